@@ -1,0 +1,33 @@
+#include "main/Messen.h"
+
+#include "platform/Naht.h"
+
+void MesspunkteZeichnen()
+{
+    if (Naht::ersetzt("MesspunkteZeichnen"))
+        return;
+}
+
+void men_Zoom_Click(int Nr)
+{
+    if (Naht::ersetzt("men_Zoom_Click", {Nr}))
+        return;
+}
+
+void UebersichtScrollbalken()
+{
+    if (Naht::ersetzt("UebersichtScrollbalken"))
+        return;
+}
+
+void men_Bearbeiten_Click(int Nr)
+{
+    if (Naht::ersetzt("men_Bearbeiten_Click", {Nr}))
+        return;
+}
+
+void men_Bearbeiten_Oeffnen()
+{
+    if (Naht::ersetzt("men_Bearbeiten_Oeffnen"))
+        return;
+}

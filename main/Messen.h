@@ -1,0 +1,10 @@
+#pragma once
+
+// Measuring points on the measuring picture and the zoom.
+void MesspunkteZeichnen();
+void men_Zoom_Click(int Nr);
+// Overview of the picture: lays out its scroll bars.
+void UebersichtScrollbalken();
+// Edit menu of the wing lists.
+void men_Bearbeiten_Click(int Nr);
+void men_Bearbeiten_Oeffnen();

@@ -1,0 +1,213 @@
+#include "main/Programm.h"
+
+#include "languages/Beschriften.h"
+#include "main/Ansicht.h"
+#include "main/Betriebsart.h"
+#include "main/HG.h"
+#include "main/Kopf.h"
+#include "main/Variablen.h"
+#include "main/texts/Texte.h"
+#include "platform/Ablauf.h"
+#include "platform/Drucker.h"
+#include "platform/Einzelinstanz.h"
+#include "platform/Ini.h"
+#include "platform/Meldung.h"
+#include "platform/Pfade.h"
+#include "platform/Registry.h"
+#include "record/Protokoll.h"
+#include "results/DB.h"
+#include "results/Ergebnisdatei.h"
+#include "results/Untersuchung.h"
+#include "settings/Optionen.h"
+#include "settings/StartDialog.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QFont>
+#include <QLineEdit>
+#include <QLocale>
+#include <QScreen>
+#include <memory>
+
+using namespace Haupt;
+
+namespace {
+std::unique_ptr<Einzelinstanz> s_instanz;
+
+// A failing step is skipped and start-up goes on with the next one.
+template <class F>
+void schritt(F&& f)
+{
+    try {
+        f();
+    } catch (...) {
+    }
+}
+
+const QString kStart = QStringLiteral("Start");
+
+bool zweiteKopieAbweisen()
+{
+    s_instanz = std::make_unique<Einzelinstanz>();
+    if (s_instanz->nehmen())
+        return false;
+    s_instanz.reset();
+    const int sprache = Ini::zahl(kStart, QStringLiteral("Sprache"), 0, IniDatei);
+    Meldung::zeige(Texte::TextIn(sprache, QStringLiteral("sMsgProgrammBereitsGestartet")), Meldung::Symbol::Kritisch,
+                   Meldung::Knoepfe::OK, QStringLiteral("Alarix"));
+    return true;
+}
+
+void spracheLaden()
+{
+    switch (Ini::zahl(kStart, QStringLiteral("Sprache"), 0, IniDatei)) {
+    case 1: Texte::SpracheEnglisch(); break;
+    case 2: Texte::SpracheFranzoesisch(); break;
+    default: Texte::SpracheDeutsch(); break;
+    }
+}
+
+// The registered results file, or the default one in ~/Wabenhof, created when it is missing
+// (an existing file there is used as it is, never overwritten).
+void ergebnisdateiSicherstellen()
+{
+    Datenbank = Registry::GetSetting(QStringLiteral("Moravo"), QStringLiteral("0ptionen"), QStringLiteral("Tabelle"),
+                                     QStringLiteral("(unbekannt)"));
+    if (Datenbank != QStringLiteral("(unbekannt)") && QFileInfo(Datenbank).isFile())
+        return;
+    Ablauf::DoEvents();
+    const QString ordner = Pfade::wabenhofOrdner();
+    QDir().mkpath(ordner);
+    const QString ziel = ordner + QLatin1Char('/') + Texte::sMeineTabelle + QStringLiteral(".wdb");
+    if (!QFileInfo::exists(ziel))
+        TabelleAnlegen(ziel);
+    Ablauf::DoEvents();
+    Datenbank = ziel;
+    if (QFileInfo(ziel).isFile())
+        Registry::SaveSetting(QStringLiteral("Moravo"), QStringLiteral("0ptionen"), QStringLiteral("Tabelle"), ziel);
+    NeueDatenbank = true;
+}
+
+void ergebnisfensterAbseitsZeigen()
+{
+    DB& db = DB::Form();
+    const QScreen* s = QGuiApplication::primaryScreen();
+    db.move(s ? s->geometry().width() : 4000, db.y());
+    db.show();
+}
+}
+
+bool Main()
+{
+    IniDatei = Pfade::einstellungsDatei();
+    if (zweiteKopieAbweisen())
+        return false;
+    Drucker::setzeDeviceName(Standarddrucker::name());
+    schritt([] {
+        if (Ini::zahl(kStart, QStringLiteral("Neu"), -1, IniDatei) == -1)
+            StartDialogZeigen();
+    });
+    schritt(spracheLaden);
+    schritt(ergebnisdateiSicherstellen);
+    schritt([] {
+        BeschrifteHG();
+        BeschrifteOptionen();
+        BeschrifteMerkmale();
+    });
+    schritt([] {
+        if (Ini::zahl(QStringLiteral("Protokoll"), QString::fromUtf8("Übersetzen"), 0, IniDatei) == 1) {
+            LadeUebersetzung();
+            UebersetzEntladen();
+        }
+    });
+    schritt([] { StandardDruckerAlt = Drucker::DeviceName(); });
+    schritt([] {
+        Ablauf::Sanduhr();
+        Optionen::Form();
+        Ablauf::DoEvents();
+        HG::Form().show();
+    });
+    schritt([] { BetriebsartSetzen(BetriebsartVorgabe); });
+    schritt([] {
+        Ablauf::Normalzeiger();
+        HG::Form().activateWindow();
+    });
+    bool leer = true;
+    schritt([] {
+        StartLaeuft = true;
+        ergebnisfensterAbseitsZeigen();
+        Ablauf::DoEvents();
+    });
+    schritt([&leer] {
+        leer = DB::Form().RecordCount() == 0;
+        if (leer)
+            NeueUntersuchung(false);
+        else
+            UntersuchungLaden();
+    });
+    StartLaeuft = false;
+    schritt([leer] { AnsichtEinstellen(leer ? QStringLiteral("Alle") : QStringLiteral("Kurven")); });
+    StartFertig = true;
+    schritt([] { Ablauf::DoEvents(); });
+    schritt([leer] {
+        if (leer)
+            HinweisAnzeigen(1);
+    });
+    schritt([] { HG::Form().activateWindow(); });
+    Ablauf::Normalzeiger();
+    return true;
+}
+
+bool HG_Form_Unload()
+{
+    schritt([] {
+        if (Drucker::DeviceName() != StandardDruckerAlt)
+            StandardDruckerSetzen(StandardDruckerAlt, true);
+    });
+    schritt([] {
+        if (Wiederholen)
+            GrafikPunkteLaden();
+    });
+    schritt([] {
+        QLineEdit* jahr = HG::Form().txt_Jahr;
+        const QString neu = JahrVervollstaendigt(jahr->text());
+        if (neu != jahr->text())
+            jahr->setText(neu);
+    });
+    bool ende = true;
+    schritt([&ende] { ende = UntersuchungSpeichern(false); });
+    return ende;
+}
+
+void LaufzeitEinrichten()
+{
+    QFont::insertSubstitution(QStringLiteral("Arial"), QStringLiteral("Liberation Sans"));
+    QFont::insertSubstitution(QStringLiteral("Times New Roman"), QStringLiteral("Liberation Serif"));
+    QFont::insertSubstitution(QStringLiteral("Courier New"), QStringLiteral("Liberation Mono"));
+    QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("DejaVu Sans"));
+    QFont::insertSubstitution(QStringLiteral("Verdana"), QStringLiteral("DejaVu Sans"));
+    QLocale::setDefault(QLocale::system());
+    QApplication::setQuitOnLastWindowClosed(false);
+}
+
+void ProgrammZuruecksetzen()
+{
+    DB::Entladen();
+    Optionen::Entladen();
+    HG::Entladen();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    s_instanz.reset();
+    IniDatei.clear();
+    Datenbank.clear();
+    NeueDatenbank = false;
+    StartLaeuft = false;
+    StartFertig = false;
+    StandardDruckerAlt.clear();
+    Geaendert = false;
+    MerkmaleNurErgebnis = false;
+    Wiederholen = false;
+    BildGeladen = false;
+    Ablauf::Normalzeiger();
+    ErgebnisdateiSchliessen();
+}

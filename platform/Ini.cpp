@@ -1,0 +1,514 @@
+#include "Ini.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QHash>
+#include <QList>
+#include <QMutex>
+#include <QMutexLocker>
+#include <QSaveFile>
+
+#include <cstdint>
+
+namespace Ini {
+namespace {
+
+// ---------------------------------------------------------------------------------------------
+// Encodings: UTF-8 when the bytes are valid UTF-8, else Windows-1252.
+
+enum class Kodierung { Utf8, Windows1252 };
+
+// Windows-1252 differs from Latin-1 only in 0x80..0x9F. The five unassigned bytes (81, 8D, 8F,
+// 90, 9D) map to the C1 code points of the same value, so that every byte reads back unchanged.
+constexpr char16_t kWindows1252[32] = {
+    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
+    0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,
+    0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
+    0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,
+};
+
+bool istUtf8(const QByteArray& bytes)
+{
+    const auto* p = reinterpret_cast<const unsigned char*>(bytes.constData());
+    const qsizetype n = bytes.size();
+    qsizetype i = 0;
+    while (i < n) {
+        const unsigned char c = p[i];
+        if (c < 0x80) {
+            ++i;
+            continue;
+        }
+        int laenge;
+        std::uint32_t zeichen;
+        if (c >= 0xC2 && c <= 0xDF) {
+            laenge = 2;
+            zeichen = c & 0x1F;
+        } else if (c >= 0xE0 && c <= 0xEF) {
+            laenge = 3;
+            zeichen = c & 0x0F;
+        } else if (c >= 0xF0 && c <= 0xF4) {
+            laenge = 4;
+            zeichen = c & 0x07;
+        } else {
+            return false;
+        }
+        if (i + laenge > n)
+            return false;
+        for (int k = 1; k < laenge; ++k) {
+            const unsigned char folge = p[i + k];
+            if ((folge & 0xC0) != 0x80)
+                return false;
+            zeichen = (zeichen << 6) | (folge & 0x3F);
+        }
+        if (laenge == 3 && (zeichen < 0x800 || (zeichen >= 0xD800 && zeichen <= 0xDFFF)))
+            return false; // overlong or a surrogate
+        if (laenge == 4 && (zeichen < 0x10000 || zeichen > 0x10FFFF))
+            return false;
+        i += laenge;
+    }
+    return true;
+}
+
+QString aus1252(const QByteArray& bytes)
+{
+    QString text(bytes.size(), Qt::Uninitialized);
+    QChar* ziel = text.data();
+    for (qsizetype i = 0; i < bytes.size(); ++i) {
+        const auto b = static_cast<unsigned char>(bytes[i]);
+        ziel[i] = (b >= 0x80 && b <= 0x9F) ? QChar(kWindows1252[b - 0x80]) : QChar(b);
+    }
+    return text;
+}
+
+// False when a character has no Windows-1252 byte.
+bool nach1252(const QString& text, QByteArray& bytes)
+{
+    bytes.resize(text.size());
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const char16_t z = text[i].unicode();
+        if (z < 0x80 || (z >= 0xA0 && z <= 0xFF)) {
+            bytes[i] = static_cast<char>(z);
+            continue;
+        }
+        int b = -1;
+        for (int k = 0; k < 32; ++k) {
+            if (kWindows1252[k] == z) {
+                b = 0x80 + k;
+                break;
+            }
+        }
+        if (b < 0)
+            return false;
+        bytes[i] = static_cast<char>(b);
+    }
+    return true;
+}
+
+const QByteArray kBom("\xEF\xBB\xBF");
+
+// ---------------------------------------------------------------------------------------------
+// The parsed file: its lines as read (with their own line ends, so that untouched lines are
+// written back byte for byte) and an index of sections and keys.
+
+enum class Art { Leer, Kommentar, Sektion, Schluessel, Sonstiges };
+
+struct Zeile {
+    QString text;  // without its line end
+    QString ende;  // "\r\n", "\n" or "" for a last line without line end
+    Art art = Art::Leer;
+    QString name;  // section name or key as written (blanks removed)
+    QString wert;  // value of a key line (blanks and matching quotes removed)
+};
+
+struct Bereich {
+    int kopf = -1;           // line of the section header
+    int letzterSchluessel;   // last key line of the section (the header when it has none)
+    QHash<QString, int> schluessel; // case-folded key -> line (first occurrence)
+};
+
+struct Datei {
+    QList<Zeile> zeilen;
+    Kodierung kodierung = Kodierung::Utf8;
+    bool bom = false;
+    QString zeilenende = QStringLiteral("\n"); // for lines this program adds
+    QList<Bereich> bereiche;
+    QHash<QString, int> sektionen; // case-folded section -> index in bereiche (first occurrence)
+};
+
+bool istBlank(QChar c)
+{
+    const char16_t u = c.unicode();
+    return u == ' ' || u == '\t' || u == '\r' || u == '\v' || u == '\f';
+}
+
+QString ohneBlanks(QStringView s)
+{
+    qsizetype a = 0;
+    qsizetype e = s.size();
+    while (a < e && istBlank(s[a]))
+        ++a;
+    while (e > a && istBlank(s[e - 1]))
+        --e;
+    return s.mid(a, e - a).toString();
+}
+
+QString gefaltet(const QString& name)
+{
+    return name.toCaseFolded();
+}
+
+void ordneEin(Zeile& z)
+{
+    const QString t = ohneBlanks(z.text);
+    z.name.clear();
+    z.wert.clear();
+    if (t.isEmpty()) {
+        z.art = Art::Leer;
+    } else if (t.startsWith(u';')) {
+        z.art = Art::Kommentar;
+    } else if (t.startsWith(u'[')) {
+        z.art = Art::Sektion;
+        const qsizetype zu = t.indexOf(u']');
+        z.name = ohneBlanks(QStringView(t).mid(1, zu < 0 ? -1 : zu - 1));
+    } else {
+        const qsizetype gleich = t.indexOf(u'=');
+        z.name = ohneBlanks(QStringView(t).left(gleich));
+        if (z.name.isEmpty()) {
+            z.art = Art::Sonstiges;
+            return;
+        }
+        z.art = Art::Schluessel; // a line without "=" is a key without a value
+        if (gleich >= 0) {
+            z.wert = ohneBlanks(QStringView(t).mid(gleich + 1));
+            if (z.wert.size() >= 2 && z.wert.startsWith(u'"') && z.wert.endsWith(u'"'))
+                z.wert = z.wert.mid(1, z.wert.size() - 2);
+        }
+    }
+}
+
+void indiziere(Datei& d)
+{
+    d.bereiche.clear();
+    d.sektionen.clear();
+    int aktuell = -1; // keys before the first section belong to no section and are ignored
+    for (int i = 0; i < d.zeilen.size(); ++i) {
+        const Zeile& z = d.zeilen[i];
+        if (z.art == Art::Sektion) {
+            Bereich b;
+            b.kopf = i;
+            b.letzterSchluessel = i;
+            d.bereiche.append(b);
+            aktuell = int(d.bereiche.size()) - 1;
+            d.sektionen.insert(gefaltet(z.name), aktuell); // later duplicates overwrite below
+        } else if (z.art == Art::Schluessel && aktuell >= 0) {
+            Bereich& b = d.bereiche[aktuell];
+            b.letzterSchluessel = i;
+            const QString k = gefaltet(z.name);
+            if (!b.schluessel.contains(k))
+                b.schluessel.insert(k, i);
+        }
+    }
+    // The first of several sections with the same name is the one that counts.
+    for (int i = int(d.bereiche.size()) - 1; i >= 0; --i)
+        d.sektionen.insert(gefaltet(d.zeilen[d.bereiche[i].kopf].name), i);
+}
+
+Datei zerlege(const QByteArray& roh)
+{
+    Datei d;
+    QByteArray bytes = roh;
+    if (bytes.startsWith(kBom)) {
+        d.bom = true;
+        bytes.remove(0, kBom.size());
+    }
+    QString text;
+    if (istUtf8(bytes)) {
+        d.kodierung = Kodierung::Utf8;
+        text = QString::fromUtf8(bytes);
+    } else {
+        d.kodierung = Kodierung::Windows1252;
+        text = aus1252(bytes);
+    }
+    bool endeGesehen = false;
+    qsizetype anfang = 0;
+    while (anfang < text.size()) {
+        qsizetype lf = text.indexOf(u'\n', anfang);
+        Zeile z;
+        if (lf < 0) {
+            z.text = text.mid(anfang);
+            anfang = text.size();
+        } else {
+            const bool cr = lf > anfang && text[lf - 1] == u'\r';
+            z.text = text.mid(anfang, lf - anfang - (cr ? 1 : 0));
+            z.ende = cr ? QStringLiteral("\r\n") : QStringLiteral("\n");
+            if (!endeGesehen) {
+                d.zeilenende = z.ende;
+                endeGesehen = true;
+            }
+            anfang = lf + 1;
+        }
+        ordneEin(z);
+        d.zeilen.append(z);
+    }
+    indiziere(d);
+    return d;
+}
+
+QByteArray zusammensetzen(Datei& d)
+{
+    QString text;
+    for (const Zeile& z : std::as_const(d.zeilen)) {
+        text += z.text;
+        text += z.ende;
+    }
+    QByteArray bytes;
+    if (d.kodierung == Kodierung::Windows1252 && nach1252(text, bytes))
+        return bytes;
+    // A Windows-1252 file that now holds a character Windows-1252 cannot express is written as
+    // UTF-8: changing the file's encoding is better than losing the character.
+    d.kodierung = Kodierung::Utf8;
+    bytes = text.toUtf8();
+    if (d.bom)
+        bytes.prepend(kBom);
+    return bytes;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Cache of parsed files. The file's bytes are read on every call and compared with the bytes
+// the cached copy was parsed from: that costs a small read, and a change by anyone else (even
+// one that keeps size and modification time) is seen at once. Parsing happens only on a change.
+
+struct Eintrag {
+    QByteArray roh; // the file's bytes as last read or written
+    Datei datei;
+};
+
+QMutex& sperre()
+{
+    static QMutex m;
+    return m;
+}
+
+QHash<QString, Eintrag>& zwischenspeicher()
+{
+    static QHash<QString, Eintrag> c;
+    return c;
+}
+
+QString schluesselPfad(const QString& datei)
+{
+    return QFileInfo(datei).absoluteFilePath();
+}
+
+// The parsed file, or nullptr when it is missing or cannot be read (then unlesbar says which).
+Eintrag* geladen(const QString& pfad, bool* unlesbar = nullptr)
+{
+    if (unlesbar)
+        *unlesbar = false;
+    auto& cache = zwischenspeicher();
+    const QFileInfo info(pfad);
+    QFile f(pfad);
+    if (!info.exists() || !info.isFile() || !f.open(QIODevice::ReadOnly)) {
+        cache.remove(pfad);
+        if (unlesbar)
+            *unlesbar = info.exists(); // a folder in the way, or no permission to read
+        return nullptr;
+    }
+    const QByteArray roh = f.readAll();
+    auto it = cache.find(pfad);
+    if (it != cache.end() && it->roh == roh)
+        return &*it;
+    Eintrag e;
+    e.roh = roh;
+    e.datei = zerlege(roh);
+    return &*cache.insert(pfad, e);
+}
+
+const Zeile* finde(const QString& pfad, const QString& sektion, const QString& schluessel)
+{
+    const Eintrag* e = geladen(pfad);
+    if (!e)
+        return nullptr;
+    const Datei* d = &e->datei;
+    const auto s = d->sektionen.constFind(gefaltet(ohneBlanks(sektion)));
+    if (s == d->sektionen.cend())
+        return nullptr;
+    const Bereich& b = d->bereiche[*s];
+    const auto z = b.schluessel.constFind(gefaltet(ohneBlanks(schluessel)));
+    if (z == b.schluessel.cend())
+        return nullptr;
+    return &d->zeilen[*z];
+}
+
+// GetPrivateProfileInt: blanks, a sign, the leading digits; the 32-bit result as a 16-bit value.
+int zahlAusText(const QString& text)
+{
+    qsizetype i = 0;
+    while (i < text.size() && istBlank(text[i]))
+        ++i;
+    bool negativ = false;
+    if (i < text.size() && (text[i] == u'-' || text[i] == u'+')) {
+        negativ = text[i] == u'-';
+        ++i;
+    }
+    std::uint32_t wert = 0;
+    for (; i < text.size() && text[i] >= u'0' && text[i] <= u'9'; ++i)
+        wert = wert * 10u + std::uint32_t(text[i].unicode() - u'0');
+    if (negativ)
+        wert = 0u - wert;
+    return static_cast<std::int16_t>(static_cast<std::uint16_t>(wert & 0xFFFFu));
+}
+
+// ---------------------------------------------------------------------------------------------
+// Writing.
+
+QString schluesselZeile(const Zeile& alt, const QString& wert)
+{
+    const qsizetype gleich = alt.text.indexOf(u'=');
+    if (gleich < 0)
+        return ohneBlanks(alt.text) + u'=' + wert;
+    // Keep the key as written, and the blanks after "=" when the old line had a value.
+    qsizetype nach = gleich + 1;
+    while (nach < alt.text.size() && istBlank(alt.text[nach]))
+        ++nach;
+    const QString vorsatz = alt.text.left(nach < alt.text.size() ? nach : gleich + 1);
+    return vorsatz + wert;
+}
+
+void fuegeEin(Datei& d, int nach, const QString& text)
+{
+    if (nach >= 0 && d.zeilen[nach].ende.isEmpty())
+        d.zeilen[nach].ende = d.zeilenende;
+    Zeile z;
+    z.text = text;
+    z.ende = d.zeilenende;
+    ordneEin(z);
+    d.zeilen.insert(nach + 1, z);
+}
+
+// Puts the value into the parsed file; false when nothing changed.
+bool setze(Datei& d, const QString& sektion, const QString& schluessel, const QString& wert)
+{
+    const auto s = d.sektionen.constFind(gefaltet(sektion));
+    if (s == d.sektionen.cend()) {
+        const int letzte = int(d.zeilen.size()) - 1;
+        fuegeEin(d, letzte, u'[' + sektion + u']');
+        fuegeEin(d, letzte + 1, schluessel + u'=' + wert);
+        indiziere(d);
+        return true;
+    }
+    const Bereich& b = d.bereiche[*s];
+    const auto k = b.schluessel.constFind(gefaltet(schluessel));
+    if (k != b.schluessel.cend()) {
+        Zeile& z = d.zeilen[*k];
+        const QString neu = schluesselZeile(z, wert);
+        if (neu == z.text)
+            return false;
+        z.text = neu;
+        ordneEin(z);
+        return true; // same lines, same keys: the index stays valid
+    }
+    fuegeEin(d, b.letzterSchluessel, schluessel + u'=' + wert);
+    indiziere(d);
+    return true;
+}
+
+bool schreibbar(const QFileInfo& info)
+{
+    // The owner's write bit is checked as well, so that a read-only file stays untouched even
+    // for a user (root) whom the system would let write it.
+    return info.isWritable() && (info.permissions() & QFileDevice::WriteOwner);
+}
+
+// Writes the file; the bytes written go to roh.
+bool speichere(Datei& d, const QString& pfad, QByteArray& roh)
+{
+    const QFileInfo info(pfad);
+    if (info.exists() && (!info.isFile() || !schreibbar(info)))
+        return false;
+    const QString ordner = info.absolutePath();
+    if (!info.exists()) {
+        if (!QDir().mkpath(ordner) || !schreibbar(QFileInfo(ordner)))
+            return false;
+    }
+    QSaveFile f(pfad);
+    // A writable file in a folder where no new file may be made is written in place.
+    f.setDirectWriteFallback(true);
+    if (!f.open(QIODevice::WriteOnly))
+        return false;
+    const QByteArray bytes = zusammensetzen(d);
+    if (f.write(bytes) != bytes.size()) {
+        f.cancelWriting();
+        return false;
+    }
+    if (!f.commit())
+        return false;
+    roh = bytes;
+    return true;
+}
+
+QString ohneZeilenumbruch(QString wert)
+{
+    wert.replace(u'\r', u' ');
+    wert.replace(u'\n', u' ');
+    return wert;
+}
+}
+
+QString text(const QString& sektion, const QString& schluessel, const QString& vorgabe, const QString& datei)
+{
+    QMutexLocker lock(&sperre());
+    const Zeile* z = finde(schluesselPfad(datei), sektion, schluessel);
+    return z ? z->wert : vorgabe;
+}
+
+bool lese(const QString& sektion, const QString& schluessel, QString& ziel, const QString& datei)
+{
+    QMutexLocker lock(&sperre());
+    const Zeile* z = finde(schluesselPfad(datei), sektion, schluessel);
+    if (!z || z->wert.isEmpty())
+        return false;
+    ziel = z->wert;
+    return true;
+}
+
+int zahl(const QString& sektion, const QString& schluessel, int vorgabe, const QString& datei)
+{
+    QMutexLocker lock(&sperre());
+    const Zeile* z = finde(schluesselPfad(datei), sektion, schluessel);
+    return z ? zahlAusText(z->wert) : vorgabe;
+}
+
+bool schreibe(const QString& sektion, const QString& schluessel, const QString& wert, const QString& datei)
+{
+    const QString s = ohneBlanks(sektion);
+    const QString k = ohneBlanks(schluessel);
+    if (s.isEmpty() || k.isEmpty() || datei.isEmpty())
+        return false;
+    QMutexLocker lock(&sperre());
+    const QString pfad = schluesselPfad(datei);
+    bool unlesbar = false;
+    Eintrag* vorhanden = geladen(pfad, &unlesbar);
+    if (unlesbar)
+        return false; // never replace a file that could not be read
+    Eintrag neu;
+    Eintrag& e = vorhanden ? *vorhanden : neu;
+    if (!setze(e.datei, s, k, ohneZeilenumbruch(wert)))
+        return true;
+    auto& cache = zwischenspeicher();
+    if (!speichere(e.datei, pfad, e.roh)) {
+        cache.remove(pfad); // the parsed copy no longer matches the file
+        return false;
+    }
+    if (!vorhanden)
+        cache.insert(pfad, e);
+    return true;
+}
+
+void vergiss()
+{
+    QMutexLocker lock(&sperre());
+    zwischenspeicher().clear();
+}
+}

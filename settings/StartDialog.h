@@ -1,0 +1,4 @@
+#pragma once
+
+// The first-run dialog, shown modally on a fresh installation.
+void StartDialogZeigen();

@@ -1,0 +1,70 @@
+#include "Testumgebung.h"
+
+#include "platform/Dateidialog.h"
+#include "platform/Ini.h"
+#include "platform/Meldung.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <cstdlib>
+
+namespace Testumgebung {
+namespace {
+QTemporaryDir* wurzel()
+{
+    static QTemporaryDir* d = new QTemporaryDir();
+    return d;
+}
+void leereOrdner(const QString& pfad)
+{
+    QDir d(pfad);
+    d.removeRecursively();
+    QDir().mkpath(pfad);
+    QFile::setPermissions(pfad, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+}
+}
+
+QString heim() { return wurzel()->path() + QStringLiteral("/home"); }
+QString konfig() { return wurzel()->path() + QStringLiteral("/config"); }
+QString laufzeit() { return wurzel()->path() + QStringLiteral("/run"); }
+
+void vorbereiten()
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    leereOrdner(heim());
+    leereOrdner(konfig());
+    leereOrdner(laufzeit());
+    qputenv("HOME", heim().toLocal8Bit());
+    qputenv("XDG_CONFIG_HOME", konfig().toLocal8Bit());
+    qputenv("XDG_RUNTIME_DIR", laufzeit().toLocal8Bit());
+    Meldung::Test::ein();
+    Dateidialog::Test::ein();
+}
+
+void frisch()
+{
+    leereOrdner(heim());
+    leereOrdner(konfig());
+    leereOrdner(laufzeit());
+    Ini::vergiss();
+    Meldung::Test::ein();
+    Dateidialog::Test::ein();
+}
+
+void schreibeDatei(const QString& pfad, const QByteArray& inhalt)
+{
+    QDir().mkpath(QFileInfo(pfad).absolutePath());
+    QFile f(pfad);
+    if (f.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        f.write(inhalt);
+}
+
+QByteArray leseDatei(const QString& pfad)
+{
+    QFile f(pfad);
+    if (!f.open(QIODevice::ReadOnly))
+        return {};
+    return f.readAll();
+}
+}

@@ -1,0 +1,578 @@
+#include "tests/common/Testumgebung.h"
+
+#include "main/Variablen.h"
+#include "main/texts/Texte.h"
+#include "platform/Dateidialog.h"
+#include "platform/Meldung.h"
+#include "platform/Pfade.h"
+#include "platform/Registry.h"
+#include "results/Ergebnisdatei.h"
+
+#include <QCryptographicHash>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QRandomGenerator>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QSqlRecord>
+#include <QTemporaryDir>
+#include <algorithm>
+#include <memory>
+
+#include <fcntl.h>
+#include <linux/fs.h>
+#include <sys/ioctl.h>
+#include <unistd.h>
+
+namespace {
+
+using Zeilen = QList<QVariantList>;
+
+// Runs statements on a connection of the test's own; the file is created when missing.
+Zeilen sqlAufDatei(const QString& pfad, const QStringList& befehle)
+{
+    static int n = 0;
+    const QString name = QStringLiteral("test-%1").arg(++n);
+    Zeilen zeilen;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+        db.setDatabaseName(pfad);
+        if (db.open()) {
+            QSqlQuery q(db);
+            for (const QString& befehl : befehle) {
+                if (!q.exec(befehl))
+                    qWarning() << befehl << q.lastError().text();
+                while (q.next()) {
+                    QVariantList zeile;
+                    for (int i = 0; i < q.record().count(); ++i)
+                        zeile << q.value(i);
+                    zeilen << zeile;
+                }
+            }
+        }
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(name);
+    return zeilen;
+}
+
+QByteArray fingerabdruck(const QString& pfad)
+{
+    QFile f(pfad);
+    if (!f.open(QIODevice::ReadOnly))
+        return QByteArrayLiteral("(fehlt)");
+    return QCryptographicHash::hash(f.readAll(), QCryptographicHash::Sha256).toHex();
+}
+
+QStringList ordnerInhalt(const QString& ordner)
+{
+    return QDir(ordner).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                                  QDir::Name);
+}
+
+// A bound INSERT of the given columns on the shared connection.
+bool einfuegen(const QList<QPair<QString, QVariant>>& werte, QString* fehler = nullptr)
+{
+    QStringList spalten, platzhalter;
+    for (const auto& w : werte) {
+        spalten << w.first;
+        platzhalter << QStringLiteral("?");
+    }
+    QSqlQuery q(ErgebnisVerbindung());
+    q.prepare(QStringLiteral("INSERT INTO Ergebnisse (%1) VALUES (%2)")
+                  .arg(spalten.join(QLatin1Char(',')), platzhalter.join(QLatin1Char(','))));
+    for (const auto& w : werte)
+        q.addBindValue(w.second);
+    const bool ok = q.exec();
+    if (fehler)
+        *fehler = q.lastError().text();
+    return ok;
+}
+
+Zeilen abfrage(const QString& sql, const QVariantList& parameter = {})
+{
+    QSqlQuery q(ErgebnisVerbindung());
+    q.prepare(sql);
+    for (const QVariant& p : parameter)
+        q.addBindValue(p);
+    Zeilen zeilen;
+    if (!q.exec())
+        return zeilen;
+    while (q.next()) {
+        QVariantList zeile;
+        for (int i = 0; i < q.record().count(); ++i)
+            zeile << q.value(i);
+        zeilen << zeile;
+    }
+    return zeilen;
+}
+
+// Root writes into a mode-0555 folder; then the folder is made immutable as well.
+bool setzeUnveraenderlich(const QString& ordner, bool an)
+{
+    const int fd = ::open(QFile::encodeName(ordner).constData(), O_RDONLY | O_DIRECTORY);
+    if (fd < 0)
+        return false;
+    int flags = 0;
+    bool ok = ::ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0;
+    if (ok) {
+        flags = an ? (flags | FS_IMMUTABLE_FL) : (flags & ~FS_IMMUTABLE_FL);
+        ok = ::ioctl(fd, FS_IOC_SETFLAGS, &flags) == 0;
+    }
+    ::close(fd);
+    return ok;
+}
+
+bool kannNeueDateiAnlegen(const QString& ordner)
+{
+    QFile probe(ordner + QStringLiteral("/.probe"));
+    if (!probe.open(QIODevice::WriteOnly | QIODevice::NewOnly))
+        return false;
+    probe.close();
+    probe.remove();
+    return true;
+}
+
+bool schreibschuetzen(const QString& ordner)
+{
+    QFile::setPermissions(ordner, QFile::ReadOwner | QFile::ExeOwner | QFile::ReadGroup | QFile::ExeGroup
+                                      | QFile::ReadOther | QFile::ExeOther);
+    if (kannNeueDateiAnlegen(ordner))
+        setzeUnveraenderlich(ordner, true);
+    return !kannNeueDateiAnlegen(ordner);
+}
+
+void gibFrei(const QString& ordner)
+{
+    if (!QFileInfo(ordner).isDir())
+        return;
+    setzeUnveraenderlich(ordner, false);
+    QFile::setPermissions(ordner, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+}
+
+const QString Anwendung = QStringLiteral("Moravo");
+const QString Sektion = QStringLiteral("0ptionen");
+const QString Schluessel = QStringLiteral("Tabelle");
+
+}  // namespace
+
+class Ergebnisdateitest : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<QTemporaryDir> tmp;
+    QString ordner;  // the case's own folder
+
+    QString imOrdner(const QString& name) const { return ordner + QLatin1Char('/') + name; }
+
+    // A results file made by TabelleAnlegen holding rows with the given examination numbers.
+    QString ergebnisdateiMitZeilen(const QString& pfad, const QStringList& nummern)
+    {
+        if (!TabelleAnlegen(pfad))
+            return QString();
+        QStringList befehle;
+        for (const QString& nr : nummern)
+            befehle << QStringLiteral("INSERT INTO Ergebnisse (U_NR, Z_NAME) VALUES ('%1', 'Huber')").arg(nr);
+        sqlAufDatei(pfad, befehle);
+        return pfad;
+    }
+
+    // Fixture files that are not results files, by case name; empty path for a missing file.
+    void fremdeDatei(const QString& fall, const QString& pfad)
+    {
+        if (fall == QLatin1String("leere Datei"))
+            Testumgebung::schreibeDatei(pfad, QByteArray());
+        else if (fall == QLatin1String("Textdatei"))
+            Testumgebung::schreibeDatei(pfad, "U_NR;Z_NAME\n012MKW2009;Huber\n");
+        else if (fall == QLatin1String("SQLite ohne Ergebnisse"))
+            sqlAufDatei(pfad, {QStringLiteral("CREATE TABLE Andere(U_NR TEXT)")});
+        else if (fall == QLatin1String("Ergebnisse ohne Grafik4"))
+            sqlAufDatei(pfad, {QStringLiteral(
+                                  "CREATE TABLE Ergebnisse(U_NR TEXT, ZB_NR TEXT, Z_NAME TEXT, A_D TEXT, RASSE TEXT,"
+                                  " B_NAME TEXT, ERGEBNIS TEXT, DATUM DATETIME, VATER TEXT, VOLK TEXT, CI TEXT,"
+                                  " HI_DV TEXT, PROZENT TEXT, MERKMAL TEXT, Grafik1 TEXT, Grafik2 TEXT, Grafik3 TEXT)")});
+        else if (fall == QLatin1String("Spalten vertauscht"))
+            sqlAufDatei(pfad, {QStringLiteral(
+                                  "CREATE TABLE Ergebnisse(ZB_NR TEXT, U_NR TEXT, Z_NAME TEXT, A_D TEXT, RASSE TEXT,"
+                                  " B_NAME TEXT, ERGEBNIS TEXT, DATUM DATETIME, VATER TEXT, VOLK TEXT, CI TEXT,"
+                                  " HI_DV TEXT, PROZENT TEXT, MERKMAL TEXT, Grafik1 TEXT, Grafik2 TEXT, Grafik3 TEXT,"
+                                  " Grafik4 TEXT)")});
+        else if (fall == QLatin1String("Ordner namens .wdb"))
+            QDir().mkpath(pfad);
+    }
+
+private slots:
+    void initTestCase()
+    {
+        Texte::sTabelleOeffnen = QStringLiteral("Tabelle öffnen");
+        Texte::sProgrammErgebnisse = QStringLiteral("Alarix Ergebnisse");
+        Texte::sMsgDateiNichtGefunden = QStringLiteral("Datei wurde nicht gefunden.");
+        Texte::sMsgUeberpruefenPfadDateinamenangabe = QStringLiteral("Überprüfen Sie die Pfad- und Dateinamenangabe.");
+    }
+
+    void init()
+    {
+        Testumgebung::frisch();
+        tmp = std::make_unique<QTemporaryDir>();
+        QVERIFY(tmp->isValid());
+        ordner = tmp->path();
+    }
+
+    void cleanup()
+    {
+        ErgebnisdateiSchliessen();
+        gibFrei(imOrdner(QStringLiteral("nurlesen")));
+        tmp.reset();
+    }
+
+    void schemaNachAnlegen_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("Meine Tabelle") << QStringLiteral("Meine Tabelle.wdb");
+        QTest::newRow("Mon tableau") << QStringLiteral("Mon tableau.wdb");
+        QTest::newRow("Zeichen einer Adresse") << QStringLiteral("Prüfung #1?a=b%20.wdb");
+    }
+
+    void schemaNachAnlegen()
+    {
+        QFETCH(QString, name);
+        const QString pfad = imOrdner(name);
+        QVERIFY(TabelleAnlegen(pfad));
+        QCOMPARE(ordnerInhalt(ordner), QStringList{name});
+
+        const Zeilen spalten = sqlAufDatei(pfad, {QStringLiteral("PRAGMA table_info(Ergebnisse)")});
+        const QStringList namen = {"U_NR", "ZB_NR", "Z_NAME", "A_D", "RASSE", "B_NAME", "ERGEBNIS", "DATUM",
+                                   "VATER", "VOLK", "CI", "HI_DV", "PROZENT", "MERKMAL", "Grafik1", "Grafik2",
+                                   "Grafik3", "Grafik4"};
+        const QStringList typen = {"TEXT(10)", "TEXT(30)", "TEXT(30)", "TEXT(9)", "TEXT(30)", "TEXT(30)",
+                                   "TEXT(4)", "DATETIME", "TEXT(30)", "TEXT(30)", "LONGTEXT", "LONGTEXT",
+                                   "TEXT(70)", "LONGTEXT", "LONGTEXT", "LONGTEXT", "LONGTEXT", "LONGTEXT"};
+        QCOMPARE(spalten.size(), namen.size());
+        for (int i = 0; i < spalten.size(); ++i) {
+            QCOMPARE(spalten[i][1].toString(), namen[i]);
+            QCOMPARE(spalten[i][2].toString(), typen[i]);
+            QCOMPARE(spalten[i][3].toInt(), i == 0 ? 1 : 0);  // not null
+            QCOMPARE(spalten[i][5].toInt(), i == 0 ? 1 : 0);  // primary key
+        }
+        QCOMPARE(sqlAufDatei(pfad, {QStringLiteral("SELECT COUNT(*) FROM Ergebnisse")}).value(0).value(0).toInt(), 0);
+
+        // Closed for real: the caller renames it and opens it at once.
+        const QString neu = imOrdner(QStringLiteral("umbenannt.wdb"));
+        QVERIFY(QFile::rename(pfad, neu));
+        QVERIFY(ErgebnisdateiOeffnen(neu));
+        QCOMPARE(OffeneErgebnisdatei(), neu);
+        QVERIFY(ErgebnisVerbindung().isOpen());
+        QCOMPARE(ZeilenZahl(), 0);
+        QCOMPARE(ordnerInhalt(ordner), QStringList{QStringLiteral("umbenannt.wdb")});
+    }
+
+    void nieUeberschreiben_data()
+    {
+        QTest::addColumn<QString>("fall");
+        for (const char* fall : {"Ergebnisdatei mit Zeilen", "Textdatei", "leere Datei", "Ordner namens .wdb",
+                                 "fehlender Ordner", "schreibgeschützter Ordner"})
+            QTest::newRow(fall) << QString::fromUtf8(fall);
+    }
+
+    void nieUeberschreiben()
+    {
+        QFETCH(QString, fall);
+        QString ziel = imOrdner(QStringLiteral("Meine Tabelle.wdb"));
+        if (fall == QLatin1String("Ergebnisdatei mit Zeilen"))
+            QVERIFY(!ergebnisdateiMitZeilen(ziel, {"001MKW2009", "002MKW2009"}).isEmpty());
+        else if (fall == QLatin1String("fehlender Ordner"))
+            ziel = imOrdner(QStringLiteral("fehlt/Meine Tabelle.wdb"));
+        else if (fall == QLatin1String("schreibgeschützter Ordner")) {
+            QDir().mkpath(imOrdner(QStringLiteral("nurlesen")));
+            if (!schreibschuetzen(imOrdner(QStringLiteral("nurlesen"))))
+                QSKIP("this user can write into any folder");
+            ziel = imOrdner(QStringLiteral("nurlesen/Meine Tabelle.wdb"));
+        } else
+            fremdeDatei(fall, ziel);
+
+        const QByteArray vorher = fingerabdruck(ziel);
+        const QStringList inhaltVorher = ordnerInhalt(ordner);
+        const QStringList zielordnerVorher = ordnerInhalt(QFileInfo(ziel).absolutePath());
+
+        QVERIFY(!TabelleAnlegen(ziel));
+
+        QCOMPARE(fingerabdruck(ziel), vorher);
+        QCOMPARE(ordnerInhalt(ordner), inhaltVorher);
+        QCOMPARE(ordnerInhalt(QFileInfo(ziel).absolutePath()), zielordnerVorher);
+        if (fall == QLatin1String("Ergebnisdatei mit Zeilen"))
+            QCOMPARE(sqlAufDatei(ziel, {QStringLiteral("SELECT COUNT(*) FROM Ergebnisse")}).value(0).value(0).toInt(), 2);
+    }
+
+    void rundreise()
+    {
+        const QString pfad = imOrdner(QStringLiteral("Bienen.wdb"));
+        QVERIFY(TabelleAnlegen(pfad));
+        QVERIFY(ErgebnisdateiOeffnen(pfad));
+
+        const QDateTime zeit(QDate(2009, 3, 12), QTime(14, 22, 10));
+        const QList<QPair<QString, QVariant>> zeile = {
+            {"U_NR", QStringLiteral("012MKW20091")},           // 11 characters
+            {"ZB_NR", QStringLiteral("12-34-5-2009")},
+            {"Z_NAME", QString(31, QChar(u'ä'))},              // 31 characters
+            {"A_D", QStringLiteral("Ouvrières")},
+            {"RASSE", QStringLiteral("Carnica")},
+            {"B_NAME", QStringLiteral("?")},
+            {"ERGEBNIS", QStringLiteral("Nein")},
+            {"DATUM", DatumText(zeit)},
+            {"VATER", QStringLiteral("?")},
+            {"VOLK", QStringLiteral(" ")},
+            {"CI", QStringLiteral("001;2,31;\r\n002;2,45;\r\n")},
+            {"HI_DV", QStringLiteral(" ")},
+            {"PROZENT", QString(80, QLatin1Char('%'))},        // 80 characters
+            {"MERKMAL", QStringLiteral("L001 O , k, F")},
+            {"Grafik1", QString(200000, QLatin1Char('x'))},
+            {"Grafik2", QStringLiteral(" ")},
+            {"Grafik3", QStringLiteral(" ")},
+            {"Grafik4", QStringLiteral(" ")},
+        };
+        QString fehler;
+        QVERIFY2(einfuegen(zeile, &fehler), qPrintable(fehler));
+
+        const Zeilen gelesen = abfrage(QStringLiteral("SELECT * FROM Ergebnisse WHERE U_NR = ?"), {"012MKW20091"});
+        QCOMPARE(gelesen.size(), 1);
+        for (int i = 0; i < zeile.size(); ++i)
+            QCOMPARE(gelesen[0][i].toString(), zeile[i].second.toString());
+        QCOMPARE(DatumAusText(gelesen[0][7].toString()), zeit);
+
+        const Zeilen laengen =
+            abfrage(QStringLiteral("SELECT length(A_D), length(Z_NAME), length(PROZENT), typeof(DATUM) FROM Ergebnisse"));
+        QCOMPARE(laengen.value(0), (QVariantList{9, 31, 80, QStringLiteral("text")}));
+    }
+
+    void schluessel_data()
+    {
+        QTest::addColumn<QVariant>("zweite");
+        QTest::addColumn<bool>("angenommen");
+        QTest::newRow("dieselbe Nummer") << QVariant(QStringLiteral("012MKW2009")) << false;
+        QTest::newRow("andere Schreibung") << QVariant(QStringLiteral("012mkw2009")) << false;
+        QTest::newRow("NULL") << QVariant() << false;
+        QTest::newRow("andere Nummer") << QVariant(QStringLiteral("013MKW2009")) << true;
+        QTest::newRow("leerer Text") << QVariant(QString(QLatin1String(""))) << true;
+    }
+
+    void schluessel()
+    {
+        QFETCH(QVariant, zweite);
+        QFETCH(bool, angenommen);
+        const QString pfad = imOrdner(QStringLiteral("Bienen.wdb"));
+        QVERIFY(TabelleAnlegen(pfad));
+        QVERIFY(ErgebnisdateiOeffnen(pfad));
+        QVERIFY(einfuegen({{"U_NR", QStringLiteral("012MKW2009")}, {"Z_NAME", QStringLiteral("erster")}}));
+
+        QCOMPARE(einfuegen({{"U_NR", zweite}, {"Z_NAME", QStringLiteral("zweiter")}}), angenommen);
+
+        QCOMPARE(ZeilenZahl(), angenommen ? 2 : 1);
+        QCOMPARE(abfrage(QStringLiteral("SELECT Z_NAME FROM Ergebnisse WHERE U_NR = '012MKW2009'")),
+                 (Zeilen{{QStringLiteral("erster")}}));
+    }
+
+    void ordnungUndZahl()
+    {
+        const QString pfad = imOrdner(QStringLiteral("Bienen.wdb"));
+        QVERIFY(TabelleAnlegen(pfad));
+        QVERIFY(ErgebnisdateiOeffnen(pfad));
+
+        // 300 times spread over years, crossing day, month and year boundaries and digit counts.
+        QList<QDateTime> zeiten;
+        const QDateTime anfang(QDate(1999, 12, 31), QTime(23, 59, 59));
+        for (int i = 0; i < 300; ++i)
+            zeiten << anfang.addSecs(qint64(i) * 97 * 3600 + i * 7);
+        QList<QDateTime> gemischt = zeiten;
+        QRandomGenerator zufall(20090312);
+        std::shuffle(gemischt.begin(), gemischt.end(), zufall);
+
+        QVERIFY(ErgebnisVerbindung().transaction());
+        for (int i = 0; i < gemischt.size(); ++i)
+            QVERIFY(einfuegen({{"U_NR", QStringLiteral("N%1").arg(i)}, {"DATUM", DatumText(gemischt[i])}}));
+        QVERIFY(einfuegen({{"U_NR", QStringLiteral("ohne Datum")}, {"DATUM", QVariant()}}));
+        QVERIFY(ErgebnisVerbindung().commit());
+
+        QCOMPARE(ZeilenZahl(), 301);
+        const Zeilen geordnet = abfrage(QStringLiteral("SELECT U_NR, DATUM FROM Ergebnisse ORDER BY DATUM"));
+        QCOMPARE(geordnet.size(), 301);
+        QCOMPARE(geordnet.first().value(0).toString(), QStringLiteral("ohne Datum"));
+        QVERIFY(geordnet.first().value(1).isNull());
+        QList<QDateTime> gelesen;
+        for (int i = 1; i < geordnet.size(); ++i)
+            gelesen << DatumAusText(geordnet[i].value(1).toString());
+        QCOMPARE(gelesen, zeiten);
+    }
+
+    void zeilenZahlOhneDatei()
+    {
+        QCOMPARE(ZeilenZahl(), 0);
+        QVERIFY(!ErgebnisVerbindung().isOpen());
+        QCOMPARE(OffeneErgebnisdatei(), QString());
+    }
+
+    void datumText_data()
+    {
+        QTest::addColumn<QDateTime>("zeit");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("Nachmittag") << QDateTime(QDate(2009, 3, 12), QTime(14, 22, 10)) << "2009-03-12 14:22:10";
+        QTest::newRow("Mitternacht") << QDateTime(QDate(1999, 1, 1), QTime(0, 0, 0)) << "1999-01-01 00:00:00";
+        QTest::newRow("ungültig") << QDateTime() << QString();
+    }
+
+    void datumText()
+    {
+        QFETCH(QDateTime, zeit);
+        QFETCH(QString, text);
+        QCOMPARE(DatumText(zeit), text);
+        QCOMPARE(DatumText(zeit).isNull(), text.isNull());
+    }
+
+    void datumAusText_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QDateTime>("zeit");
+        const QDateTime z(QDate(2009, 3, 12), QTime(14, 22, 10));
+        QTest::newRow("gespeicherte Form") << "2009-03-12 14:22:10" << z;
+        QTest::newRow("mit T") << "2009-03-12T14:22:10" << z;
+        QTest::newRow("mit T und Millisekunden") << "2009-03-12T14:22:10.000" << z;
+        QTest::newRow("Blanks außen") << " 2009-03-12 14:22:10 " << z;
+        QTest::newRow("leer") << "" << QDateTime();
+        QTest::newRow("deutsche Form") << "12.03.2009 14:22:10" << QDateTime();
+        QTest::newRow("Jahr allein") << "2009" << QDateTime();
+    }
+
+    void datumAusText()
+    {
+        QFETCH(QString, text);
+        QFETCH(QDateTime, zeit);
+        const QDateTime gelesen = DatumAusText(text);
+        QCOMPARE(gelesen.isValid(), zeit.isValid());
+        if (zeit.isValid())
+            QCOMPARE(gelesen, zeit);
+    }
+
+    void pruefung_data()
+    {
+        QTest::addColumn<QString>("fall");
+        for (const char* fall : {"fehlende Datei", "leere Datei", "Textdatei", "SQLite ohne Ergebnisse",
+                                 "Ergebnisse ohne Grafik4", "Spalten vertauscht", "Ordner namens .wdb"})
+            QTest::newRow(fall) << QString::fromUtf8(fall);
+    }
+
+    void pruefung()
+    {
+        QFETCH(QString, fall);
+        const QString gut = imOrdner(QStringLiteral("gut.wdb"));
+        QVERIFY(TabelleAnlegen(gut));
+        QVERIFY(IstErgebnisdatei(gut));
+        QVERIFY(ErgebnisdateiOeffnen(gut));
+
+        const QString pfad = imOrdner(QStringLiteral("fremd.wdb"));
+        fremdeDatei(fall, pfad);
+        const QByteArray vorher = fingerabdruck(pfad);
+        const QStringList inhaltVorher = ordnerInhalt(ordner);
+
+        QVERIFY(!IstErgebnisdatei(pfad));
+        QVERIFY(!ErgebnisdateiOeffnen(pfad));
+
+        QVERIFY(!ErgebnisVerbindung().isOpen());  // a refused open leaves no file open
+        QCOMPARE(OffeneErgebnisdatei(), QString());
+        QCOMPARE(ZeilenZahl(), 0);
+        QCOMPARE(fingerabdruck(pfad), vorher);
+        QCOMPARE(ordnerInhalt(ordner), inhaltVorher);
+    }
+
+    void gespeicherteWoerter_data()
+    {
+        QTest::addColumn<QString>("wort");
+        QTest::addColumn<QString>("art");
+        QTest::newRow("Arbeiter") << "Arbeiter" << "A";
+        QTest::newRow("Workers") << "Workers" << "A";
+        QTest::newRow("Ouvrières") << "Ouvrières" << "A";
+        QTest::newRow("Drohnen") << "Drohnen" << "D";
+        QTest::newRow("Drones") << "Drones" << "D";
+        QTest::newRow("Mâles") << "Mâles" << "D";
+        QTest::newRow("Ja") << "Ja" << "J";
+        QTest::newRow("Yes") << "Yes" << "J";
+        QTest::newRow("Oui") << "Oui" << "J";
+        QTest::newRow("andere Schreibung") << "OUI" << "J";
+        QTest::newRow("Nein") << "Nein" << "";
+        QTest::newRow("No") << "No" << "";
+        QTest::newRow("Non") << "Non" << "";
+        QTest::newRow("Arbeiterin") << "Arbeiterin" << "";
+        QTest::newRow("leer") << "" << "";
+    }
+
+    void gespeicherteWoerter()
+    {
+        QFETCH(QString, wort);
+        QFETCH(QString, art);
+        QCOMPARE(IstArbeiterWort(wort), art == QLatin1String("A"));
+        QCOMPARE(IstDrohnenWort(wort), art == QLatin1String("D"));
+        QCOMPARE(IstJaWort(wort), art == QLatin1String("J"));
+    }
+
+    void tabelleWaehlen_data()
+    {
+        QTest::addColumn<QString>("fall");
+        QTest::addColumn<bool>("angenommen");
+        QTest::newRow("Abbrechen") << "Abbrechen" << false;
+        QTest::newRow("Ergebnisdatei in anderem Ordner") << "Ergebnisdatei" << true;
+        QTest::newRow("Pfad mit ..") << "Pfad mit .." << true;
+        QTest::newRow("fehlende Datei") << "fehlende Datei" << false;
+        QTest::newRow("leere Datei") << "leere Datei" << false;
+        QTest::newRow("Textdatei") << "Textdatei" << false;
+        QTest::newRow("SQLite ohne Ergebnisse") << "SQLite ohne Ergebnisse" << false;
+    }
+
+    void tabelleWaehlen()
+    {
+        QFETCH(QString, fall);
+        QFETCH(bool, angenommen);
+        const QString alt = Pfade::wabenhofOrdner() + QStringLiteral("/Meine Tabelle.wdb");
+        Haupt::Datenbank = alt;
+        QVERIFY(Registry::SaveSetting(Anwendung, Sektion, Schluessel, alt));
+
+        const QString pfad = imOrdner(QStringLiteral("Anderswo/Bienen 2009.wdb"));
+        QDir().mkpath(imOrdner(QStringLiteral("Anderswo")));
+        QString antwort = pfad;
+        if (fall == QLatin1String("Ergebnisdatei"))
+            QVERIFY(TabelleAnlegen(pfad));
+        else if (fall == QLatin1String("Pfad mit ..")) {
+            QVERIFY(TabelleAnlegen(pfad));
+            antwort = imOrdner(QStringLiteral("Anderswo/../Anderswo/./Bienen 2009.wdb"));
+        } else if (fall != QLatin1String("fehlende Datei") && fall != QLatin1String("Abbrechen"))
+            fremdeDatei(fall, pfad);
+        const QByteArray vorher = fingerabdruck(pfad);
+
+        Dateidialog::Test::antworteDatei(fall == QLatin1String("Abbrechen") ? std::nullopt
+                                                                             : std::optional<QString>(antwort));
+        TabelleWaehlen();
+
+        const QStringList dialoge = Dateidialog::Test::protokoll();
+        QCOMPARE(dialoge.size(), 1);
+        QVERIFY2(dialoge[0].startsWith(QStringLiteral("oeffnen|Tabelle öffnen|") + Pfade::wabenhofOrdner()
+                                       + QStringLiteral("|Alarix Ergebnisse (*.wdb)")),
+                 qPrintable(dialoge[0]));
+        QVERIFY(QFileInfo(Pfade::wabenhofOrdner()).isDir());
+
+        const QString erwartet = angenommen ? pfad : alt;
+        QCOMPARE(Haupt::Datenbank, erwartet);
+        QCOMPARE(Registry::GetSetting(Anwendung, Sektion, Schluessel, QStringLiteral("(unbekannt)")), erwartet);
+        QCOMPARE(fingerabdruck(pfad), vorher);
+
+        const QList<Meldung::Eintrag> meldungen = Meldung::Test::protokoll();
+        const bool gemeldet = !angenommen && fall != QLatin1String("Abbrechen");
+        QCOMPARE(meldungen.size(), gemeldet ? 1 : 0);
+        if (gemeldet) {
+            QCOMPARE(meldungen[0].symbol, Meldung::Symbol::Ausruf);
+            QCOMPARE(meldungen[0].knoepfe, Meldung::Knoepfe::OK);
+            QCOMPARE(meldungen[0].titel, QStringLiteral("Tabelle öffnen"));
+            QCOMPARE(meldungen[0].text, pfad + QStringLiteral("\nDatei wurde nicht gefunden.\n"
+                                                              "Überprüfen Sie die Pfad- und Dateinamenangabe."));
+        }
+    }
+};
+
+ALARIX_TEST_MAIN(Ergebnisdateitest)
+#include "tst_ergebnisdatei.moc"

@@ -156,7 +156,10 @@ void AnsichtEinstellen(const QString& Name)
     } else if (Name == QStringLiteral("Vorschau 1") || Name == QStringLiteral("Vorschau 2")) {
         hg.pic_Protokoll->show();
         hg.pic_scrollV->show();
-        ProtokollVorschau(Name == QStringLiteral("Vorschau 2") ? 2 : 1);
+        if (Name == QStringLiteral("Vorschau 2"))
+            ProtokollVorschau(2);
+        else
+            ProtokollVorschau(Optionen::Form().opt_Protokoll(2)->isChecked() ? 3 : 1);
         HinweisAnzeigen(0);
     } else if (Name == QStringLiteral("Tabelle")) {
         HinweisAnzeigen(2);

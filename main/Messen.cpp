@@ -19,15 +19,3 @@ void UebersichtScrollbalken()
     if (Naht::ersetzt("UebersichtScrollbalken"))
         return;
 }
-
-void men_Bearbeiten_Click(int Nr)
-{
-    if (Naht::ersetzt("men_Bearbeiten_Click", {Nr}))
-        return;
-}
-
-void men_Bearbeiten_Oeffnen()
-{
-    if (Naht::ersetzt("men_Bearbeiten_Oeffnen"))
-        return;
-}

@@ -5,6 +5,3 @@ void MesspunkteZeichnen();
 void men_Zoom_Click(int Nr);
 // Overview of the picture: lays out its scroll bars.
 void UebersichtScrollbalken();
-// Edit menu of the wing lists.
-void men_Bearbeiten_Click(int Nr);
-void men_Bearbeiten_Oeffnen();

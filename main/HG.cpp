@@ -6,6 +6,7 @@
 #include "main/Betriebsart.h"
 #include "main/Hilfe.h"
 #include "main/Kopf.h"
+#include "main/Listen.h"
 #include "main/Merkmalseingabe.h"
 #include "main/Messen.h"
 #include "main/Programm.h"

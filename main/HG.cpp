@@ -35,7 +35,6 @@
 #include <QPainterPath>
 #include <QPointer>
 #include <QRadioButton>
-#include <QRegularExpressionValidator>
 #include <QScrollBar>
 #include <QTimer>
 #include <QToolButton>
@@ -232,12 +231,6 @@ QComboBox* neueKombi(QWidget* eltern, double l, double o, double b, bool eingabe
     return c;
 }
 
-// Typing limit of a header field: digits only, at most n (the program may still set longer text).
-void nurZiffern(QLineEdit* e, int n)
-{
-    e->setValidator(new QRegularExpressionValidator(
-        QRegularExpression(QStringLiteral("\\d{0,%1}").arg(n)), e));
-}
 }
 
 HG::HG()
@@ -326,49 +319,51 @@ void HG::baueToolbar()
 
 void HG::baueKopf()
 {
+    // Fields in their tab order; each caption label stands at its field's left.
     QWidget* p = pic_HG;
-    lab_Überschrift[3] = neuesLabel(p, 60, 60, 3900, 240);
-    lab_[3] = neuesLabel(p, 120, 300, 1500, 285);
-    txt_UNr = neuesFeld(p, 1680, 280, 2280);
-    cbo_A_D = neueKombi(p, 120, 620, 3840, false);
-    cbo_Rasse = neueKombi(p, 120, 960, 3840, false);
+    lab_Überschrift[3] = neuesLabel(p, 60, 90, 3900, 240);
+    lab_[3] = neuesLabel(p, 240, 690, 1035, 285);
+    txt_UNr = neuesFeld(p, 1320, 690, 1215);
+    lab_[5] = neuesLabel(p, 240, 990, 1035, 285);
+    cbo_Besitzer = neueKombi(p, 1320, 990, 2535, true);
 
-    lab_Überschrift[2] = neuesLabel(p, 60, 1320, 3900, 240);
-    lab_[6] = neuesLabel(p, 120, 1560, 1500, 285);
-    cbo_Name = neueKombi(p, 1680, 1540, 2280, true);
-    lab_[7] = neuesLabel(p, 120, 1900, 700, 285);
-    txt_LV = neuesFeld(p, 840, 1880, 495);
-    lab_[8] = neuesLabel(p, 1680, 1900, 1000, 285);
-    txt_ZNr = neuesFeld(p, 2760, 1880, 600);
-    lab_[5] = neuesLabel(p, 120, 2240, 1500, 285);
-    cbo_Besitzer = neueKombi(p, 1680, 2220, 2280, true);
+    lab_Überschrift[2] = neuesLabel(p, 60, 1380, 3900, 240);
+    lab_[6] = neuesLabel(p, 240, 1650, 1035, 285);
+    cbo_Name = neueKombi(p, 1320, 1650, 2535, true);
+    lab_[7] = neuesLabel(p, 240, 1980, 1035, 285);
+    txt_LV = neuesFeld(p, 1320, 1980, 615);
+    lab_[8] = neuesLabel(p, 2040, 1980, 1155, 285);
+    txt_ZNr = neuesFeld(p, 3240, 1980, 615);
 
-    lab_Überschrift[1] = neuesLabel(p, 60, 2600, 3900, 240);
-    lab_[9] = neuesLabel(p, 120, 2840, 700, 285);
-    txt_KNr = neuesFeld(p, 840, 2820, 1200);
-    lab_[10] = neuesLabel(p, 2160, 2840, 600, 285);
-    txt_Jahr = neuesFeld(p, 2760, 2820, 700);
-    lab_[4] = neuesLabel(p, 120, 3180, 1500, 285);
-    txt_Volk = neuesFeld(p, 1680, 3160, 2280);
-    lab_[11] = neuesLabel(p, 120, 3520, 1500, 285);
-    cbo_Begattung = neueKombi(p, 1680, 3500, 2280, true);
+    lab_Überschrift[1] = neuesLabel(p, 60, 2370, 3900, 240);
+    lab_[9] = neuesLabel(p, 240, 2640, 1035, 285);
+    txt_KNr = neuesFeld(p, 1320, 2640, 1095);
+    lab_[10] = neuesLabel(p, 2520, 2640, 675, 285);
+    txt_Jahr = neuesFeld(p, 3240, 2640, 615);
+    lab_[11] = neuesLabel(p, 240, 2940, 1035, 285);
+    cbo_Begattung = neueKombi(p, 1320, 2940, 2535, true);
 
-    lab_Überschrift[0] = neuesLabel(p, 60, 3880, 3900, 240);
-    txt_Ergebnis = neuesFeld(p, 120, 4120, 3840);
-    txt_Ergebnis->setReadOnly(true);
-    lab_[14] = neuesLabel(p, 120, 4440, 3615, 240);
-    txt_ErgebnisPanzer = neuesFeld(p, 120, 4660, 3615);
-    lab_[15] = neuesLabel(p, 120, 4980, 1815, 240);
-    txt_ErgebnisHaar = neuesFeld(p, 120, 5200, 1815);
-    lab_[16] = neuesLabel(p, 2040, 4980, 1785, 240);
-    txt_ErgebnisFilz = neuesFeld(p, 2040, 5200, 1785);
+    lab_[4] = neuesLabel(p, 2640, 690, 555, 285);
+    txt_Volk = neuesFeld(p, 3240, 690, 615);
+    cbo_A_D = neueKombi(p, 240, 360, 2295, false);
+    cbo_Rasse = neueKombi(p, 2760, 360, 1095, false);
+
+    lab_Überschrift[0] = neuesLabel(p, 60, 3330, 3900, 240);
+    txt_Ergebnis = neuesFeld(p, 240, 3600, 3615, 495);
+    lab_[14] = neuesLabel(p, 240, 4140, 3615, 240);
+    txt_ErgebnisPanzer = neuesFeld(p, 240, 4380, 3615);
+    lab_[15] = neuesLabel(p, 240, 4700, 1815, 240);
+    txt_ErgebnisHaar = neuesFeld(p, 240, 4940, 1815);
+    lab_[16] = neuesLabel(p, 2070, 4700, 1785, 240);
+    txt_ErgebnisFilz = neuesFeld(p, 2070, 4940, 1785);
     for (QLineEdit* e : {txt_ErgebnisPanzer, txt_ErgebnisHaar, txt_ErgebnisFilz})
         e->setReadOnly(true);
 
-    nurZiffern(txt_LV, 2);
-    nurZiffern(txt_ZNr, 3);
-    txt_KNr->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral(".{0,10}")), txt_KNr));
-    nurZiffern(txt_Jahr, 4);
+    // Tab order 0..11; the typing limits and key filters are the header's own (main/Kopf.cpp).
+    const QList<QWidget*> tabfolge = {txt_UNr,  cbo_Besitzer,  cbo_Name, txt_LV,  txt_ZNr,   txt_KNr,
+                                      txt_Jahr, cbo_Begattung, txt_Volk, cbo_A_D, cbo_Rasse, txt_Ergebnis};
+    for (int i = 1; i < tabfolge.size(); ++i)
+        QWidget::setTabOrder(tabfolge[i - 1], tabfolge[i]);
     for (auto* l : {lab_Überschrift(0), lab_Überschrift(1), lab_Überschrift(2), lab_Überschrift(3)}) {
         QFont f = l->font();
         f.setBold(true);
@@ -676,6 +671,8 @@ void HG::verbinden()
     for (int nr : men_Sprache.indizes())
         connect(men_Sprache(nr), &QAction::triggered, this, [nr] { men_Sprache_Click(nr); });
     KopfVerbinden(*this);
+    MerkmaleVerbinden(*this);
+    ListenVerbinden(*this);
     connect(Timer1, &QTimer::timeout, this, [] { Timer1_Timer(); });
 }
 

@@ -357,8 +357,10 @@ void Bildfeld::platziereKind(QWidget* kind, double links, double oben, double br
 {
     if (!kind)
         return;
-    const QRectF r(QPointF(zuPixelX(links), zuPixelY(oben)), QSizeF(breiteZuPixel(breite), hoeheZuPixel(hoehe)));
-    kind->setGeometry(r.normalized().toRect().translated(contentsRect().topLeft()));
+    // (links, oben) is the child's top-left corner, also on a scale that grows upwards.
+    const QRectF r(QPointF(zuPixelX(links), zuPixelY(oben)),
+                   QSizeF(std::abs(breiteZuPixel(breite)), std::abs(hoeheZuPixel(hoehe))));
+    kind->setGeometry(r.toRect().translated(contentsRect().topLeft()));
 }
 
 // ---- events --------------------------------------------------------------------------------
@@ -448,14 +450,29 @@ void Bildfeld::mouseDoubleClickEvent(QMouseEvent* e)
     }
 }
 
+namespace {
+// The shift bit a modifier key stands for itself (Shift 1, Ctrl 2, Alt 4), else 0.
+int eigenesBit(int taste)
+{
+    switch (taste) {
+    case Qt::Key_Shift: return 1;
+    case Qt::Key_Control: return 2;
+    case Qt::Key_Alt: return 4;
+    default: return 0;
+    }
+}
+}
+
+// Pressing a modifier key reports it held, releasing it reports it let go, whatever the
+// platform says about the moment of the event.
 void Bildfeld::keyPressEvent(QKeyEvent* e)
 {
-    emit KeyDown(tastenCode(e), shiftBits(e->modifiers()));
+    emit KeyDown(tastenCode(e), shiftBits(e->modifiers()) | eigenesBit(e->key()));
 }
 
 void Bildfeld::keyReleaseEvent(QKeyEvent* e)
 {
-    emit KeyUp(tastenCode(e), shiftBits(e->modifiers()));
+    emit KeyUp(tastenCode(e), shiftBits(e->modifiers()) & ~eigenesBit(e->key()));
 }
 
 // ---- key and button codes ------------------------------------------------------------------

@@ -282,7 +282,14 @@ QByteArray zusammensetzen(Datei& d)
 struct Eintrag {
     QByteArray roh; // the file's bytes as last read or written
     Datei datei;
+    bool ausstehend = false; // changed while writes are gathered, not yet written
 };
+
+int& sammelTiefe()
+{
+    static int tiefe = 0;
+    return tiefe;
+}
 
 QMutex& sperre()
 {
@@ -307,6 +314,9 @@ Eintrag* geladen(const QString& pfad, bool* unlesbar = nullptr)
     if (unlesbar)
         *unlesbar = false;
     auto& cache = zwischenspeicher();
+    auto it = cache.find(pfad);
+    if (it != cache.end() && it->ausstehend)
+        return &*it; // this process's copy is ahead of the file
     const QFileInfo info(pfad);
     QFile f(pfad);
     if (!info.exists() || !info.isFile() || !f.open(QIODevice::ReadOnly)) {
@@ -316,7 +326,6 @@ Eintrag* geladen(const QString& pfad, bool* unlesbar = nullptr)
         return nullptr;
     }
     const QByteArray roh = f.readAll();
-    auto it = cache.find(pfad);
     if (it != cache.end() && it->roh == roh)
         return &*it;
     Eintrag e;
@@ -387,6 +396,17 @@ void fuegeEin(Datei& d, int nach, const QString& text)
     d.zeilen.insert(nach + 1, z);
 }
 
+// Whether the key already holds exactly this line.
+bool hatSchon(const Datei& d, const QString& sektion, const QString& schluessel, const QString& wert)
+{
+    const auto s = d.sektionen.constFind(gefaltet(sektion));
+    if (s == d.sektionen.cend())
+        return false;
+    const Bereich& b = d.bereiche[*s];
+    const auto k = b.schluessel.constFind(gefaltet(schluessel));
+    return k != b.schluessel.cend() && schluesselZeile(d.zeilen[*k], wert) == d.zeilen[*k].text;
+}
+
 // Puts the value into the parsed file; false when nothing changed.
 bool setze(Datei& d, const QString& sektion, const QString& schluessel, const QString& wert)
 {
@@ -421,17 +441,21 @@ bool schreibbar(const QFileInfo& info)
     return info.isWritable() && (info.permissions() & QFileDevice::WriteOwner);
 }
 
+// Whether the file can be written; makes its folder when the file is new.
+bool kannSchreiben(const QString& pfad)
+{
+    const QFileInfo info(pfad);
+    if (info.exists())
+        return info.isFile() && schreibbar(info);
+    const QString ordner = info.absolutePath();
+    return QDir().mkpath(ordner) && schreibbar(QFileInfo(ordner));
+}
+
 // Writes the file; the bytes written go to roh.
 bool speichere(Datei& d, const QString& pfad, QByteArray& roh)
 {
-    const QFileInfo info(pfad);
-    if (info.exists() && (!info.isFile() || !schreibbar(info)))
+    if (!kannSchreiben(pfad))
         return false;
-    const QString ordner = info.absolutePath();
-    if (!info.exists()) {
-        if (!QDir().mkpath(ordner) || !schreibbar(QFileInfo(ordner)))
-            return false;
-    }
     QSaveFile f(pfad);
     // A writable file in a folder where no new file may be made is written in place.
     f.setDirectWriteFallback(true);
@@ -453,6 +477,26 @@ QString ohneZeilenumbruch(QString wert)
     wert.replace(u'\r', u' ');
     wert.replace(u'\n', u' ');
     return wert;
+}
+
+bool schreibeAusstehende()
+{
+    bool ok = true;
+    auto& cache = zwischenspeicher();
+    for (auto it = cache.begin(); it != cache.end();) {
+        if (!it->ausstehend) {
+            ++it;
+            continue;
+        }
+        it->ausstehend = false;
+        if (speichere(it->datei, it.key(), it->roh)) {
+            ++it;
+        } else {
+            ok = false;
+            it = cache.erase(it); // back to what the file holds
+        }
+    }
+    return ok;
 }
 }
 
@@ -494,9 +538,19 @@ bool schreibe(const QString& sektion, const QString& schluessel, const QString& 
         return false; // never replace a file that could not be read
     Eintrag neu;
     Eintrag& e = vorhanden ? *vorhanden : neu;
-    if (!setze(e.datei, s, k, ohneZeilenumbruch(wert)))
-        return true;
+    const QString w = ohneZeilenumbruch(wert);
+    if (hatSchon(e.datei, s, k, w))
+        return true; // the file stays as it is
+    if (!kannSchreiben(pfad))
+        return false;
+    setze(e.datei, s, k, w);
     auto& cache = zwischenspeicher();
+    if (sammelTiefe() > 0) {
+        e.ausstehend = true;
+        if (!vorhanden)
+            cache.insert(pfad, e);
+        return true;
+    }
     if (!speichere(e.datei, pfad, e.roh)) {
         cache.remove(pfad); // the parsed copy no longer matches the file
         return false;
@@ -509,6 +563,26 @@ bool schreibe(const QString& sektion, const QString& schluessel, const QString& 
 void vergiss()
 {
     QMutexLocker lock(&sperre());
+    schreibeAusstehende(); // gathered writes are written, not lost
     zwischenspeicher().clear();
+}
+
+Sammeln::Sammeln()
+{
+    QMutexLocker lock(&sperre());
+    ++sammelTiefe();
+}
+
+Sammeln::~Sammeln()
+{
+    QMutexLocker lock(&sperre());
+    if (--sammelTiefe() == 0)
+        schreibeAusstehende();
+}
+
+bool schreibeGesammelte()
+{
+    QMutexLocker lock(&sperre());
+    return schreibeAusstehende();
 }
 }

@@ -10,7 +10,8 @@
 //    section at the end of the file), creating the file and its folder when needed;
 //  - files are read as UTF-8 when their bytes are valid UTF-8, else as Windows-1252, and written
 //    back in the encoding they were read in (and with their line ends); new files are UTF-8 with LF;
-//  - values are never cut; CR and LF inside a value are written as blanks.
+//  - values are never cut; CR and LF inside a value are written as blanks;
+//  - a write of the value a key already has leaves the file untouched.
 namespace Ini {
 
 // The stored text of [sektion] schluessel, or vorgabe when the key (or the file) is missing.
@@ -27,6 +28,22 @@ int zahl(const QString& sektion, const QString& schluessel, int vorgabe, const Q
 // WritePrivateProfileString; false when the file cannot be written (nothing else changes then).
 bool schreibe(const QString& sektion, const QString& schluessel, const QString& wert, const QString& datei);
 
-// Forgets any cached copy (tests that change files behind the program's back).
+// Forgets any cached copy (tests that change files behind the program's back). Gathered
+// writes (see Sammeln) are written first.
 void vergiss();
+
+// Gathers writes for code that writes many keys at once (the options dialog when it is made):
+// while at least one Sammeln lives, schreibe() checks that the file can be written (false when
+// not, as always) and changes only this process's copy, which every read here sees at once;
+// each changed file is written once when the last Sammeln ends.
+class Sammeln {
+public:
+    Sammeln();
+    ~Sammeln();
+    Sammeln(const Sammeln&) = delete;
+    Sammeln& operator=(const Sammeln&) = delete;
+};
+// Writes the gathered changes now; false when a file could not be written (its changes are
+// dropped then, and reads see the file as it is).
+bool schreibeGesammelte();
 }

@@ -103,8 +103,10 @@ Antwort mitBox(const Eintrag& eintrag, int standardKnopf)
 {
     // An empty title shows the program's name, as the old message boxes did.
     const QString titel = eintrag.titel.isEmpty() ? QGuiApplication::applicationDisplayName() : eintrag.titel;
-    QMessageBox box(qtSymbol(eintrag.symbol), titel, eintrag.text, QMessageBox::NoButton,
-                    QApplication::activeWindow());
+    // The old boxes broke lines at a lone carriage return too; the record keeps the text as built.
+    QString text = eintrag.text;
+    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    QMessageBox box(qtSymbol(eintrag.symbol), titel, text, QMessageBox::NoButton, QApplication::activeWindow());
     const QList<Antwort> knoepfe = knoepfeVon(eintrag.knoepfe);
     QList<QPair<QAbstractButton*, Antwort>> zuordnung;
     for (const Antwort a : knoepfe)

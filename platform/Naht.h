@@ -16,6 +16,8 @@ bool ersetzt(const char* name, const QVariantList& argumente = {}, QVariant* erg
 void aufzeichnen(bool ein);
 bool zeichnetAuf();
 QStringList protokoll();
+// The same with the arguments: "AnsichtEinstellen(Alle)", "StandardDruckerSetzen(A,true)".
+QStringList protokollMitArgumenten();
 void leeren();
 void ersetze(const QString& name, Ersatz f);
 void alleZuruecksetzen();

@@ -39,12 +39,18 @@ QStringList zeilen(const QString& text)
     return t.split(QLatin1Char('\n'));
 }
 
-// A 1x1 image with the given resolution, for font metrics of a device that is not at hand.
-QImage messbild(double dpiX, double dpiY)
+// A 1x1 image with the given resolution, for font metrics of a device that is not at hand
+// (the last one is kept: a drawing asks many times at one resolution).
+const QImage& messbild(double dpiX, double dpiY)
 {
-    QImage bild(1, 1, QImage::Format_RGB32);
-    bild.setDotsPerMeterX(qRound(dpiX / 0.0254));
-    bild.setDotsPerMeterY(qRound(dpiY / 0.0254));
+    thread_local QImage bild;
+    const int dpmX = qRound(dpiX / 0.0254);
+    const int dpmY = qRound(dpiY / 0.0254);
+    if (bild.isNull() || bild.dotsPerMeterX() != dpmX || bild.dotsPerMeterY() != dpmY) {
+        bild = QImage(1, 1, QImage::Format_RGB32);
+        bild.setDotsPerMeterX(dpmX);
+        bild.setDotsPerMeterY(dpmY);
+    }
     return bild;
 }
 
@@ -157,6 +163,22 @@ void Zeichenziel::skalaAusModus()
     m_scaleHeight = fy > 0 ? pixelHoehe() / fy : 0;
 }
 
+double Zeichenziel::ScaleWidth() const
+{
+    if (!festerModus(m_scaleMode))
+        return m_scaleWidth;
+    const double f = pixelProEinheitX(m_scaleMode);
+    return f > 0 ? pixelBreite() / f : 0;
+}
+
+double Zeichenziel::ScaleHeight() const
+{
+    if (!festerModus(m_scaleMode))
+        return m_scaleHeight;
+    const double f = pixelProEinheitY(m_scaleMode);
+    return f > 0 ? pixelHoehe() / f : 0;
+}
+
 double Zeichenziel::pixelProEinheitX(int modus) const
 {
     if (modus == 0)
@@ -239,7 +261,7 @@ QFont Zeichenziel::schrift() const
 
 void Zeichenziel::Cls()
 {
-    m_aufruf = Aufruf{m_scaleLeft, m_scaleTop, m_scaleLeft + m_scaleWidth, m_scaleTop + m_scaleHeight, BackColor};
+    m_aufruf = Aufruf{m_scaleLeft, m_scaleTop, m_scaleLeft + ScaleWidth(), m_scaleTop + ScaleHeight(), BackColor};
     leere();
     CurrentX = m_scaleLeft;
     CurrentY = m_scaleTop;
@@ -345,14 +367,12 @@ void Zeichenziel::PaintPicture(const QImage& bild, double x, double y, double b,
 
 double Zeichenziel::textBreitePixel(const QString& text, const QFont& schrift) const
 {
-    const QImage geraet = messbild(dpiX(), dpiY());
-    return QFontMetricsF(schrift, &geraet).horizontalAdvance(text);
+    return QFontMetricsF(schrift, &messbild(dpiX(), dpiY())).horizontalAdvance(text);
 }
 
 double Zeichenziel::textHoehePixel(const QString& text, const QFont& schrift) const
 {
-    const QImage geraet = messbild(dpiX(), dpiY());
-    return QFontMetricsF(schrift, &geraet).height();
+    return QFontMetricsF(schrift, &messbild(dpiX(), dpiY())).height();
 }
 
 // ---- painting helpers ----------------------------------------------------------------------

@@ -41,8 +41,9 @@ public:
     int ScaleMode() const { return m_scaleMode; }
     double ScaleLeft() const { return m_scaleLeft; }
     double ScaleTop() const { return m_scaleTop; }
-    double ScaleWidth() const { return m_scaleWidth; }
-    double ScaleHeight() const { return m_scaleHeight; }
+    // In a fixed mode these follow the surface's current size.
+    double ScaleWidth() const;
+    double ScaleHeight() const;
     // A width or height converted between scale modes (0 = the current scale): ScaleX(1440, 1, 3)
     // is the number of pixels in an inch.
     double ScaleX(double wert, int von, int nach) const;

@@ -4,7 +4,12 @@
 #include "platform/Ini.h"
 #include "platform/Meldung.h"
 
+#include "results/Ergebnisdatei.h"
+
+#include <QCryptographicHash>
 #include <QDir>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QFile>
 #include <QFileInfo>
 #include <cstdlib>
@@ -66,5 +71,34 @@ QByteArray leseDatei(const QString& pfad)
     if (!f.open(QIODevice::ReadOnly))
         return {};
     return f.readAll();
+}
+
+bool ergebnisdatei(const QString& pfad, const QList<QPair<QString, QString>>& zeilen)
+{
+    QDir().mkpath(QFileInfo(pfad).absolutePath());
+    if (!QFileInfo::exists(pfad) && !TabelleAnlegen(pfad))
+        return false;
+    bool ok = true;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("testfuellung"));
+        db.setDatabaseName(pfad);
+        ok = db.open();
+        for (const auto& [unr, datum] : zeilen) {
+            QSqlQuery q(db);
+            q.prepare(QStringLiteral("INSERT INTO Ergebnisse (U_NR, Z_NAME, DATUM, CI, HI_DV, MERKMAL, PROZENT) "
+                                     "VALUES (?, '?', ?, ' ', ' ', ' ', ';;;0')"));
+            q.addBindValue(unr);
+            q.addBindValue(datum.isEmpty() ? QVariant() : QVariant(datum));
+            ok = q.exec() && ok;
+        }
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("testfuellung"));
+    return ok;
+}
+
+QByteArray pruefsumme(const QString& pfad)
+{
+    return QCryptographicHash::hash(leseDatei(pfad), QCryptographicHash::Sha1).toHex();
 }
 }

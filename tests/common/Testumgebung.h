@@ -20,6 +20,11 @@ void frisch();
 // Writes a file (creating its folder) with the given bytes.
 void schreibeDatei(const QString& pfad, const QByteArray& inhalt);
 QByteArray leseDatei(const QString& pfad);
+// A results file at pfad with one row per (examination number, DATUM text); an empty DATUM
+// text stores NULL. Creates the folder.
+bool ergebnisdatei(const QString& pfad, const QList<QPair<QString, QString>>& zeilen);
+// SHA-1 of a file's bytes (never-overwrite checks).
+QByteArray pruefsumme(const QString& pfad);
 }
 
 #define ALARIX_TEST_MAIN(Klasse)                                   \

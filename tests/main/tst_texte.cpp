@@ -1,5 +1,6 @@
 #include "tests/common/Testumgebung.h"
 
+#include "main/HG.h"
 #include "main/Variablen.h"
 #include "main/texts/Texte.h"
 #include "platform/Pfade.h"
@@ -47,6 +48,13 @@ QStringList sortiert(QStringList l)
 
 const char* const NieGefuellt = "sMsgBildZuGross2";
 
+QList<bool> sprachhaken()
+{
+    HG& hg = HG::Form();
+    return {hg.men_Sprache(0)->isChecked(), hg.men_Sprache(1)->isChecked(),
+            hg.men_Sprache(2)->isChecked()};
+}
+
 }  // namespace
 
 class TestTexte : public QObject {
@@ -70,10 +78,16 @@ private slots:
     void unbekannteSpracheLaesstDieSlotsUnveraendert();
     void wechselErsetztJedenGefuelltenSlot();
     void gleicheTabelleZweimalGibtGleicheTexte();
+
+    // The tables on the real main window.
+    void spracheKreuztIhrenMenuepunktAnUndFuellt_data();
+    void spracheKreuztIhrenMenuepunktAnUndFuellt();
 };
 
 void TestTexte::vorDerErstenTabelleIstJederSlotLeer()
 {
+    QVERIFY(!HG::Geladen());
+    QCOMPARE(sprachhaken(), QList<bool>({false, false, false}));
     for (const Textslot& s : AlleSlots())
         QVERIFY2(s.slot->isEmpty(), s.name);
 }
@@ -313,6 +327,37 @@ void TestTexte::gleicheTabelleZweimalGibtGleicheTexte()
     SprachtabelleFuellen(Englisch);
     QCOMPARE(schnappschuss(), einmal);
     QVERIFY(sMsgBildZuGross2.isEmpty());
+}
+
+void TestTexte::spracheKreuztIhrenMenuepunktAnUndFuellt_data()
+{
+    QTest::addColumn<int>("vorher");
+    QTest::addColumn<int>("sprache");
+    QTest::addColumn<QString>("hilfe");
+    QTest::newRow("Englisch") << int(Deutsch) << int(Englisch) << "A-XE.chm";
+    QTest::newRow("Französisch") << int(Englisch) << int(Franzoesisch) << "A-XF.chm";
+    QTest::newRow("Deutsch") << int(Franzoesisch) << int(Deutsch) << "A-XD.chm";
+    QTest::newRow("Deutsch zweimal") << int(Deutsch) << int(Deutsch) << "A-XD.chm";
+}
+
+void TestTexte::spracheKreuztIhrenMenuepunktAnUndFuellt()
+{
+    QFETCH(int, vorher);
+    QFETCH(int, sprache);
+    QFETCH(QString, hilfe);
+    void (*const tabelle[3])() = {SpracheDeutsch, SpracheEnglisch, SpracheFranzoesisch};
+    const QString ordner = Testumgebung::heim() + "/programm";
+    Pfade::setzeProgrammOrdner(ordner);
+    tabelle[vorher]();
+    tabelle[sprache]();
+    Pfade::setzeProgrammOrdner(QString());
+
+    QList<bool> erwartet = {false, false, false};
+    erwartet[sprache] = true;
+    QCOMPARE(sprachhaken(), erwartet);
+    QCOMPARE(Haupt::HilfeDatei, ordner + "/" + hilfe);
+    for (const Textslot& s : AlleSlots())
+        QCOMPARE(*s.slot, TextIn(sprache, QLatin1String(s.name)));
 }
 
 ALARIX_TEST_MAIN(TestTexte)

@@ -294,6 +294,23 @@ private slots:
         QVERIFY(QFileInfo(datei()).isDir());
     }
 
+    void rechteUndVerknuepfungBleiben()
+    {
+        const QString ziel = Testumgebung::heim() + QStringLiteral("/echt.ini");
+        Testumgebung::schreibeDatei(ziel, "[A]\nx=1\n");
+        const auto rechte = QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup;
+        QVERIFY(QFile::setPermissions(ziel, rechte));
+        QVERIFY(QDir().mkpath(QFileInfo(datei()).absolutePath()));
+        QVERIFY(QFile::link(ziel, datei()));
+        QVERIFY(Ini::schreibe("A", "x", "2", datei()));
+        QVERIFY(QFileInfo(datei()).isSymLink());
+        QCOMPARE(Testumgebung::leseDatei(ziel), QByteArray("[A]\nx=2\n"));
+        QCOMPARE(QFileInfo(ziel).permissions() & (QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner
+                                                  | QFile::ReadGroup | QFile::WriteGroup | QFile::ExeGroup
+                                                  | QFile::ReadOther | QFile::WriteOther | QFile::ExeOther),
+                 QFileDevice::Permissions(rechte));
+    }
+
     void aenderungVonAussenWirdGesehen()
     {
         // Same size, same folder entry: the cached copy must not hide the change.
@@ -314,23 +331,105 @@ private slots:
         QVERIFY(!QFileInfo::exists(datei()));
     }
 
-    // The options dialog reads and writes some 200 keys when it is made.
-    void zweihundertSchluesselSindSchnell()
+    // The options dialog reads and writes some 200 keys when it is made: once as they come,
+    // once gathered. Both give the same bytes; the gathered run writes the file once.
+    static void zweihundertSchluessel(const QString& datei)
     {
-        QElapsedTimer uhr;
-        uhr.start();
         for (int runde = 0; runde < 2; ++runde) {
             for (int i = 0; i < 200; ++i) {
                 const QString sektion = QStringLiteral("Sektion%1").arg(i % 10);
                 const QString schluessel = QStringLiteral("Schl\u00fcssel%1").arg(i);
-                const QString alt = Ini::text(sektion, schluessel, QStringLiteral("vorgabe"), datei());
-                QVERIFY(Ini::schreibe(sektion, schluessel, alt + QString::number(runde), datei()));
+                const QString alt = Ini::text(sektion, schluessel, QStringLiteral("vorgabe"), datei);
+                QVERIFY(Ini::schreibe(sektion, schluessel, alt + QString::number(runde), datei));
             }
         }
-        const qint64 ms = uhr.elapsed();
-        qInfo("400 reads and 400 writes: %lld ms", ms);
+    }
+    void zweihundertSchluessel_data()
+    {
+        QTest::addColumn<bool>("vorhanden");
+        QTest::newRow("neue datei") << false;
+        QTest::newRow("vorhandene crlf datei") << true;
+    }
+    void zweihundertSchluessel()
+    {
+        QFETCH(bool, vorhanden);
+        const QString einzeln = Testumgebung::konfig() + QStringLiteral("/einzeln.ini");
+        if (vorhanden) {
+            Testumgebung::schreibeDatei(einzeln, "; Kopf\r\n[Sektion3]\r\nalt=1\r\n\r\n");
+            Testumgebung::schreibeDatei(datei(), "; Kopf\r\n[Sektion3]\r\nalt=1\r\n\r\n");
+        }
+        QElapsedTimer uhr;
+        uhr.start();
+        zweihundertSchluessel(einzeln);
+        const qint64 msEinzeln = uhr.restart();
+        {
+            Ini::Sammeln sammeln;
+            zweihundertSchluessel(datei());
+            QCOMPARE(Ini::text("Sektion3", "schl\u00dcssel13", "", datei()), QStringLiteral("vorgabe01"));
+            QCOMPARE(QFileInfo::exists(datei()), vorhanden); // nothing written yet
+        }
+        const qint64 msGesammelt = uhr.elapsed();
+        qInfo("400 reads and 400 writes: %lld ms one by one, %lld ms gathered", msEinzeln, msGesammelt);
+        QCOMPARE(Testumgebung::leseDatei(datei()), Testumgebung::leseDatei(einzeln));
+        Ini::vergiss();
         QCOMPARE(Ini::text("Sektion3", "schl\u00dcssel13", "", datei()), QStringLiteral("vorgabe01"));
-        QVERIFY2(ms < 5000, qPrintable(QString::number(ms)));
+        QVERIFY2(msGesammelt < 2000, qPrintable(QString::number(msGesammelt)));
+    }
+
+    void sammelnSchreibtErstAmEnde()
+    {
+        const QString zweite = Testumgebung::konfig() + QStringLiteral("/zweite.ini");
+        Testumgebung::schreibeDatei(datei(), "[A]\nx=1\n");
+        Testumgebung::schreibeDatei(zweite, "[A]\nx=1\n");
+        QVERIFY(QFile::setPermissions(zweite, QFile::ReadOwner));
+        {
+            Ini::Sammeln aussen;
+            {
+                Ini::Sammeln innen;
+                QVERIFY(Ini::schreibe("A", "x", "2", datei()));
+                QVERIFY(!Ini::schreibe("A", "x", "2", zweite)); // read-only: refused at once
+            }
+            QCOMPARE(Testumgebung::leseDatei(datei()), QByteArray("[A]\nx=1\n")); // inner end writes nothing
+            QCOMPARE(Ini::zahl("A", "x", 0, datei()), 2);
+            QVERIFY(Ini::schreibe("A", "y", "3", datei()));
+            QVERIFY(Ini::schreibeGesammelte());
+            QCOMPARE(Testumgebung::leseDatei(datei()), QByteArray("[A]\nx=2\ny=3\n"));
+            QVERIFY(Ini::schreibe("A", "z", "4", datei()));
+        }
+        QCOMPARE(Testumgebung::leseDatei(datei()), QByteArray("[A]\nx=2\ny=3\nz=4\n"));
+        QCOMPARE(Testumgebung::leseDatei(zweite), QByteArray("[A]\nx=1\n"));
+        QFile::setPermissions(zweite, QFile::ReadOwner | QFile::WriteOwner);
+    }
+
+    void gesammeltesScheitertSichtbar()
+    {
+        // The file turns read-only after the write was gathered: the end cannot write it, and
+        // reads see the file as it is.
+        Testumgebung::schreibeDatei(datei(), "[A]\nx=1\n");
+        {
+            Ini::Sammeln sammeln;
+            QVERIFY(Ini::schreibe("A", "x", "2", datei()));
+            QVERIFY(QFile::setPermissions(datei(), QFile::ReadOwner));
+            QVERIFY(!Ini::schreibeGesammelte());
+        }
+        QCOMPARE(Testumgebung::leseDatei(datei()), QByteArray("[A]\nx=1\n"));
+        QCOMPARE(Ini::zahl("A", "x", 0, datei()), 1);
+    }
+
+    void vergissSchreibtGesammeltes()
+    {
+        Ini::Sammeln sammeln;
+        QVERIFY(Ini::schreibe("A", "x", "1", datei()));
+        Ini::vergiss();
+        QCOMPARE(Testumgebung::leseDatei(datei()), QByteArray("[A]\nx=1\n"));
+    }
+
+    void gleicherWertAufNurLesbarerDatei()
+    {
+        Testumgebung::schreibeDatei(datei(), "[A]\nx=1\n");
+        QVERIFY(QFile::setPermissions(datei(), QFile::ReadOwner));
+        QVERIFY(Ini::schreibe("A", "x", "1", datei())); // nothing to write
+        QVERIFY(!Ini::schreibe("A", "x", "2", datei()));
     }
 };
 

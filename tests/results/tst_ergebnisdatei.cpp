@@ -180,24 +180,24 @@ class Ergebnisdateitest : public QObject {
     // Fixture files that are not results files, by case name; empty path for a missing file.
     void fremdeDatei(const QString& fall, const QString& pfad)
     {
-        if (fall == QLatin1String("leere Datei"))
+        if (fall == QStringLiteral("leere Datei"))
             Testumgebung::schreibeDatei(pfad, QByteArray());
-        else if (fall == QLatin1String("Textdatei"))
+        else if (fall == QStringLiteral("Textdatei"))
             Testumgebung::schreibeDatei(pfad, "U_NR;Z_NAME\n012MKW2009;Huber\n");
-        else if (fall == QLatin1String("SQLite ohne Ergebnisse"))
+        else if (fall == QStringLiteral("SQLite ohne Ergebnisse"))
             sqlAufDatei(pfad, {QStringLiteral("CREATE TABLE Andere(U_NR TEXT)")});
-        else if (fall == QLatin1String("Ergebnisse ohne Grafik4"))
+        else if (fall == QStringLiteral("Ergebnisse ohne Grafik4"))
             sqlAufDatei(pfad, {QStringLiteral(
                                   "CREATE TABLE Ergebnisse(U_NR TEXT, ZB_NR TEXT, Z_NAME TEXT, A_D TEXT, RASSE TEXT,"
                                   " B_NAME TEXT, ERGEBNIS TEXT, DATUM DATETIME, VATER TEXT, VOLK TEXT, CI TEXT,"
                                   " HI_DV TEXT, PROZENT TEXT, MERKMAL TEXT, Grafik1 TEXT, Grafik2 TEXT, Grafik3 TEXT)")});
-        else if (fall == QLatin1String("Spalten vertauscht"))
+        else if (fall == QStringLiteral("Spalten vertauscht"))
             sqlAufDatei(pfad, {QStringLiteral(
                                   "CREATE TABLE Ergebnisse(ZB_NR TEXT, U_NR TEXT, Z_NAME TEXT, A_D TEXT, RASSE TEXT,"
                                   " B_NAME TEXT, ERGEBNIS TEXT, DATUM DATETIME, VATER TEXT, VOLK TEXT, CI TEXT,"
                                   " HI_DV TEXT, PROZENT TEXT, MERKMAL TEXT, Grafik1 TEXT, Grafik2 TEXT, Grafik3 TEXT,"
                                   " Grafik4 TEXT)")});
-        else if (fall == QLatin1String("Ordner namens .wdb"))
+        else if (fall == QStringLiteral("Ordner namens .wdb"))
             QDir().mkpath(pfad);
     }
 
@@ -278,11 +278,11 @@ private slots:
     {
         QFETCH(QString, fall);
         QString ziel = imOrdner(QStringLiteral("Meine Tabelle.wdb"));
-        if (fall == QLatin1String("Ergebnisdatei mit Zeilen"))
+        if (fall == QStringLiteral("Ergebnisdatei mit Zeilen"))
             QVERIFY(!ergebnisdateiMitZeilen(ziel, {"001MKW2009", "002MKW2009"}).isEmpty());
-        else if (fall == QLatin1String("fehlender Ordner"))
+        else if (fall == QStringLiteral("fehlender Ordner"))
             ziel = imOrdner(QStringLiteral("fehlt/Meine Tabelle.wdb"));
-        else if (fall == QLatin1String("schreibgeschützter Ordner")) {
+        else if (fall == QStringLiteral("schreibgeschützter Ordner")) {
             QDir().mkpath(imOrdner(QStringLiteral("nurlesen")));
             if (!schreibschuetzen(imOrdner(QStringLiteral("nurlesen"))))
                 QSKIP("this user can write into any folder");
@@ -299,7 +299,7 @@ private slots:
         QCOMPARE(fingerabdruck(ziel), vorher);
         QCOMPARE(ordnerInhalt(ordner), inhaltVorher);
         QCOMPARE(ordnerInhalt(QFileInfo(ziel).absolutePath()), zielordnerVorher);
-        if (fall == QLatin1String("Ergebnisdatei mit Zeilen"))
+        if (fall == QStringLiteral("Ergebnisdatei mit Zeilen"))
             QCOMPARE(sqlAufDatei(ziel, {QStringLiteral("SELECT COUNT(*) FROM Ergebnisse")}).value(0).value(0).toInt(), 2);
     }
 
@@ -352,7 +352,7 @@ private slots:
         QTest::newRow("andere Schreibung") << QVariant(QStringLiteral("012mkw2009")) << false;
         QTest::newRow("NULL") << QVariant() << false;
         QTest::newRow("andere Nummer") << QVariant(QStringLiteral("013MKW2009")) << true;
-        QTest::newRow("leerer Text") << QVariant(QString(QLatin1String(""))) << true;
+        QTest::newRow("leerer Text") << QVariant(QString(QStringLiteral(""))) << true;
     }
 
     void schluessel()
@@ -507,9 +507,9 @@ private slots:
     {
         QFETCH(QString, wort);
         QFETCH(QString, art);
-        QCOMPARE(IstArbeiterWort(wort), art == QLatin1String("A"));
-        QCOMPARE(IstDrohnenWort(wort), art == QLatin1String("D"));
-        QCOMPARE(IstJaWort(wort), art == QLatin1String("J"));
+        QCOMPARE(IstArbeiterWort(wort), art == QStringLiteral("A"));
+        QCOMPARE(IstDrohnenWort(wort), art == QStringLiteral("D"));
+        QCOMPARE(IstJaWort(wort), art == QStringLiteral("J"));
     }
 
     void tabelleWaehlen_data()
@@ -536,16 +536,16 @@ private slots:
         const QString pfad = imOrdner(QStringLiteral("Anderswo/Bienen 2009.wdb"));
         QDir().mkpath(imOrdner(QStringLiteral("Anderswo")));
         QString antwort = pfad;
-        if (fall == QLatin1String("Ergebnisdatei"))
+        if (fall == QStringLiteral("Ergebnisdatei"))
             QVERIFY(TabelleAnlegen(pfad));
-        else if (fall == QLatin1String("Pfad mit ..")) {
+        else if (fall == QStringLiteral("Pfad mit ..")) {
             QVERIFY(TabelleAnlegen(pfad));
             antwort = imOrdner(QStringLiteral("Anderswo/../Anderswo/./Bienen 2009.wdb"));
-        } else if (fall != QLatin1String("fehlende Datei") && fall != QLatin1String("Abbrechen"))
+        } else if (fall != QStringLiteral("fehlende Datei") && fall != QStringLiteral("Abbrechen"))
             fremdeDatei(fall, pfad);
         const QByteArray vorher = fingerabdruck(pfad);
 
-        Dateidialog::Test::antworteDatei(fall == QLatin1String("Abbrechen") ? std::nullopt
+        Dateidialog::Test::antworteDatei(fall == QStringLiteral("Abbrechen") ? std::nullopt
                                                                              : std::optional<QString>(antwort));
         TabelleWaehlen();
 
@@ -562,7 +562,7 @@ private slots:
         QCOMPARE(fingerabdruck(pfad), vorher);
 
         const QList<Meldung::Eintrag> meldungen = Meldung::Test::protokoll();
-        const bool gemeldet = !angenommen && fall != QLatin1String("Abbrechen");
+        const bool gemeldet = !angenommen && fall != QStringLiteral("Abbrechen");
         QCOMPARE(meldungen.size(), gemeldet ? 1 : 0);
         if (gemeldet) {
             QCOMPARE(meldungen[0].symbol, Meldung::Symbol::Ausruf);

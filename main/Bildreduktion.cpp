@@ -1,0 +1,264 @@
+#include "main/Bildreduktion.h"
+
+#include <QFileInfo>
+#include <QImageReader>
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <thread>
+#include <vector>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
+namespace {
+
+// ---- loading -------------------------------------------------------------------------------
+
+// Bytes the decoder will allocate for a picture of this size and format (0 when unknown).
+qint64 erwarteteBytes(const QSize& groesse, QImage::Format format)
+{
+    if (!groesse.isValid() || format == QImage::Format_Invalid)
+        return 0;
+    const int tiefe = QImage::toPixelFormat(format).bitsPerPixel();
+    return qint64(groesse.width()) * groesse.height() * tiefe / 8;
+}
+
+// ---- reduction -----------------------------------------------------------------------------
+
+// acc[i] = min(acc[i], zeile[i]) for n bytes.
+void minimumBytes(uchar* acc, const uchar* zeile, qsizetype n)
+{
+    qsizetype i = 0;
+#if defined(__SSE2__)
+    for (; i + 64 <= n; i += 64) {
+        for (int k = 0; k < 64; k += 16) {
+            const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(acc + i + k));
+            const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(zeile + i + k));
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(acc + i + k), _mm_min_epu8(a, b));
+        }
+    }
+    for (; i + 16 <= n; i += 16) {
+        const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(acc + i));
+        const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(zeile + i));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(acc + i), _mm_min_epu8(a, b));
+    }
+#endif
+    for (; i < n; ++i)
+        acc[i] = std::min(acc[i], zeile[i]);
+}
+
+// Per-channel minimum of n RGB32 pixels.
+inline quint32 minimumPixel(const quint32* p, int n)
+{
+#if defined(__SSE2__)
+    __m128i m = _mm_cvtsi32_si128(int(p[0]));
+    for (int k = 1; k < n; ++k)
+        m = _mm_min_epu8(m, _mm_cvtsi32_si128(int(p[k])));
+    return quint32(_mm_cvtsi128_si32(m));
+#else
+    quint32 b = p[0] & 0xFF, g = (p[0] >> 8) & 0xFF, r = (p[0] >> 16) & 0xFF;
+    for (int k = 1; k < n; ++k) {
+        b = std::min(b, p[k] & 0xFF);
+        g = std::min(g, (p[k] >> 8) & 0xFF);
+        r = std::min(r, (p[k] >> 16) & 0xFF);
+    }
+    return 0xFF000000u | (r << 16) | (g << 8) | b;
+#endif
+}
+
+// A non-premultiplied ARGB pixel laid on white, opaque.
+inline quint32 aufWeiss(quint32 p)
+{
+    const quint32 a = p >> 24;
+    if (a == 0xFF)
+        return p;
+    auto kanal = [a](quint32 c) { return (c * a + 255u * (255u - a) + 127u) / 255u; };
+    return 0xFF000000u | (kanal((p >> 16) & 0xFF) << 16) | (kanal((p >> 8) & 0xFF) << 8) | kanal(p & 0xFF);
+}
+
+// How one scan row becomes bytes the minimum can work on.
+enum class Art { Rgb32, Grau, Index, Sonstige };
+
+struct Quelle {
+    const QImage& scan;
+    Art art;
+    std::vector<quint32> tabelle;   // Indexed8: colour table laid on white, 256 entries
+};
+
+Art artVon(const QImage& scan)
+{
+    switch (scan.format()) {
+    case QImage::Format_RGB32: return Art::Rgb32;
+    case QImage::Format_Grayscale8: return Art::Grau;
+    case QImage::Format_Indexed8: return Art::Index;
+    default: return Art::Sonstige;
+    }
+}
+
+// Scan row y as opaque RGB32 in ziel (W pixels); for Rgb32 the row itself is returned.
+const quint32* zeileRgb32(const Quelle& q, int y, quint32* ziel)
+{
+    const int w = q.scan.width();
+    switch (q.art) {
+    case Art::Rgb32:
+        return reinterpret_cast<const quint32*>(q.scan.constScanLine(y));
+    case Art::Index: {
+        const uchar* s = q.scan.constScanLine(y);
+        for (int x = 0; x < w; ++x)
+            ziel[x] = q.tabelle[s[x]];
+        return ziel;
+    }
+    default: {
+        // One row at a time, never the whole scan: wrap the row and convert it.
+        QImage zeile(q.scan.constScanLine(y), w, 1, q.scan.bytesPerLine(), q.scan.format());
+        if (!q.scan.colorTable().isEmpty())
+            zeile.setColorTable(q.scan.colorTable());
+        const QImage argb = zeile.convertToFormat(QImage::Format_ARGB32);
+        const auto* p = reinterpret_cast<const quint32*>(argb.constScanLine(0));
+        for (int x = 0; x < w; ++x)
+            ziel[x] = aufWeiss(p[x]);
+        return ziel;
+    }
+    }
+}
+
+// Output rows [y0, y1) of the overview.
+struct Ziel {
+    uchar* bits;          // taken once: scanLine() on a shared QImage is not for several threads
+    qsizetype zeile;
+    int breite;
+    quint32* operator()(int y) const { return reinterpret_cast<quint32*>(bits + y * zeile); }
+};
+
+void reduziereBand(const Quelle& q, int V, const Ziel& ueb, int y0, int y1)
+{
+    const int w = q.scan.width();
+    const int h = q.scan.height();
+    const int ub = ueb.breite;
+    if (q.art == Art::Grau) {
+        std::vector<uchar> acc(std::size_t(w));
+        for (int oy = y0; oy < y1; ++oy) {
+            const int erste = oy * V;
+            const int letzte = std::min(erste + V, h);
+            std::memcpy(acc.data(), q.scan.constScanLine(erste), std::size_t(w));
+            for (int y = erste + 1; y < letzte; ++y)
+                minimumBytes(acc.data(), q.scan.constScanLine(y), w);
+            quint32* aus = ueb(oy);
+            for (int ox = 0; ox < ub; ++ox) {
+                const int x0 = ox * V;
+                const int n = std::min(V, w - x0);
+                const uchar g = *std::min_element(acc.data() + x0, acc.data() + x0 + n);
+                aus[ox] = 0xFF000000u | (quint32(g) * 0x010101u);
+            }
+        }
+        return;
+    }
+    std::vector<quint32> acc(std::size_t(w));
+    std::vector<quint32> puffer(q.art == Art::Rgb32 ? 0 : std::size_t(w));
+    for (int oy = y0; oy < y1; ++oy) {
+        const int erste = oy * V;
+        const int letzte = std::min(erste + V, h);
+        std::memcpy(acc.data(), zeileRgb32(q, erste, puffer.data()), std::size_t(w) * 4);
+        for (int y = erste + 1; y < letzte; ++y)
+            minimumBytes(reinterpret_cast<uchar*>(acc.data()),
+                         reinterpret_cast<const uchar*>(zeileRgb32(q, y, puffer.data())), qsizetype(w) * 4);
+        quint32* aus = ueb(oy);
+        for (int ox = 0; ox < ub; ++ox) {
+            const int x0 = ox * V;
+            aus[ox] = minimumPixel(acc.data() + x0, std::min(V, w - x0)) | 0xFF000000u;
+        }
+    }
+}
+
+} // namespace
+
+QImage BildLesen(const QString& pfad, Ladefehler* fehler)
+{
+    Ladefehler dummy;
+    Ladefehler& f = fehler ? *fehler : dummy;
+    f = Ladefehler::Keiner;
+    QImageReader::setAllocationLimit(BildLadeGrenzeMB);
+    const QFileInfo info(pfad);
+    if (pfad.isEmpty() || !info.isFile()) {
+        f = Ladefehler::Fehlt;
+        return QImage();
+    }
+    QImageReader leser(pfad);
+    leser.setAutoTransform(false);
+    // A header announcing more than the limit is refused before anything is allocated.
+    if (erwarteteBytes(leser.size(), leser.imageFormat()) > qint64(BildLadeGrenzeMB) * 1024 * 1024) {
+        f = Ladefehler::ZuGross;
+        return QImage();
+    }
+    QImage bild;
+    if (!leser.read(&bild) || bild.isNull()) {
+        f = Ladefehler::Unlesbar;
+        return QImage();
+    }
+    return bild;
+}
+
+int VerkleinerungFuerScann(int scann)
+{
+    if (scann < 0 || scann > 3)
+        scann = 2;
+    return 3 * (scann + 1);
+}
+
+QSize UebersichtGroesse(const QSize& scan, int verkleinerung)
+{
+    if (verkleinerung < 1 || scan.width() <= 0 || scan.height() <= 0)
+        return QSize(0, 0);
+    const double v = verkleinerung;
+    return QSize(int(std::nearbyint(scan.width() / v)), int(std::nearbyint(scan.height() / v)));
+}
+
+QImage Verkleinern(const QImage& scan, int verkleinerung, int faeden)
+{
+    const QSize groesse = UebersichtGroesse(scan.size(), verkleinerung);
+    if (scan.isNull() || groesse.isEmpty())
+        return QImage();
+    QImage ueb(groesse, QImage::Format_RGB32);
+    if (ueb.isNull())
+        return ueb;
+
+    Quelle q{scan, artVon(scan), {}};
+    if (q.art == Art::Index) {
+        const QList<QRgb> tabelle = scan.colorTable();
+        q.tabelle.assign(256, 0xFF000000u);
+        for (int i = 0; i < 256 && i < tabelle.size(); ++i)
+            q.tabelle[std::size_t(i)] = aufWeiss(tabelle.at(i));
+    }
+
+    const Ziel ziel{ueb.bits(), ueb.bytesPerLine(), ueb.width()};
+    int n = faeden > 0 ? faeden : int(std::max(1u, std::thread::hardware_concurrency()));
+    // Bands of at least 16 output rows: small pictures are not worth a thread.
+    n = std::clamp(groesse.height() / 16, 1, n);
+    if (n == 1) {
+        reduziereBand(q, verkleinerung, ziel, 0, groesse.height());
+        return ueb;
+    }
+    std::vector<std::thread> arbeiter;
+    arbeiter.reserve(std::size_t(n));
+    for (int i = 0; i < n; ++i) {
+        const int y0 = int(qint64(groesse.height()) * i / n);
+        const int y1 = int(qint64(groesse.height()) * (i + 1) / n);
+        arbeiter.emplace_back([&q, verkleinerung, &ziel, y0, y1] { reduziereBand(q, verkleinerung, ziel, y0, y1); });
+    }
+    for (auto& t : arbeiter)
+        t.join();
+    return ueb;
+}
+
+QImage AusschnittHolen(const QImage& scan, const QRect& quelle, QRect* sichtbar)
+{
+    const QRect teil = quelle & scan.rect();
+    if (sichtbar)
+        *sichtbar = teil;
+    if (teil.isEmpty())
+        return QImage();
+    return scan.copy(teil);
+}

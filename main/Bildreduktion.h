@@ -1,0 +1,39 @@
+#pragma once
+#include <QImage>
+#include <QRect>
+#include <QSize>
+#include <QString>
+
+// Loading a wing scan and reducing it to the overview: plain functions, no window.
+//  - A scan is kept as decoded: Grayscale8 for a grey JPEG, Indexed8 for an 8-bit BMP or GIF,
+//    RGB32 for colour. Nothing converts the whole scan.
+//  - The overview takes the darkest value of each V x V block, channel by channel, so that veins
+//    one scan pixel wide stay visible at any reduction.
+
+// Largest decoded picture accepted, in MiB: a 4800-dpi colour scan of a slide sheet (2 GiB)
+// fits, an A4 sheet at 3600 dpi in colour does not.
+constexpr int BildLadeGrenzeMB = 4096;
+
+enum class Ladefehler { Keiner, Fehlt, Unlesbar, ZuGross };
+
+// Reads a BMP, GIF or JPEG file as it is stored (no EXIF rotation, native pixel format). Only a
+// regular file is read (a folder or a pipe is "missing"). A null image on failure; *fehler says
+// why.
+QImage BildLesen(const QString& pfad, Ladefehler* fehler = nullptr);
+
+// The reduction for the settings value "Scann" (0..3 = 1200..4800 dpi): 3, 6, 9 or 12; any other
+// value counts as 2 (reduction 9).
+int VerkleinerungFuerScann(int scann);
+
+// Size of the overview of a scan: W / V x H / V, halves to even.
+QSize UebersichtGroesse(const QSize& scan, int verkleinerung);
+
+// The overview: pixel (x, y) is the per-channel minimum of the scan block
+// [x*V, x*V+V) x [y*V, y*V+V), clipped to the scan; transparent pixels count as lying on white.
+// Always RGB32. faeden 0 = one thread per processor.
+QImage Verkleinern(const QImage& scan, int verkleinerung, int faeden = 0);
+
+// The part of a scan that a section rectangle (in scan pixels, possibly partly outside) covers,
+// copied out in the scan's format; *sichtbar receives the copied rectangle (empty when the section
+// lies outside the scan).
+QImage AusschnittHolen(const QImage& scan, const QRect& quelle, QRect* sichtbar);

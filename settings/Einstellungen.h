@@ -1,0 +1,19 @@
+#pragma once
+#include <QString>
+
+// Settings that the options dialog puts into force for the whole run. They keep what was chosen
+// while the dialog was open until the dialog is created again (its creation reads them from the
+// settings file).
+namespace Einstellungen {
+
+// 1: the second curve panel shows the cubital index with the discoidal shift instead of the
+// Hantel index.
+extern int CIundDV;
+
+// Fonts: entry 0 the letterhead, entry 1 the record. Bold and italic are flags (-1 / 0).
+// Of the record font only the name and the italic flag are stored.
+extern QString SchriftName[2];
+extern int SchriftGroesse[2];
+extern int SchriftFett[2];
+extern int SchriftKursiv[2];
+}

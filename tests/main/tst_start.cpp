@@ -1,0 +1,408 @@
+// Start-up and shut-down in a temporary user: files created, registry written, an existing
+// results file never overwritten, a second copy refused having written nothing.
+#include "../common/Testumgebung.h"
+
+#include "charts/Kurven.h"
+#include "main/HG.h"
+#include "main/Programm.h"
+#include "main/Variablen.h"
+#include "main/texts/Texte.h"
+#include "platform/Drucker.h"
+#include "platform/Einzelinstanz.h"
+#include "platform/Meldung.h"
+#include "platform/Naht.h"
+#include "platform/Pfade.h"
+#include "platform/Registry.h"
+#include "results/DB.h"
+#include "results/Ergebnisdatei.h"
+#include "results/Untersuchung.h"
+
+#include <QAction>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QSqlQueryModel>
+#include <QSysInfo>
+#include <QTimer>
+
+using namespace Haupt;
+
+namespace {
+QString registryTabelle()
+{
+    return Registry::GetSetting(QStringLiteral("Moravo"), QStringLiteral("0ptionen"), QStringLiteral("Tabelle"),
+                                QStringLiteral("(keins)"));
+}
+
+void setzeRegistry(const QString& wert)
+{
+    Registry::SaveSetting(QStringLiteral("Moravo"), QStringLiteral("0ptionen"), QStringLiteral("Tabelle"), wert);
+}
+
+QString ini() { return Pfade::einstellungsDatei(); }
+QString wabenhof(const QString& name) { return Pfade::wabenhofOrdner() + QLatin1Char('/') + name; }
+}
+
+class TestStart : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { LaufzeitEinrichten(); }
+
+    void init()
+    {
+        Testumgebung::frisch();
+        Standarddrucker::Test::setze(QString(), {});
+        Naht::alleZuruecksetzen();
+        Naht::aufzeichnen(true);
+    }
+
+    void cleanup()
+    {
+        ProgrammZuruecksetzen();
+        Naht::alleZuruecksetzen();
+    }
+
+    // Settings fixture x registry value -> what start-up creates, registers and loads.
+    void startTabelle_data()
+    {
+        QTest::addColumn<QByteArray>("einstellungen");  // "-" = no settings file
+        QTest::addColumn<QString>("registry");          // "", "geloescht", "verzeichnis", "mitZeilen"
+        QTest::addColumn<QString>("vorher");            // "", "zielMitZeilen", "wabenhofDatei"
+        QTest::addColumn<bool>("startDialog");
+        QTest::addColumn<QString>("datei");              // expected Datenbank below ~/Wabenhof ("" = other)
+        QTest::addColumn<bool>("neu");
+        QTest::addColumn<bool>("geladen");
+
+        QTest::newRow("first start") << QByteArray("-") << "" << "" << true << "Meine Tabelle.wdb" << true << false;
+        QTest::newRow("French") << QByteArray("[Start]\nNeu=False\nSprache=2\n") << "" << "" << false
+                                << "Mon tableau.wdb" << true << false;
+        QTest::newRow("English") << QByteArray("[Start]\nNeu=False\nSprache=1\n") << "" << "" << false
+                                 << "Meine Tabelle.wdb" << true << false;
+        QTest::newRow("empty values") << QByteArray("[Start]\nNeu=\nSprache=\n") << "" << "" << false
+                                      << "Meine Tabelle.wdb" << true << false;
+        QTest::newRow("language 7") << QByteArray("[Start]\nNeu=False\nSprache=7\n") << "" << "" << false
+                                    << "Meine Tabelle.wdb" << true << false;
+        QTest::newRow("deleted file") << QByteArray("[Start]\nNeu=False\n") << "geloescht" << "" << false
+                                      << "Meine Tabelle.wdb" << true << false;
+        QTest::newRow("file with rows") << QByteArray("[Start]\nNeu=False\n") << "mitZeilen" << "" << false << ""
+                                        << false << true;
+        QTest::newRow("directory") << QByteArray("[Start]\nNeu=False\n") << "verzeichnis" << "" << false
+                                   << "Meine Tabelle.wdb" << true << false;
+        QTest::newRow("default target exists") << QByteArray("[Start]\nNeu=False\n") << "" << "zielMitZeilen" << false
+                                               << "Meine Tabelle.wdb" << true << true;
+    }
+
+    void startTabelle()
+    {
+        QFETCH(QByteArray, einstellungen);
+        QFETCH(QString, registry);
+        QFETCH(QString, vorher);
+        QFETCH(bool, startDialog);
+        QFETCH(QString, datei);
+        QFETCH(bool, neu);
+        QFETCH(bool, geladen);
+
+        if (einstellungen != "-")
+            Testumgebung::schreibeDatei(ini(), einstellungen);
+        const QString anderswo = Testumgebung::heim() + QStringLiteral("/Archiv/alt.wdb");
+        if (registry == QStringLiteral("geloescht")) {
+            setzeRegistry(anderswo);
+        } else if (registry == QStringLiteral("verzeichnis")) {
+            QDir().mkpath(anderswo);
+            setzeRegistry(anderswo);
+        } else if (registry == QStringLiteral("mitZeilen")) {
+            QVERIFY(Testumgebung::ergebnisdatei(anderswo, {{"001xx2020", "2020-05-01 10:00:00"}}));
+            setzeRegistry(anderswo);
+        }
+        const QString ziel = wabenhof(datei);
+        if (vorher == QStringLiteral("zielMitZeilen"))
+            QVERIFY(Testumgebung::ergebnisdatei(ziel, {{"001aa2021", "2021-01-02 08:00:00"},
+                                                       {"003aa2021", "2021-03-04 08:00:00"},
+                                                       {"002aa2021", "2021-02-03 08:00:00"}}));
+        const QByteArray summeVorher = Testumgebung::pruefsumme(registry == QStringLiteral("mitZeilen") ? anderswo : ziel);
+
+        QVERIFY(Main());
+
+        const QStringList log = Naht::protokoll();
+        QCOMPARE(log.count(QStringLiteral("Start")), startDialog ? 1 : 0);
+        const QString erwartet = datei.isEmpty() ? anderswo : ziel;
+        QCOMPARE(Datenbank, erwartet);
+        QVERIFY(QFileInfo(erwartet).isFile());
+        QCOMPARE(registryTabelle(), erwartet);
+        QCOMPARE(NeueDatenbank, neu);
+        QCOMPARE(log.contains(QStringLiteral("UntersuchungLaden")), geladen);
+        QCOMPARE(log.contains(QStringLiteral("NeueUntersuchung")), !geladen);
+        if (!vorher.isEmpty() || registry == QStringLiteral("mitZeilen"))
+            QCOMPARE(Testumgebung::pruefsumme(erwartet), summeVorher);
+        HG& hg = HG::Form();
+        if (geladen) {
+            QVERIFY(hg.men_Ansicht(3)->isChecked());
+            QCOMPARE(hg.lab_H->text(), QString());
+        } else {
+            QCOMPARE(hg.lab_H->text(), QStringLiteral("     ") + Texte::sMsgKlickenMenueDateiBefehl);
+            QVERIFY(!hg.men_Ansicht(3)->isChecked());
+        }
+        QVERIFY(StartFertig);
+        QVERIFY(!StartLaeuft);
+    }
+
+    void sprachen_data()
+    {
+        QTest::addColumn<int>("sprache");
+        QTest::addColumn<QString>("neu");
+        QTest::addColumn<QString>("dateiname");
+        QTest::newRow("German") << 0 << "Neu" << "Meine Tabelle.wdb";
+        QTest::newRow("English") << 1 << "New" << "Meine Tabelle.wdb";
+        QTest::newRow("French") << 2 << "Nouveau" << "Mon tableau.wdb";
+    }
+
+    // The chosen table fills the slots before the default file is named from them.
+    void sprachen()
+    {
+        QFETCH(int, sprache);
+        QFETCH(QString, dateiname);
+        Testumgebung::schreibeDatei(ini(), QStringLiteral("[Start]\nNeu=False\nSprache=%1\n").arg(sprache).toUtf8());
+        QVERIFY(Main());
+        QCOMPARE(QFileInfo(Datenbank).fileName(), dateiname);
+        for (int i = 0; i <= 2; ++i)
+            QCOMPARE(HG::Form().men_Sprache(i)->isChecked(), i == sprache);
+    }
+
+    void wabenhofIstEineDatei()
+    {
+        Testumgebung::schreibeDatei(ini(), "[Start]\nNeu=False\n");
+        Testumgebung::schreibeDatei(Pfade::wabenhofOrdner(), "kein Ordner");
+        QVERIFY(Main());
+        QCOMPARE(registryTabelle(), QStringLiteral("(keins)"));
+        QVERIFY(Naht::protokoll().contains(QStringLiteral("NeueUntersuchung")));
+        QCOMPARE(Testumgebung::leseDatei(Pfade::wabenhofOrdner()), QByteArray("kein Ordner"));
+    }
+
+    void naechsterStartOeffnetDieselbeDatei()
+    {
+        Testumgebung::schreibeDatei(ini(), "[Start]\nNeu=False\n");
+        QVERIFY(Main());
+        const QString erste = Datenbank;
+        QVERIFY(TabelleAnlegen(erste) == false);  // exists: never recreated
+        ProgrammZuruecksetzen();
+        Naht::leeren();
+        QVERIFY(Main());
+        QCOMPARE(Datenbank, erste);
+        QVERIFY(!NeueDatenbank);
+    }
+
+    void tabelleMitZeilenLaedtDieNeueste()
+    {
+        Testumgebung::schreibeDatei(ini(), "[Start]\nNeu=False\n");
+        const QString datei = wabenhof(QStringLiteral("Meine Tabelle.wdb"));
+        QVERIFY(Testumgebung::ergebnisdatei(datei, {{"002ab2019", "2019-06-01 12:00:00"},
+                                                    {"003ab2019", "2019-07-15 09:30:00"},
+                                                    {"001ab2019", "2019-02-01 12:00:00"}}));
+        setzeRegistry(datei);
+        QVERIFY(Main());
+        HG& hg = HG::Form();
+        QCOMPARE(hg.txt_UNr->text(), QStringLiteral("003ab2019"));
+        QVERIFY(hg.men_Ansicht(3)->isChecked());
+        QCOMPARE(hg.lab_H->text(), QString());
+        QVERIFY(!Naht::protokoll().contains(QStringLiteral("HG.Form_Activate")));
+        QVERIFY(!Geaendert);
+        QCOMPARE(DB::Form().RecordCount(), 3);
+        QVERIFY(DB::Form().x() >= QGuiApplication::primaryScreen()->geometry().width());
+    }
+
+    void zweiteKopie_data()
+    {
+        QTest::addColumn<int>("sprache");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("German") << 0 << QStringLiteral("Alarix ist bereits gestartet.");
+        QTest::newRow("English") << 1 << QStringLiteral("Alarix is already started.");
+        QTest::newRow("French") << 2 << QString::fromUtf8("Alarix est déjà lancé.");
+        QTest::newRow("other") << 7 << QStringLiteral("Alarix ist bereits gestartet.");
+    }
+
+    void zweiteKopie()
+    {
+        QFETCH(int, sprache);
+        QFETCH(QString, text);
+        const QByteArray einstellungen = QStringLiteral("[Start]\nSprache=%1\n").arg(sprache).toUtf8();
+        if (sprache != 0)
+            Testumgebung::schreibeDatei(ini(), einstellungen);
+        Einzelinstanz erste;
+        QVERIFY(erste.nehmen());
+
+        QVERIFY(!Main());
+
+        const auto boxen = Meldung::Test::protokoll();
+        QCOMPARE(boxen.size(), 1);
+        QCOMPARE(boxen.first().symbol, Meldung::Symbol::Kritisch);
+        QCOMPARE(boxen.first().knoepfe, Meldung::Knoepfe::OK);
+        QCOMPARE(boxen.first().titel, QStringLiteral("Alarix"));
+        QCOMPARE(boxen.first().text, text);
+        QVERIFY(!HG::Geladen());
+        QVERIFY(!Optionen_geladen());
+        if (sprache == 0)
+            QVERIFY(!QFileInfo::exists(ini()));
+        else
+            QCOMPARE(Testumgebung::leseDatei(ini()), einstellungen);
+        QVERIFY(!QFileInfo::exists(Pfade::einstellungsOrdner() + QStringLiteral("/Moravo.conf")));
+        QVERIFY(!QFileInfo::exists(Pfade::wabenhofOrdner()));
+    }
+
+    void verwaisteSperreHindertNicht()
+    {
+        Testumgebung::schreibeDatei(ini(), "[Start]\nNeu=False\n");
+        Einzelinstanz probe;
+        const QString pfad = probe.pfad();
+        // A lock file left by a process that no longer runs.
+        Testumgebung::schreibeDatei(pfad, "999999\nalarix\n" + QSysInfo::machineHostName().toUtf8() + "\n");
+        QVERIFY(Main());
+        QVERIFY(HG::Geladen());
+    }
+
+    // Shut-down: year completion, printer restore, repeat measurement, save answer.
+    void jahr_data()
+    {
+        QTest::addColumn<QString>("vorher");
+        QTest::addColumn<QString>("nachher");
+        QTest::newRow("95") << "95" << "1995";
+        QTest::newRow("91") << "91" << "1991";
+        QTest::newRow("90") << "90" << "2090";
+        QTest::newRow("05") << "05" << "2005";
+        QTest::newRow("00") << "00" << "2000";
+        QTest::newRow("5") << "5" << "5";
+        QTest::newRow("1995") << "1995" << "1995";
+        QTest::newRow("empty") << "" << "";
+    }
+
+    void jahr()
+    {
+        QFETCH(QString, vorher);
+        QFETCH(QString, nachher);
+        Testumgebung::schreibeDatei(ini(), "[Start]\nNeu=False\n");
+        QVERIFY(Main());
+        HG& hg = HG::Form();
+        hg.txt_Jahr->setText(vorher);
+        Geaendert = false;
+        Naht::ersetze(QStringLiteral("UntersuchungSpeichern"), [](const QVariantList&) { return QVariant(false); });
+        QVERIFY(hg.close() == false);
+        QCOMPARE(hg.txt_Jahr->text(), nachher);
+        QCOMPARE(Geaendert, vorher != nachher);
+        QVERIFY(!hg.isHidden());
+        // A second close changes the year no further.
+        hg.close();
+        QCOMPARE(hg.txt_Jahr->text(), nachher);
+    }
+
+    void druckerUndWiederholung_data()
+    {
+        QTest::addColumn<QString>("alt");
+        QTest::addColumn<QString>("jetzt");
+        QTest::addColumn<bool>("wiederholen");
+        QTest::addColumn<QStringList>("erwartet");
+        QTest::newRow("printer switched") << "Laser" << "Tinte" << false
+                                          << QStringList{"StandardDruckerSetzen(Laser,true)", "UntersuchungSpeichern(false)"};
+        QTest::newRow("same printer") << "Laser" << "Laser" << false << QStringList{"UntersuchungSpeichern(false)"};
+        QTest::newRow("no printers") << "" << "" << false << QStringList{"UntersuchungSpeichern(false)"};
+        QTest::newRow("repeat measurement") << "" << "" << true
+                                            << QStringList{"GrafikPunkteLaden", "UntersuchungSpeichern(false)"};
+    }
+
+    void druckerUndWiederholung()
+    {
+        QFETCH(QString, alt);
+        QFETCH(QString, jetzt);
+        QFETCH(bool, wiederholen);
+        QFETCH(QStringList, erwartet);
+        Standarddrucker::Test::setze(alt, {alt});
+        Testumgebung::schreibeDatei(ini(), "[Start]\nNeu=False\n");
+        QVERIFY(Main());
+        QCOMPARE(StandardDruckerAlt, alt);
+        Drucker::setzeDeviceName(jetzt);
+        Wiederholen = wiederholen;
+        Naht::leeren();
+        Naht::ersetze(QStringLiteral("UntersuchungSpeichern"), [](const QVariantList&) { return QVariant(false); });
+        Naht::ersetze(QStringLiteral("GrafikPunkteLaden"), [](const QVariantList&) { return QVariant(); });
+        HG::Form().close();
+        QStringList relevant;
+        for (const QString& z : Naht::protokollMitArgumenten())
+            if (z.startsWith(QStringLiteral("StandardDruckerSetzen")) || z.startsWith(QStringLiteral("GrafikPunkteLaden"))
+                || z.startsWith(QStringLiteral("UntersuchungSpeichern")))
+                relevant << z;
+        QCOMPARE(relevant, erwartet);
+        QCOMPARE(Drucker::DeviceName(), alt);
+        // Going back keeps the window; a second close restores nothing again.
+        Naht::leeren();
+        HG::Form().close();
+        QVERIFY(!Naht::protokoll().contains(QStringLiteral("StandardDruckerSetzen")));
+    }
+
+    void speichernJaBeendet()
+    {
+        Testumgebung::schreibeDatei(ini(), "[Start]\nNeu=False\n");
+        QVERIFY(Main());
+        const QByteArray vorher = Testumgebung::leseDatei(ini());
+        Naht::ersetze(QStringLiteral("UntersuchungSpeichern"), [](const QVariantList&) { return QVariant(true); });
+        QEventLoop schleife;
+        QTimer::singleShot(0, [] { HG::Form().close(); });
+        QTimer::singleShot(5000, &schleife, [&schleife] { schleife.exit(99); });
+        QCOMPARE(schleife.exec(), 0);
+        QCOMPARE(Testumgebung::leseDatei(ini()), vorher);
+    }
+
+    void speichernNeinBehaeltFenster()
+    {
+        Testumgebung::schreibeDatei(ini(), "[Start]\nNeu=False\n");
+        QVERIFY(Main());
+        Naht::ersetze(QStringLiteral("UntersuchungSpeichern"), [](const QVariantList&) { return QVariant(false); });
+        HG& hg = HG::Form();
+        QCloseEvent e;
+        QCoreApplication::sendEvent(&hg, &e);
+        QVERIFY(!e.isAccepted());
+        QVERIFY(!hg.isHidden());
+    }
+
+    // What start-up relies on of the neighbouring least forms.
+    void datenbankZaehltAlleZeilen()
+    {
+        QList<QPair<QString, QString>> zeilen;
+        for (int i = 0; i < 300; ++i)
+            zeilen << qMakePair(QStringLiteral("%1zz2020").arg(i, 3, 10, QLatin1Char('0')),
+                                QStringLiteral("2020-01-01 00:00:00").replace(11, 2, QString::number(10 + i % 10)));
+        const QString datei = wabenhof(QStringLiteral("gross.wdb"));
+        QVERIFY(Testumgebung::ergebnisdatei(datei, zeilen));
+        Datenbank = datei;
+        QCOMPARE(DB::Form().RecordCount(), 300);
+        QCOMPARE(DB::Form().Data1->rowCount(), 300);
+    }
+
+    void neueUntersuchungNachZurueck()
+    {
+        Testumgebung::schreibeDatei(ini(), "[Start]\nNeu=False\n");
+        QVERIFY(Main());
+        HG& hg = HG::Form();
+        hg.txt_UNr->setText(QStringLiteral("004ab2020"));
+        hg.txt_Volk->setText(QStringLiteral("Volk 7"));
+        Naht::ersetze(QStringLiteral("UntersuchungSpeichern"), [](const QVariantList&) { return QVariant(false); });
+        NeueUntersuchung(true);
+        QCOMPARE(hg.txt_UNr->text(), QStringLiteral("004ab2020"));
+        QCOMPARE(hg.txt_Volk->text(), QStringLiteral("Volk 7"));
+    }
+
+    void kurvenZeichnenSetztBildschirmmassstab()
+    {
+        Diagramme::Massstab = 1.0f;
+        KurvenZeichnen();
+        QCOMPARE(Diagramme::Massstab, 0.8f);
+    }
+
+private:
+    static bool Optionen_geladen();
+};
+
+#include "settings/Optionen.h"
+bool TestStart::Optionen_geladen() { return Optionen::Geladen(); }
+
+ALARIX_TEST_MAIN(TestStart)
+#include "tst_start.moc"

@@ -200,7 +200,6 @@ void indiziere(Datei& d)
             b.letzterSchluessel = i;
             d.bereiche.append(b);
             aktuell = int(d.bereiche.size()) - 1;
-            d.sektionen.insert(gefaltet(z.name), aktuell); // later duplicates overwrite below
         } else if (z.art == Art::Schluessel && aktuell >= 0) {
             Bereich& b = d.bereiche[aktuell];
             b.letzterSchluessel = i;
@@ -209,7 +208,7 @@ void indiziere(Datei& d)
                 b.schluessel.insert(k, i);
         }
     }
-    // The first of several sections with the same name is the one that counts.
+    // The first of several sections with the same name is the one that counts (its keys only).
     for (int i = int(d.bereiche.size()) - 1; i >= 0; --i)
         d.sektionen.insert(gefaltet(d.zeilen[d.bereiche[i].kopf].name), i);
 }
@@ -263,12 +262,12 @@ QByteArray zusammensetzen(Datei& d)
         text += z.ende;
     }
     QByteArray bytes;
-    if (d.kodierung == Kodierung::Windows1252 && nach1252(text, bytes))
-        return bytes;
-    // A Windows-1252 file that now holds a character Windows-1252 cannot express is written as
-    // UTF-8: changing the file's encoding is better than losing the character.
-    d.kodierung = Kodierung::Utf8;
-    bytes = text.toUtf8();
+    if (d.kodierung != Kodierung::Windows1252 || !nach1252(text, bytes)) {
+        // A Windows-1252 file that now holds a character Windows-1252 cannot express is written
+        // as UTF-8: changing the file's encoding is better than losing the character.
+        d.kodierung = Kodierung::Utf8;
+        bytes = text.toUtf8();
+    }
     if (d.bom)
         bytes.prepend(kBom);
     return bytes;
@@ -334,20 +333,23 @@ Eintrag* geladen(const QString& pfad, bool* unlesbar = nullptr)
     return &*cache.insert(pfad, e);
 }
 
+// The line of [sektion] schluessel (names without surrounding blanks), or -1.
+int zeileVon(const Datei& d, const QString& sektion, const QString& schluessel)
+{
+    const auto s = d.sektionen.constFind(gefaltet(sektion));
+    if (s == d.sektionen.cend())
+        return -1;
+    const Bereich& b = d.bereiche[*s];
+    return b.schluessel.value(gefaltet(schluessel), -1);
+}
+
 const Zeile* finde(const QString& pfad, const QString& sektion, const QString& schluessel)
 {
     const Eintrag* e = geladen(pfad);
     if (!e)
         return nullptr;
-    const Datei* d = &e->datei;
-    const auto s = d->sektionen.constFind(gefaltet(ohneBlanks(sektion)));
-    if (s == d->sektionen.cend())
-        return nullptr;
-    const Bereich& b = d->bereiche[*s];
-    const auto z = b.schluessel.constFind(gefaltet(ohneBlanks(schluessel)));
-    if (z == b.schluessel.cend())
-        return nullptr;
-    return &d->zeilen[*z];
+    const int z = zeileVon(e->datei, ohneBlanks(sektion), ohneBlanks(schluessel));
+    return z < 0 ? nullptr : &e->datei.zeilen[z];
 }
 
 // GetPrivateProfileInt: blanks, a sign, the leading digits; the 32-bit result as a 16-bit value.
@@ -399,39 +401,28 @@ void fuegeEin(Datei& d, int nach, const QString& text)
 // Whether the key already holds exactly this line.
 bool hatSchon(const Datei& d, const QString& sektion, const QString& schluessel, const QString& wert)
 {
-    const auto s = d.sektionen.constFind(gefaltet(sektion));
-    if (s == d.sektionen.cend())
-        return false;
-    const Bereich& b = d.bereiche[*s];
-    const auto k = b.schluessel.constFind(gefaltet(schluessel));
-    return k != b.schluessel.cend() && schluesselZeile(d.zeilen[*k], wert) == d.zeilen[*k].text;
+    const int z = zeileVon(d, sektion, schluessel);
+    return z >= 0 && schluesselZeile(d.zeilen[z], wert) == d.zeilen[z].text;
 }
 
-// Puts the value into the parsed file; false when nothing changed.
-bool setze(Datei& d, const QString& sektion, const QString& schluessel, const QString& wert)
+// Puts the value into the parsed file.
+void setze(Datei& d, const QString& sektion, const QString& schluessel, const QString& wert)
 {
+    const int z = zeileVon(d, sektion, schluessel);
+    if (z >= 0) {
+        d.zeilen[z].text = schluesselZeile(d.zeilen[z], wert);
+        ordneEin(d.zeilen[z]); // same key on the same line: the index stays valid
+        return;
+    }
     const auto s = d.sektionen.constFind(gefaltet(sektion));
-    if (s == d.sektionen.cend()) {
+    if (s != d.sektionen.cend()) {
+        fuegeEin(d, d.bereiche[*s].letzterSchluessel, schluessel + u'=' + wert);
+    } else {
         const int letzte = int(d.zeilen.size()) - 1;
         fuegeEin(d, letzte, u'[' + sektion + u']');
         fuegeEin(d, letzte + 1, schluessel + u'=' + wert);
-        indiziere(d);
-        return true;
     }
-    const Bereich& b = d.bereiche[*s];
-    const auto k = b.schluessel.constFind(gefaltet(schluessel));
-    if (k != b.schluessel.cend()) {
-        Zeile& z = d.zeilen[*k];
-        const QString neu = schluesselZeile(z, wert);
-        if (neu == z.text)
-            return false;
-        z.text = neu;
-        ordneEin(z);
-        return true; // same lines, same keys: the index stays valid
-    }
-    fuegeEin(d, b.letzterSchluessel, schluessel + u'=' + wert);
     indiziere(d);
-    return true;
 }
 
 bool schreibbar(const QFileInfo& info)

@@ -107,6 +107,7 @@ Antwort mitBox(const Eintrag& eintrag, int standardKnopf)
     QString text = eintrag.text;
     text.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(QLatin1Char('\r'), QLatin1Char('\n'));
     QMessageBox box(qtSymbol(eintrag.symbol), titel, text, QMessageBox::NoButton, QApplication::activeWindow());
+    box.setTextFormat(Qt::PlainText); // a "<" in a path or name is shown as it is
     const QList<Antwort> knoepfe = knoepfeVon(eintrag.knoepfe);
     QList<QPair<QAbstractButton*, Antwort>> zuordnung;
     for (const Antwort a : knoepfe)

@@ -1,6 +1,7 @@
 #pragma once
 #include <QString>
 #include <optional>
+#include <type_traits>
 
 // Every number the program formats or parses goes through here.
 //  - Conversion to a whole number rounds halves to even (CInt): 2.5 -> 2, 3.5 -> 4.
@@ -17,20 +18,28 @@ long long ganz(double wert);
 std::optional<int> ganz16(double wert);
 
 // Fixed decimals with the locale separator: format(2.125, 2) == "2.13" (German: "2,13").
+// A value that rounds to zero has no minus sign. nan and inf give an empty text.
 QString format(double wert, int dezimalen);
 QString format(float wert, int dezimalen);
-// With a sign always shown: "+0.0;-0.0" style. Zero is "+0.0".
+// With a sign always shown: "+0.0;-0.0" style. Zero, and a value that rounds to zero, is "+0.0".
 QString formatVorzeichen(double wert, int dezimalen);
 QString formatVorzeichen(float wert, int dezimalen);
-// Whole number padded with zeros to the given width ("000"): null(7, 3) == "007".
+// Whole numbers (which would be ambiguous between the two overloads above).
+template <typename T, std::enable_if_t<std::is_integral_v<T>, int> = 0>
+QString format(T wert, int dezimalen) { return format(static_cast<double>(wert), dezimalen); }
+template <typename T, std::enable_if_t<std::is_integral_v<T>, int> = 0>
+QString formatVorzeichen(T wert, int dezimalen) { return formatVorzeichen(static_cast<double>(wert), dezimalen); }
+// Whole number padded with zeros to the given width ("000"): nullen(7, 3) == "007", nullen(-7, 3) == "-007".
 QString nullen(long long wert, int stellen);
 
 // Parses a decimal typed or stored with "." or "," (blanks around are allowed); nullopt for
 // junk, an empty text, nan and inf.
 std::optional<double> lies(const QString& text);
 
-// The old runtime's Val: the leading number of a text (blanks skipped, "." as decimal point,
-// stops at the first character that does not fit); 0 when there is none. Val("9a") == 9.
+// The old runtime's Val: the leading number of a text (blanks, tabs and line ends skipped
+// anywhere in it: Val(" 1 2") == 12; an optional sign; "." as decimal point; no exponent, no
+// "&H"); stops at the first character that does not fit; 0 when there is none (or it is out of
+// range). Val("9a") == 9.
 double val(const QString& text);
 // Like val, but with "." and "," both taken as the decimal point (a locale-written number).
 double valLokal(const QString& text);

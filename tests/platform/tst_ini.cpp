@@ -222,6 +222,9 @@ private slots:
             << QByteArray("[A]\nx=1\n") << "A" << "x" << "\xC3\xBC" << utf8("[A]\nx=\xC3\xBC\n");
         QTest::newRow("bom bleibt")
             << QByteArray("\xEF\xBB\xBF[A]\nx=1\n") << "A" << "x" << "2" << QByteArray("\xEF\xBB\xBF[A]\nx=2\n");
+        QTest::newRow("bom vor 1252 bleibt")
+            << QByteArray("\xEF\xBB\xBF[A]\nx=\xE4\n") << "A" << "y" << "\xC3\xB6"
+            << QByteArray("\xEF\xBB\xBF[A]\nx=\xE4\ny=\xF6\n");
         QTest::newRow("anfuehrungszeichen werden ersetzt")
             << QByteArray("[A]\nx=\"1\"\n") << "A" << "x" << "2" << QByteArray("[A]\nx=2\n");
         QTest::newRow("gleicher wert aendert nichts")

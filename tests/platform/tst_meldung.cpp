@@ -23,6 +23,7 @@ class TstMeldung : public QObject {
         bool da = false;
         QMessageBox::Icon symbol = QMessageBox::NoIcon;
         QString titel, text;
+        Qt::TextFormat format = Qt::AutoText;
         QWidget* eltern = nullptr;
         QList<QMessageBox::StandardButton> knoepfe;
         QMessageBox::StandardButton standard = QMessageBox::NoButton;
@@ -42,6 +43,7 @@ class TstMeldung : public QObject {
             gesehen.symbol = box->icon();
             gesehen.titel = box->windowTitle();
             gesehen.text = box->text();
+            gesehen.format = box->textFormat();
             gesehen.eltern = box->parentWidget();
             for (QAbstractButton* b : box->buttons())
                 gesehen.knoepfe.append(box->standardButton(b));
@@ -147,12 +149,13 @@ private slots:
         Meldung::Test::aus();
         Gesehen g;
         druecke(Qt::Key(taste), g);
-        const Antwort a = Meldung::zeige("Text", Symbol::Frage, knoepfe, "Titel", standard);
+        const Antwort a = Meldung::zeige("/a/<b>x</b>.wdb", Symbol::Frage, knoepfe, "Titel", standard);
         QVERIFY(g.da);
         QCOMPARE(a, erwartet);
         QCOMPARE(g.symbol, QMessageBox::Question);
         QCOMPARE(g.titel, QStringLiteral("Titel"));
-        QCOMPARE(g.text, QStringLiteral("Text"));
+        QCOMPARE(g.text, QStringLiteral("/a/<b>x</b>.wdb"));
+        QCOMPARE(g.format, Qt::PlainText);
         QList<QMessageBox::StandardButton> knoepfeSortiert = g.knoepfe;
         std::sort(knoepfeSortiert.begin(), knoepfeSortiert.end());
         std::sort(qtKnoepfe.begin(), qtKnoepfe.end());

@@ -139,6 +139,14 @@ private slots:
         QCOMPARE(text2, deutsch.replace(u'.', u','));
     }
 
+    void ganzeZahlen()
+    {
+        QCOMPARE(Zahlen::format(7, 2), QStringLiteral("7.00"));
+        QCOMPARE(Zahlen::format(1234567890123LL, 0), QStringLiteral("1234567890123"));
+        QCOMPARE(Zahlen::formatVorzeichen(-3, 0), QStringLiteral("-3"));
+        QCOMPARE(Zahlen::formatVorzeichen(0, 1), QStringLiteral("+0.0"));
+    }
+
     void nullen_data()
     {
         QTest::addColumn<qlonglong>("wert");

@@ -14,7 +14,6 @@
 #include "platform/Pfade.h"
 #include "platform/Steuer.h"
 #include "platform/Zahlen.h"
-#include "results/Untersuchung.h"
 #include "settings/Optionen.h"
 
 #include <QLineEdit>
@@ -117,15 +116,6 @@ void bildOhneDialog()
 
 QString labelText(int nr) { return sFluegel + QLatin1Char(' ') + Zahlen::nullen(nr, 3); }
 
-struct Bildzustand {
-    bool gemerkt = false;
-    QString datei;
-    float x[MaxFluegel + 1] = {};
-    float y[MaxFluegel + 1] = {};
-    int fluegelNr = 0;
-};
-Bildzustand s_zustand;
-
 } // namespace
 
 // ---- loading -------------------------------------------------------------------------------
@@ -159,12 +149,13 @@ void UebersichtZeichnen(Bildfeld& ziel, const QImage& scan, int verkleinerung)
 {
     const QImage ueb = Verkleinern(scan, verkleinerung);
     const QSize groesse = ueb.isNull() ? QSize(0, 0) : ueb.size();
-    ziel.resize(groesse + QSize(2 * ziel.BorderStyle(), 2 * ziel.BorderStyle()));
     ziel.setScaleMode(3);
     ziel.setAutoRedraw(true);
-    ziel.Cls();   // persistent drawing on: the old image and its labels go
-    if (!ueb.isNull())
-        ziel.PaintPicture(ueb, 0, 0, groesse.width(), groesse.height());
+    ziel.Cls();
+    // The reduced scan becomes the box's picture, which fills it exactly: it is the persistent
+    // image without a copy until the first label is drawn onto it; every older drawing is gone.
+    ziel.setPicture(ueb);
+    ziel.resize(groesse + QSize(2 * ziel.BorderStyle(), 2 * ziel.BorderStyle()));
     ziel.update();
     ziel.setAutoRedraw(false);
 }
@@ -300,37 +291,6 @@ void FluegelnummernZeichnen()
     p.setAutoRedraw(false);
 }
 
-// ---- repeat measurement: the picture state ------------------------------------------------
-
-void BildzustandMerken()
-{
-    s_zustand.gemerkt = true;
-    s_zustand.datei = BildDatei;
-    std::copy(FluegelX, FluegelX + MaxFluegel + 1, s_zustand.x);
-    std::copy(FluegelY, FluegelY + MaxFluegel + 1, s_zustand.y);
-    s_zustand.fluegelNr = FluegelNr;
-}
-
-bool BildzustandGemerkt() { return s_zustand.gemerkt; }
-
-void BildzustandWiederherstellen()
-{
-    if (Naht::ersetzt("BildzustandWiederherstellen"))
-        return;
-    if (!s_zustand.gemerkt) {
-        GrafikPunkteLaden();
-        return;
-    }
-    const Bildzustand zustand = s_zustand;
-    s_zustand.gemerkt = false;
-    BildDatei = zustand.datei;
-    BildLaden(false, true);
-    std::copy(zustand.x, zustand.x + MaxFluegel + 1, FluegelX);
-    std::copy(zustand.y, zustand.y + MaxFluegel + 1, FluegelY);
-    FluegelNr = FluegelNrAlt;
-    FluegelnummernZeichnen();
-}
-
 // ---- the history formats -------------------------------------------------------------------
 
 QString KurzeZahl(float wert, const QLocale& locale)
@@ -363,39 +323,4 @@ QString BildEintrag(const QString& pfad, int zeilen, const float* x, const float
 QString Grafik1Text(const QString& dpiText, const QString& eintrag)
 {
     return dpiText + QLatin1Char(' ') + eintrag;
-}
-
-QString EintragPfad(const QString& eintrag)
-{
-    const qsizetype ende = eintrag.indexOf(QLatin1Char(';'));
-    return ende < 0 ? eintrag : eintrag.left(ende);
-}
-
-QList<Marke> FluegelMarkenLesen(const QString& eintrag)
-{
-    QList<Marke> marken;
-    const qsizetype anfang = eintrag.indexOf(QLatin1Char(';'));
-    if (anfang < 0)
-        return marken;
-    const QStringList teile = eintrag.mid(anfang + 1).split(QLatin1Char(';'), Qt::SkipEmptyParts);
-    for (const QString& m : teile) {
-        // Number in characters 1 to 3, x from character 5 up to the next "/", y after it.
-        int nr = 0;
-        int ziffern = 0;
-        for (; ziffern < 3 && ziffern < m.size() && m[ziffern].isDigit(); ++ziffern)
-            nr = nr * 10 + m[ziffern].digitValue();
-        const qsizetype trenner = m.indexOf(QLatin1Char('/'), 4);
-        if (ziffern == 0 || m.size() < 5 || trenner < 0)
-            continue;
-        const auto x = Zahlen::lies(m.mid(4, trenner - 4));
-        const auto y = Zahlen::lies(m.mid(trenner + 1));
-        if (!x || !y || nr < 0 || nr > MaxFluegel)
-            continue;
-        const float fx = float(*x);
-        const float fy = float(*y);
-        if (!std::isfinite(fx) || !std::isfinite(fy))
-            continue;
-        marken.append(Marke{nr, fx, fy});
-    }
-    return marken;
 }

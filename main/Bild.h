@@ -1,7 +1,7 @@
 #pragma once
 #include <QImage>
-#include <QList>
 #include <QLocale>
+#include <QRect>
 #include <QSize>
 #include <QString>
 
@@ -27,15 +27,6 @@ void FluegelnummerDrucken(int nr, float x, float y);
 void HScroll_Change();
 void VScroll_Change();
 
-// The picture state that a repeat measurement changes: taken when the repeat starts (after the
-// examination was saved), restored when the wing is taken over or the window closes during it.
-void BildzustandMerken();
-// Loads the remembered picture again as a new picture, puts its label positions back, sets
-// FluegelNr to FluegelNrAlt and draws the labels. Without a remembered state it falls back on
-// GrafikPunkteLaden.
-void BildzustandWiederherstellen();
-bool BildzustandGemerkt();
-
 // ---- plain functions -----------------------------------------------------------------------
 
 // A float in its shortest text form with the locale's decimal separator and no group separator:
@@ -50,16 +41,22 @@ QString BildEintrag(const QString& pfad, int zeilen, const float* x, const float
 // The stored form of the current picture: the resolution text ("2400 dpi") and the entry.
 QString Grafik1Text(const QString& dpiText, const QString& eintrag);
 
-struct Marke {
-    int nr = 0;
-    float x = 0;
-    float y = 0;
+// Layout of the overview's scroll bars in a view area (all in pixels): which bars show, the
+// visible height A and width B, the bars' places, maxima and steps, and the corner box.
+struct Scrollaufteilung {
+    bool senkrecht = false;
+    bool waagerecht = false;
+    int A = 0;
+    int B = 0;
+    QRect senkrechtGeometrie;
+    QRect waagerechtGeometrie;
+    QRect ecke;   // empty unless both bars show
+    int senkrechtMax = 0, senkrechtGross = 0, senkrechtKlein = 0;
+    int waagerechtMax = 0, waagerechtGross = 0, waagerechtKlein = 0;
 };
-// The path of an entry: its text before the first ";".
-QString EintragPfad(const QString& eintrag);
-// The marks of an entry (the text after its path). A mark takes "." or "," as the decimal
-// separator; a mark with junk, nan or inf in a number or a wing number outside 0..200 is left out.
-QList<Marke> FluegelMarkenLesen(const QString& eintrag);
+// rand: the 60 twips of room, in pixels.
+Scrollaufteilung ScrollbalkenAufteilen(const QSize& flaeche, const QSize& uebersicht, int senkrechtBreite,
+                                      int waagerechtHoehe, int rand);
 
 // Draws the overview of a scan into a picture box: size W/V x H/V, the darkest-pixel reduction as
 // its new persistent image (everything drawn before is gone), persistent drawing off afterwards.

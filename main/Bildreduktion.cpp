@@ -12,6 +12,10 @@
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
+#if defined(__linux__)
+#include <sys/mman.h>
+#include <cstdlib>
+#endif
 
 namespace {
 
@@ -24,6 +28,30 @@ qint64 erwarteteBytes(const QSize& groesse, QImage::Format format)
         return 0;
     const int tiefe = QImage::toPixelFormat(format).bitsPerPixel();
     return qint64(groesse.width()) * groesse.height() * tiefe / 8;
+}
+
+// A picture of this size and format whose pixels lie in memory the kernel may back with 2 MiB
+// pages. A fresh scan is written once from top to bottom, and with 4 KiB pages every page costs a
+// fault: on the benchmark machine 512 MiB took 2.2 s of faults alone, with huge pages 0.06 s.
+// Small pictures are plain ones.
+QImage grossesBild(const QSize& groesse, QImage::Format format)
+{
+#if defined(__linux__)
+    constexpr qsizetype seite = qsizetype(2) * 1024 * 1024;
+    const int tiefe = QImage::toPixelFormat(format).bitsPerPixel();
+    const qsizetype zeile = ((qsizetype(groesse.width()) * tiefe + 31) / 32) * 4;
+    const qsizetype bytes = zeile * groesse.height();
+    if (groesse.isEmpty() || tiefe <= 0 || bytes < 4 * seite)
+        return QImage(groesse, format);
+    void* speicher = nullptr;
+    if (posix_memalign(&speicher, std::size_t(seite), std::size_t(bytes)) != 0 || !speicher)
+        return QImage();
+    madvise(speicher, std::size_t(bytes), MADV_HUGEPAGE);
+    return QImage(static_cast<uchar*>(speicher), groesse.width(), groesse.height(), zeile, format,
+                  [](void* p) { std::free(p); }, speicher);
+#else
+    return QImage(groesse, format);
+#endif
 }
 
 // ---- reduction -----------------------------------------------------------------------------
@@ -139,7 +167,7 @@ void reduziereBand(const Quelle& q, int V, const Ziel& ueb, int y0, int y1)
     const int h = q.scan.height();
     const int ub = ueb.breite;
     if (q.art == Art::Grau) {
-        std::vector<uchar> acc(std::size_t(w));
+        std::vector<uchar> acc(static_cast<std::size_t>(w));
         for (int oy = y0; oy < y1; ++oy) {
             const int erste = oy * V;
             const int letzte = std::min(erste + V, h);
@@ -156,7 +184,7 @@ void reduziereBand(const Quelle& q, int V, const Ziel& ueb, int y0, int y1)
         }
         return;
     }
-    std::vector<quint32> acc(std::size_t(w));
+    std::vector<quint32> acc(static_cast<std::size_t>(w));
     std::vector<quint32> puffer(q.art == Art::Rgb32 ? 0 : std::size_t(w));
     for (int oy = y0; oy < y1; ++oy) {
         const int erste = oy * V;
@@ -193,7 +221,12 @@ QImage BildLesen(const QString& pfad, Ladefehler* fehler)
         f = Ladefehler::ZuGross;
         return QImage();
     }
+    // The decoders of BMP and JPEG fill a picture handed to them when its size and format are the
+    // ones they read; it is made here so that its memory comes in large pages.
     QImage bild;
+    const QImage::Format format = leser.imageFormat();
+    if (format == QImage::Format_RGB32 || format == QImage::Format_Grayscale8 || format == QImage::Format_Indexed8)
+        bild = grossesBild(leser.size(), format);
     if (!leser.read(&bild) || bild.isNull()) {
         f = Ladefehler::Unlesbar;
         return QImage();
@@ -221,7 +254,7 @@ QImage Verkleinern(const QImage& scan, int verkleinerung, int faeden)
     const QSize groesse = UebersichtGroesse(scan.size(), verkleinerung);
     if (scan.isNull() || groesse.isEmpty())
         return QImage();
-    QImage ueb(groesse, QImage::Format_RGB32);
+    QImage ueb = grossesBild(groesse, QImage::Format_RGB32);
     if (ueb.isNull())
         return ueb;
 

@@ -143,8 +143,7 @@ QString klassenText(float klasse, float obergrenze)
 
 QString verschiebungText(float dv)
 {
-    const QString betrag = Zahlen::format(std::fabs(dv), 1);
-    return (dv < 0.0f ? QStringLiteral("-") : QStringLiteral("+")) + betrag;
+    return Zahlen::formatVorzeichen(dv, 1);
 }
 
 QString CIZeile(const QString& nummer, const Punkte& p, const Woerter& w)

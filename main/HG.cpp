@@ -671,6 +671,7 @@ void HG::verbinden()
     for (int nr : men_Sprache.indizes())
         connect(men_Sprache(nr), &QAction::triggered, this, [nr] { men_Sprache_Click(nr); });
     KopfVerbinden(*this);
+    MessenVerbinden(*this);
     MerkmaleVerbinden(*this);
     ListenVerbinden(*this);
     connect(Timer1, &QTimer::timeout, this, [] { Timer1_Timer(); });

@@ -229,8 +229,8 @@ void letzteMessungLoeschen()
     AnsichtEinstellen(QStringLiteral("Alle"));
 }
 
-// Looks for wing n in the earlier pictures, newest last: (4), (3), (2). Loads the picture of
-// the entry whose mark range holds n. Returns the first wing number of the last entry examined
+// Looks for wing n in the earlier pictures, oldest first: (4), (3), (2). Loads the picture of
+// the first entry whose mark range (first to last mark) holds n. Returns the first wing number of the last entry examined
 // that has marks (0 when none has).
 int frueheresBildSuchen(int n)
 {
@@ -248,6 +248,9 @@ int frueheresBildSuchen(int n)
             FluegelX[m.nr] = m.x;
             FluegelY[m.nr] = m.y;
         }
+        // Every wing of that picture gets its label, up to the entry's last mark; the caller
+        // sets FluegelNr back to the wing measured again.
+        FluegelNr = eintrag.letzteNr;
         FluegelnummernZeichnen();
         break;
     }
@@ -470,7 +473,3 @@ void Piepton()
         return;
     QApplication::beep();
 }
-
-// TEMPORARY until main/Bild.cpp defines them (weak: the real definitions take over).
-__attribute__((weak)) void UebersichtAufbauen() {}
-__attribute__((weak)) void FluegelnummernZeichnen() {}

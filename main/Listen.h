@@ -63,8 +63,3 @@ GelesenerEintrag BildEintragLesen(const QString& eintrag);
 
 // The beep of the Edit menu (one replaceable function; tests watch it through its seam).
 void Piepton();
-
-// Needed of the picture and overview (main/Bild.cpp), declared here until its header has them:
-// builds the overview anew from HG.pic_0, and draws the labels of wings 1 to FluegelNr on it.
-void UebersichtAufbauen();
-void FluegelnummernZeichnen();

@@ -189,14 +189,21 @@ QString format(float wert, int dezimalen)
     return formatiere(double(wert), 7, dezimalen, false);
 }
 
+// The "+0.0;-0.0" form: the section, and so the sign, follows the value before rounding.
 QString formatVorzeichen(double wert, int dezimalen)
 {
-    return formatiere(wert, 15, dezimalen, true);
+    const QString betrag = formatiere(std::fabs(wert), 15, dezimalen, false);
+    if (betrag.isEmpty())
+        return betrag;
+    return (wert < 0 ? u'-' : u'+') + betrag;
 }
 
 QString formatVorzeichen(float wert, int dezimalen)
 {
-    return formatiere(double(wert), 7, dezimalen, true);
+    const QString betrag = formatiere(double(std::fabs(wert)), 7, dezimalen, false);
+    if (betrag.isEmpty())
+        return betrag;
+    return (wert < 0 ? u'-' : u'+') + betrag;
 }
 
 QString nullen(long long wert, int stellen)

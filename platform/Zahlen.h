@@ -21,7 +21,7 @@ std::optional<int> ganz16(double wert);
 // A value that rounds to zero has no minus sign. nan and inf give an empty text.
 QString format(double wert, int dezimalen);
 QString format(float wert, int dezimalen);
-// With a sign always shown: "+0.0;-0.0" style. Zero, and a value that rounds to zero, is "+0.0".
+// The "+0.0;-0.0" form: the sign follows the value before rounding (-0.04 -> "-0.0"); zero is "+0.0".
 QString formatVorzeichen(double wert, int dezimalen);
 QString formatVorzeichen(float wert, int dezimalen);
 // Whole numbers (which would be ambiguous between the two overloads above).

@@ -59,6 +59,14 @@ QStringList nummern(int nr)
     return l;
 }
 
+// The offscreen platform warns at every raise(); the evaluation raises the main window.
+QtMessageHandler s_meldungen = nullptr;
+void ohneRaiseWarnung(QtMsgType typ, const QMessageLogContext& ort, const QString& text)
+{
+    if (!text.startsWith(QLatin1String("This plugin does not support")))
+        s_meldungen(typ, ort, text);
+}
+
 void neueFluegel(int anzahl)
 {
     for (int i = 0; i < anzahl; ++i) {
@@ -74,6 +82,7 @@ class TestFluegelAuswerten : public QObject {
 private slots:
     void initTestCase()
     {
+        s_meldungen = qInstallMessageHandler(ohneRaiseWarnung);
         LaufzeitEinrichten();
         IniDatei = Pfade::einstellungsDatei();
         Texte::SprachtabelleFuellen(0);

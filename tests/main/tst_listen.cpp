@@ -3,12 +3,15 @@
 // history, the clipboard items with their keys, and deleting all wings.
 #include "tests/common/Testumgebung.h"
 
+#include "main/Bild.h"
 #include "main/Fluegel.h"
 #include "main/HG.h"
 #include "main/Listen.h"
 #include "main/Programm.h"
 #include "main/Variablen.h"
 #include "main/texts/Texte.h"
+#include "platform/Bildfeld.h"
+#include "platform/Ini.h"
 #include "platform/Meldung.h"
 #include "platform/Naht.h"
 #include "platform/Pfade.h"
@@ -22,6 +25,7 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QMimeData>
+#include <QRegularExpression>
 #include <QSignalSpy>
 
 using namespace Haupt;
@@ -81,15 +85,37 @@ void menueOeffnen()
     menue->hide();
 }
 
+// A white scan of 1200 x 900 pixels: with "Scann" 0 its overview is 400 x 300.
 QString bild(const QString& name)
 {
     const QString pfad = Testumgebung::heim() + QLatin1Char('/') + name;
     if (!QFile::exists(pfad)) {
-        QImage b(120, 90, QImage::Format_RGB32);
+        QImage b(1200, 900, QImage::Format_RGB32);
         b.fill(Qt::white);
         b.save(pfad, "BMP");
     }
     return pfad;
+}
+
+// Whether the overview shows dark-blue label text in the box where wing i's label starts.
+bool etikettSichtbar(float x, float y)
+{
+    const QImage ueb = HG::Form().pic_Alle->image();
+    for (int py = int(y); py < int(y) + 20 && py < ueb.height(); ++py)
+        for (int px = int(x); px < int(x) + 60 && px < ueb.width(); ++px) {
+            const QColor c = ueb.pixelColor(px, py);
+            if (c.blue() - c.red() > 60)
+                return true;
+        }
+    return false;
+}
+
+// The offscreen platform warns at every raise(); the evaluation raises the main window.
+QtMessageHandler s_meldungen = nullptr;
+void ohneRaiseWarnung(QtMsgType typ, const QMessageLogContext& ort, const QString& text)
+{
+    if (!text.startsWith(QLatin1String("This plugin does not support")))
+        s_meldungen(typ, ort, text);
 }
 }
 
@@ -99,10 +125,12 @@ class TestListen : public QObject {
 private slots:
     void initTestCase()
     {
+        s_meldungen = qInstallMessageHandler(ohneRaiseWarnung);
         LaufzeitEinrichten();
         IniDatei = Pfade::einstellungsDatei();
         Texte::SprachtabelleFuellen(0);
         HG& hg = HG::Form();
+        Ini::schreibe(QStringLiteral("Allgemeines"), QStringLiteral("Scann"), QStringLiteral("0"), IniDatei);
         hg.show();
         QVERIFY(QTest::qWaitForWindowExposed(&hg));
     }
@@ -246,9 +274,18 @@ void TestListen::beschriftungBeimOeffnen()
 void TestListen::letzteMessungLoeschen()
 {
     HG& hg = HG::Form();
+    BildDatei = bild(QStringLiteral("b.bmp"));
+    BildLaden(false, true);
     fluegelAufnehmen(5);
+    for (int i = 1; i <= 5; ++i) {  // one label per line of the overview
+        FluegelX[i] = 20;
+        FluegelY[i] = 20.0f + 40 * (i - 1);
+    }
+    FluegelnummernZeichnen();
+    QVERIFY(etikettSichtbar(FluegelX[5], FluegelY[5]));
     Steuer::waehle(hg.Liste(0), 2);
     Naht::leeren();
+
     hg.men_Bearbeiten(0)->trigger();
 
     QCOMPARE(nummern(0), (QStringList{"001", "002", "003", "004"}));
@@ -257,8 +294,14 @@ void TestListen::letzteMessungLoeschen()
     QCOMPARE(hg.Liste(1)->currentRow(), 3);
     QCOMPARE(FluegelNr, 4);
     QVERIFY(Geaendert);
-    // The removed wing keeps its position; its label is not drawn again (FluegelNr is 4).
-    QCOMPARE(FluegelX[5], 50.0f);
+    // The overview is built anew and only the remaining wings are labelled on it; the removed
+    // wing keeps its stored position.
+    QCOMPARE(Naht::protokoll().filter(QRegularExpression("^(UebersichtAufbauen|FluegelnummernZeichnen)$")),
+             (QStringList{"UebersichtAufbauen", "FluegelnummernZeichnen"}));
+    for (int i = 1; i <= 4; ++i)
+        QVERIFY(etikettSichtbar(FluegelX[i], FluegelY[i]));
+    QVERIFY(!etikettSichtbar(FluegelX[5], FluegelY[5]));
+    QCOMPARE(FluegelY[5], 180.0f);
     QVERIFY(Naht::protokollMitArgumenten().contains(QStringLiteral("AnsichtEinstellen(Alle)")));
     QCOMPARE(aufrufe(QStringLiteral("ProtokollZeichnen")), 1);
 }
@@ -284,9 +327,9 @@ void TestListen::messungWiederholen_data()
     QTest::addColumn<QList<float>>("x");           // FluegelX(1..4) afterwards
 
     const QString a = bild(QStringLiteral("a.bmp"));
-    const QString eintragA = a + QStringLiteral(";001/10/10;002/20/10;003/30/10;004/40/10;");
+    const QString eintragA = a + QStringLiteral(";001/20/20;002/30/60;003/40/100;004/50/140;");
     const QList<float> ohne = {-1000, -1000, -1000, -1000};
-    const QList<float> marken = {10, 20, 30, 40};
+    const QList<float> marken = {20, 30, 40, 50};
     QTest::newRow("Flügel 3 auf dem früheren Bild") << 3 << QStringList{eintragA, "", ""} << a << marken;
     QTest::newRow("Flügel 1: erste Marke") << 1 << QStringList{eintragA, "", ""} << a << marken;
     QTest::newRow("Flügel 4: letzte Marke") << 4 << QStringList{eintragA, "", ""} << a << marken;
@@ -295,9 +338,11 @@ void TestListen::messungWiederholen_data()
         << 3 << QStringList{" ", eintragA, ""} << a << marken;
     QTest::newRow("Eintrag ohne Marken wird übergangen")
         << 3 << QStringList{bild("c.bmp") + ";", eintragA, ""} << a << marken;
+    QTest::newRow("älteres Bild in (4)")
+        << 2 << QStringList{bild("c.bmp") + ";009/9/9;", bild("d.bmp") + ";007/7/7;", eintragA} << a << marken;
     QTest::newRow("Komma und Punkt in Marken")
-        << 3 << QStringList{a + ";001/10,5/10;002/20.5/10,25;003/30/10;004/40/10;", "", ""} << a
-        << QList<float>{10.5f, 20.5f, 30, 40};
+        << 3 << QStringList{a + ";001/20,5/20;002/30.5/60,25;003/40/100;004/50/140;", "", ""} << a
+        << QList<float>{20.5f, 30.5f, 40, 50};
     QTest::newRow("ohne Verlauf bleibt das Bild") << 2 << QStringList{"", "", ""} << "" << ohne;
 }
 
@@ -333,6 +378,16 @@ void TestListen::messungWiederholen()
              erwartetesBild.isEmpty() ? 0 : 1);
     for (int i = 1; i <= 4; ++i)
         QCOMPARE(FluegelX[i], x.at(i - 1));
+    if (!erwartetesBild.isEmpty()) {
+        // The earlier picture shows the labels of all its wings; the current picture's are gone.
+        for (int i = 1; i <= 4; ++i)
+            QVERIFY2(etikettSichtbar(FluegelX[i], FluegelY[i]), qPrintable(QString::number(i)));
+        for (int i = 5; i <= 8; ++i)
+            QCOMPARE(FluegelX[i], -1000.0f);
+    } else {
+        for (int i = 5; i <= 8; ++i)
+            QCOMPARE(FluegelX[i], 10.0f * i);
+    }
     QVERIFY(Naht::protokollMitArgumenten().contains(QStringLiteral("AnsichtEinstellen(Alle)")));
     QCOMPARE(aufrufe(QStringLiteral("ProtokollZeichnen")), 1);
     // The lists are untouched until the wing is taken over again.

@@ -116,7 +116,8 @@ private slots:
         QTest::addColumn<int>("dezimalen");
         QTest::addColumn<QString>("erwartet");
         QTest::newRow("0") << 0.0 << false << 1 << "+0.0";
-        QTest::newRow("-0.04 rundet auf null") << -0.04 << false << 1 << "+0.0";
+        QTest::newRow("-0.04 keeps its sign") << -0.04 << false << 1 << "-0.0";
+        QTest::newRow("0.04") << 0.04 << false << 1 << "+0.0";
         QTest::newRow("-0.05") << -0.05 << false << 1 << "-0.1";
         QTest::newRow("1.25") << 1.25 << false << 1 << "+1.3";
         QTest::newRow("-1.25") << -1.25 << false << 1 << "-1.3";

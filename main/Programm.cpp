@@ -5,6 +5,7 @@
 #include "main/Betriebsart.h"
 #include "main/HG.h"
 #include "main/Kopf.h"
+#include "main/Listen.h"
 #include "main/Variablen.h"
 #include "main/texts/Texte.h"
 #include "platform/Ablauf.h"
@@ -167,7 +168,7 @@ bool HG_Form_Unload()
     });
     schritt([] {
         if (Wiederholen)
-            GrafikPunkteLaden();
+            BildzustandWiederherstellen();  // the picture and labels as they were when the repeat began
     });
     schritt([] {
         QLineEdit* jahr = HG::Form().txt_Jahr;

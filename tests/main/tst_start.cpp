@@ -306,7 +306,7 @@ private slots:
         QTest::newRow("same printer") << "Laser" << "Laser" << false << QStringList{"UntersuchungSpeichern(false)"};
         QTest::newRow("no printers") << "" << "" << false << QStringList{"UntersuchungSpeichern(false)"};
         QTest::newRow("repeat measurement") << "" << "" << true
-                                            << QStringList{"GrafikPunkteLaden", "UntersuchungSpeichern(false)"};
+                                            << QStringList{"BildzustandWiederherstellen", "UntersuchungSpeichern(false)"};
     }
 
     void druckerUndWiederholung()
@@ -323,11 +323,11 @@ private slots:
         Wiederholen = wiederholen;
         Naht::leeren();
         Naht::ersetze(QStringLiteral("UntersuchungSpeichern"), [](const QVariantList&) { return QVariant(false); });
-        Naht::ersetze(QStringLiteral("GrafikPunkteLaden"), [](const QVariantList&) { return QVariant(); });
+        Naht::ersetze(QStringLiteral("BildzustandWiederherstellen"), [](const QVariantList&) { return QVariant(); });
         HG::Form().close();
         QStringList relevant;
         for (const QString& z : Naht::protokollMitArgumenten())
-            if (z.startsWith(QStringLiteral("StandardDruckerSetzen")) || z.startsWith(QStringLiteral("GrafikPunkteLaden"))
+            if (z.startsWith(QStringLiteral("StandardDruckerSetzen")) || z.startsWith(QStringLiteral("BildzustandWiederherstellen"))
                 || z.startsWith(QStringLiteral("UntersuchungSpeichern")))
                 relevant << z;
         QCOMPARE(relevant, erwartet);

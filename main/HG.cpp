@@ -687,7 +687,10 @@ void HG::Form_Load()
     Steuer::fuelle(cbo_Rasse, {QStringLiteral("Carnica"), QStringLiteral("Mellifera"), QStringLiteral("Ligustica"),
                                Optionen::Form().txt_Rasse->text()});
     Steuer::waehle(cbo_Rasse, Ini::zahl(QStringLiteral("Allgemeines"), QStringLiteral("Rasse"), 0, IniDatei));
-    ZoomStufe = Ini::zahl(QStringLiteral("Allgemeines"), QStringLiteral("Default Zoom"), 1, IniDatei);
+    // A damaged file may hold any number; the measuring picture knows only 1 to 4.
+    const int zoom = Ini::zahl(QStringLiteral("Allgemeines"), QStringLiteral("Default Zoom"), 1, IniDatei);
+    if (zoom >= 1 && zoom <= 4)
+        ZoomStufe = zoom;
     if (Optionen::Form().opt_Protokoll(0)->isChecked()) {
         men_Datei(10)->setEnabled(false);
         bef_Toolbar(17)->setEnabled(false);

@@ -157,6 +157,15 @@ QString kastenText(const QCheckBox* kasten)
     }
 }
 
+// Whether o is one of the fields of the array.
+bool enthaelt(const Feld<QLineEdit>& feld, QObject* o)
+{
+    for (int i : feld.indizes())
+        if (feld(i) == o)
+            return true;
+    return false;
+}
+
 // Pops every override cursor: the mouse pointer back to the default.
 void zeigerNormal()
 {
@@ -257,8 +266,8 @@ void Optionen::baueSeite1()
 
     lab_Überschrift[1] = ueberschrift(s, 3720, 60, 3480);
     chk_Nummer = neuerKasten(s, 3840, 360, 3300);
-    lab_Kurzzeichen = neuesLabel(s, 3840, 720, 2400, 255);
-    txt_Kurzzeichen = neuesFeld(s, 6300, 700, 600);
+    lab_Kurzzeichen = neuesLabel(s, 3840, 720, 2700, 255);
+    txt_Kurzzeichen = neuesFeld(s, 6600, 700, 600);
     txt_Kurzzeichen->setMaxLength(3);
     txt_Kurzzeichen->setText(QStringLiteral("xx"));
 
@@ -385,16 +394,16 @@ void Optionen::baueSeite5()
     lab_Überschrift[14] = ueberschrift(a, 120, 1380, 6900);
     anteilsZeile(a, txt_Filz, {QStringLiteral("F   max"), QStringLiteral("ff   max"), QStringLiteral("f   max")}, 1650);
     lab_Überschrift[11] = ueberschrift(a, 120, 2040, 6900);
-    lab_[23] = neuesLabel(a, 120, 2330, 900, 255);
-    txt_CIK[0] = neuesFeld(a, 1020, 2310, 840);
-    neuesLabel(a, 1920, 2330, 600, 255, QStringLiteral("max"));
-    txt_CI[0] = neuesFeld(a, 2520, 2310, 720);
-    lab_[41] = neuesLabel(a, 120, 2690, 900, 255);
-    txt_CIK[1] = neuesFeld(a, 1020, 2670, 840);
-    neuesLabel(a, 1920, 2690, 600, 255, QStringLiteral("max"));
-    txt_CI[1] = neuesFeld(a, 2520, 2670, 720);
-    lab_[34] = neuesLabel(a, 120, 3050, 900, 255);
-    txt_CIK[2] = neuesFeld(a, 1020, 3030, 840);
+    lab_[23] = neuesLabel(a, 120, 2330, 1260, 255);
+    txt_CIK[0] = neuesFeld(a, 1380, 2310, 840);
+    neuesLabel(a, 2280, 2330, 540, 255, QStringLiteral("max"));
+    txt_CI[0] = neuesFeld(a, 2820, 2310, 720);
+    lab_[41] = neuesLabel(a, 120, 2690, 1260, 255);
+    txt_CIK[1] = neuesFeld(a, 1380, 2670, 840);
+    neuesLabel(a, 2280, 2690, 540, 255, QStringLiteral("max"));
+    txt_CI[1] = neuesFeld(a, 2820, 2670, 720);
+    lab_[34] = neuesLabel(a, 120, 3050, 1260, 255);
+    txt_CIK[2] = neuesFeld(a, 1380, 3030, 840);
     cbo_CIMittel[0] = neueAuswahl(a, 3600, 2310, 2400);
     txt_CIVal[0] = neuesFeld(a, 6120, 2310, 720);
 
@@ -407,10 +416,10 @@ void Optionen::baueSeite5()
     anteilsZeile(d, txt_Haarfarbe, {QStringLiteral("gr  max"), QStringLiteral("br  max"), QStringLiteral("ge  max"),
                                     QStringLiteral("sch max")}, 990);
     lab_Überschrift[17] = ueberschrift(d, 120, 1380, 6900);
-    lab_[31] = neuesLabel(d, 120, 1670, 900, 255);
-    txt_CIK[3] = neuesFeld(d, 1020, 1650, 840);
-    neuesLabel(d, 1920, 1670, 600, 255, QStringLiteral("max"));
-    txt_CI[3] = neuesFeld(d, 2520, 1650, 720);
+    lab_[31] = neuesLabel(d, 120, 1670, 1260, 255);
+    txt_CIK[3] = neuesFeld(d, 1380, 1650, 840);
+    neuesLabel(d, 2280, 1670, 540, 255, QStringLiteral("max"));
+    txt_CI[3] = neuesFeld(d, 2820, 1650, 720);
     cbo_CIMittel[1] = neueAuswahl(d, 3600, 1650, 2400);
     txt_CIVal[1] = neuesFeld(d, 6120, 1650, 720);
 
@@ -467,6 +476,55 @@ void Optionen::verbinden()
     connect(tbs_Option, &QTabBar::currentChanged, this, [this](int) { tbs_Option_Click(); });
     connect(tbs_Rasse, &QTabBar::currentChanged, this, [this](int) { tbs_Rasse_Click(); });
     cbo_dpi->installEventFilter(this);
+    // A letterhead position emptied while typing becomes "0" at once.
+    for (int i : txt_LinksOben.indizes()) {
+        QLineEdit* e = txt_LinksOben(i);
+        connect(e, &QLineEdit::textEdited, this, [e](const QString& t) { if (t.isEmpty()) e->setText(QStringLiteral("0")); });
+    }
+}
+
+// Typed characters a field does not take are dropped with a beep (pasted text is not filtered).
+bool Optionen::tasteGefiltert(QObject* o, QKeyEvent* k)
+{
+    const QString text = k->text();
+    if (text.isEmpty() || !text.at(0).isPrint() || (k->modifiers() & (Qt::ControlModifier | Qt::AltModifier)))
+        return false;
+    const QChar c = text.at(0);
+    if (c >= u'0' && c <= u'9')
+        return false;
+    QString erlaubt;
+    if (enthaelt(txt_Panzer, o) || enthaelt(txt_Haarlänge, o) || enthaelt(txt_Filz, o) || enthaelt(txt_CI, o)
+        || enthaelt(txt_PanzerD, o) || enthaelt(txt_Haarfarbe, o))
+        erlaubt = QStringLiteral("%");
+    else if (enthaelt(txt_CIK, o))
+        erlaubt = QStringLiteral("-");
+    else if (enthaelt(txt_CIVal, o))
+        erlaubt = QStringLiteral(".,");
+    else if (enthaelt(txt_Linien, o))
+        erlaubt = QStringLiteral(".,-");
+    else if (!enthaelt(txt_LinksOben, o))
+        return false;
+    if (erlaubt.contains(c))
+        return false;
+    QApplication::beep();
+    return true;
+}
+
+// Shares become "the number at the start" and "%"; class ranges two two-digit classes.
+void Optionen::feldVerlassen(QObject* o)
+{
+    auto* e = qobject_cast<QLineEdit*>(o);
+    if (!e)
+        return;
+    if (enthaelt(txt_Panzer, o) || enthaelt(txt_Haarlänge, o) || enthaelt(txt_Filz, o) || enthaelt(txt_CI, o)) {
+        const QString neu = QString::number(Zahlen::ganz(Zahlen::val(e->text()))) + u'%';
+        if (neu != e->text())
+            e->setText(neu);
+    } else if (enthaelt(txt_CIK, o)) {
+        const QString neu = Rassenlimits::klassenbereich(e->text());
+        if (neu != e->text())
+            e->setText(neu);
+    }
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -529,6 +587,14 @@ void Optionen::showEvent(QShowEvent* e)
 {
     QDialog::showEvent(e);
     Form_Activate();
+}
+
+// Losing activation to another window while shown (OK and Cancel call it themselves).
+void Optionen::changeEvent(QEvent* e)
+{
+    QDialog::changeEvent(e);
+    if (e->type() == QEvent::ActivationChange && !isActiveWindow() && !isHidden())
+        Form_Deactivate();
 }
 
 void Optionen::closeEvent(QCloseEvent* e)
@@ -789,10 +855,9 @@ void Optionen::cbo_dpi_LostFocus() { FensterTitel(); }
 void Optionen::tbs_Option_Click()
 {
     const int tab = tbs_Option->currentIndex() + 1;
+    // The stack shows one page; the others are out of reach. Their controls keep their own
+    // enabled state, which other parts read.
     Seiten->setCurrentIndex(tab - 1);
-    for (int i = 0; i < tbs_Option->count(); ++i)
-        if (pic_(i))
-            pic_(i)->setEnabled(i == tab - 1);
     pic_TestReset->hide();
     bef_TestReset->hide();
     if (tab == 3) {
@@ -811,9 +876,6 @@ void Optionen::tbs_Rasse_Click()
 {
     const int tab = tbs_Rasse->currentIndex() + 1;
     RassenSeiten->setCurrentIndex(tab - 1);
-    for (int i = 0; i < tbs_Rasse->count(); ++i)
-        if (pic_Rasse(i))
-            pic_Rasse(i)->setEnabled(i == tab - 1);
 }
 
 void Optionen::bef_TestReset_Click()
@@ -874,8 +936,10 @@ bool Optionen::eventFilter(QObject* o, QEvent* e)
     switch (e->type()) {
     case QEvent::KeyPress: {
         auto* w = qobject_cast<QWidget*>(o);
-        if (w && (w == this || isAncestorOf(w)) && !isHidden())
-            return tasteVorab(static_cast<QKeyEvent*>(e));
+        if (w && (w == this || isAncestorOf(w)) && !isHidden()) {
+            auto* k = static_cast<QKeyEvent*>(e);
+            return tasteVorab(k) || tasteGefiltert(o, k);
+        }
         break;
     }
     case QEvent::ShortcutOverride: {
@@ -892,6 +956,8 @@ bool Optionen::eventFilter(QObject* o, QEvent* e)
     case QEvent::FocusOut:
         if (o == cbo_dpi)
             cbo_dpi_LostFocus();
+        else if (auto* w = qobject_cast<QWidget*>(o); w && isAncestorOf(w))
+            feldVerlassen(o);
         break;
     case QEvent::MouseButtonPress:
         if (o == bef_OK || o == bef_Abbrechen || o == bef_TestReset) {

@@ -140,6 +140,7 @@ protected:
     bool eventFilter(QObject* o, QEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
     void showEvent(QShowEvent* e) override;
+    void changeEvent(QEvent* e) override;
 
 private:
     Optionen();
@@ -153,6 +154,8 @@ private:
     void baueKnoepfe();
     void verbinden();
     bool tasteVorab(QKeyEvent* k);
+    bool tasteGefiltert(QObject* o, QKeyEvent* k);
+    void feldVerlassen(QObject* o);
     void verbergen();
 };
 

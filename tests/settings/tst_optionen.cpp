@@ -76,6 +76,21 @@ QString wertIn(const QString& sektion, const QString& schluessel)
     return QStringLiteral("<fehlt>");
 }
 
+// Every key once per section, whatever its letter case.
+bool einmalig(const QByteArray& roh)
+{
+    QSet<QString> gesehen;
+    for (const Eintrag& e : eintraege(roh)) {
+        const QString k = (e.sektion + u'/' + e.schluessel).toCaseFolded();
+        if (gesehen.contains(k)) {
+            qWarning() << "doubled:" << k;
+            return false;
+        }
+        gesehen.insert(k);
+    }
+    return true;
+}
+
 HG& hauptfenster(const QByteArray& einstellungen)
 {
     Testumgebung::schreibeDatei(ini(), einstellungen);
@@ -87,7 +102,8 @@ Optionen& gezeigt()
 {
     Optionen& o = Optionen::Form();
     o.show();
-    QTest::qWaitForWindowExposed(&o);
+    if (!QTest::qWaitForWindowExposed(&o))
+        qWarning("options dialog not exposed");
     return o;
 }
 
@@ -276,7 +292,7 @@ private slots:
     // the zoom goes back to the stored default; the file stays as it was.
     void abbrechen()
     {
-        HG& hg = hauptfenster("[Allgemeines]\nKurzzeichen=\nDefault Zoom=2\n[Briefkopf]\nName=Hans\nText Links=60\n");
+        HG& hg = hauptfenster("[Allgemeines]\nKurzzeichen=AB\nDefault Zoom=2\n[Briefkopf]\nName=Hans\nText Links=60\n");
         Optionen& o = gezeigt();
         const QByteArray vorher = Testumgebung::leseDatei(ini());
         ZoomStufe = 3;
@@ -288,6 +304,7 @@ private slots:
         // A number the file cannot hold in 16 bits leaves its field alone.
         QByteArray geaendert = vorher;
         geaendert.replace("Text Links=60", "Text Links=70000");
+        geaendert.replace("Kurzzeichen=AB", "Kurzzeichen=");
         Testumgebung::schreibeDatei(ini(), geaendert);
         Ini::vergiss();
         QTest::mouseClick(o.bef_Abbrechen, Qt::LeftButton);
@@ -346,7 +363,10 @@ private slots:
             QVERIFY(&neu != erster.data());
             QCOMPARE(BetriebsartVorgabe, 1);
             QVERIFY(neu.opt_Betriebsart(1)->isChecked());
-            QCOMPARE(alsText(eintraege(Testumgebung::leseDatei(ini()))), alsText(eintraege(vorher)));
+            // The new creation writes back what it read (and the chosen race's limits).
+            const QStringList nachher = alsText(eintraege(Testumgebung::leseDatei(ini())));
+            for (const QString& e : alsText(eintraege(vorher)))
+                QVERIFY2(nachher.contains(e), qPrintable(e));
         }
     }
 
@@ -424,23 +444,18 @@ private slots:
         QVERIFY(nachher.contains("DATUM=2\r\n"));
         QCOMPARE(nachher.count("\n"), nachher.count("\r\n"));
         QStringDecoder utf8(QStringDecoder::Utf8);
-        utf8.decode(nachher);
+        const QString alsUtf8 = utf8.decode(nachher);
         QVERIFY(utf8.hasError());  // still Windows-1252
-        // Every key once per section, whatever its case.
-        QSet<QString> gesehen;
-        for (const Eintrag& e : eintraege(nachher)) {
-            const QString k = (e.sektion + u'/' + e.schluessel).toCaseFolded();
-            QVERIFY2(!gesehen.contains(k), qPrintable(k));
-            gesehen.insert(k);
-        }
-        QVERIFY(gesehen.contains(QString::fromUtf8("protokoll/übersetzen")));
+        QVERIFY(einmalig(nachher));
+        QVERIFY(wertIn("Protokoll", QString::fromUtf8("Übersetzen")) == "0");
 
         // An OK after an edit writes in place and in the file's encoding.
         o.txt_Bearbeiter(2)->setText(QString::fromUtf8("Köln"));
         o.OKStart();
         const QByteArray ok = Testumgebung::leseDatei(ini());
-        QVERIFY(ok.contains("Ort=K\xF6ln\r\n"));
-        QCOMPARE(eintraege(ok).size(), eintraege(nachher).size());
+        QVERIFY(ok.contains("\r\nOrt=K\xF6ln\r\n"));
+        QVERIFY(einmalig(ok));
+        QCOMPARE(ok.count("\n"), ok.count("\r\n"));
     }
 
     // A settings folder that is missing: OK loses the changes silently and keeps the edits.
@@ -448,12 +463,35 @@ private slots:
     {
         hauptfenster("[Start]\nNeu=False\n");
         Optionen& o = gezeigt();
-        IniDatei = Testumgebung::heim() + QStringLiteral("/fehlt/Moravo.ini");
+        // A folder that cannot be made: its parent is a file.
+        Testumgebung::schreibeDatei(Testumgebung::heim() + QStringLiteral("/datei"), "x");
+        IniDatei = Testumgebung::heim() + QStringLiteral("/datei/Moravo/Moravo.ini");
         o.txt_Bearbeiter(0)->setText(QStringLiteral("Erna"));
         QTest::mouseClick(o.bef_OK, Qt::LeftButton);
         QVERIFY(o.isHidden());
         QCOMPARE(o.txt_Bearbeiter(0)->text(), QStringLiteral("Erna"));
         QVERIFY(!QFileInfo::exists(IniDatei));
+    }
+
+    // A letterhead position emptied while typing becomes "0"; letters are dropped.
+    void positionsfelder()
+    {
+        hauptfenster("[Start]\nNeu=False\n");
+        Optionen& o = gezeigt();
+        o.tbs_Option->setCurrentIndex(2);
+        QLineEdit* e = o.txt_LinksOben(0);
+        QCOMPARE(e->text(), QStringLiteral("20"));
+        e->setFocus();
+        e->end(false);
+        QTest::keyClick(e, Qt::Key_Backspace);
+        QCOMPARE(e->text(), QStringLiteral("2"));
+        QTest::keyClick(e, Qt::Key_Backspace);
+        QCOMPARE(e->text(), QStringLiteral("0"));
+        QTest::keyClicks(e, "a5");
+        QCOMPARE(e->text(), QStringLiteral("05"));
+        // Other fields take any text.
+        QTest::keyClicks(o.txt_Bearbeiter(0), "a5");
+        QCOMPARE(o.txt_Bearbeiter(0)->text(), QStringLiteral("a5"));
     }
 
     // The mode buttons switch a two-page record to the one-page record of the mode.

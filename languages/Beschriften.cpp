@@ -3,6 +3,7 @@
 #include "main/HG.h"
 #include "main/Merkmalseingabe.h"
 #include "main/Variablen.h"
+#include "languages/Protokolltexte.h"
 #include "main/texts/Texte.h"
 #include "platform/Naht.h"
 #include "platform/Steuer.h"
@@ -155,16 +156,11 @@ void BeschrifteMerkmale()
     hg.setWindowTitle(QStringLiteral("Alarix"));
 }
 
-void LadeUebersetzung()
-{
-    if (Naht::ersetzt("LadeUebersetzung"))
-        return;
-}
-
 void UebersetzEntladen()
 {
     if (Naht::ersetzt("UebersetzEntladen"))
         return;
+    Uebersetzungsspeicher::Beenden();
 }
 
 void UebersetzZeigen()

@@ -66,7 +66,7 @@ public:
     Feld<QGroupBox> frm_;            // 0..4
     Feld<QRadioButton> opt_Merkmale; // 0..1
     Feld<QRadioButton> opt_Panzer_A; // workers' tergite colour 0..3
-    Feld<QRadioButton> opt_Panzer_D; // drones' tergite colour 0..3
+    Feld<QRadioButton> opt_Panzer_D; // drones' tergite colour 0, 2, 3, 4 (no 1)
     Feld<QRadioButton> opt_HaarL;    // hair length 0..2
     Feld<QRadioButton> opt_Filz;     // tomentum 0..2
     Feld<QRadioButton> opt_HaarF;    // hair colour 0..3

@@ -51,6 +51,8 @@ Taste tasteFuerFeld(const QKeyEvent* k, const QLineEdit* feld, bool nurZiffern, 
 {
     if (k->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
         return Taste::Durch;
+    if (istEnter(k))
+        return nurZiffern ? Taste::Piepen : Taste::Durch;
     switch (k->key()) {
     case Qt::Key_Backspace:
     case Qt::Key_Delete:

@@ -1,6 +1,7 @@
 #include "main/Programm.h"
 
 #include "languages/Beschriften.h"
+#include "languages/Protokolltexte.h"
 #include "main/Ansicht.h"
 #include "main/Betriebsart.h"
 #include "main/HG.h"
@@ -211,4 +212,6 @@ void ProgrammZuruecksetzen()
     BildGeladen = false;
     Ablauf::Normalzeiger();
     ErgebnisdateiSchliessen();
+    Uebersetzungsspeicher::Beenden();
+    Protokoll::ProtokollGezeichnet = false;
 }

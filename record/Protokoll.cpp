@@ -3,6 +3,10 @@
 #include "platform/Drucker.h"
 #include "platform/Naht.h"
 
+namespace Protokoll {
+bool ProtokollGezeichnet = false;
+}
+
 void ProtokollZeichnen()
 {
     if (Naht::ersetzt("ProtokollZeichnen"))

@@ -1,6 +1,13 @@
 #pragma once
 #include <QString>
 
+// State of the record that others read.
+namespace Protokoll {
+// Record page 1 has been composed in this run (set by every page-1 composition, never reset);
+// from then on the charts label with the record texts.
+extern bool ProtokollGezeichnet;
+}
+
 // Composes record page 1 on the main window's scratch picture (keeps the judgement current).
 void ProtokollZeichnen();
 // Makes Name the default printer and the program's printer.

@@ -3,6 +3,7 @@
 #include "../common/Testumgebung.h"
 
 #include "charts/Kurven.h"
+#include "languages/Protokolltexte.h"
 #include "main/HG.h"
 #include "main/Programm.h"
 #include "main/Variablen.h"
@@ -168,6 +169,15 @@ private slots:
         QCOMPARE(QFileInfo(Datenbank).fileName(), dateiname);
         for (int i = 0; i <= 2; ++i)
             QCOMPARE(HG::Form().men_Sprache(i)->isChecked(), i == sprache);
+    }
+
+    // With the user's translation switched on, start-up loads it and leaves no store behind.
+    void uebersetzungGeladenUndBeendet()
+    {
+        Testumgebung::schreibeDatei(ini(), QString::fromUtf8("[Start]\nNeu=False\n[Protokoll]\nÜbersetzen=1\n").toUtf8());
+        QVERIFY(Main());
+        QVERIFY(Naht::protokoll().contains(QStringLiteral("LadeUebersetzung")));
+        QVERIFY(!Uebersetzungsspeicher::Zeiger());
     }
 
     void wabenhofIstEineDatei()

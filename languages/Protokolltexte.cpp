@@ -113,10 +113,11 @@ void leseAbschnitt(Texte36& texte, const QString& datei)
 
 bool schreibeAbschnitt(const Texte36& texte, const QString& datei)
 {
+    Ini::Sammeln sammeln;  // one rewrite of the file for the 36 keys
     bool alle = true;
     for (int r : Schluesselfolge())
         alle = Ini::schreibe(Abschnitt(), QLatin1String(Tabelle()[r].schluessel), texte[r], datei) && alle;
-    return alle;
+    return Ini::schreibeGesammelte() && alle;
 }
 
 void uebernimm(const Texte36& texte)

@@ -2,6 +2,7 @@
 
 #include "main/Ansicht.h"
 #include "main/HG.h"
+#include "main/Messen.h"
 #include "main/Variablen.h"
 #include "main/texts/Texte.h"
 #include "platform/Bildfeld.h"
@@ -70,9 +71,7 @@ void BetriebsartSetzen(int Art)
         Haupt::Betriebsart = Art;
         ModusAnwenden(Art);
     }
-    // The point buttons of the mode and the next point number belong to measuring; its entry
-    // point is reached through the seam until measuring provides it.
-    Naht::ersetzt("MesspunkteFreigeben");
+    MesspunkteFreigeben();
     HG& hg = HG::Form();
     if (Steuer::sichtbar(hg.Kurve2))
         AnsichtEinstellen(QStringLiteral("Kurven"));

@@ -9,6 +9,17 @@
 //    RGB32 for colour. Nothing converts the whole scan.
 //  - The overview takes the darkest value of each V x V block, channel by channel, so that veins
 //    one scan pixel wide stay visible at any reduction.
+//
+// Why the overview is reduced from the full decode and not from libjpeg's scaled (DCT) decode:
+// the scaled decode averages every block, so a vein one pixel wide keeps only 1/V of its contrast.
+// On the benchmark's synthetic scans (bench/bench_uebersicht.cpp) none of the 1-px veins stayed at
+// half their darkness at 1200, 3600 and 4800 dpi, and 400 of 480 at 2400 dpi; the darkest-pixel
+// reduction keeps all of them. The full-size scan is needed anyway for every section the user
+// measures, so it is decoded once, kept, and the overview is reduced from it (10-90 ms on eight
+// threads). Measured against djpeg's scaled decode of the same file, decoding plus overview take
+// 0.9-1.4 times as long for every grey scan and for colour at 1200 and 2400 dpi, and about 1.8
+// times for colour at 3600 and 4800 dpi, where a 1/8 decode skips nearly all the inverse DCT and
+// colour conversion; a scaled overview would only move that wait to the first section.
 
 // Largest decoded picture accepted, in MiB: a 4800-dpi colour scan of a slide sheet (2 GiB)
 // fits, an A4 sheet at 3600 dpi in colour does not.

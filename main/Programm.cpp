@@ -105,6 +105,7 @@ bool Main()
     IniDatei = Pfade::einstellungsDatei();
     if (zweiteKopieAbweisen())
         return false;
+    QDir().mkpath(Pfade::einstellungsOrdner());
     Drucker::setzeDeviceName(Standarddrucker::name());
     schritt([] {
         if (Ini::zahl(kStart, QStringLiteral("Neu"), -1, IniDatei) == -1)

@@ -1,6 +1,5 @@
 #include "Ini.h"
 
-#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
@@ -10,6 +9,7 @@
 #include <QSaveFile>
 
 #include <cstdint>
+#include <utility>
 
 namespace Ini {
 namespace {
@@ -81,6 +81,22 @@ QString aus1252(const QByteArray& bytes)
     return text;
 }
 
+// Whether every character has a Windows-1252 byte.
+bool in1252(QStringView text)
+{
+    for (const QChar c : text) {
+        const char16_t z = c.unicode();
+        if (z < 0x80 || (z >= 0xA0 && z <= 0xFF))
+            continue;
+        bool gefunden = false;
+        for (char16_t k : kWindows1252)
+            gefunden = gefunden || k == z;
+        if (!gefunden)
+            return false;
+    }
+    return true;
+}
+
 // False when a character has no Windows-1252 byte.
 bool nach1252(const QString& text, QByteArray& bytes)
 {
@@ -111,7 +127,8 @@ const QByteArray kBom("\xEF\xBB\xBF");
 // The parsed file: its lines as read (with their own line ends, so that untouched lines are
 // written back byte for byte) and an index of sections and keys.
 
-enum class Art { Leer, Kommentar, Sektion, Schluessel, Sonstiges };
+// Sonstiges: a line whose key would be empty ("=x"); it never matches.
+enum class Art { Leer, Sektion, Schluessel, Sonstiges };
 
 struct Zeile {
     QString text;  // without its line end
@@ -119,11 +136,12 @@ struct Zeile {
     Art art = Art::Leer;
     QString name;  // section name or key as written (blanks removed)
     QString wert;  // value of a key line (blanks and matching quotes removed)
+    bool mitWert = false; // the key line has an "="
 };
 
 struct Bereich {
-    int kopf = -1;           // line of the section header
-    int letzterSchluessel;   // last key line of the section (the header when it has none)
+    int kopf = -1;      // line of the section header
+    int letzte = -1;    // last non-blank line of the section (the header when it has none)
     QHash<QString, int> schluessel; // case-folded key -> line (first occurrence)
 };
 
@@ -153,9 +171,22 @@ QString ohneBlanks(QStringView s)
     return s.mid(a, e - a).toString();
 }
 
+// The name folded code point by code point, as QString::compare(..., Qt::CaseInsensitive)
+// compares: two names are equal for it exactly when their folded forms are equal.
 QString gefaltet(const QString& name)
 {
-    return name.toCaseFolded();
+    QList<uint> zeichen = name.toUcs4();
+    for (uint& z : zeichen)
+        z = QChar::toCaseFolded(char32_t(z));
+    return QString::fromUcs4(reinterpret_cast<const char32_t*>(zeichen.constData()), zeichen.size());
+}
+
+// One pair of matching quotes (' or ") around a value of two or more characters falls away.
+QString ohneAnfuehrungszeichen(const QString& wert)
+{
+    if (wert.size() >= 2 && (wert.front() == u'"' || wert.front() == u'\'') && wert.back() == wert.front())
+        return wert.mid(1, wert.size() - 2);
+    return wert;
 }
 
 void ordneEin(Zeile& z)
@@ -163,27 +194,20 @@ void ordneEin(Zeile& z)
     const QString t = ohneBlanks(z.text);
     z.name.clear();
     z.wert.clear();
+    z.mitWert = false;
     if (t.isEmpty()) {
         z.art = Art::Leer;
-    } else if (t.startsWith(u';')) {
-        z.art = Art::Kommentar;
     } else if (t.startsWith(u'[')) {
         z.art = Art::Sektion;
-        const qsizetype zu = t.indexOf(u']');
-        z.name = ohneBlanks(QStringView(t).mid(1, zu < 0 ? -1 : zu - 1));
+        const qsizetype zu = t.lastIndexOf(u']');
+        z.name = ohneBlanks(QStringView(t).mid(1, zu < 0 ? t.size() - 1 : zu - 1));
     } else {
         const qsizetype gleich = t.indexOf(u'=');
-        z.name = ohneBlanks(QStringView(t).left(gleich));
-        if (z.name.isEmpty()) {
-            z.art = Art::Sonstiges;
-            return;
-        }
-        z.art = Art::Schluessel; // a line without "=" is a key without a value
-        if (gleich >= 0) {
-            z.wert = ohneBlanks(QStringView(t).mid(gleich + 1));
-            if (z.wert.size() >= 2 && z.wert.startsWith(u'"') && z.wert.endsWith(u'"'))
-                z.wert = z.wert.mid(1, z.wert.size() - 2);
-        }
+        z.name = ohneBlanks(QStringView(t).left(gleich < 0 ? t.size() : gleich));
+        z.art = z.name.isEmpty() ? Art::Sonstiges : Art::Schluessel;
+        z.mitWert = gleich >= 0; // a line without "=" is a key without a value
+        if (z.mitWert)
+            z.wert = ohneAnfuehrungszeichen(ohneBlanks(QStringView(t).mid(gleich + 1)));
     }
 }
 
@@ -197,12 +221,14 @@ void indiziere(Datei& d)
         if (z.art == Art::Sektion) {
             Bereich b;
             b.kopf = i;
-            b.letzterSchluessel = i;
+            b.letzte = i;
             d.bereiche.append(b);
             aktuell = int(d.bereiche.size()) - 1;
-        } else if (z.art == Art::Schluessel && aktuell >= 0) {
+        } else if (z.art != Art::Leer && aktuell >= 0) {
             Bereich& b = d.bereiche[aktuell];
-            b.letzterSchluessel = i;
+            b.letzte = i;
+            if (z.art != Art::Schluessel)
+                continue;
             const QString k = gefaltet(z.name);
             if (!b.schluessel.contains(k))
                 b.schluessel.insert(k, i);
@@ -336,6 +362,8 @@ Eintrag* geladen(const QString& pfad, bool* unlesbar = nullptr)
 // The line of [sektion] schluessel (names without surrounding blanks), or -1.
 int zeileVon(const Datei& d, const QString& sektion, const QString& schluessel)
 {
+    if (schluessel.isEmpty())
+        return -1;
     const auto s = d.sektionen.constFind(gefaltet(sektion));
     if (s == d.sektionen.cend())
         return -1;
@@ -343,48 +371,56 @@ int zeileVon(const Datei& d, const QString& sektion, const QString& schluessel)
     return b.schluessel.value(gefaltet(schluessel), -1);
 }
 
+// The key line of [sektion] schluessel when it has a value ("="); nullptr when the file, the
+// key or its "=" is missing: reads give their default then.
 const Zeile* finde(const QString& pfad, const QString& sektion, const QString& schluessel)
 {
     const Eintrag* e = geladen(pfad);
     if (!e)
         return nullptr;
     const int z = zeileVon(e->datei, ohneBlanks(sektion), ohneBlanks(schluessel));
-    return z < 0 ? nullptr : &e->datei.zeilen[z];
+    if (z < 0 || !e->datei.zeilen[z].mitWert)
+        return nullptr;
+    return &e->datei.zeilen[z];
 }
 
-// GetPrivateProfileInt: blanks, a sign, the leading digits; the 32-bit result as a 16-bit value.
-int zahlAusText(const QString& text)
+struct Zahl {
+    int wert16;   // the number as a 16-bit integer holds it (wrapped)
+    bool passt;   // the number lies within -32768..32767
+};
+
+// GetPrivateProfileInt: an optional "-" and the leading digits; none give 0.
+Zahl zahlAusText(const QString& text)
 {
     qsizetype i = 0;
-    while (i < text.size() && istBlank(text[i]))
+    const bool negativ = i < text.size() && text[i] == u'-';
+    if (negativ)
         ++i;
-    bool negativ = false;
-    if (i < text.size() && (text[i] == u'-' || text[i] == u'+')) {
-        negativ = text[i] == u'-';
-        ++i;
+    std::uint32_t wert = 0;  // wraps, which keeps the low 16 bits right
+    long long betrag = 0;    // stops counting once it cannot fit
+    bool passt = true;
+    for (; i < text.size() && text[i] >= u'0' && text[i] <= u'9'; ++i) {
+        const unsigned ziffer = text[i].unicode() - u'0';
+        wert = wert * 10u + ziffer;
+        if (passt) {
+            betrag = betrag * 10 + ziffer;
+            passt = betrag <= 32768;
+        }
     }
-    std::uint32_t wert = 0;
-    for (; i < text.size() && text[i] >= u'0' && text[i] <= u'9'; ++i)
-        wert = wert * 10u + std::uint32_t(text[i].unicode() - u'0');
     if (negativ)
         wert = 0u - wert;
-    return static_cast<std::int16_t>(static_cast<std::uint16_t>(wert & 0xFFFFu));
+    if (!negativ && betrag > 32767)
+        passt = false;
+    return {static_cast<std::int16_t>(static_cast<std::uint16_t>(wert & 0xFFFFu)), passt};
 }
 
 // ---------------------------------------------------------------------------------------------
 // Writing.
 
+// The key as it is spelled in the file, "=" and the value, without blanks around "=".
 QString schluesselZeile(const Zeile& alt, const QString& wert)
 {
-    const qsizetype gleich = alt.text.indexOf(u'=');
-    if (gleich < 0)
-        return ohneBlanks(alt.text) + u'=' + wert;
-    // Keep the key as written, and the blanks after "=" when the old line had a value.
-    qsizetype nach = gleich + 1;
-    while (nach < alt.text.size() && istBlank(alt.text[nach]))
-        ++nach;
-    const QString vorsatz = alt.text.left(nach < alt.text.size() ? nach : gleich + 1);
-    return vorsatz + wert;
+    return alt.name + u'=' + wert;
 }
 
 void fuegeEin(Datei& d, int nach, const QString& text)
@@ -416,7 +452,7 @@ void setze(Datei& d, const QString& sektion, const QString& schluessel, const QS
     }
     const auto s = d.sektionen.constFind(gefaltet(sektion));
     if (s != d.sektionen.cend()) {
-        fuegeEin(d, d.bereiche[*s].letzterSchluessel, schluessel + u'=' + wert);
+        fuegeEin(d, d.bereiche[*s].letzte, schluessel + u'=' + wert);
     } else {
         const int letzte = int(d.zeilen.size()) - 1;
         fuegeEin(d, letzte, u'[' + sektion + u']');
@@ -432,14 +468,14 @@ bool schreibbar(const QFileInfo& info)
     return info.isWritable() && (info.permissions() & QFileDevice::WriteOwner);
 }
 
-// Whether the file can be written; makes its folder when the file is new.
+// Whether the file can be written. A new file needs its folder: a missing folder is not made.
 bool kannSchreiben(const QString& pfad)
 {
     const QFileInfo info(pfad);
     if (info.exists())
         return info.isFile() && schreibbar(info);
-    const QString ordner = info.absolutePath();
-    return QDir().mkpath(ordner) && schreibbar(QFileInfo(ordner));
+    const QFileInfo ordner(info.absolutePath());
+    return ordner.isDir() && schreibbar(ordner);
 }
 
 // Writes the file; the bytes written go to roh.
@@ -468,6 +504,12 @@ QString ohneZeilenumbruch(QString wert)
     wert.replace(u'\r', u' ');
     wert.replace(u'\n', u' ');
     return wert;
+}
+
+bool gueltigerName(const QString& name)
+{
+    return !name.isEmpty() && !name.contains(u']') && !name.contains(u'=') && !name.contains(u'\n')
+        && !name.contains(u'\r');
 }
 
 bool schreibeAusstehende()
@@ -512,29 +554,45 @@ int zahl(const QString& sektion, const QString& schluessel, int vorgabe, const Q
 {
     QMutexLocker lock(&sperre());
     const Zeile* z = finde(schluesselPfad(datei), sektion, schluessel);
-    return z ? zahlAusText(z->wert) : vorgabe;
+    return z ? zahlAusText(z->wert).wert16 : vorgabe;
+}
+
+std::optional<int> zahl16(const QString& sektion, const QString& schluessel, int vorgabe, const QString& datei)
+{
+    QMutexLocker lock(&sperre());
+    const Zeile* z = finde(schluesselPfad(datei), sektion, schluessel);
+    if (!z)
+        return vorgabe;
+    const Zahl n = zahlAusText(z->wert);
+    if (!n.passt)
+        return std::nullopt;
+    return n.wert16;
 }
 
 bool schreibe(const QString& sektion, const QString& schluessel, const QString& wert, const QString& datei)
 {
     const QString s = ohneBlanks(sektion);
     const QString k = ohneBlanks(schluessel);
-    if (s.isEmpty() || k.isEmpty() || datei.isEmpty())
+    Q_ASSERT_X(s.isEmpty() || gueltigerName(s), "Ini::schreibe", "section name with ], = or a line break");
+    Q_ASSERT_X(k.isEmpty() || gueltigerName(k), "Ini::schreibe", "key name with ], = or a line break");
+    if (!gueltigerName(s) || !gueltigerName(k) || datei.isEmpty())
         return false;
     QMutexLocker lock(&sperre());
     const QString pfad = schluesselPfad(datei);
     bool unlesbar = false;
     Eintrag* vorhanden = geladen(pfad, &unlesbar);
-    if (unlesbar)
+    if (unlesbar || !kannSchreiben(pfad))
         return false; // never replace a file that could not be read
     Eintrag neu;
     Eintrag& e = vorhanden ? *vorhanden : neu;
     const QString w = ohneZeilenumbruch(wert);
     if (hatSchon(e.datei, s, k, w))
         return true; // the file stays as it is
-    if (!kannSchreiben(pfad))
-        return false;
     setze(e.datei, s, k, w);
+    // A character Windows-1252 cannot hold makes the whole file UTF-8 from this write on (also
+    // when writes are gathered, so that the file ends as key-by-key writing would leave it).
+    if (e.datei.kodierung == Kodierung::Windows1252 && !(in1252(s) && in1252(k) && in1252(w)))
+        e.datei.kodierung = Kodierung::Utf8;
     auto& cache = zwischenspeicher();
     if (sammelTiefe() > 0) {
         e.ausstehend = true;

@@ -1,31 +1,51 @@
 #pragma once
 #include <QString>
 
+#include <optional>
+
 // Profile functions on an INI file with the semantics of the Windows profile API that the
-// program relies on:
-//  - section and key names match without regard to case;
-//  - an integer read parses the leading digits (after blanks, an optional sign) as a 16-bit
-//    value: "False" and "" read 0, " 2x" reads 2, "65535" reads -1; a missing key gives the default;
-//  - a write changes a value in place and adds a new key at the end of its section (a new
-//    section at the end of the file), creating the file and its folder when needed;
-//  - files are read as UTF-8 when their bytes are valid UTF-8, else as Windows-1252, and written
-//    back in the encoding they were read in (and with their line ends); new files are UTF-8 with LF;
-//  - values are never cut; CR and LF inside a value are written as blanks;
-//  - a write of the value a key already has leaves the file untouched.
+// program relies on. Every call names its file.
+//  - Lines split at LF (a CR before it dropped). A section line is a trimmed line starting with
+//    "["; its name runs to the last "]". Any other non-blank line is a key line: the key is the
+//    text before the first "=", trimmed, the value the text after it, trimmed ("a=b=c" is key
+//    "a", value "b=c"). There is no comment syntax (";x=1" is the key ";x"); a line without "="
+//    is a key without a value, for which reads give the default.
+//  - Blank lines and lines before the first section never match. Section and key names match
+//    without regard to case (as QString::compare with Qt::CaseInsensitive); the first matching
+//    section and, in it, the first matching key count.
+//  - Files are read as UTF-8 when their bytes are valid UTF-8 (a leading BOM dropped for
+//    parsing and kept for writing), else as Windows-1252, whose five undefined bytes read as
+//    U+0081, U+008D, U+008F, U+0090, U+009D and are written back as they were.
+//  - A write changes a value in place (the line keeps its position and its key's spelling and
+//    becomes "key=value"; every other byte stays), adds a missing key after the last non-blank
+//    line of its section and a missing section at the end of the file. The file keeps its
+//    encoding and line ends, unless a value needs characters Windows-1252 cannot hold: then the
+//    whole file becomes UTF-8. A missing file is created (UTF-8, LF); a missing folder is not.
+//    Values are never cut; CR and LF inside a value are written as blanks.
 namespace Ini {
 
-// The stored text of [sektion] schluessel, or vorgabe when the key (or the file) is missing.
-// Surrounding blanks of the value are removed; a value in matching double quotes loses them.
+// The stored text of [sektion] schluessel, or vorgabe when the key (or the file) is missing or
+// the key's line has no "=". Surrounding blanks of the value are removed; a value of two or more
+// characters in one pair of matching quotes (' or ") loses them.
 QString text(const QString& sektion, const QString& schluessel, const QString& vorgabe, const QString& datei);
 
 // GetPrivateProfileString as the program calls it: when the stored value is not empty, it
-// replaces ziel and the result is true; an empty or missing value leaves ziel unchanged.
+// replaces ziel and the result is true; an empty or missing value (or a key line without "=")
+// leaves ziel unchanged.
 bool lese(const QString& sektion, const QString& schluessel, QString& ziel, const QString& datei);
 
-// GetPrivateProfileInt.
+// GetPrivateProfileInt: vorgabe when the key is missing; else an optional "-" and the leading
+// digits of the value (0 when there are none, also for an empty value), taken as a 16-bit
+// value: "65535" reads -1.
 int zahl(const QString& sektion, const QString& schluessel, int vorgabe, const QString& datei);
 
-// WritePrivateProfileString; false when the file cannot be written (nothing else changes then).
+// The same number for callers that hold it in a 16-bit integer and skip their step when it does
+// not fit: nullopt when the stored number lies outside -32768..32767 ("70000"); vorgabe when the
+// key is missing.
+std::optional<int> zahl16(const QString& sektion, const QString& schluessel, int vorgabe, const QString& datei);
+
+// WritePrivateProfileString; false when the file cannot be written or its folder is missing
+// (nothing is created or changed then). Section and key names never hold "]", "=" or a line break.
 bool schreibe(const QString& sektion, const QString& schluessel, const QString& wert, const QString& datei);
 
 // Forgets any cached copy (tests that change files behind the program's back). Gathered
@@ -35,7 +55,8 @@ void vergiss();
 // Gathers writes for code that writes many keys at once (the options dialog when it is made):
 // while at least one Sammeln lives, schreibe() checks that the file can be written (false when
 // not, as always) and changes only this process's copy, which every read here sees at once;
-// each changed file is written once when the last Sammeln ends.
+// each changed file is written once when the last Sammeln ends, with exactly the bytes that
+// writing key by key would have left.
 class Sammeln {
 public:
     Sammeln();

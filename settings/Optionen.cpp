@@ -546,11 +546,14 @@ void Optionen::Form_Load()
     LadenKarte5Arbeiterinnen();
     LadenKarte5Drohnen();
     LadenKarte5Linien();
-    SpeichernKarte1_2();
-    SpeichernKarte3_4();
-    SpeichernKarte5Arbeiterinnen();
-    SpeichernKarte5Drohnen();
-    SpeichernKarte5Linien();
+    {
+        Ini::Sammeln sammeln; // one rewrite of the settings file instead of one per key
+        SpeichernKarte1_2();
+        SpeichernKarte3_4();
+        SpeichernKarte5Arbeiterinnen();
+        SpeichernKarte5Drohnen();
+        SpeichernKarte5Linien();
+    }
     zeigerNormal();
 }
 
@@ -616,11 +619,14 @@ void Optionen::OKStart()
 {
     if (Naht::ersetzt("OKStart"))
         return;
-    SpeichernKarte1_2();
-    SpeichernKarte3_4();
-    SpeichernKarte5Arbeiterinnen();
-    SpeichernKarte5Drohnen();
-    SpeichernKarte5Linien();
+    {
+        Ini::Sammeln sammeln; // one rewrite of the settings file instead of one per key
+        SpeichernKarte1_2();
+        SpeichernKarte3_4();
+        SpeichernKarte5Arbeiterinnen();
+        SpeichernKarte5Drohnen();
+        SpeichernKarte5Linien();
+    }
     if (Betriebsart != BetriebsartVorgabe)
         BetriebsartSetzen(BetriebsartVorgabe);
     zeigerNormal();

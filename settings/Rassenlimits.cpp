@@ -115,28 +115,7 @@ QString klassenbereich(const QString& text)
 
 std::optional<int> zahl16(const QString& sektion, const QString& schluessel, int vorgabe, const QString& datei)
 {
-    static const QString fehlt = QStringLiteral("\x01\x02fehlt");
-    const QString roh = Ini::text(sektion, schluessel, fehlt, datei);
-    if (roh == fehlt)
-        return vorgabe;
-    // The leading number as the profile functions see it; one that overflows 16 bits is refused.
-    const QString t = roh.trimmed();
-    qsizetype i = 0;
-    bool negativ = false;
-    if (i < t.size() && (t.at(i) == u'-' || t.at(i) == u'+')) {
-        negativ = t.at(i) == u'-';
-        ++i;
-    }
-    long long betrag = 0;
-    for (; i < t.size() && t.at(i) >= u'0' && t.at(i) <= u'9'; ++i) {
-        betrag = betrag * 10 + (t.at(i).unicode() - u'0');
-        if (betrag > 100000)
-            return std::nullopt;
-    }
-    const long long wert = negativ ? -betrag : betrag;
-    if (wert < -32768 || wert > 32767)
-        return std::nullopt;
-    return int(wert);
+    return Ini::zahl16(sektion, schluessel, vorgabe, datei);
 }
 }
 

@@ -40,6 +40,7 @@ void vorbereiten()
     leereOrdner(heim());
     leereOrdner(konfig());
     leereOrdner(laufzeit());
+    QDir().mkpath(konfig() + QStringLiteral("/Moravo"));
     qputenv("HOME", heim().toLocal8Bit());
     qputenv("XDG_CONFIG_HOME", konfig().toLocal8Bit());
     qputenv("XDG_RUNTIME_DIR", laufzeit().toLocal8Bit());
@@ -52,6 +53,7 @@ void frisch()
     leereOrdner(heim());
     leereOrdner(konfig());
     leereOrdner(laufzeit());
+    QDir().mkpath(konfig() + QStringLiteral("/Moravo"));
     Ini::vergiss();
     Meldung::Test::ein();
     Dateidialog::Test::ein();

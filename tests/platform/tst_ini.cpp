@@ -7,13 +7,45 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <optional>
+
+// A read made after a write, and what it must give.
+struct Lesung {
+    QString sektion;
+    QString schluessel;
+    QString erwartet;
+};
+Q_DECLARE_METATYPE(Lesung)
+Q_DECLARE_METATYPE(QList<Lesung>)
+
 // The settings-file functions: Windows profile semantics on our own INI code.
 class TstIni : public QObject {
     Q_OBJECT
 
     QString datei() const { return Testumgebung::konfig() + QStringLiteral("/Moravo/Moravo.ini"); }
+    QString ordner() const { return QFileInfo(datei()).absolutePath(); }
+    // A settings file whose folder does not exist.
+    QString ohneOrdner() const { return Testumgebung::konfig() + QStringLiteral("/fehlt/Moravo.ini"); }
 
     static QByteArray utf8(const char* text) { return QByteArray(text); }
+
+    // Where the file of a table row lies.
+    enum Ort { MitDatei, OhneDatei, OhneOrdner };
+
+    // The target of a caller that keeps its field when the number does not fit 16 bits.
+    static QString feldNachZahl16(const QString& s, const QString& k, int vorgabe, const QString& d)
+    {
+        QString feld = QStringLiteral("60");
+        if (const std::optional<int> w = Ini::zahl16(s, k, vorgabe, d))
+            feld = QString::number(*w);
+        return feld;
+    }
+
+    void pruefeLesungen(const QList<Lesung>& lesungen, const QString& pfad)
+    {
+        for (const Lesung& l : lesungen)
+            QCOMPARE(Ini::text(l.sektion, l.schluessel, QStringLiteral("VORGABE"), pfad), l.erwartet);
+    }
 
 private slots:
     void init() { Testumgebung::frisch(); }
@@ -24,6 +56,159 @@ private slots:
         QFile::setPermissions(QFileInfo(datei()).absolutePath(),
                               QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         QFile::setPermissions(datei(), QFile::ReadOwner | QFile::WriteOwner);
+    }
+
+    // The table of cases the settings file has to meet, with the file's bytes as written here.
+    void tabelle_data()
+    {
+        QTest::addColumn<int>("ort");
+        QTest::addColumn<QByteArray>("inhalt");
+        QTest::addColumn<QString>("aufruf"); // "zahl", "feld16" (zahl16 into a field holding "60"), "text", "schreibe"
+        QTest::addColumn<QString>("sektion");
+        QTest::addColumn<QString>("schluessel");
+        QTest::addColumn<QString>("argument"); // the default, or the value written
+        QTest::addColumn<QString>("erwartet"); // the result; for "schreibe" "true"/"false"
+        QTest::addColumn<QByteArray>("nachher"); // the file's bytes afterwards; null: no file
+        QTest::addColumn<QList<Lesung>>("lesungen");
+
+        const auto lies = [](const char* name, const QByteArray& inhalt, const char* aufruf, const QString& s,
+                             const QString& k, const QString& arg, const QString& erwartet) {
+            QTest::newRow(name) << int(MitDatei) << inhalt << aufruf << s << k << arg << erwartet << inhalt
+                                << QList<Lesung>{};
+        };
+        const auto schreib = [](const char* name, int ort, const QByteArray& inhalt, const QString& s,
+                                const QString& k, const QString& w, bool ok, const QByteArray& nachher,
+                                const QList<Lesung>& lesungen = {}) {
+            QTest::newRow(name) << ort << inhalt << "schreibe" << s << k << w << (ok ? "true" : "false") << nachher
+                                << lesungen;
+        };
+
+        lies("1 crlf, gross/klein", "[Allgemeines]\r\nScann=2\r\n", "zahl", "ALLGEMEINES", "scann", "1", "2");
+        lies("2 blanks um sektion, schluessel und wert", "  [Allgemeines]  \n  Default Zoom  =  3  \n", "text",
+             "Allgemeines", "Default Zoom", "", "3");
+        lies("3 False liest 0", "[Start]\nNeu=False\n", "zahl", "Start", "Neu", "-1", "0");
+        lies("4 leerer wert: zahl 0", "[Start]\nNeu=\n", "zahl", "Start", "Neu", "-1", "0");
+        lies("4 leerer wert: text leer", "[Start]\nNeu=\n", "text", "Start", "Neu", "d", "");
+        lies("5 fehlender schluessel", "[Start]\nSprache=1\n", "zahl", "Start", "Neu", "-1", "-1");
+        lies("6 -50", "[S]\nK=-50\n", "zahl", "S", "K", "99", "-50");
+        lies("6 12abc", "[S]\nK=12abc\n", "zahl", "S", "K", "99", "12");
+        lies("6 1.5", "[S]\nK=1.5\n", "zahl", "S", "K", "99", "1");
+        lies("6 abc", "[S]\nK=abc\n", "zahl", "S", "K", "99", "0");
+        lies("6 minus allein", "[S]\nK=-\n", "zahl", "S", "K", "99", "0");
+        lies("6 blanks um 7", "[S]\nK=  7  \n", "zahl", "S", "K", "99", "7");
+        lies("7 doppelte anfuehrungszeichen", "[S]\nName=\"Hans\"\n", "text", "S", "Name", "d", "Hans");
+        lies("7 einfache anfuehrungszeichen", "[S]\nName='a'\n", "text", "S", "Name", "d", "a");
+        lies("7 nur eines vorn", "[S]\nName=\"a\n", "text", "S", "Name", "d", "\"a");
+        lies("7 ein zeichen", "[S]\nName=\"\n", "text", "S", "Name", "d", "\"");
+        lies("8 kein kommentar im wert", "[S]\nName=Hans ; x\n", "text", "S", "Name", "d", "Hans ; x");
+        lies("8 gleichheitszeichen im wert", "[S]\nName=b=c\n", "text", "S", "Name", "d", "b=c");
+        lies("9 semikolon gehoert zum schluessel", "[S]\n;Name=x\n", "text", "S", "Name", "d", "d");
+        lies("9 zeile ohne =", "[S]\nName\n", "text", "S", "Name", "d", "d");
+        lies("10 erster gleicher schluessel", "[S]\nA=1\nA=2\n[S]\nB=2\n", "text", "S", "A", "d", "1");
+        lies("10 zweite gleiche sektion zaehlt nicht", "[S]\nA=1\nA=2\n[S]\nB=2\n", "text", "S", "B", "d", "d");
+        const QString lang = QString(299, u'x') + u'.';
+        lies("11 300 zeichen", "[Speichern]\nArbeitsverzeichnis=" + lang.toUtf8() + "\n", "text", "Speichern",
+             "Arbeitsverzeichnis", "", lang);
+        lies("11 300 zeichen unter Datei", "[Briefkopf]\nDatei=" + lang.toUtf8() + "\n", "text", "Briefkopf",
+             "Datei", "", lang);
+        QTest::newRow("12 keine datei: text") << int(OhneDatei) << QByteArray() << "text" << "Allgemeines"
+                                              << "4.Rasse" << "Carpatica" << "Carpatica" << QByteArray()
+                                              << QList<Lesung>{};
+        QTest::newRow("12 keine datei: zahl") << int(OhneDatei) << QByteArray() << "zahl" << "Briefkopf"
+                                              << "Text Links" << "60" << "60" << QByteArray() << QList<Lesung>{};
+        const QByteArray windows = "[Briefkopf]\r\nSchriftGr\xF6\xDF" "e=12\r\nStra\xDF" "e=Hauptstra\xDF" "e 1\r\n";
+        lies("13 1252, umlaute ohne gross/klein", windows, "zahl", "briefkopf",
+             QString::fromUtf8("SCHRIFTGR\xC3\x96\xC3\x9F" "E"), "10", "12");
+        lies("13 1252, text", windows, "text", "Briefkopf", QString::fromUtf8("Stra\xC3\x9F" "e"), "",
+             QString::fromUtf8("Hauptstra\xC3\x9F" "e 1"));
+        lies("14 bom", "\xEF\xBB\xBF[Start]\nSprache=2\n", "zahl", "Start", "Sprache", "0", "2");
+
+        schreib("15 crlf, nur die eine zeile aendert sich", MitDatei,
+                "; Einstellungen\r\n\r\n[Allgemeines]\r\nK=5\r\n\r\n[S]\r\n; K=9\r\nKx=0\r\n\r\nK=1\r\n"
+                "# Ende\r\nk2=3\r\n\r\n[T]\r\nK=4\r\n",
+                "s", "k", "2", true,
+                "; Einstellungen\r\n\r\n[Allgemeines]\r\nK=5\r\n\r\n[S]\r\n; K=9\r\nKx=0\r\n\r\nK=2\r\n"
+                "# Ende\r\nk2=3\r\n\r\n[T]\r\nK=4\r\n",
+                {{"S", "; K", "9"}, {"T", "K", "4"}});
+        schreib("16 neuer schluessel vor der leerzeile", MitDatei, "[S]\nA=1\n\n[T]\nX=1\n", "S", "B", "2", true,
+                "[S]\nA=1\nB=2\n\n[T]\nX=1\n");
+        schreib("17 neue sektion nach letzter zeile ohne zeilenende", MitDatei, "[S]\nA=1", "T", "X", "1", true,
+                "[S]\nA=1\n[T]\nX=1\n", {{"S", "A", "1"}, {"T", "X", "1"}});
+        schreib("18 zeilenumbrueche im wert", MitDatei, "[S]\nK=1\n", "S", "K", "a\nb\r\n[Start]\nNeu=1", true,
+                "[S]\nK=a b  [Start] Neu=1\n", {{"Start", "Neu", "VORGABE"}});
+        schreib("19 1252 bleibt 1252, unbelegtes byte bleibt", MitDatei,
+                "[Briefkopf]\r\nName=A\x81" "B\r\nStra\xDF" "e=Hauptstra\xDF" "e 1\r\n", "Briefkopf", "Ort",
+                QString::fromUtf8("K\xC3\xB6ln"), true,
+                "[Briefkopf]\r\nName=A\x81" "B\r\nStra\xDF" "e=Hauptstra\xDF" "e 1\r\nOrt=K\xF6ln\r\n",
+                {{"Briefkopf", "Name", QString::fromUtf8("A\xC2\x81" "B")}});
+        schreib("20 1252 ohne platz fuer den wert wird utf8", MitDatei,
+                "[Briefkopf]\r\nName=A\x81" "B\r\nStra\xDF" "e=Hauptstra\xDF" "e 1\r\n", "Briefkopf", "Ort",
+                QString::fromUtf8("\xC5\x81\xC3\xB3" "d\xC5\xBA"), true,
+                "[Briefkopf]\r\nName=A\xC2\x81" "B\r\nStra\xC3\x9F" "e=Hauptstra\xC3\x9F" "e 1\r\n"
+                "Ort=\xC5\x81\xC3\xB3" "d\xC5\xBA\r\n",
+                {{"Briefkopf", "Name", QString::fromUtf8("A\xC2\x81" "B")},
+                 {"Briefkopf", QString::fromUtf8("Stra\xC3\x9F" "e"), QString::fromUtf8("Hauptstra\xC3\x9F" "e 1")}});
+        schreib("21 neue datei", OhneDatei, QByteArray(), "Briefkopf", QString::fromUtf8("SchriftGr\xC3\xB6\xC3\x9F" "e"),
+                "10", true, "[Briefkopf]\nSchriftGr\xC3\xB6\xC3\x9F" "e=10\n");
+        schreib("22 fehlender ordner", OhneOrdner, QByteArray(), "Briefkopf", "Ort", "Wien", false, QByteArray());
+        lies("23 ausserhalb 16 bit: feld bleibt", "[Briefkopf]\nText Links=70000\n", "feld16", "Briefkopf",
+             "Text Links", "60", "60");
+    }
+    void tabelle()
+    {
+        QFETCH(int, ort);
+        QFETCH(QByteArray, inhalt);
+        QFETCH(QString, aufruf);
+        QFETCH(QString, sektion);
+        QFETCH(QString, schluessel);
+        QFETCH(QString, argument);
+        QFETCH(QString, erwartet);
+        QFETCH(QByteArray, nachher);
+        QFETCH(QList<Lesung>, lesungen);
+        const QString pfad = ort == OhneOrdner ? ohneOrdner() : datei();
+        // Writes run twice: key by key, and gathered; both must leave the same bytes.
+        for (const bool gesammelt : {false, true}) {
+            Testumgebung::frisch();
+            if (ort == MitDatei)
+                Testumgebung::schreibeDatei(pfad, inhalt);
+            else if (ort == OhneDatei)
+                QVERIFY(QDir().mkpath(ordner()));
+            QString ergebnis;
+            if (aufruf == QLatin1String("zahl")) {
+                ergebnis = QString::number(Ini::zahl(sektion, schluessel, argument.toInt(), pfad));
+            } else if (aufruf == QLatin1String("feld16")) {
+                ergebnis = feldNachZahl16(sektion, schluessel, argument.toInt(), pfad);
+            } else if (aufruf == QLatin1String("text")) {
+                ergebnis = Ini::text(sektion, schluessel, argument, pfad);
+                // The caller's target changes only for a text of at least one character.
+                QString ziel = QStringLiteral("alt");
+                QCOMPARE(Ini::lese(sektion, schluessel, ziel, pfad), !erwartet.isEmpty() && erwartet != argument);
+            } else {
+                Ini::text(sektion, schluessel, QString(), pfad); // works on the cached copy, as the program does
+                std::optional<Ini::Sammeln> sammeln;
+                if (gesammelt)
+                    sammeln.emplace();
+                ergebnis = Ini::schreibe(sektion, schluessel, argument, pfad) ? "true" : "false";
+                sammeln.reset();
+            }
+            QCOMPARE(ergebnis, erwartet);
+            if (nachher.isNull()) {
+                QVERIFY(!QFileInfo::exists(pfad));
+                QCOMPARE(QFileInfo::exists(QFileInfo(pfad).absolutePath()), ort == OhneDatei);
+            } else {
+                QCOMPARE(Testumgebung::leseDatei(pfad), nachher);
+            }
+            pruefeLesungen(lesungen, pfad);
+            if (aufruf == QLatin1String("schreibe") && erwartet == QLatin1String("true")) {
+                QString wert = argument;
+                wert.replace(u'\r', u' ').replace(u'\n', u' ');
+                QCOMPARE(Ini::text(sektion, schluessel, QStringLiteral("VORGABE"), pfad), wert);
+            }
+            Ini::vergiss();
+            pruefeLesungen(lesungen, pfad); // from the file itself
+            if (aufruf != QLatin1String("schreibe"))
+                break;
+        }
     }
 
     void text_data()
@@ -60,8 +245,21 @@ private slots:
             << QByteArray("[Start]\r\nNeu=False\r\n") << "Start" << "Neu" << "False";
         QTest::newRow("schluessel vor jeder sektion zaehlt nicht")
             << QByteArray("Rasse=1\n[Allgemeines]\n") << "Allgemeines" << "Rasse" << "VORGABE";
-        QTest::newRow("kommentar ist kein schluessel")
-            << QByteArray("[A]\n;x=1\n") << "A" << ";x" << "VORGABE";
+        QTest::newRow("semikolon ist teil des schluessels")
+            << QByteArray("[A]\n;x=1\n") << "A" << ";X" << "1";
+        QTest::newRow("umlaute ohne gross/klein utf8")
+            << utf8("[Briefkopf]\nSchriftGr\xC3\xB6\xC3\x9F" "e=12\n") << "briefkopf"
+            << "schriftgr\xC3\xB6\xC3\x9F" "e" << "12";
+        QTest::newRow("scharfes s ist nicht ss")
+            << utf8("[A]\nStra\xC3\x9F" "e=1\n") << "A" << "STRASSE" << "VORGABE";
+        QTest::newRow("sektionsname bis zur letzten klammer")
+            << QByteArray("[a]b] ; x\nk=1\n") << "A]B" << "k" << "1";
+        QTest::newRow("sektion ohne schliessende klammer")
+            << QByteArray("[A\nk=1\n") << "a" << "k" << "1";
+        QTest::newRow("zeile ohne = verdeckt spaeteren schluessel")
+            << QByteArray("[A]\nx\nx=1\n") << "A" << "x" << "VORGABE";
+        QTest::newRow("nicht passende anfuehrungszeichen bleiben")
+            << QByteArray("[A]\nx='a\"\n") << "A" << "x" << "'a\"";
         QTest::newRow("erster von zwei schluesseln")
             << QByteArray("[A]\nx=1\nX=2\n") << "A" << "x" << "1";
         QTest::newRow("erste von zwei sektionen")
@@ -119,35 +317,46 @@ private slots:
         QCOMPARE(z, ziel);
     }
 
+    // zahl gives the number as a 16-bit integer holds it; zahl16 refuses one that does not fit.
     void zahl_data()
     {
         QTest::addColumn<bool>("vorhanden");
         QTest::addColumn<QByteArray>("wert");
         QTest::addColumn<int>("erwartet");
-        QTest::newRow("fehlt: vorgabe") << false << QByteArray() << 77;
-        QTest::newRow("False") << true << QByteArray("False") << 0;
-        QTest::newRow("leer") << true << QByteArray("") << 0;
-        QTest::newRow("-1") << true << QByteArray("-1") << -1;
-        QTest::newRow("' 2x'") << true << QByteArray(" 2x") << 2;
-        QTest::newRow("65535 16 bit") << true << QByteArray("65535") << -1;
-        QTest::newRow("32767") << true << QByteArray("32767") << 32767;
-        QTest::newRow("32768 16 bit") << true << QByteArray("32768") << -32768;
-        QTest::newRow("65536 16 bit") << true << QByteArray("65536") << 0;
-        QTest::newRow("blanks") << true << QByteArray("  12  ") << 12;
-        QTest::newRow("plus") << true << QByteArray("+3") << 3;
-        QTest::newRow("minus null") << true << QByteArray("-0") << 0;
-        QTest::newRow("abc") << true << QByteArray("abc") << 0;
-        QTest::newRow("dezimal schneidet") << true << QByteArray("2.9") << 2;
-        QTest::newRow("vorzeichen allein") << true << QByteArray("-") << 0;
-        QTest::newRow("in anfuehrungszeichen") << true << QByteArray("\"7\"") << 7;
+        QTest::addColumn<bool>("passt");
+        QTest::newRow("fehlt: vorgabe") << false << QByteArray() << 77 << true;
+        QTest::newRow("False") << true << QByteArray("False") << 0 << true;
+        QTest::newRow("leer") << true << QByteArray("") << 0 << true;
+        QTest::newRow("-1") << true << QByteArray("-1") << -1 << true;
+        QTest::newRow("' 2x'") << true << QByteArray(" 2x") << 2 << true;
+        QTest::newRow("65535 16 bit") << true << QByteArray("65535") << -1 << false;
+        QTest::newRow("32767") << true << QByteArray("32767") << 32767 << true;
+        QTest::newRow("32768 16 bit") << true << QByteArray("32768") << -32768 << false;
+        QTest::newRow("-32768") << true << QByteArray("-32768") << -32768 << true;
+        QTest::newRow("-32769 16 bit") << true << QByteArray("-32769") << 32767 << false;
+        QTest::newRow("65536 16 bit") << true << QByteArray("65536") << 0 << false;
+        QTest::newRow("20 ziffern") << true << QByteArray("00000000000000000007") << 7 << true;
+        QTest::newRow("viel zu gross") << true << QByteArray("99999999999999999999") << -1 << false;
+        QTest::newRow("blanks") << true << QByteArray("  12  ") << 12 << true;
+        QTest::newRow("plus ist keine ziffer") << true << QByteArray("+3") << 0 << true;
+        QTest::newRow("minus null") << true << QByteArray("-0") << 0 << true;
+        QTest::newRow("abc") << true << QByteArray("abc") << 0 << true;
+        QTest::newRow("dezimal schneidet") << true << QByteArray("2.9") << 2 << true;
+        QTest::newRow("vorzeichen allein") << true << QByteArray("-") << 0 << true;
+        QTest::newRow("in anfuehrungszeichen") << true << QByteArray("\"7\"") << 7 << true;
     }
     void zahl()
     {
         QFETCH(bool, vorhanden);
         QFETCH(QByteArray, wert);
         QFETCH(int, erwartet);
+        QFETCH(bool, passt);
         Testumgebung::schreibeDatei(datei(), "[Start]\n" + (vorhanden ? "Neu=" + wert + "\n" : QByteArray()));
         QCOMPARE(Ini::zahl("start", "NEU", 77, datei()), erwartet);
+        const std::optional<int> w = Ini::zahl16("start", "NEU", 77, datei());
+        QCOMPARE(w.has_value(), passt);
+        if (passt)
+            QCOMPARE(*w, erwartet);
     }
 
     void schreibe_data()
@@ -167,13 +376,19 @@ private slots:
             << drei << "b" << "w" << "4" << QByteArray("; Kopf\n[A]\nx=1\nY=2\n\n[B]\nz=3\nw=4\n");
         QTest::newRow("neue sektion ans dateiende")
             << drei << "Neu" << "k" << "v" << QByteArray("; Kopf\n[A]\nx=1\nY=2\n\n[B]\nz=3\n[Neu]\nk=v\n");
-        QTest::newRow("neuer schluessel vor kommentar der naechsten sektion")
+        QTest::newRow("zeile mit semikolon gehoert zur sektion davor")
             << QByteArray("[A]\nx=1\n; zu B\n[B]\n") << "A" << "y" << "2"
-            << QByteArray("[A]\nx=1\ny=2\n; zu B\n[B]\n");
+            << QByteArray("[A]\nx=1\n; zu B\ny=2\n[B]\n");
+        QTest::newRow("neuer schluessel nach zeile ohne =")
+            << QByteArray("[A]\nx=1\nnur text\n\n[B]\n") << "A" << "y" << "2"
+            << QByteArray("[A]\nx=1\nnur text\ny=2\n\n[B]\n");
+        QTest::newRow("zeile ohne = bekommt den wert")
+            << QByteArray("[A]\n  Name  \nName=alt\n") << "A" << "name" << "neu"
+            << QByteArray("[A]\nName=neu\nName=alt\n");
         QTest::newRow("neuer schluessel in leerer sektion")
             << QByteArray("[A]\n[B]\nz=3\n") << "A" << "k" << "v" << QByteArray("[A]\nk=v\n[B]\nz=3\n");
-        QTest::newRow("blanks um = bleiben")
-            << QByteArray("[A]\n  x = 1\n") << "A" << "X" << "2" << QByteArray("[A]\n  x = 2\n");
+        QTest::newRow("blanks um = fallen weg, schreibweise bleibt")
+            << QByteArray("[A]\n  x = 1  \n") << "A" << "X" << "2" << QByteArray("[A]\nx=2\n");
         QTest::newRow("leerer wert wird gefuellt")
             << QByteArray("[A]\nx=\ny=1\n") << "A" << "x" << "7" << QByteArray("[A]\nx=7\ny=1\n");
         QTest::newRow("wert wird geleert")
@@ -227,8 +442,11 @@ private slots:
             << QByteArray("\xEF\xBB\xBF[A]\nx=\xE4\ny=\xF6\n");
         QTest::newRow("anfuehrungszeichen werden ersetzt")
             << QByteArray("[A]\nx=\"1\"\n") << "A" << "x" << "2" << QByteArray("[A]\nx=2\n");
-        QTest::newRow("gleicher wert aendert nichts")
-            << QByteArray("[A]\nx = 1\n") << "A" << "x" << "1" << QByteArray("[A]\nx = 1\n");
+        QTest::newRow("gleicher wert mit blanks um =")
+            << QByteArray("[A]\nx = 1\n") << "A" << "x" << "1" << QByteArray("[A]\nx=1\n");
+        QTest::newRow("neuer schluessel, erste von zwei gleichen sektionen")
+            << QByteArray("[A]\nx=1\n[B]\n[a]\ny=1\n") << "A" << "y" << "2"
+            << QByteArray("[A]\nx=1\ny=2\n[B]\n[a]\ny=1\n");
         QTest::newRow("leere datei")
             << QByteArray() << "A" << "x" << "1" << QByteArray("[A]\nx=1\n");
     }
@@ -253,9 +471,9 @@ private slots:
         QCOMPARE(Ini::text(sektion, schluessel, QStringLiteral("FEHLT"), datei()), gelesen);
     }
 
-    void neueDateiUndOrdner()
+    void neueDatei()
     {
-        QVERIFY(!QFileInfo::exists(QFileInfo(datei()).absolutePath()));
+        QVERIFY(QDir().mkpath(ordner()));
         QVERIFY(Ini::schreibe("Start", "Neu", "False", datei()));
         QVERIFY(Ini::schreibe("Start", "Sprache", "1", datei()));
         QVERIFY(Ini::schreibe("Protokoll", "Art", "\xC3\xBC", datei()));
@@ -357,6 +575,7 @@ private slots:
     {
         QFETCH(bool, vorhanden);
         const QString einzeln = Testumgebung::konfig() + QStringLiteral("/einzeln.ini");
+        QVERIFY(QDir().mkpath(ordner()));
         if (vorhanden) {
             Testumgebung::schreibeDatei(einzeln, "; Kopf\r\n[Sektion3]\r\nalt=1\r\n\r\n");
             Testumgebung::schreibeDatei(datei(), "; Kopf\r\n[Sektion3]\r\nalt=1\r\n\r\n");
@@ -421,18 +640,48 @@ private slots:
 
     void vergissSchreibtGesammeltes()
     {
+        QVERIFY(QDir().mkpath(ordner()));
         Ini::Sammeln sammeln;
         QVERIFY(Ini::schreibe("A", "x", "1", datei()));
         Ini::vergiss();
         QCOMPARE(Testumgebung::leseDatei(datei()), QByteArray("[A]\nx=1\n"));
     }
 
-    void gleicherWertAufNurLesbarerDatei()
+    void nurLesbareDateiAuchBeiGleichemWert()
     {
         Testumgebung::schreibeDatei(datei(), "[A]\nx=1\n");
         QVERIFY(QFile::setPermissions(datei(), QFile::ReadOwner));
-        QVERIFY(Ini::schreibe("A", "x", "1", datei())); // nothing to write
+        QVERIFY(!Ini::schreibe("A", "x", "1", datei()));
         QVERIFY(!Ini::schreibe("A", "x", "2", datei()));
+    }
+
+    // Gathered writes end exactly where writing key by key ends, also when an earlier write
+    // turned a Windows-1252 file into UTF-8 and a later one takes that value back.
+    void gesammeltWieEinzeln_data()
+    {
+        QTest::addColumn<QByteArray>("vorher");
+        QTest::addColumn<QStringList>("werte"); // values written one after another to [A] y
+        QTest::newRow("1252 wird utf8 und bleibt es")
+            << QByteArray("[A]\nx=\xE4\ny=1\n") << QStringList{QString::fromUtf8("\xC5\x81"), "1"};
+        QTest::newRow("1252 bleibt 1252") << QByteArray("[A]\nx=\xE4\ny=1\n")
+                                          << QStringList{QString::fromUtf8("\xC3\xB6"), "2"};
+        QTest::newRow("hin und zurueck") << QByteArray("[A]\r\ny = 1\r\n") << QStringList{"2", "1"};
+    }
+    void gesammeltWieEinzeln()
+    {
+        QFETCH(QByteArray, vorher);
+        QFETCH(QStringList, werte);
+        const QString einzeln = Testumgebung::konfig() + QStringLiteral("/einzeln.ini");
+        Testumgebung::schreibeDatei(einzeln, vorher);
+        Testumgebung::schreibeDatei(datei(), vorher);
+        for (const QString& w : werte)
+            QVERIFY(Ini::schreibe("A", "y", w, einzeln));
+        {
+            Ini::Sammeln sammeln;
+            for (const QString& w : werte)
+                QVERIFY(Ini::schreibe("A", "y", w, datei()));
+        }
+        QCOMPARE(Testumgebung::leseDatei(datei()), Testumgebung::leseDatei(einzeln));
     }
 };
 

@@ -1,0 +1,879 @@
+// The wing picture: loading, the picture history, the overview with its darkest-pixel reduction,
+// its scroll bars and the wing labels.
+#include "../common/Testumgebung.h"
+
+#include "main/Ansicht.h"
+#include "main/Bild.h"
+#include "main/Bildreduktion.h"
+#include "main/HG.h"
+#include "main/Programm.h"
+#include "main/Variablen.h"
+#include "main/texts/Texte.h"
+#include "platform/Ablauf.h"
+#include "platform/Bildfeld.h"
+#include "platform/Dateidialog.h"
+#include "platform/Ini.h"
+#include "platform/Meldung.h"
+#include "platform/Naht.h"
+#include "platform/Pfade.h"
+#include "settings/Optionen.h"
+
+#include <QAction>
+#include <QBuffer>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QImageReader>
+#include <QImageWriter>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QScrollBar>
+
+using namespace Haupt;
+
+namespace {
+
+QString bildOrdner() { return QDir(Testumgebung::heim()).filePath(QStringLiteral("bilder")); }
+
+// Qt reads GIF but does not write it: an 8-bit GIF whose LZW stream uses 9-bit codes only
+// (a clear code before the table would grow past them).
+QByteArray gifAus(const QImage& quelle)
+{
+    const QImage bild = quelle.convertToFormat(QImage::Format_Indexed8, Qt::AvoidDither | Qt::ThresholdDither);
+    QByteArray g("GIF89a");
+    auto le16 = [&g](int v) { g.append(char(v & 0xFF)).append(char((v >> 8) & 0xFF)); };
+    le16(bild.width());
+    le16(bild.height());
+    g.append(char(0xF7)).append('\0').append('\0');
+    for (int i = 0; i < 256; ++i) {
+        const QRgb c = i < bild.colorCount() ? bild.color(i) : 0;
+        g.append(char(qRed(c))).append(char(qGreen(c))).append(char(qBlue(c)));
+    }
+    g.append(',');
+    le16(0);
+    le16(0);
+    le16(bild.width());
+    le16(bild.height());
+    g.append('\0').append(char(8));
+    QByteArray daten;
+    quint32 bits = 0;
+    int anzahl = 0;
+    auto code = [&](int c) {
+        bits |= quint32(c) << anzahl;
+        anzahl += 9;
+        while (anzahl >= 8) {
+            daten.append(char(bits & 0xFF));
+            bits >>= 8;
+            anzahl -= 8;
+        }
+    };
+    int seitClear = 0;
+    code(256);
+    for (int y = 0; y < bild.height(); ++y)
+        for (int x = 0; x < bild.width(); ++x) {
+            if (seitClear == 250) {
+                code(256);
+                seitClear = 0;
+            }
+            code(bild.constScanLine(y)[x]);
+            ++seitClear;
+        }
+    code(257);
+    if (anzahl > 0)
+        daten.append(char(bits & 0xFF));
+    for (int i = 0; i < daten.size(); i += 255) {
+        const QByteArray block = daten.mid(i, 255);
+        g.append(char(block.size())).append(block);
+    }
+    g.append('\0').append(';');
+    return g;
+}
+
+// A JPEG whose frame header announces a size it does not hold.
+QByteArray jpegMitGroesse(int breite, int hoehe)
+{
+    QImage bild(16, 16, QImage::Format_RGB32);
+    bild.fill(Qt::gray);
+    QByteArray jpeg;
+    QBuffer puffer(&jpeg);
+    puffer.open(QIODevice::WriteOnly);
+    QImageWriter(&puffer, "jpeg").write(bild);
+    const qsizetype sof = jpeg.indexOf(QByteArray::fromHex("ffc0"));
+    jpeg[sof + 5] = char(hoehe >> 8);
+    jpeg[sof + 6] = char(hoehe & 0xFF);
+    jpeg[sof + 7] = char(breite >> 8);
+    jpeg[sof + 8] = char(breite & 0xFF);
+    return jpeg;
+}
+
+bool speichere(const QImage& bild, const QString& pfad)
+{
+    if (pfad.endsWith(QLatin1String(".gif"), Qt::CaseInsensitive)) {
+        Testumgebung::schreibeDatei(pfad, gifAus(bild));
+        return QFileInfo::exists(pfad);
+    }
+    return bild.save(pfad);
+}
+
+// A small picture file; the colour says which one it is.
+QString schreibeBild(const QString& name, QSize groesse = QSize(60, 40), QColor farbe = QColor(200, 190, 170))
+{
+    QDir().mkpath(bildOrdner());
+    const QString pfad = QDir(bildOrdner()).filePath(name);
+    QImage bild(groesse, QImage::Format_RGB32);
+    bild.fill(farbe);
+    if (!speichere(bild, pfad))
+        qWarning("could not write %s", qPrintable(pfad));
+    return pfad;
+}
+
+// A BMP header that announces a 24-bit picture of this size without any pixels.
+QString schreibeBmpKopf(const QString& name, int breite, int hoehe)
+{
+    const quint32 daten = quint32((breite * 3 + 3) & ~3) * quint32(hoehe);
+    QByteArray k(54, '\0');
+    auto le32 = [&k](int pos, quint32 v) {
+        for (int i = 0; i < 4; ++i)
+            k[pos + i] = char((v >> (8 * i)) & 0xFF);
+    };
+    k[0] = 'B';
+    k[1] = 'M';
+    le32(2, 54 + daten);
+    le32(10, 54);
+    le32(14, 40);
+    le32(18, quint32(breite));
+    le32(22, quint32(hoehe));
+    k[26] = 1;
+    k[28] = 24;
+    le32(34, daten);
+    const QString pfad = QDir(bildOrdner()).filePath(name);
+    Testumgebung::schreibeDatei(pfad, k);
+    return pfad;
+}
+
+// A JPEG with an EXIF APP1 segment that asks for a rotation by 90 degrees (orientation 6).
+QByteArray jpegMitDrehung(const QImage& bild)
+{
+    QByteArray jpeg;
+    QBuffer puffer(&jpeg);
+    puffer.open(QIODevice::WriteOnly);
+    QImageWriter(&puffer, "jpeg").write(bild);
+    // TIFF header (little endian), one IFD entry: tag 0x0112 SHORT 1 = 6.
+    const QByteArray tiff = QByteArray::fromHex("49492a0008000000" "0100" "120103000100000006000000" "00000000");
+    const QByteArray nutz = QByteArray("Exif\0\0", 6) + tiff;
+    QByteArray app1 = QByteArray::fromHex("ffe1");
+    const int laenge = nutz.size() + 2;
+    app1.append(char(laenge >> 8)).append(char(laenge & 0xFF)).append(nutz);
+    return jpeg.left(2) + app1 + jpeg.mid(2);
+}
+
+HG& fenster() { return HG::Form(); }
+
+QString hinweis() { return fenster().lab_H->text().trimmed(); }
+
+void zeilen(int n)
+{
+    QListWidget* liste = fenster().Liste(0);
+    const QSignalBlocker sperre(liste);
+    liste->clear();
+    for (int i = 1; i <= n; ++i)
+        liste->addItem(QStringLiteral("%1").arg(i, 3, 10, QLatin1Char('0')));
+}
+
+void scannSetzen(const QString& wert)
+{
+    Ini::schreibe(QStringLiteral("Allgemeines"), QStringLiteral("Scann"), wert, IniDatei);
+}
+
+// Pixels of a colour class in a rectangle of an image.
+int dunkelblaueImBereich(const QImage& bild, const QRect& bereich)
+{
+    int n = 0;
+    const QRect r = bereich & bild.rect();
+    for (int y = r.top(); y <= r.bottom(); ++y)
+        for (int x = r.left(); x <= r.right(); ++x) {
+            const QColor c = bild.pixelColor(x, y);
+            if (c.blue() > 120 && c.red() < 90 && c.green() < 90)
+                ++n;
+        }
+    return n;
+}
+
+QRgb minimumImBlock(const QImage& bild, int x0, int y0, int V)
+{
+    int r = 255, g = 255, b = 255;
+    for (int y = y0; y < std::min(y0 + V, bild.height()); ++y)
+        for (int x = x0; x < std::min(x0 + V, bild.width()); ++x) {
+            const QRgb p = bild.pixel(x, y);
+            r = std::min(r, qRed(p));
+            g = std::min(g, qGreen(p));
+            b = std::min(b, qBlue(p));
+        }
+    return qRgb(r, g, b);
+}
+
+} // namespace
+
+class TestBild : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        LaufzeitEinrichten();
+        IniDatei = Pfade::einstellungsDatei();
+        Texte::SprachtabelleFuellen(0);
+        HG& hg = HG::Form();
+        hg.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&hg));
+    }
+
+    void init()
+    {
+        QLocale::setDefault(QLocale::c());
+        Texte::SprachtabelleFuellen(0);
+        HG& hg = fenster();
+        zeilen(0);
+        for (int i = 0; i <= MaxFluegel; ++i)
+            FluegelX[i] = FluegelY[i] = -1000;
+        for (int k = 1; k <= 4; ++k)
+            GrafikFeld[k].clear();
+        BildDatei.clear();
+        hg.pic_0->setPicture(QImage());
+        FluegelNr = 0;
+        Wiederholen = false;
+        MerkmaleNurErgebnis = false;
+        StartFertig = true;
+        Optionen::Form().txt_Arbeit(1)->setText(QString());
+        scannSetzen(QStringLiteral("0"));
+        Naht::alleZuruecksetzen();
+        Meldung::Test::ein();
+        Dateidialog::Test::ein();
+    }
+
+    void cleanup() { Naht::alleZuruecksetzen(); }
+
+    // ---- history formats ---------------------------------------------------------------
+
+    void historie_data()
+    {
+        QTest::addColumn<QLocale>("locale");
+        QTest::addColumn<int>("zeilen");
+        QTest::addColumn<QList<QPointF>>("marken");  // index = wing number - 1
+        QTest::addColumn<QString>("erwartet");
+        const QLocale c = QLocale::c();
+        const QLocale de(QLocale::German, QLocale::Germany);
+        const QLocale fr(QLocale::French, QLocale::France);
+        const QLocale en(QLocale::English, QLocale::UnitedStates);
+        QTest::newRow("two wings") << c << 2 << QList<QPointF>{{57, 80}, {143, 80}} << "/b/a.bmp;001/57/80;002/143/80;";
+        QTest::newRow("1234 German") << de << 1 << QList<QPointF>{{1234, 80}} << "/b/a.bmp;001/1234/80;";
+        QTest::newRow("1234 French") << fr << 1 << QList<QPointF>{{1234, 80}} << "/b/a.bmp;001/1234/80;";
+        QTest::newRow("135.5 German") << de << 1 << QList<QPointF>{{135.5, 80}} << "/b/a.bmp;001/135,5/80;";
+        QTest::newRow("135.5 English") << en << 1 << QList<QPointF>{{135.5, 80}} << "/b/a.bmp;001/135.5/80;";
+        QTest::newRow("0.1 shortest") << c << 1 << QList<QPointF>{{0.1, 2.25}} << "/b/a.bmp;001/0.1/2.25;";
+        QTest::newRow("negative y") << c << 1 << QList<QPointF>{{57, -5}} << "/b/a.bmp;001/57/-5;";
+        QTest::newRow("x 0, -3, -1000 left out")
+            << c << 4 << QList<QPointF>{{0, 5}, {-3, 5}, {-1000, -1000}, {9, 5}} << "/b/a.bmp;004/9/5;";
+        QTest::newRow("rows beyond the count") << c << 1 << QList<QPointF>{{57, 80}, {143, 80}} << "/b/a.bmp;001/57/80;";
+        QTest::newRow("no labels") << c << 0 << QList<QPointF>{{57, 80}} << "/b/a.bmp;";
+    }
+
+    void historie()
+    {
+        QFETCH(QLocale, locale);
+        QFETCH(int, zeilen);
+        QFETCH(QList<QPointF>, marken);
+        QFETCH(QString, erwartet);
+        float x[MaxFluegel + 1];
+        float y[MaxFluegel + 1];
+        std::fill(x, x + MaxFluegel + 1, -1000.0f);
+        std::fill(y, y + MaxFluegel + 1, -1000.0f);
+        for (int i = 0; i < marken.size(); ++i) {
+            x[i + 1] = float(marken[i].x());
+            y[i + 1] = float(marken[i].y());
+        }
+        QCOMPARE(BildEintrag(QStringLiteral("/b/a.bmp"), zeilen, x, y, locale), erwartet);
+    }
+
+    void historieEndetBei200()
+    {
+        float x[MaxFluegel + 1];
+        float y[MaxFluegel + 1];
+        std::fill(x, x + MaxFluegel + 1, 10.0f);
+        std::fill(y, y + MaxFluegel + 1, 20.0f);
+        const QString eintrag = BildEintrag(QStringLiteral("p"), 250, x, y, QLocale::c());
+        QVERIFY(eintrag.endsWith(QStringLiteral(";200/10/20;")));
+        QCOMPARE(eintrag.count(QLatin1Char('/')), 400);
+        QCOMPARE(Grafik1Text(QStringLiteral("2400 dpi"), QStringLiteral("p;001/1/2;")),
+                 QStringLiteral("2400 dpi p;001/1/2;"));
+    }
+
+    // ---- loading -----------------------------------------------------------------------
+
+    void bildLesen_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<int>("format");
+        QTest::newRow("colour JPEG") << "farbe.jpg" << int(QImage::Format_RGB32);
+        QTest::newRow("grey JPEG") << "grau.jpg" << int(QImage::Format_Grayscale8);
+        QTest::newRow("24-bit BMP") << "farbe.bmp" << int(QImage::Format_RGB32);
+        QTest::newRow("8-bit BMP") << "index.bmp" << int(QImage::Format_Indexed8);
+        // Qt's GIF decoder composes its frames in 32 bits.
+        QTest::newRow("GIF") << "bild.gif" << int(QImage::Format_RGB32);
+    }
+
+    void bildLesen()
+    {
+        QFETCH(QString, name);
+        QFETCH(int, format);
+        QDir().mkpath(bildOrdner());
+        const QString pfad = QDir(bildOrdner()).filePath(name);
+        QImage bild(37, 23, QImage::Format_RGB32);
+        bild.fill(QColor(120, 130, 140));
+        bild.setPixel(5, 7, qRgb(10, 20, 30));
+        if (name.startsWith(QLatin1String("grau")))
+            bild = bild.convertToFormat(QImage::Format_Grayscale8);
+        if (name.startsWith(QLatin1String("index")))
+            bild = bild.convertToFormat(QImage::Format_Indexed8);
+        QVERIFY(speichere(bild, pfad));
+        Ladefehler fehler = Ladefehler::Fehlt;
+        const QImage gelesen = BildLesen(pfad, &fehler);
+        QCOMPARE(int(fehler), int(Ladefehler::Keiner));
+        QCOMPARE(gelesen.size(), QSize(37, 23));
+        QCOMPARE(int(gelesen.format()), format);
+        QCOMPARE(gelesen.pixelColor(5, 7).red() < 60, true);
+        QCOMPARE(gelesen.pixelColor(20, 20).red() > 90, true);
+    }
+
+    void bildLesenFehler_data()
+    {
+        QTest::addColumn<QString>("art");
+        QTest::addColumn<int>("fehler");
+        QTest::newRow("missing") << "fehlt" << int(Ladefehler::Fehlt);
+        QTest::newRow("empty path") << "leer" << int(Ladefehler::Fehlt);
+        QTest::newRow("folder") << "ordner" << int(Ladefehler::Fehlt);
+        QTest::newRow("text named .jpg") << "text" << int(Ladefehler::Unlesbar);
+        QTest::newRow("BMP header without pixels") << "kopf" << int(Ladefehler::Unlesbar);
+        QTest::newRow("A4 at 3600 dpi in colour") << "gross" << int(Ladefehler::ZuGross);
+    }
+
+    void bildLesenFehler()
+    {
+        QFETCH(QString, art);
+        QFETCH(int, fehler);
+        QDir().mkpath(bildOrdner());
+        QString pfad;
+        if (art == "fehlt")
+            pfad = QDir(bildOrdner()).filePath(QStringLiteral("gibtsnicht.jpg"));
+        else if (art == "ordner")
+            pfad = bildOrdner();
+        else if (art == "text") {
+            pfad = QDir(bildOrdner()).filePath(QStringLiteral("text.jpg"));
+            Testumgebung::schreibeDatei(pfad, "Das ist kein Bild.\n");
+        } else if (art == "kopf")
+            pfad = schreibeBmpKopf(QStringLiteral("kopf.bmp"), 29764, 42094);
+        else if (art == "gross") {
+            pfad = QDir(bildOrdner()).filePath(QStringLiteral("gross.jpg"));
+            Testumgebung::schreibeDatei(pfad, jpegMitGroesse(29764, 42094));
+        }
+        QElapsedTimer uhr;
+        uhr.start();
+        Ladefehler f = Ladefehler::Keiner;
+        QVERIFY(BildLesen(pfad, &f).isNull());
+        QCOMPARE(int(f), fehler);
+        QVERIFY2(uhr.elapsed() < 1000, "a refused picture is refused at once");
+    }
+
+    void bildLesenOhneExifDrehung()
+    {
+        QImage bild(40, 20, QImage::Format_RGB32);
+        bild.fill(Qt::white);
+        const QString pfad = QDir(bildOrdner()).filePath(QStringLiteral("gedreht.jpg"));
+        Testumgebung::schreibeDatei(pfad, jpegMitDrehung(bild));
+        QImageReader drehend(pfad);
+        drehend.setAutoTransform(true);
+        QCOMPARE(drehend.read().size(), QSize(20, 40));  // the tag is there
+        QCOMPARE(BildLesen(pfad).size(), QSize(40, 20));
+    }
+
+    void grosserGrauerScan()
+    {
+        // 128.2 MiB as Grayscale8: over Qt's own default limit.
+        QImage scan(9600, 14000, QImage::Format_Grayscale8);
+        QVERIFY(!scan.isNull());
+        scan.fill(220);
+        const QString pfad = QDir(bildOrdner()).filePath(QStringLiteral("gross.jpg"));
+        QDir().mkpath(bildOrdner());
+        QVERIFY(scan.save(pfad, "jpeg", 50));
+        scan = QImage();
+        const QImage gelesen = BildLesen(pfad);
+        QCOMPARE(gelesen.size(), QSize(9600, 14000));
+        QCOMPARE(gelesen.format(), QImage::Format_Grayscale8);
+    }
+
+    // ---- reduction ---------------------------------------------------------------------
+
+    void verkleinerungFuerScann_data()
+    {
+        QTest::addColumn<QString>("wert");  // "-" = no key
+        QTest::addColumn<int>("V");
+        QTest::newRow("missing") << "-" << 9;
+        QTest::newRow("empty") << "" << 3;
+        QTest::newRow("abc") << "abc" << 3;
+        QTest::newRow("-1") << "-1" << 9;
+        QTest::newRow("0") << "0" << 3;
+        QTest::newRow("1") << "1" << 6;
+        QTest::newRow("2") << "2" << 9;
+        QTest::newRow("3") << "3" << 12;
+        QTest::newRow("4") << "4" << 9;
+        QTest::newRow("2x") << "2x" << 9;
+    }
+
+    void verkleinerungFuerScann()
+    {
+        QFETCH(QString, wert);
+        QFETCH(int, V);
+        // Every build reads the settings file, whatever the options dialog shows.
+        Testumgebung::schreibeDatei(IniDatei, wert == "-" ? QByteArray("[Allgemeines]\nRasse=0\n")
+                                                          : "[Allgemeines]\nScann=" + wert.toUtf8() + "\n");
+        Ini::vergiss();
+        Verkleinerung = 0;
+        fenster().pic_0->setPicture(QImage(1203, 605, QImage::Format_RGB32));
+        UebersichtAufbauen();
+        QCOMPARE(Verkleinerung, V);
+        QCOMPARE(fenster().pic_Alle->size(), UebersichtGroesse(QSize(1203, 605), V));
+    }
+
+    void uebersichtGroesse_data()
+    {
+        QTest::addColumn<QSize>("scan");
+        QTest::addColumn<int>("V");
+        QTest::addColumn<QSize>("erwartet");
+        QTest::newRow("200.5 rounds to 200") << QSize(1203, 605) << 6 << QSize(200, 101);
+        QTest::newRow("2400 dpi example") << QSize(9600, 14000) << 6 << QSize(1600, 2333);
+        QTest::newRow("3600 dpi") << QSize(9600, 14000) << 9 << QSize(1067, 1556);
+        QTest::newRow("1200 dpi") << QSize(1203, 605) << 3 << QSize(401, 202);
+        QTest::newRow("4800 dpi") << QSize(1203, 605) << 12 << QSize(100, 50);
+        QTest::newRow("1.5 rounds to 2") << QSize(9, 3) << 6 << QSize(2, 0);
+    }
+
+    void uebersichtGroesse()
+    {
+        QFETCH(QSize, scan);
+        QFETCH(int, V);
+        QFETCH(QSize, erwartet);
+        QCOMPARE(UebersichtGroesse(scan, V), erwartet);
+    }
+
+    void minimumFilter_data()
+    {
+        QTest::addColumn<int>("format");
+        QTest::newRow("RGB32") << int(QImage::Format_RGB32);
+        QTest::newRow("Grayscale8") << int(QImage::Format_Grayscale8);
+        QTest::newRow("Indexed8") << int(QImage::Format_Indexed8);
+        QTest::newRow("RGB888") << int(QImage::Format_RGB888);
+    }
+
+    void minimumFilter()
+    {
+        QFETCH(int, format);
+        const bool grau = format == QImage::Format_Grayscale8;
+        auto farbe = [grau](int r, int g, int b) { return grau ? qRgb(r, r, r) : qRgb(r, g, b); };
+        // 8 x 6 at V 3: blocks of columns 0-2, 3-5, 6-7 (a partial block) and rows 0-2, 3-5.
+        QImage bild(8, 6, QImage::Format_RGB32);
+        bild.fill(farbe(220, 220, 220));
+        for (int y = 0; y < 3; ++y)
+            bild.setPixel(5, y, farbe(40, 40, 40));  // a 1-px vein in a block's last column
+        bild.setPixel(1, 4, farbe(90, 90, 90));       // one dark pixel
+        bild.setPixel(3, 4, farbe(200, 50, 50));
+        bild.setPixel(4, 5, farbe(50, 200, 50));
+        bild.setPixel(7, 5, farbe(10, 10, 10));       // in the partial edge block
+        const QImage scan = bild.convertToFormat(QImage::Format(format), Qt::AvoidDither | Qt::ThresholdDither);
+        const QImage ueb = Verkleinern(scan, 3);
+        QCOMPARE(ueb.format(), QImage::Format_RGB32);
+        QCOMPARE(ueb.size(), QSize(3, 2));
+        QCOMPARE(ueb.pixel(0, 0), farbe(220, 220, 220));
+        QCOMPARE(ueb.pixel(1, 0), farbe(40, 40, 40));
+        QCOMPARE(ueb.pixel(2, 0), farbe(220, 220, 220));
+        QCOMPARE(ueb.pixel(0, 1), farbe(90, 90, 90));
+        QCOMPARE(ueb.pixel(1, 1), grau ? farbe(50, 50, 50) : qRgb(50, 50, 50));
+        QCOMPARE(ueb.pixel(2, 1), farbe(10, 10, 10));
+    }
+
+    void minimumFilterTransparent()
+    {
+        // A transparent pixel counts as white, a half-transparent black one as mid grey.
+        QImage bild(3, 3, QImage::Format_ARGB32);
+        bild.fill(qRgba(0, 0, 0, 0));
+        QCOMPARE(Verkleinern(bild, 3).pixel(0, 0), qRgb(255, 255, 255));
+        bild.setPixel(1, 1, qRgba(0, 0, 0, 128));
+        QCOMPARE(Verkleinern(bild, 3).pixel(0, 0), qRgb(127, 127, 127));
+    }
+
+    void minimumFilterInBaendern_data()
+    {
+        QTest::addColumn<int>("V");
+        QTest::addColumn<int>("faeden");
+        QTest::newRow("V 3 one thread") << 3 << 1;
+        QTest::newRow("V 6 eight threads") << 6 << 8;
+        QTest::newRow("V 9 three threads") << 9 << 3;
+        QTest::newRow("V 12 five threads") << 12 << 5;
+    }
+
+    void minimumFilterInBaendern()
+    {
+        QFETCH(int, V);
+        QFETCH(int, faeden);
+        QImage bild(613, 1201, QImage::Format_RGB32);
+        quint32 z = 12345;
+        for (int y = 0; y < bild.height(); ++y)
+            for (int x = 0; x < bild.width(); ++x) {
+                z = z * 1103515245u + 12345u;
+                bild.setPixel(x, y, 0xFF000000u | (z >> 8));
+            }
+        const QImage ueb = Verkleinern(bild, V, faeden);
+        QCOMPARE(ueb.size(), UebersichtGroesse(bild.size(), V));
+        for (int oy = 0; oy < ueb.height(); ++oy)
+            for (int ox = 0; ox < ueb.width(); ++ox)
+                if (ueb.pixel(ox, oy) != minimumImBlock(bild, ox * V, oy * V, V))
+                    QFAIL(qPrintable(QStringLiteral("overview pixel %1,%2").arg(ox).arg(oy)));
+    }
+
+    // ---- BildLaden with the dialog: the history --------------------------------------------
+
+    void historieFolge()
+    {
+        HG& hg = fenster();
+        const QString a = schreibeBild(QStringLiteral("a.bmp"));
+        // The first picture makes no entry.
+        Dateidialog::Test::antworteDatei(a);
+        BildLaden(true, true);
+        QCOMPARE(GrafikFeld[1], a);
+        QCOMPARE(BildDatei, a);
+        QVERIFY(GrafikFeld[2].isEmpty());
+        QCOMPARE(hg.pic_0->picture().size(), QSize(60, 40));
+        QVERIFY(BildGeladen);
+        QVERIFY(hg.men_Ansicht(0)->isChecked());
+        QVERIFY(!hg.pic_Alle->isHidden());
+        QCOMPARE(hinweis(), Texte::sMsgDrueckenLinkeMaustasteSchieben.trimmed());
+
+        // Labels of the first picture, as the take-over stores them.
+        zeilen(2);
+        FluegelX[1] = 57;
+        FluegelY[1] = 80;
+        FluegelX[2] = 143;
+        FluegelY[2] = 80;
+        const QString b = schreibeBild(QStringLiteral("b.gif"));
+        Dateidialog::Test::antworteDatei(b);
+        BildLaden(true, true);
+        QCOMPARE(GrafikFeld[2], a + QStringLiteral(";001/57/80;002/143/80;"));
+        QCOMPARE(GrafikFeld[1], b);
+        QCOMPARE(FluegelX[1], -1000.0f);
+
+        const QString c = schreibeBild(QStringLiteral("c.jpg"));
+        const QString d = schreibeBild(QStringLiteral("d.bmp"));
+        const QString e = schreibeBild(QStringLiteral("e.bmp"));
+        for (const QString& p : {c, d, e}) {
+            Dateidialog::Test::antworteDatei(p);
+            BildLaden(true, true);
+        }
+        // The fifth picture dropped the first one.
+        QCOMPARE(GrafikFeld[1], e);
+        QCOMPARE(GrafikFeld[2], d + QLatin1Char(';'));
+        QCOMPARE(GrafikFeld[3], c + QLatin1Char(';'));
+        QCOMPARE(GrafikFeld[4], b + QLatin1Char(';'));
+        QVERIFY(Meldung::Test::protokoll().isEmpty());
+    }
+
+    void dialogAbbrechenUndUnlesbar_data()
+    {
+        QTest::addColumn<QString>("antwort");  // "" = Cancel
+        QTest::addColumn<int>("meldungen");
+        QTest::newRow("Cancel") << "" << 0;
+        QTest::newRow("a text file named .jpg") << "text.jpg" << 1;
+        QTest::newRow("a folder") << "ordner" << 1;
+    }
+
+    void dialogAbbrechenUndUnlesbar()
+    {
+        QFETCH(QString, antwort);
+        QFETCH(int, meldungen);
+        HG& hg = fenster();
+        const QString a = schreibeBild(QStringLiteral("a.bmp"));
+        Dateidialog::Test::antworteDatei(a);
+        BildLaden(true, true);
+        FluegelX[1] = 57;
+        FluegelY[1] = 80;
+        GrafikFeld[2] = QStringLiteral("alt;001/1/2;");
+        const QImage vorher = hg.pic_0->picture();
+        Meldung::Test::leeren();
+
+        if (antwort.isEmpty()) {
+            Dateidialog::Test::antworteDatei(std::nullopt);
+        } else if (antwort == "ordner") {
+            Dateidialog::Test::antworteDatei(bildOrdner());
+        } else {
+            const QString pfad = QDir(bildOrdner()).filePath(antwort);
+            Testumgebung::schreibeDatei(pfad, "kein Bild");
+            Dateidialog::Test::antworteDatei(pfad);
+        }
+        BildLaden(true, true);
+        QCOMPARE(GrafikFeld[1], a);
+        QCOMPARE(GrafikFeld[2], QStringLiteral("alt;001/1/2;"));
+        QCOMPARE(BildDatei, a);
+        QCOMPARE(FluegelX[1], 57.0f);
+        QVERIFY(hg.pic_0->picture().constBits() == vorher.constBits());
+        QCOMPARE(hinweis(), Texte::sMsgKlickenMenueDateiBefehl.trimmed());
+        const auto protokoll = Meldung::Test::protokoll();
+        QCOMPARE(protokoll.size(), meldungen);
+        if (meldungen) {
+            QCOMPARE(protokoll[0].text, QStringLiteral("Die Bilddatei wurde nicht gefunden."));
+            QCOMPARE(protokoll[0].titel, QStringLiteral("Bild laden"));
+            QCOMPARE(int(protokoll[0].symbol), int(Meldung::Symbol::Information));
+        }
+        QVERIFY(!Ablauf::IstSanduhr());
+    }
+
+    void dialogAngaben_data()
+    {
+        QTest::addColumn<QString>("arbeit");
+        QTest::addColumn<int>("sprache");
+        QTest::addColumn<QString>("filter");
+        QTest::newRow("German, working folder") << "/daten/fluegel" << 0
+            << "Alle Bild-Dateien (*.bmp *.BMP *.gif *.GIF *.jpg *.JPG);;Bitmap-Dateien (*.bmp *.BMP);;"
+               "GIF-Dateien (*.gif *.GIF);;JPEG-Dateien (*.jpg *.JPG)";
+        QTest::newRow("English, blank folder") << "   " << 1
+            << "All picture files (*.bmp *.BMP *.gif *.GIF *.jpg *.JPG);;Bitmap files (*.bmp *.BMP);;"
+               "GIF files (*.gif *.GIF);;JPEG files  (*.jpg *.JPG)";
+    }
+
+    void dialogAngaben()
+    {
+        QFETCH(QString, arbeit);
+        QFETCH(int, sprache);
+        QFETCH(QString, filter);
+        Texte::SprachtabelleFuellen(sprache);
+        Optionen::Form().txt_Arbeit(1)->setText(arbeit);
+        Dateidialog::Test::antworteDatei(std::nullopt);
+        BildLaden(true, true);
+        const QString ordner = arbeit.trimmed().isEmpty() ? Pfade::programmOrdner() : arbeit;
+        QCOMPARE(Dateidialog::Test::protokoll(),
+                 QStringList{QStringLiteral("oeffnen|%1|%2|%3").arg(Texte::sBildLadenTitel, ordner, filter)});
+    }
+
+    void leerzeichenInGrafikFeld1()
+    {
+        // An examination stored without a picture holds a single blank, which counts as a picture.
+        GrafikFeld[1] = QStringLiteral(" ");
+        BildDatei.clear();
+        Dateidialog::Test::antworteDatei(schreibeBild(QStringLiteral("a.bmp")));
+        BildLaden(true, true);
+        QCOMPARE(GrafikFeld[2], QStringLiteral(";"));
+    }
+
+    // ---- BildLaden without the dialog ----------------------------------------------------
+
+    void ohneDialogFehlt_data()
+    {
+        QTest::addColumn<QString>("datei");
+        QTest::addColumn<bool>("nurErgebnis");
+        QTest::newRow("missing file") << "fehlt.bmp" << false;
+        QTest::newRow("empty BildDatei") << "" << false;
+        QTest::newRow("missing, imported results only") << "fehlt.bmp" << true;
+    }
+
+    void ohneDialogFehlt()
+    {
+        QFETCH(QString, datei);
+        QFETCH(bool, nurErgebnis);
+        HG& hg = fenster();
+        BildDatei = schreibeBild(QStringLiteral("a.bmp"));
+        GrafikFeld[1] = BildDatei;
+        BildLaden(false, true);
+        QVERIFY(!hg.pic_0->picture().isNull());
+        FluegelX[3] = 12;
+
+        MerkmaleNurErgebnis = nurErgebnis;
+        BildDatei = datei.isEmpty() ? QString() : QDir(bildOrdner()).filePath(datei);
+        BildLaden(false, true);
+        QVERIFY(hg.pic_0->picture().isNull());
+        QCOMPARE(Meldung::Test::protokoll().size(), nurErgebnis ? 0 : 1);
+        if (!nurErgebnis)
+            QCOMPARE(Meldung::Test::protokoll()[0].text, Texte::sMsgDieBilddateiNichtGefunden);
+        QCOMPARE(FluegelX[3], -1000.0f);
+        QCOMPARE(hg.pic_Alle->size(), QSize(0, 0));
+        QVERIFY(hg.men_Ansicht(0)->isChecked());
+        QVERIFY(!hg.pic_Alle->isHidden());
+    }
+
+    // ---- overview: reduction on screen, scroll bars, labels -----------------------------
+
+    void uebersichtZeigtDunkleAdern()
+    {
+        // A 1-px vein on a light scan stays dark in the overview at every reduction.
+        QImage scan(1200, 600, QImage::Format_RGB32);
+        scan.fill(qRgb(230, 225, 210));
+        for (int y = 0; y < scan.height(); ++y)
+            scan.setPixel(611, y, qRgb(60, 40, 30));
+        for (int scann = 0; scann <= 3; ++scann) {
+            scannSetzen(QString::number(scann));
+            fenster().pic_0->setPicture(scan);
+            UebersichtAufbauen();
+            const int V = 3 * (scann + 1);
+            const QImage ueb = fenster().pic_Alle->image();
+            QCOMPARE(ueb.size(), UebersichtGroesse(scan.size(), V));
+            QCOMPARE(ueb.pixel(611 / V, ueb.height() / 2), qRgb(60, 40, 30));
+            QCOMPARE(ueb.pixel(611 / V + 1, ueb.height() / 2), qRgb(230, 225, 210));
+        }
+    }
+
+    void scrollAufteilung_data()
+    {
+        QTest::addColumn<QSize>("flaeche");
+        QTest::addColumn<QSize>("uebersicht");
+        QTest::addColumn<QString>("balken");  // "", "v", "h", "vh"
+        QTest::addColumn<int>("A");
+        QTest::addColumn<int>("B");
+        QTest::addColumn<QList<int>>("senkrecht");   // max, large, small
+        QTest::addColumn<QList<int>>("waagerecht");
+        QTest::addColumn<QRect>("ecke");
+        // Bars 17 wide/high, 4 px of room.
+        QTest::newRow("none") << QSize(700, 500) << QSize(600, 400) << "" << 0 << 0 << QList<int>{400, 0, 0}
+                              << QList<int>{600, 0, 0} << QRect();
+        QTest::newRow("exactly fits") << QSize(700, 500) << QSize(696, 496) << "" << 0 << 0 << QList<int>{496, 0, 0}
+                                      << QList<int>{696, 0, 0} << QRect();
+        QTest::newRow("vertical only") << QSize(700, 500) << QSize(600, 2333) << "v" << 496 << 679
+                                       << QList<int>{1837, 248, 124} << QList<int>{0, 340, 170} << QRect();
+        QTest::newRow("horizontal only") << QSize(700, 500) << QSize(1600, 400) << "h" << 479 << 696
+                                         << QList<int>{0, 240, 120} << QList<int>{904, 348, 174} << QRect();
+        QTest::newRow("both") << QSize(700, 500) << QSize(1600, 2333) << "vh" << 479 << 679
+                              << QList<int>{1854, 240, 120} << QList<int>{921, 340, 170} << QRect(679, 479, 17, 17);
+        // Each bar by itself: the horizontal bar would make room short, but is not shown.
+        QTest::newRow("vertical, width fits") << QSize(700, 500) << QSize(690, 600) << "v" << 496 << 679
+                                              << QList<int>{104, 248, 124} << QList<int>{11, 340, 170} << QRect();
+        QTest::newRow("A 606: steps 303 and 152") << QSize(700, 610) << QSize(600, 2333) << "v" << 606 << 679
+                                                  << QList<int>{1727, 303, 152} << QList<int>{0, 340, 170} << QRect();
+    }
+
+    void scrollAufteilung()
+    {
+        QFETCH(QSize, flaeche);
+        QFETCH(QSize, uebersicht);
+        QFETCH(QString, balken);
+        QFETCH(int, A);
+        QFETCH(int, B);
+        QFETCH(QList<int>, senkrecht);
+        QFETCH(QList<int>, waagerecht);
+        QFETCH(QRect, ecke);
+        const Scrollaufteilung a = ScrollbalkenAufteilen(flaeche, uebersicht, 17, 17, 4);
+        QCOMPARE(a.senkrecht, balken.contains('v'));
+        QCOMPARE(a.waagerecht, balken.contains('h'));
+        QCOMPARE(a.A, A);
+        QCOMPARE(a.B, B);
+        QCOMPARE((QList<int>{a.senkrechtMax, a.senkrechtGross, a.senkrechtKlein}), senkrecht);
+        QCOMPARE((QList<int>{a.waagerechtMax, a.waagerechtGross, a.waagerechtKlein}), waagerecht);
+        QCOMPARE(a.ecke, ecke);
+        if (a.senkrecht)
+            QCOMPARE(a.senkrechtGeometrie, QRect(B, 0, 17, A));
+        if (a.waagerecht)
+            QCOMPARE(a.waagerechtGeometrie, QRect(0, A, B, 17));
+    }
+
+    void scrollbalkenImFenster()
+    {
+        HG& hg = fenster();
+        GrafikFeld[1] = QStringLiteral("scan.jpg");
+        hg.resize(1000, 700);
+        QTest::qWait(20);
+        // A large overview: both bars; scrolling moves it and redraws nothing.
+        hg.pic_0->setPicture(QImage(6000, 6000, QImage::Format_RGB32));
+        scannSetzen(QStringLiteral("0"));
+        UebersichtAufbauen();
+        AnsichtEinstellen(QStringLiteral("Alle"));
+        QVERIFY(!hg.VScroll->isHidden());
+        QVERIFY(!hg.HScroll->isHidden());
+        QVERIFY(!hg.pic_scroll->isHidden());
+        QCOMPARE(hg.VScroll->maximum(), 2000 - (hg.Container->height() - hg.HScroll->height() - 4));
+        hg.VScroll->setValue(300);
+        hg.HScroll->setValue(120);
+        QCOMPARE(hg.pic_Alle->pos(), QPoint(-120, -300));
+        // A resize keeps the scrolled place.
+        hg.resize(1100, 760);
+        QTest::qWait(20);
+        QCOMPARE(hg.VScroll->value(), 300);
+        QCOMPARE(hg.pic_Alle->pos(), QPoint(-120, -300));
+        // A small overview built afterwards shows no bars and sits at (0, 0).
+        hg.pic_0->setPicture(QImage(300, 240, QImage::Format_RGB32));
+        UebersichtAufbauen();
+        QVERIFY(hg.VScroll->isHidden());
+        QVERIFY(hg.HScroll->isHidden());
+        QVERIFY(hg.pic_scroll->isHidden());
+        QCOMPARE(hg.VScroll->value(), 0);
+        QCOMPARE(hg.pic_Alle->pos(), QPoint(0, 0));
+    }
+
+    void fluegelnummern()
+    {
+        HG& hg = fenster();
+        QImage scan(1500, 900, QImage::Format_RGB32);
+        scan.fill(Qt::white);
+        hg.pic_0->setPicture(scan);
+        scannSetzen(QStringLiteral("0"));
+        UebersichtAufbauen();
+        FluegelNr = 3;
+        FluegelX[3] = 100;
+        FluegelY[3] = 50;
+        FluegelX[1] = 20;
+        FluegelY[1] = -4;   // partly above the picture
+        FluegelX[2] = -1000;
+        FluegelnummernZeichnen();
+        Bildfeld& p = *hg.pic_Alle;
+        QImage bild = p.image();
+        QVERIFY(dunkelblaueImBereich(bild, QRect(100, 50, 60, 12)) > 0);
+        QCOMPARE(dunkelblaueImBereich(bild, QRect(0, 0, 500, 48)) > 0, true);  // wing 1 at y -4
+        QCOMPARE(dunkelblaueImBereich(bild, QRect(95, 30, 80, 19)), 0);       // nothing above wing 3's label
+        // The section rectangle lies on the transient layer: clearing it keeps the labels.
+        p.setAutoRedraw(false);
+        p.Line(200, 200, 260, 240, 0xC00000, true);
+        p.Cls();
+        QCOMPARE(p.image(), bild);
+        // A new build drops the old labels; only wings 1 to FluegelNr are drawn.
+        UebersichtAufbauen();
+        FluegelNr = 1;
+        FluegelnummernZeichnen();
+        QCOMPARE(dunkelblaueImBereich(p.image(), QRect(100, 50, 60, 20)), 0);
+        QVERIFY(dunkelblaueImBereich(p.image(), QRect(0, 0, 100, 12)) > 0);
+    }
+
+    void fluegelnummernTextUndFarbe()
+    {
+        Bildfeld ziel;
+        ziel.resize(200, 60);
+        QImage scan(600, 180, QImage::Format_RGB32);
+        scan.fill(Qt::white);
+        UebersichtZeichnen(ziel, scan, 3);
+        QCOMPARE(ziel.size(), QSize(200, 60));
+        HG& hg = fenster();
+        hg.pic_0->setPicture(scan);
+        UebersichtAufbauen();
+        FluegelnummerDrucken(7, 10, 20);
+        const QImage bild = hg.pic_Alle->image();
+        // Dark blue (&HC00000 is blue, not red), starting a few pixels below the given top.
+        int erste = -1;
+        for (int y = 0; y < bild.height() && erste < 0; ++y)
+            if (dunkelblaueImBereich(bild, QRect(0, y, bild.width(), 1)) > 0)
+                erste = y;
+        QVERIFY2(erste >= 20 && erste <= 26, qPrintable(QString::number(erste)));
+        const QFontMetrics fm(QFont(QStringLiteral("MS Sans Serif"), 8));
+        QVERIFY(dunkelblaueImBereich(bild, QRect(10, 20, 200, 20)) > 20);
+        int rechts = 0;
+        for (int x = 0; x < bild.width(); ++x)
+            if (dunkelblaueImBereich(bild, QRect(x, 20, 1, 20)) > 0)
+                rechts = x;
+        // "Flügel 007" is wider than "Flügel 7".
+        QVERIFY(rechts - 10 > fm.horizontalAdvance(QStringLiteral("Flügel 7")));
+    }
+};
+
+ALARIX_TEST_MAIN(TestBild)
+#include "tst_bild.moc"

@@ -831,8 +831,11 @@ void HG::closeEvent(QCloseEvent* e)
 
 void HG::MesspunkteLoeschen()
 {
-    if (Bild)
+    if (Bild) {
+        // Only the crosses go; the enlarged section stays.
+        Bild->setAutoRedraw(false);
         Bild->Cls();
+    }
     for (int i = 1; i <= 8; ++i) {
         MessX[i] = -100;
         MessY[i] = -100;

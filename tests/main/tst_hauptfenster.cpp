@@ -241,8 +241,6 @@ private slots:
     {
         Testumgebung::schreibeDatei(ini(), "[Start]\nNeu=False\n");
         QFile::setPermissions(ini(), QFile::ReadOwner);
-        if (QFileInfo(ini()).isWritable())
-            QSKIP("running as root: the file stays writable");
         ZoomStufe = 3;
         IniDatei = ini();
         HG::Form();
@@ -431,7 +429,18 @@ private slots:
         hg.bef_Toolbar(3)->setEnabled(true);
         Naht::ersetze(QStringLiteral("BetriebsartSetzen"), [](const QVariantList&) { return QVariant(); });
         hg.show();
+        // The enlarged section (persistent) and a cross (transient) on the measuring picture.
+        hg.Bild->show();
+        hg.Bild->resize(40, 40);
+        hg.Bild->setScaleMode(3);
+        hg.Bild->setAutoRedraw(true);
+        hg.Bild->Line(0, 0, 39, 39, 0x0000FF, true, true);
+        hg.Bild->setAutoRedraw(false);
+        hg.Bild->Line(0, 20, 39, 20, 0xFF0000);
+        hg.Bild->setAutoRedraw(true);
+        QCOMPARE(QColor(hg.Bild->grab().toImage().pixel(5, 20)), QColor(Qt::blue));
         QTest::mouseClick(hg.bef_Toolbar(3), Qt::LeftButton);
+        QCOMPARE(QColor(hg.Bild->grab().toImage().pixel(5, 20)), QColor(Qt::red));
         for (int i = 1; i <= 8; ++i) {
             QCOMPARE(MessX[i], -100.0f);
             QCOMPARE(MessY[i], -100.0f);

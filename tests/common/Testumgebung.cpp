@@ -4,6 +4,11 @@
 #include "platform/Ini.h"
 #include "platform/Meldung.h"
 
+#include "main/HG.h"
+#include "main/Programm.h"
+#include "main/Variablen.h"
+#include "platform/Naht.h"
+#include "platform/Pfade.h"
 #include "results/Ergebnisdatei.h"
 
 #include <QCryptographicHash>
@@ -102,5 +107,24 @@ bool ergebnisdatei(const QString& pfad, const QList<QPair<QString, QString>>& ze
 QByteArray pruefsumme(const QString& pfad)
 {
     return QCryptographicHash::hash(leseDatei(pfad), QCryptographicHash::Sha1).toHex();
+}
+
+void programmVorbereiten()
+{
+    frisch();
+    Naht::alleZuruecksetzen();
+}
+
+void programmAufraeumen()
+{
+    ProgrammZuruecksetzen();
+    Naht::alleZuruecksetzen();
+}
+
+HG& hauptfenster(const QByteArray& einstellungen)
+{
+    schreibeDatei(Pfade::einstellungsDatei(), einstellungen);
+    Haupt::IniDatei = Pfade::einstellungsDatei();
+    return HG::Form();
 }
 }

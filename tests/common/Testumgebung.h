@@ -6,6 +6,8 @@
 
 // Every test program runs in a user of its own: a temporary HOME, XDG_CONFIG_HOME and
 // XDG_RUNTIME_DIR, offscreen, with message boxes and file dialogs in test mode.
+class HG;
+
 namespace Testumgebung {
 
 // Sets up the temporary user before the application object exists. Called by ALARIX_TEST_MAIN.
@@ -23,6 +25,13 @@ QByteArray leseDatei(const QString& pfad);
 // A results file at pfad with one row per (examination number, DATUM text); an empty DATUM
 // text stores NULL. Creates the folder.
 bool ergebnisdatei(const QString& pfad, const QList<QPair<QString, QString>>& zeilen);
+// Before and after a case that drives the program: a fresh temporary user and no test seams
+// left; afterwards every window unloaded and start-up's state reset.
+void programmVorbereiten();
+void programmAufraeumen();
+// A settings file with the given bytes in the temporary user and the main window loaded from it
+// (which loads the options dialog too).
+::HG& hauptfenster(const QByteArray& einstellungen = "[Start]\nNeu=False\n");
 // SHA-1 of a file's bytes (never-overwrite checks).
 QByteArray pruefsumme(const QString& pfad);
 }

@@ -29,10 +29,8 @@ using namespace Haupt;
 namespace {
 HG& fenster()
 {
-    Testumgebung::schreibeDatei(Pfade::einstellungsDatei(), "[Start]\nNeu=False\n");
-    IniDatei = Pfade::einstellungsDatei();
     Texte::SprachtabelleFuellen(0);
-    HG& hg = HG::Form();
+    HG& hg = Testumgebung::hauptfenster();
     StartFertig = true;
     return hg;
 }
@@ -82,17 +80,8 @@ class TestAnsicht : public QObject {
 private slots:
     void initTestCase() { LaufzeitEinrichten(); }
 
-    void init()
-    {
-        Testumgebung::frisch();
-        Naht::alleZuruecksetzen();
-    }
-
-    void cleanup()
-    {
-        ProgrammZuruecksetzen();
-        Naht::alleZuruecksetzen();
-    }
+    void init() { Testumgebung::programmVorbereiten(); }
+    void cleanup() { Testumgebung::programmAufraeumen(); }
 
     void ansichten_data()
     {

@@ -30,9 +30,7 @@ QString ini() { return Pfade::einstellungsDatei(); }
 
 HG& neuesFenster(const QByteArray& einstellungen = "[Start]\nNeu=False\n")
 {
-    Testumgebung::schreibeDatei(ini(), einstellungen);
-    IniDatei = ini();
-    return HG::Form();
+    return Testumgebung::hauptfenster(einstellungen);
 }
 
 QStringList ohne(const QStringList& log, const QStringList& weg)
@@ -76,17 +74,8 @@ class TestHauptfenster : public QObject {
 private slots:
     void initTestCase() { LaufzeitEinrichten(); }
 
-    void init()
-    {
-        Testumgebung::frisch();
-        Naht::alleZuruecksetzen();
-    }
-
-    void cleanup()
-    {
-        ProgrammZuruecksetzen();
-        Naht::alleZuruecksetzen();
-    }
+    void init() { Testumgebung::programmVorbereiten(); }
+    void cleanup() { Testumgebung::programmAufraeumen(); }
 
     void menues_data()
     {

@@ -53,17 +53,12 @@ private slots:
 
     void init()
     {
-        Testumgebung::frisch();
+        Testumgebung::programmVorbereiten();
         Standarddrucker::Test::setze(QString(), {});
-        Naht::alleZuruecksetzen();
         Naht::aufzeichnen(true);
     }
 
-    void cleanup()
-    {
-        ProgrammZuruecksetzen();
-        Naht::alleZuruecksetzen();
-    }
+    void cleanup() { Testumgebung::programmAufraeumen(); }
 
     // Settings fixture x registry value -> what start-up creates, registers and loads.
     void startTabelle_data()

@@ -77,15 +77,15 @@ void historieWeiterschieben()
 }
 
 // With the dialog: false when the user cancelled or the chosen file is no picture (nothing
-// changed then).
-bool bildAusDialog()
+// changed then). Once a file is chosen the hourglass is on until the caller's guard ends.
+bool bildAusDialog(std::optional<Sanduhrwache>& sanduhr)
 {
     const auto datei = bilddateiWaehlen();
     if (!datei) {
         HinweisAnzeigen(1);
         return false;
     }
-    Sanduhrwache sanduhr;
+    sanduhr.emplace();
     HinweisAnzeigen(9);
     Ablauf::DoEvents();
     // Decoded beside the old picture: a failure keeps everything as it was.
@@ -124,8 +124,10 @@ void BildLaden(bool MitDialog, bool NeuesBild)
 {
     if (Naht::ersetzt("BildLaden", {MitDialog, NeuesBild}))
         return;
+    // Held through the overview and the view switch: the build is where the user waits.
+    std::optional<Sanduhrwache> sanduhr;
     if (MitDialog) {
-        if (!bildAusDialog()) {
+        if (!bildAusDialog(sanduhr)) {
             Ablauf::Normalzeiger();
             return;
         }

@@ -14,12 +14,12 @@
 #include "settings/Optionen.h"
 
 #include <QComboBox>
-#include <QFileInfo>
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QRegularExpression>
 #include <QSqlQuery>
+#include <QTimer>
 #include <cmath>
 #include <functional>
 
@@ -126,6 +126,8 @@ void setzeWennAnders(QLineEdit* feld, const QString& text)
 // Return and leaving the field make an editable combo box choose the entry equal to its text;
 // that is no choice from the list and must not run the breeder lookup.
 bool s_ohneNamenssuche = false;
+// The lookup has just run for a changed index; the user's activated that follows adds nothing.
+bool s_nameGesucht = false;
 
 void namenswahlNurAusListe(QComboBox* box)
 {
@@ -141,16 +143,9 @@ void namenswahlNurAusListe(QComboBox* box)
     });
 }
 
-// The shared connection on the current results file; never creates a file.
-bool ergebnisdateiBereit()
-{
-    const QString soll = QFileInfo(Datenbank).absoluteFilePath();
-    if (Datenbank.isEmpty())
-        return false;
-    if (OffeneErgebnisdatei() != soll && !ErgebnisdateiOeffnen(Datenbank))
-        return false;
-    return ErgebnisVerbindung().isOpen();
-}
+// The lookup only reads through the shared connection: it neither opens nor closes a file (a
+// failed open would leave the whole program without its results file).
+bool ergebnisdateiBereit() { return ErgebnisVerbindung().isOpen(); }
 
 QString gespeicherteZuchtbuchnummer(const QString& name)
 {
@@ -254,8 +249,20 @@ void KopfVerbinden(HG& hg)
     for (QComboBox* c : {hg.cbo_A_D, hg.cbo_Rasse, hg.cbo_Name, hg.cbo_Besitzer, hg.cbo_Begattung})
         RadNurMitFokus(c);
     namenswahlNurAusListe(hg.cbo_Name);
+    // A choice from the list or by the arrow keys changes the index and then emits activated
+    // (the lookup runs once); choosing the entry that is already current, after its text was
+    // changed, emits activated alone. Code selects through the index.
     QObject::connect(hg.cbo_Name, &QComboBox::currentIndexChanged, &hg, [](int i) {
-        if (i >= 0 && !s_ohneNamenssuche)
+        if (i < 0 || s_ohneNamenssuche)
+            return;
+        s_nameGesucht = true;
+        cbo_Name_Click();
+        QTimer::singleShot(0, [] { s_nameGesucht = false; });
+    });
+    QObject::connect(hg.cbo_Name, &QComboBox::activated, &hg, [](int i) {
+        const bool schonGesucht = s_nameGesucht;
+        s_nameGesucht = false;
+        if (i >= 0 && !s_ohneNamenssuche && !schonGesucht)
             cbo_Name_Click();
     });
     QObject::connect(hg.cbo_Rasse, &QComboBox::currentIndexChanged, &hg, [](int i) {

@@ -102,22 +102,28 @@ void nachAenderung()
 }
 
 // A label over a button face: a click is a left press and release on it; the face shows the
-// released picture before the command runs.
+// released picture before the command runs. The second click of a double click is no click
+// (one bee per double click, as the old labels had it).
 void knopfKlick(QLabel* knopf, std::function<void()> befehl)
 {
     struct Klick : QObject {
         Klick(QLabel* k, std::function<void()> b) : QObject(k), knopf(k), befehl(std::move(b)) {}
         bool eventFilter(QObject*, QEvent* e) override
         {
+            if (e->type() == QEvent::MouseButtonDblClick)
+                doppelklick = true;
             if (e->type() != QEvent::MouseButtonRelease)
                 return false;
             auto* m = static_cast<QMouseEvent*>(e);
-            if (m->button() == Qt::LeftButton && knopf->rect().contains(m->position().toPoint()))
+            const bool zweiterKlick = doppelklick;
+            doppelklick = false;
+            if (m->button() == Qt::LeftButton && !zweiterKlick && knopf->rect().contains(m->position().toPoint()))
                 befehl();
             return false;
         }
         QLabel* knopf;
         std::function<void()> befehl;
+        bool doppelklick = false;
     };
     knopf->installEventFilter(new Klick(knopf, std::move(befehl)));
 }

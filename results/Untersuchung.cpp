@@ -52,6 +52,7 @@ void bildLeeren(HG& hg)
     }
     BildDatei.clear();
     hg.pic_Alle->setAutoRedraw(true);
+    hg.pic_Alle->setPicture(QImage());  // the reduced scan is not needed until the next picture
     hg.pic_Alle->Cls();
     hg.pic_Alle->hide();
     hg.pic_Alle->resize(0, 0);

@@ -194,6 +194,14 @@ void textLaden(const QString& sektion, const QString& schluessel, QLineEdit* fel
         feld->setText(ziel);
 }
 
+// A font name: a missing key gives "Arial", an empty value leaves the name as it is.
+void schriftNameLaden(const QString& sektion, QString& name)
+{
+    const QString wert = Ini::text(sektion, QStringLiteral("SchriftArt"), QStringLiteral("Arial"), IniDatei);
+    if (!wert.isEmpty())
+        name = wert;
+}
+
 void schreibe(const QString& sektion, const QString& schluessel, const QString& wert)
 {
     Ini::schreibe(sektion, schluessel, wert, IniDatei);
@@ -724,9 +732,7 @@ void Optionen::LadenKarte3_4()
     textLaden(kBriefkopf, QStringLiteral("Name"), txt_Bearbeiter(0));
     textLaden(kBriefkopf, QString::fromUtf8("Straße"), txt_Bearbeiter(1));
     textLaden(kBriefkopf, QStringLiteral("Ort"), txt_Bearbeiter(2));
-    Ini::lese(kBriefkopf, QStringLiteral("SchriftArt"), SchriftName[0], IniDatei);
-    if (SchriftName[0].isEmpty())
-        SchriftName[0] = Ini::text(kBriefkopf, QStringLiteral("SchriftArt"), QStringLiteral("Arial"), IniDatei);
+    schriftNameLaden(kBriefkopf, SchriftName[0]);
     if (const auto w = zahl16(kBriefkopf, QString::fromUtf8("SchriftGröße"), 10))
         SchriftGroesse[0] = *w;
     if (const auto w = zahl16(kBriefkopf, QStringLiteral("SchriftFett"), 0))
@@ -741,13 +747,7 @@ void Optionen::LadenKarte3_4()
         Steuer::waehle(opt_Verband(*w));
     textLaden(kBriefkopf, QStringLiteral("Datei"), txt_Arbeit(2));
 
-    {
-        QString name = SchriftName[1];
-        const QString wert = Ini::text(kProtokoll, QStringLiteral("SchriftArt"), QStringLiteral("Arial"), IniDatei);
-        if (!wert.isEmpty())
-            name = wert;
-        SchriftName[1] = name;
-    }
+    schriftNameLaden(kProtokoll, SchriftName[1]);
     if (const auto w = zahl16(kProtokoll, QStringLiteral("SchriftKursiv"), 0))
         SchriftKursiv[1] = *w;
     if (const auto w = zahl16(kProtokoll, QStringLiteral("Datum"), 0))

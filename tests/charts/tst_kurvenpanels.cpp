@@ -5,6 +5,7 @@
 #include "charts/Kurven.h"
 #include "charts/Kurvenrechnung.h"
 #include "languages/Protokolltexte.h"
+#include "main/Ansicht.h"
 #include "main/HG.h"
 #include "main/Programm.h"
 #include "main/Variablen.h"
@@ -69,6 +70,35 @@ const Eintrag* linie(const Aufnahmeziel& z, long farbe, double x1, double y1, do
             && qAbs(e.y2 - y2) < 1e-4)
             return &e;
     return nullptr;
+}
+
+// Limits of every race and caste: CI boundary 1,70 + race/10 for workers, 0,05 more for drones;
+// the user's correlation lines.
+QByteArray grenzlinienJeRasse()
+{
+    QByteArray g = "[Start]\nNeu=False\n[Grenzlinien]\n";
+    const char* praefix[] = {"C-", "M-", "L-", "P-"};
+    for (int r = 0; r < 4; ++r) {
+        g += QByteArray(praefix[r]) + "CI Arbeit=" + QByteArray::number(170 + 10 * r) + "\n";
+        g += QByteArray(praefix[r]) + "CI Drohn=" + QByteArray::number(175 + 10 * r) + "\n";
+        g += QByteArray(praefix[r]) + "Korrelation=0\n";
+    }
+    return g;
+}
+
+// Whether a panel shows a black vertical line at chart x over most of the chart's height (the
+// boundary line; the grids have their own colours).
+bool schwarzeSenkrechte(Bildfeld* k, double x)
+{
+    const QImage bild = k->grab().toImage();
+    const int px = int(std::lround(k->zuPixelX(x))) + k->contentsRect().left();
+    const int oben = int(k->zuPixelY(0.9)) + k->contentsRect().top();
+    const int unten = int(k->zuPixelY(0.1)) + k->contentsRect().top();
+    int schwarz = 0;
+    for (int y = oben; y <= unten; ++y)
+        for (int dx = -1; dx <= 1; ++dx)
+            schwarz += bild.pixelColor(px + dx, y) == QColor(Qt::black);
+    return schwarz >= 0.8 * (unten - oben + 1);
 }
 
 QString hundertstel(int wert, int stellen)
@@ -277,6 +307,43 @@ private slots:
         g.vorgabe = false;
         g.dvIndex = u.opt.dv;
         QCOMPARE(ZahlAusserhalb, Kurvenrechnung::zahlAusserhalb(u.hidvZeilen, QStringLiteral("HI"), QStringLiteral("DV"), g));
+    }
+
+    // The curve view, while shown, follows the caste, the race and the options as the user
+    // changes them: the cubital-index boundary of the panel moves with each change.
+    void kurvenFolgenAenderungen()
+    {
+        HG& hg = neuesFenster(grenzlinienJeRasse());
+        Steuer::waehle(hg.cbo_Rasse, 0);
+        Steuer::setzeGeometrie(hg.Kurve2, 300, 450, 9000, 3000);
+        Steuer::setzeGeometrie(hg.Kurve1, 300, 4650, 9000, 3000);
+        AnsichtEinstellen(QStringLiteral("Kurven"));
+        QVERIFY(Steuer::sichtbar(hg.Kurve2));
+        auto grenze = [](const char* wert) { return double(Kurvenrechnung::grenzeCI(QString::fromLatin1(wert))); };
+        QVERIFY(schwarzeSenkrechte(hg.Kurve2, grenze("1,70")));
+
+        Steuer::waehle(hg.cbo_A_D, 1);  // drones
+        QVERIFY(Haupt::Drohnen);
+        QVERIFY(schwarzeSenkrechte(hg.Kurve2, grenze("1,75")));
+        QVERIFY(!schwarzeSenkrechte(hg.Kurve2, grenze("1,70")));
+
+        Steuer::waehle(hg.cbo_Rasse, 2);  // Ligustica
+        QVERIFY(schwarzeSenkrechte(hg.Kurve2, grenze("1,95")));
+
+        // Options: typed and confirmed with OK.
+        Optionen::Form().show();
+        Optionen::Form().txt_Linien(3)->setText(QStringLiteral("3,00"));
+        Optionen::Form().bef_OK_Click();
+        QVERIFY(schwarzeSenkrechte(hg.Kurve2, grenze("3,00")));
+
+        // Typed, drawn as a deactivation draws it, then discarded with Cancel: the stored value
+        // is drawn again.
+        Optionen::Form().show();
+        Optionen::Form().txt_Linien(3)->setText(QStringLiteral("1,20"));
+        KurvenZeichnen();
+        QVERIFY(schwarzeSenkrechte(hg.Kurve2, grenze("1,20")));
+        Optionen::Form().bef_Abbrechen_Click();
+        QVERIFY(schwarzeSenkrechte(hg.Kurve2, grenze("3,00")));
     }
 
     // What the user typed and has not saved is what the charts use.

@@ -3,8 +3,12 @@
 #include "../common/Testumgebung.h"
 
 #include "charts/Kurvenrechnung.h"
+#include "main/Fluegelrechnung.h"
+#include "main/texts/Texte.h"
 
 #include <QLocale>
+
+#include <cmath>
 
 using namespace Kurvenrechnung;
 
@@ -22,6 +26,25 @@ QString hidvZeile(int nr, const QString& hi, const QString& klasse, const QStrin
     if (!dv.isEmpty())
         z += QStringLiteral("   DV=") + dv;
     return z;
+}
+
+// A measured wing (points 1 to 8 in picture pixels) laid out for a cubital index, a Hantel index
+// and a shift: 5-6 across and 6-7 up give the CI, 3-4 the HI, the feet of 4 and 8 on the line
+// 1-2 the shift.
+Fluegelrechnung::Punkte fluegel(double ci, double hi, double dv)
+{
+    Fluegelrechnung::Punkte p;
+    const double d57 = std::hypot(ci * 100, 100);
+    p.setze(5, 0, 0);
+    p.setze(6, float(ci * 100), 0);
+    p.setze(7, float(ci * 100), 100);
+    p.setze(4, 400, 300);
+    p.setze(3, float(400 - d57 / hi), 300);
+    p.setze(1, 0, 500);
+    p.setze(2, 1000, 500);
+    const double faktor = 2.5 * 47.2 / (1.5 * 47.2 + 10);  // point 8 lies 10 pixels off the line
+    p.setze(8, float(400 + dv * 2.36 / faktor), 490);
+    return p;
 }
 
 void setzeSprache(const QString& sprache)
@@ -89,6 +112,69 @@ private slots:
         QCOMPARE(v.has_value(), gelesen);
         if (gelesen)
             QCOMPARE(*v, wert);
+    }
+
+    // ---- lines as the measuring writes them -------------------------------------------------
+
+    // Lines written by the wing evaluation in any language and under either decimal separator
+    // give back, through the chart readers, the values they were written with (to the precision
+    // they are written in), also when read under the other separator.
+    void fluegelzeilenRundreise_data()
+    {
+        QTest::addColumn<int>("sprache");
+        QTest::addColumn<bool>("kommaSchreiben");
+        QTest::addColumn<bool>("kommaLesen");
+        const char* sprachen[] = {"de", "en", "fr"};
+        for (int l = 0; l < 3; ++l)
+            for (bool schreiben : {true, false})
+                for (bool lesen : {true, false})
+                    QTest::addRow("%s, written with %s, read with %s", sprachen[l], schreiben ? "comma" : "point",
+                                  lesen ? "comma" : "point")
+                        << l << schreiben << lesen;
+    }
+    void fluegelzeilenRundreise()
+    {
+        QFETCH(int, sprache);
+        QFETCH(bool, kommaSchreiben);
+        QFETCH(bool, kommaLesen);
+        Texte::SprachtabelleFuellen(sprache);
+        const auto woerter = Fluegelrechnung::Woerter::aktuelle();
+        auto gebietsschema = [](bool komma) { return QLocale(komma ? QLocale::German : QLocale::English); };
+
+        const double wings[][3] = {{2.35, 0.85, 1.5}, {1.8, 0.92, -2.3}, {3.1, 0.78, 0.0}};
+        for (const auto& w : wings) {
+            const Fluegelrechnung::Punkte p = fluegel(w[0], w[1], w[2]);
+            const auto ci = Fluegelrechnung::cubitalindex(p);
+            const auto hi = Fluegelrechnung::hantelindex(p);
+            const auto dv = Fluegelrechnung::verschiebung(p, 1, 0);
+            QVERIFY(ci && hi && dv);
+            const float ciKlasse = Fluegelrechnung::ciKlasse(*ci);
+            const float hiKlasse = Fluegelrechnung::hiKlasse(*hi);
+            QVERIFY(ciKlasse > 1 && ciKlasse < 30 && hiKlasse > 7 && hiKlasse < 37);
+
+            QLocale::setDefault(gebietsschema(kommaSchreiben));
+            const auto z = Fluegelrechnung::fluegelZeilen(QStringLiteral("001"), p, 1, 1, 0, woerter);
+            QLocale::setDefault(gebietsschema(kommaLesen));
+            const QString info = z.ci + QStringLiteral(" | ") + z.hidv;
+
+            // The whole classes of the curves: the class as written with one decimal, cut.
+            const Kurvenwerte wCI = ciKurve({z.ci}, Texte::sKlasse, Texte::sCI);
+            const Kurvenwerte wHI = hiKurve({z.hidv}, Texte::sKlasse, Texte::sHI);
+            QVERIFY2(wCI.anzahl.value(int(std::round(ciKlasse * 10) / 10)) == 1, qPrintable(info));
+            QVERIFY2(wHI.anzahl.value(int(std::round(hiKlasse * 10) / 10)) == 1, qPrintable(info));
+            // The means: CI written with two decimals, HI with three.
+            QVERIFY2(wCI.hatMittel && std::abs(wCI.mittel - *ci) <= 0.005 + 1e-9, qPrintable(info));
+            QVERIFY2(wHI.hatMittel && std::abs(wHI.mittel - *hi) <= 0.0005 + 1e-9, qPrintable(info));
+            // The correlation and CI x DV diagrams: HI, the shift with one decimal, the class.
+            const auto pk = korrelationsPunkt(z.hidv, Texte::sHI, Texte::sDV);
+            QVERIFY2(pk, qPrintable(info));
+            QVERIFY(std::abs(pk->x - (*hi - 0.5) * 20) <= 0.0005 * 20 + 1e-5);
+            QVERIFY(std::abs(pk->y - korrelationY(*dv)) <= 0.01);
+            const auto pc = cidvPunkt(z.ci, z.hidv, Texte::sKlasse, Texte::sDV);
+            QVERIFY2(pc, qPrintable(info));
+            QVERIFY(std::abs(pc->x - (ciKlasse - 1)) <= 0.05 + 1e-5);
+            QVERIFY(std::abs(pc->y - cidvY(*dv)) <= 0.05 / 8 + 1e-6);
+        }
     }
 
     // ---- curves ----------------------------------------------------------------------------

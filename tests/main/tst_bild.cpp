@@ -585,6 +585,20 @@ private slots:
         QVERIFY(Meldung::Test::protokoll().isEmpty());
     }
 
+    void sanduhrBisDieUebersichtSteht()
+    {
+        // The overview is built under the hourglass; afterwards the pointer is normal again.
+        bool sanduhrBeimAufbau = false;
+        Naht::ersetze("UebersichtAufbauen", [&](const QVariantList&) {
+            sanduhrBeimAufbau = Ablauf::IstSanduhr();
+            return QVariant();
+        });
+        Dateidialog::Test::antworteDatei(schreibeBild(QStringLiteral("a.bmp")));
+        BildLaden(true, true);
+        QVERIFY(sanduhrBeimAufbau);
+        QVERIFY(!Ablauf::IstSanduhr());
+    }
+
     void dialogAbbrechenUndUnlesbar_data()
     {
         QTest::addColumn<QString>("antwort");  // "" = Cancel

@@ -16,6 +16,7 @@
 #include "results/Ergebnisdatei.h"
 #include "settings/Optionen.h"
 
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QDir>
 #include <QFileInfo>
@@ -460,6 +461,54 @@ private slots:
         QCOMPARE(h.txt_ZNr->text(), QStringLiteral("999"));
         QVERIFY(Meldung::Test::protokoll().isEmpty());
         QVERIFY(!QFileInfo::exists(fehlt));
+    }
+
+    // The lookup reads through the program's connection: it never opens or closes a file itself,
+    // also when Datenbank names another (missing) file.
+    void zuechterSucheLaesstVerbindungOffen()
+    {
+        fenster();
+        zuechterdatei(kZuechter);
+        const QString offen = OffeneErgebnisdatei();
+        Datenbank = Testumgebung::heim() + QStringLiteral("/Wabenhof/fehlt.wdb");
+        zuechterWaehlen(QStringLiteral("Huber"));
+        QCOMPARE(anzahl("cbo_Name_Click"), 1);
+        QVERIFY(ErgebnisVerbindung().isOpen());
+        QCOMPARE(OffeneErgebnisdatei(), offen);
+        QVERIFY(!QFileInfo::exists(Datenbank));
+    }
+
+    // A new examination empties the breeder's text but leaves the list's current entry; choosing
+    // that entry from the list again still looks the breeder up. A choice that changes the entry
+    // looks up once.
+    void zuechterSucheFuerAktuellenEintrag()
+    {
+        HG& h = fenster();
+        zuechterdatei(kZuechter);
+        zuechterWaehlen(QStringLiteral("Huber"));
+        QCOMPARE(h.txt_LV->text(), QStringLiteral("12"));
+        h.cbo_Name->setEditText(QString());
+        QCOMPARE(h.cbo_Name->currentIndex(), 0);
+        h.txt_LV->setText(QStringLiteral("99"));
+        h.txt_ZNr->setText(QStringLiteral("999"));
+        Naht::leeren();
+
+        QAbstractItemView* liste = h.cbo_Name->view();
+        h.cbo_Name->showPopup();
+        QTRY_VERIFY(liste->isVisible());
+        QCOMPARE(liste->currentIndex().row(), 0);
+        QTest::keyClick(liste, Qt::Key_Return);
+        QCOMPARE(h.cbo_Name->currentText(), QStringLiteral("Huber"));
+        QCOMPARE(anzahl("cbo_Name_Click"), 1);
+        QCOMPARE(h.txt_LV->text(), QStringLiteral("12"));
+        QCOMPARE(h.txt_ZNr->text(), QStringLiteral("345"));
+
+        h.cbo_Name->showPopup();
+        QTRY_VERIFY(liste->isVisible());
+        QTest::keyClick(liste, Qt::Key_Down);
+        QTest::keyClick(liste, Qt::Key_Return);
+        QCOMPARE(h.cbo_Name->currentText(), QStringLiteral("Zweiter"));
+        QCOMPARE(anzahl("cbo_Name_Click"), 2);
     }
 
     // Only a choice from the list runs the lookup: typing a name and leaving with Tab or Return

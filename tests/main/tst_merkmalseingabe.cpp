@@ -617,6 +617,15 @@ private slots:
         QTest::mouseRelease(h.bef_Lösch, Qt::LeftButton, {}, QPoint(-5, -5));
         QCOMPARE(h.Liste(2)->count(), 1);
         QCOMPARE(h.pic_Lösch->pixmap().toImage(), h.pic_ButtonN->pixmap().toImage());
+
+        // A double click (press, release, press, double click, release) takes over one bee.
+        QTest::mouseClick(h.bef_Übernehm, Qt::LeftButton);
+        QTest::mousePress(h.bef_Übernehm, Qt::LeftButton);
+        QTest::mouseDClick(h.bef_Übernehm, Qt::LeftButton);
+        QTest::mouseRelease(h.bef_Übernehm, Qt::LeftButton);
+        QCOMPARE(h.Liste(2)->count(), 2);
+        QTest::mouseClick(h.bef_Übernehm, Qt::LeftButton);
+        QCOMPARE(h.Liste(2)->count(), 3);
     }
 };
 

@@ -276,6 +276,28 @@ private slots:
         QCOMPARE(wertIn(sk[0], sk[1]), geschrieben);
     }
 
+    void schriftNamen_data()
+    {
+        QTest::addColumn<QByteArray>("zeilen");
+        QTest::addColumn<QString>("erwartet");  // letterhead font, record font
+        QTest::newRow("missing keys give Arial") << QByteArray() << "Arial|Arial";
+        QTest::newRow("empty values keep the names") << QByteArray("[Briefkopf]\nSchriftArt=\n[Protokoll]\nSchriftArt=\n")
+                                                     << "Verdana|Verdana";
+        QTest::newRow("stored names") << QByteArray("[Briefkopf]\nSchriftArt=Times New Roman\n[Protokoll]\nSchriftArt=Courier New\n")
+                                      << "Times New Roman|Courier New";
+    }
+
+    // Font names chosen earlier in the run (kept after Esc) meet the text rule at the next creation.
+    void schriftNamen()
+    {
+        QFETCH(QByteArray, zeilen);
+        QFETCH(QString, erwartet);
+        Einstellungen::SchriftName[0] = Einstellungen::SchriftName[1] = QStringLiteral("Verdana");
+        hauptfenster("[Start]\nNeu=False\n" + zeilen);
+        Optionen::Form();
+        QCOMPARE(Einstellungen::SchriftName[0] + u'|' + Einstellungen::SchriftName[1], erwartet);
+    }
+
     // The stored record type wins over the switch that loading the mode button may make.
     void artNachBetriebsart()
     {

@@ -11,8 +11,8 @@ QString StandardDruckerAlt;
 
 bool Geaendert = false;
 bool MerkmaleNurErgebnis = false;
-int Betriebsart = 1;
-int BetriebsartVorgabe = 1;
+int Betriebsart = 0;
+int BetriebsartVorgabe = 0;
 bool Drohnen = false;
 int AnzahlBienen = 0;
 QString MerkmalText;

@@ -295,6 +295,8 @@ void HG::baueToolbar()
         k->setIcon(QIcon(toolbarBild(nr, px(375), px(335))));
         k->setIconSize(QSize(px(375) - 4, px(335) - 4));
         k->setAutoRaise(true);
+        // A click takes the focus, so that a header field being left is completed first.
+        k->setFocusPolicy(Qt::ClickFocus);
         bef_Toolbar[nr] = k;
         connect(k, &QToolButton::clicked, this, [this, n = nr] { bef_Toolbar_Click(n); });
     }

@@ -380,6 +380,19 @@ private slots:
         QCOMPARE(r, erwartet);
     }
 
+    // Clicking a toolbar button leaves the header field, which completes it first.
+    void werkzeugknopfVollendetFeld()
+    {
+        HG& hg = neuesFenster();
+        ersetzeBefehle();
+        hg.show();
+        QVERIFY(QTest::qWaitForWindowActive(&hg));
+        hg.txt_Jahr->setFocus();
+        QTest::keyClicks(hg.txt_Jahr, "95");
+        QTest::mouseClick(hg.bef_Toolbar(4), Qt::LeftButton);
+        QCOMPARE(hg.txt_Jahr->text(), QStringLiteral("1995"));
+    }
+
     void knopfbilder()
     {
         HG& hg = neuesFenster();

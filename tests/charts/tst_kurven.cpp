@@ -81,6 +81,14 @@ std::unique_ptr<Aufnahmeziel> kurvenziel(int b = 760, int h = 320)
     return z;
 }
 
+// The CI x DV diagram's target.
+std::unique_ptr<Aufnahmeziel> cidvZiel()
+{
+    auto z = std::make_unique<Aufnahmeziel>(760, 320, 96);
+    z->Scale(-3, 1.25, 35, -0.2);
+    return z;
+}
+
 std::unique_ptr<Aufnahmeziel> korrelationsziel()
 {
     auto z = std::make_unique<Aufnahmeziel>(700, 500, 96);
@@ -156,6 +164,34 @@ void flaechenSpalten()
     QTest::addColumn<bool>("drucker");
     QTest::addColumn<float>("massstab");
 }
+
+// A row for one of those surfaces: 0 the runtime printer at 1.0, 1 a picture box at 0.8,
+// 2 a picture box at exactly 1.0.
+QTestData& flaechenZeile(int flaeche)
+{
+    static const char* const namen[] = {"runtime printer at 1.0", "picture box at 0.8", "picture box at exactly 1.0"};
+    return QTest::newRow(namen[flaeche]) << (flaeche == 0) << (flaeche == 1 ? 0.8f : 1.0f);
+}
+
+// The environment for drawing on one of those surfaces, with the scale factor set.
+Umgebung umgebungAuf(bool drucker, float massstab)
+{
+    Umgebung u = umgebung();
+    u.zielIstDrucker = drucker;
+    Massstab = massstab;
+    return u;
+}
+
+// A curve's outline begins with the vertices anfang and ends with the vertices ende.
+void pruefeUmriss(const QList<QPointF>& p, const QList<QPointF>& anfang, const QList<QPointF>& ende)
+{
+    for (int i = 0; i < anfang.size(); ++i)
+        QVERIFY2(nah(p[i].x(), anfang[i].x()) && nah(p[i].y(), anfang[i].y()), qPrintable(QString::number(i)));
+    for (int i = 0; i < ende.size(); ++i) {
+        const QPointF& q = p[p.size() - ende.size() + i];
+        QVERIFY(nah(q.x(), ende[i].x()) && nah(q.y(), ende[i].y()));
+    }
+}
 }  // namespace
 
 class TestKurven : public QObject {
@@ -202,12 +238,7 @@ private slots:
         QCOMPARE(MaxAnzahl, 2);
         const QList<QPointF> p = ecken(linien(*z, Rot));
         QCOMPARE(p.size(), 63);  // the first line, two per class, the closing line
-        for (int i = 0; i < anfang.size(); ++i)
-            QVERIFY2(nah(p[i].x(), anfang[i].x()) && nah(p[i].y(), anfang[i].y()), qPrintable(QString::number(i)));
-        for (int i = 0; i < ende.size(); ++i) {
-            const QPointF& q = p[p.size() - ende.size() + i];
-            QVERIFY(nah(q.x(), ende[i].x()) && nah(q.y(), ende[i].y()));
-        }
+        pruefeUmriss(p, anfang, ende);
     }
 
     void zaehlachse_data()
@@ -379,9 +410,9 @@ private slots:
         flaechenSpalten();
         QTest::addColumn<int>("achse");
         QTest::addColumn<int>("kurve");
-        QTest::newRow("runtime printer at 1.0") << true << 1.0f << 2 << 6;
-        QTest::newRow("picture box at 0.8") << false << 0.8f << 1 << 2;
-        QTest::newRow("picture box at exactly 1.0") << false << 1.0f << 2 << 4;
+        flaechenZeile(0) << 2 << 6;
+        flaechenZeile(1) << 1 << 2;
+        flaechenZeile(2) << 2 << 4;
         QTest::newRow("preview factor") << false << 0.999f << 1 << 2;
     }
     void ciBreiten()
@@ -390,10 +421,8 @@ private slots:
         QFETCH(float, massstab);
         QFETCH(int, achse);
         QFETCH(int, kurve);
-        Umgebung u = umgebung();
-        u.zielIstDrucker = drucker;
+        Umgebung u = umgebungAuf(drucker, massstab);
         u.ciZeilen = ciKlassen({3, 4, 4});
-        Massstab = massstab;
         auto z = kurvenziel();
         ZeichneKurveCI(*z, u);
         QCOMPARE(finde(*z, Schwarz, 0, 0, 30.5, 0)->breite, achse);       // class axis
@@ -549,12 +578,7 @@ private slots:
         QCOMPARE(MaxAnzahl, 2);
         const QList<QPointF> p = ecken(linien(*z, Rot));
         QCOMPARE(p.size(), 2 + 2 * 31 + 1);
-        for (int i = 0; i < anfang.size(); ++i)
-            QVERIFY2(nah(p[i].x(), anfang[i].x()) && nah(p[i].y(), anfang[i].y()), qPrintable(QString::number(i)));
-        for (int i = 0; i < ende.size(); ++i) {
-            const QPointF& q = p[p.size() - ende.size() + i];
-            QVERIFY(nah(q.x(), ende[i].x()) && nah(q.y(), ende[i].y()));
-        }
+        pruefeUmriss(p, anfang, ende);
     }
 
     void hiMittelUndBeschriftung()
@@ -611,9 +635,9 @@ private slots:
         flaechenSpalten();
         QTest::addColumn<int>("achse");
         QTest::addColumn<int>("kurve");
-        QTest::newRow("runtime printer at 1.0") << true << 1.0f << 2 << 6;
-        QTest::newRow("picture box at 0.8") << false << 0.8f << 1 << 2;
-        QTest::newRow("picture box at exactly 1.0") << false << 1.0f << 2 << 3;
+        flaechenZeile(0) << 2 << 6;
+        flaechenZeile(1) << 1 << 2;
+        flaechenZeile(2) << 2 << 3;
     }
     void hiBreiten()
     {
@@ -621,10 +645,8 @@ private slots:
         QFETCH(float, massstab);
         QFETCH(int, achse);
         QFETCH(int, kurve);
-        Umgebung u = umgebung();
-        u.zielIstDrucker = drucker;
+        Umgebung u = umgebungAuf(drucker, massstab);
         u.hidvZeilen = {hidvZeile(1, "0,800", "12,0")};
-        Massstab = massstab;
         auto z = kurvenziel();
         ZeichneKurveHI(*z, u);
         QCOMPARE(finde(*z, Schwarz, 0, 0, 31.5, 0)->breite, achse);
@@ -780,9 +802,9 @@ private slots:
         QTest::addColumn<int>("innen");
         QTest::addColumn<int>("aussen");
         QTest::addColumn<int>("druckerDanach");
-        QTest::newRow("runtime printer at 1.0") << true << 1.0f << 2 << 2 << 4 << 8 << 8;
-        QTest::newRow("picture box at 0.8") << false << 0.8f << 1 << 1 << 2 << 2 << 8;
-        QTest::newRow("picture box at exactly 1.0") << false << 1.0f << 2 << 1 << 2 << 2 << 8;
+        flaechenZeile(0) << 2 << 2 << 4 << 8 << 8;
+        flaechenZeile(1) << 1 << 1 << 2 << 2 << 8;
+        flaechenZeile(2) << 2 << 1 << 2 << 2 << 8;
     }
     void korrelationBreiten()
     {
@@ -793,10 +815,8 @@ private slots:
         QFETCH(int, innen);
         QFETCH(int, aussen);
         QFETCH(int, druckerDanach);
-        Umgebung u = umgebung();
-        u.zielIstDrucker = drucker;
+        Umgebung u = umgebungAuf(drucker, massstab);
         u.hidvZeilen = {hidvZeile(1, "0,850", "17,0", "+0,0"), hidvZeile(2, "0,800", "16,0", "+0,0")};
-        Massstab = massstab;
         auto z = korrelationsziel();
         ZeichneKorrelation(*z, false, u);
         QCOMPARE(finde(*z, Schwarz, 0, 0.97, 0, 0)->breite, achse);
@@ -845,8 +865,7 @@ private slots:
         u.opt.dv = index;
         u.ciZeilen = {ciZeile(1, "2,00", klasse)};
         u.hidvZeilen = {hidvZeile(1, "0,850", "17,0", dv)};
-        auto z = std::make_unique<Aufnahmeziel>(760, 320, 96);
-        z->Scale(-3, 1.25, 35, -0.2);
+        auto z = cidvZiel();
         ZeichneCIDV(*z, u);
         const long andere = farbe == Blau ? Rot : Blau;
         QCOMPARE(linien(*z, farbe).size(), 2);
@@ -863,8 +882,7 @@ private slots:
         Umgebung u = umgebung();
         u.ciZeilen = {ciZeile(1, "2,00", "12,0"), ciZeile(2, "2,10", "13,0"), QStringLiteral("003")};
         u.hidvZeilen = {QStringLiteral("001"), hidvZeile(2, "0,850", "17,0"), hidvZeile(3, "0,850", "17,0", "+1,0")};
-        auto z = std::make_unique<Aufnahmeziel>(760, 320, 96);
-        z->Scale(-3, 1.25, 35, -0.2);
+        auto z = cidvZiel();
         ZeichneCIDV(*z, u);
         QVERIFY(linien(*z, Rot).isEmpty());
         QVERIFY(linien(*z, Blau).isEmpty());
@@ -886,8 +904,8 @@ private slots:
         QTest::addColumn<int>("achse");
         QTest::addColumn<int>("innen");
         QTest::addColumn<int>("aussen");
-        QTest::newRow("runtime printer at 1.0") << true << 1.0f << 2 << 4 << 8;
-        QTest::newRow("picture box at 0.8") << false << 0.8f << 1 << 2 << 2;
+        flaechenZeile(0) << 2 << 4 << 8;
+        flaechenZeile(1) << 1 << 2 << 2;
     }
     void cidvBreiten()
     {
@@ -896,14 +914,11 @@ private slots:
         QFETCH(int, achse);
         QFETCH(int, innen);
         QFETCH(int, aussen);
-        Umgebung u = umgebung();
-        u.zielIstDrucker = drucker;
+        Umgebung u = umgebungAuf(drucker, massstab);
         u.opt.dv = 1;
         u.ciZeilen = {ciZeile(1, "2,00", "20,0"), ciZeile(2, "2,00", "12,0")};
         u.hidvZeilen = {hidvZeile(1, "0,850", "17,0", "+1,0"), hidvZeile(2, "0,850", "17,0", "-1,5")};
-        Massstab = massstab;
-        auto z = std::make_unique<Aufnahmeziel>(760, 320, 96);
-        z->Scale(-3, 1.25, 35, -0.2);
+        auto z = cidvZiel();
         ZeichneCIDV(*z, u);
         QCOMPARE(finde(*z, Schwarz, 0, 0, 30.5, 0)->breite, achse);
         QCOMPARE(finde(*z, Schwarz, 5, 0, 5, -0.03)->breite, achse);

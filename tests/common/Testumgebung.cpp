@@ -10,6 +10,7 @@
 #include "platform/Naht.h"
 #include "platform/Pfade.h"
 #include "results/Ergebnisdatei.h"
+#include "settings/Optionen.h"
 
 #include <QCryptographicHash>
 #include <QDir>
@@ -17,6 +18,8 @@
 #include <QSqlQuery>
 #include <QFile>
 #include <QFileInfo>
+#include <QListWidget>
+#include <QSignalBlocker>
 #include <cstdlib>
 
 namespace Testumgebung {
@@ -126,5 +129,101 @@ HG& hauptfenster(const QByteArray& einstellungen)
     schreibeDatei(Pfade::einstellungsDatei(), einstellungen);
     Haupt::IniDatei = Pfade::einstellungsDatei();
     return HG::Form();
+}
+
+void scannSetzen(const QString& wert)
+{
+    Ini::schreibe(QStringLiteral("Allgemeines"), QStringLiteral("Scann"), wert, Haupt::IniDatei);
+}
+
+Optionen& optionenGezeigt()
+{
+    Optionen& o = Optionen::Form();
+    o.show();
+    if (!QTest::qWaitForWindowExposed(&o))
+        qWarning("options dialog not exposed");
+    return o;
+}
+
+namespace {
+QtMessageHandler s_vorherigeMeldungen = nullptr;
+void ohneRaiseWarnung(QtMsgType typ, const QMessageLogContext& ort, const QString& text)
+{
+    if (text.startsWith(QLatin1String("This plugin does not support")))
+        return;
+    if (s_vorherigeMeldungen)
+        s_vorherigeMeldungen(typ, ort, text);
+    else
+        qt_message_output(typ, ort, text);
+}
+}
+
+void ohneRaiseWarnungen()
+{
+    const QtMessageHandler vorher = qInstallMessageHandler(ohneRaiseWarnung);
+    if (vorher != ohneRaiseWarnung)
+        s_vorherigeMeldungen = vorher;
+}
+
+void nahtLeer(const QStringList& namen)
+{
+    for (const QString& name : namen)
+        Naht::ersetze(name, [](const QVariantList&) { return QVariant(); });
+}
+
+QStringList listenZeilen(int nr)
+{
+    QStringList l;
+    QListWidget* liste = HG::Form().Liste(nr);
+    for (int i = 0; i < liste->count(); ++i)
+        l << liste->item(i)->text();
+    return l;
+}
+
+QStringList listenNummern(int nr)
+{
+    QStringList l;
+    for (const QString& z : listenZeilen(nr))
+        l << z.left(3);
+    return l;
+}
+
+void listenUndFluegelLeeren(std::initializer_list<int> listen)
+{
+    HG& hg = HG::Form();
+    for (int nr : listen) {
+        const QSignalBlocker sperre(hg.Liste(nr));
+        hg.Liste(nr)->clear();
+    }
+    for (int i = 0; i <= Haupt::MaxFluegel; ++i)
+        Haupt::FluegelX[i] = Haupt::FluegelY[i] = -1000;
+    for (int k = 1; k <= 4; ++k)
+        Haupt::GrafikFeld[k].clear();
+}
+
+QList<QPointF> beispielfluegel()
+{
+    return {{100, 300}, {300, 300}, {130, 250}, {180, 250}, {0, 0}, {47, 0}, {36.780426, 17.191868}, {183, 330}};
+}
+
+void messpunkteSetzen(const QList<QPointF>& punkte, float faktor)
+{
+    for (int i = 1; i <= punkte.size(); ++i) {
+        Haupt::MessX[i] = float(punkte[i - 1].x()) * faktor;
+        Haupt::MessY[i] = float(punkte[i - 1].y()) * faktor;
+    }
+}
+
+int blaueImBereich(const QImage& bild, const QRect& bereich)
+{
+    int n = 0;
+    const QRect r = bereich & bild.rect();
+    for (int y = r.top(); y <= r.bottom(); ++y)
+        for (int x = r.left(); x <= r.right(); ++x) {
+            const QColor c = bild.pixelColor(x, y);
+            if (c.blue() > 120 && c.red() < 90 && c.green() < 90)
+                ++n;
+        }
+    return n;
 }
 }

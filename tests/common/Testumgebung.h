@@ -1,12 +1,18 @@
 #pragma once
 #include <QApplication>
+#include <QImage>
+#include <QList>
+#include <QPointF>
+#include <QRect>
 #include <QString>
+#include <QStringList>
 #include <QTemporaryDir>
 #include <QtTest>
 
 // Every test program runs in a user of its own: a temporary HOME, XDG_CONFIG_HOME and
 // XDG_RUNTIME_DIR, offscreen, with message boxes and file dialogs in test mode.
 class HG;
+class Optionen;
 
 namespace Testumgebung {
 
@@ -34,6 +40,30 @@ void programmAufraeumen();
 ::HG& hauptfenster(const QByteArray& einstellungen = "[Start]\nNeu=False\n");
 // SHA-1 of a file's bytes (never-overwrite checks).
 QByteArray pruefsumme(const QString& pfad);
+// Writes the picture-size setting ([Allgemeines] Scann) into the settings file Haupt::IniDatei.
+void scannSetzen(const QString& wert);
+// The options dialog shown and exposed.
+::Optionen& optionenGezeigt();
+// Keeps the offscreen platform's "This plugin does not support ..." warnings (at every raise()
+// and the like) out of the output; every other message goes to the handler installed before.
+void ohneRaiseWarnungen();
+// Replaces each of these test seams with a body that does nothing and returns an empty value.
+void nahtLeer(const QStringList& namen);
+// The rows of the main window's list nr (Liste(nr)), top to bottom, and their wing numbers (the
+// first three characters of each row).
+QStringList listenZeilen(int nr);
+QStringList listenNummern(int nr);
+// Empties the main window's lists (without running their handlers), forgets every wing label
+// position on the overview and the picture history (GrafikFeld 1..4).
+void listenUndFluegelLeeren(std::initializer_list<int> listen);
+// The worked example's wing in measuring-picture pixels, points 1..8 (CI 2.35, HI 0.812, DV 1.488
+// at 1200 dpi and zoom 1).
+QList<QPointF> beispielfluegel();
+// Sets the measuring points 1..n (Haupt::MessX/MessY) to these points, each coordinate times faktor.
+void messpunkteSetzen(const QList<QPointF>& punkte, float faktor = 1.0f);
+// Pixels in a rectangle of an image in the dark blue of wing labels and points
+// (blue above 120, red and green below 90).
+int blaueImBereich(const QImage& bild, const QRect& bereich);
 }
 
 #define ALARIX_TEST_MAIN(Klasse)                                   \

@@ -151,8 +151,7 @@ private slots:
         QFETCH(QString, vorschau);
 
         HG& hg = fenster();
-        for (const char* n : {"KurvenZeichnen", "ZeichneKorrelation", "UebersichtScrollbalken", "ProtokollVorschau"})
-            nahtLeer(n);
+        Testumgebung::nahtLeer({"KurvenZeichnen", "ZeichneKorrelation", "UebersichtScrollbalken", "ProtokollVorschau"});
         Naht::aufzeichnen(true);
         Betriebsart = art;
         for (int i = 0; i < fluegel; ++i)

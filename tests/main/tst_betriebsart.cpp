@@ -27,12 +27,7 @@
 using namespace Haupt;
 
 namespace {
-HG& hauptfenster(const QByteArray& einstellungen = "[Start]\nNeu=False\n")
-{
-    Testumgebung::schreibeDatei(Pfade::einstellungsDatei(), einstellungen);
-    IniDatei = Pfade::einstellungsDatei();
-    return HG::Form();
-}
+using Testumgebung::hauptfenster;
 
 int gewaehlt(const Feld<QRadioButton>& gruppe)
 {
@@ -51,13 +46,11 @@ private slots:
 
     void init()
     {
-        Testumgebung::frisch();
-        Naht::alleZuruecksetzen();
+        Testumgebung::programmVorbereiten();
         Texte::SprachtabelleFuellen(0);
         Betriebsart = 0;
         BetriebsartVorgabe = 1;
-        for (const char* n : {"KurvenZeichnen", "ZeichneKorrelation", "ProtokollZeichnen", "ProtokollVorschau"})
-            Naht::ersetze(QString::fromLatin1(n), [](const QVariantList&) { return QVariant(); });
+        Testumgebung::nahtLeer({"KurvenZeichnen", "ZeichneKorrelation", "ProtokollZeichnen", "ProtokollVorschau"});
     }
 
     void cleanup()
@@ -149,7 +142,7 @@ private slots:
     {
         hauptfenster();
         BetriebsartSetzen(1);
-        Naht::ersetze(QStringLiteral("AnsichtEinstellen"), [](const QVariantList&) { return QVariant(); });
+        Testumgebung::nahtLeer({"AnsichtEinstellen"});
         Naht::aufzeichnen(true);
         BetriebsartSetzen(0);
         QVERIFY(!Naht::protokoll().contains(QStringLiteral("AnsichtEinstellen")));

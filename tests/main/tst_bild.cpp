@@ -180,24 +180,7 @@ void zeilen(int n)
         liste->addItem(QStringLiteral("%1").arg(i, 3, 10, QLatin1Char('0')));
 }
 
-void scannSetzen(const QString& wert)
-{
-    Ini::schreibe(QStringLiteral("Allgemeines"), QStringLiteral("Scann"), wert, IniDatei);
-}
-
-// Pixels of a colour class in a rectangle of an image.
-int dunkelblaueImBereich(const QImage& bild, const QRect& bereich)
-{
-    int n = 0;
-    const QRect r = bereich & bild.rect();
-    for (int y = r.top(); y <= r.bottom(); ++y)
-        for (int x = r.left(); x <= r.right(); ++x) {
-            const QColor c = bild.pixelColor(x, y);
-            if (c.blue() > 120 && c.red() < 90 && c.green() < 90)
-                ++n;
-        }
-    return n;
-}
+using Testumgebung::scannSetzen;
 
 QRgb minimumImBlock(const QImage& bild, int x0, int y0, int V)
 {
@@ -843,9 +826,9 @@ private slots:
         FluegelnummernZeichnen();
         Bildfeld& p = *hg.pic_Alle;
         QImage bild = p.image();
-        QVERIFY(dunkelblaueImBereich(bild, QRect(100, 50, 60, 12)) > 0);
-        QCOMPARE(dunkelblaueImBereich(bild, QRect(0, 0, 500, 48)) > 0, true);  // wing 1 at y -4
-        QCOMPARE(dunkelblaueImBereich(bild, QRect(95, 30, 80, 19)), 0);       // nothing above wing 3's label
+        QVERIFY(Testumgebung::blaueImBereich(bild, QRect(100, 50, 60, 12)) > 0);
+        QCOMPARE(Testumgebung::blaueImBereich(bild, QRect(0, 0, 500, 48)) > 0, true);  // wing 1 at y -4
+        QCOMPARE(Testumgebung::blaueImBereich(bild, QRect(95, 30, 80, 19)), 0);       // nothing above wing 3's label
         // The section rectangle lies on the transient layer: clearing it keeps the labels.
         p.setAutoRedraw(false);
         p.Line(200, 200, 260, 240, 0xC00000, true);
@@ -855,8 +838,8 @@ private slots:
         UebersichtAufbauen();
         FluegelNr = 1;
         FluegelnummernZeichnen();
-        QCOMPARE(dunkelblaueImBereich(p.image(), QRect(100, 50, 60, 20)), 0);
-        QVERIFY(dunkelblaueImBereich(p.image(), QRect(0, 0, 100, 12)) > 0);
+        QCOMPARE(Testumgebung::blaueImBereich(p.image(), QRect(100, 50, 60, 20)), 0);
+        QVERIFY(Testumgebung::blaueImBereich(p.image(), QRect(0, 0, 100, 12)) > 0);
     }
 
     void fluegelnummernTextUndFarbe()
@@ -875,14 +858,14 @@ private slots:
         // Dark blue (&HC00000 is blue, not red), starting a few pixels below the given top.
         int erste = -1;
         for (int y = 0; y < bild.height() && erste < 0; ++y)
-            if (dunkelblaueImBereich(bild, QRect(0, y, bild.width(), 1)) > 0)
+            if (Testumgebung::blaueImBereich(bild, QRect(0, y, bild.width(), 1)) > 0)
                 erste = y;
         QVERIFY2(erste >= 20 && erste <= 26, qPrintable(QString::number(erste)));
         const QFontMetrics fm(QFont(QStringLiteral("MS Sans Serif"), 8));
-        QVERIFY(dunkelblaueImBereich(bild, QRect(10, 20, 200, 20)) > 20);
+        QVERIFY(Testumgebung::blaueImBereich(bild, QRect(10, 20, 200, 20)) > 20);
         int rechts = 0;
         for (int x = 0; x < bild.width(); ++x)
-            if (dunkelblaueImBereich(bild, QRect(x, 20, 1, 20)) > 0)
+            if (Testumgebung::blaueImBereich(bild, QRect(x, 20, 1, 20)) > 0)
                 rechts = x;
         // "Flügel 007" is wider than "Flügel 7".
         QVERIFY(rechts - 10 > fm.horizontalAdvance(QStringLiteral("Flügel 7")));

@@ -24,12 +24,7 @@ namespace {
 // faktor 2 every coordinate doubled.
 void beispielPunkte(float faktor = 1.0f)
 {
-    const float xy[9][2] = {{0, 0},     {100, 300}, {300, 300}, {130, 250},           {180, 250},
-                            {0, 0},     {47, 0},    {36.780426f, 17.191868f}, {183, 330}};
-    for (int i = 1; i <= 8; ++i) {
-        MessX[i] = xy[i][0] * faktor;
-        MessY[i] = xy[i][1] * faktor;
-    }
+    Testumgebung::messpunkteSetzen(Testumgebung::beispielfluegel(), faktor);
 }
 
 // A wing with CI = d56 / 20 (points 5, 6, 7 only set: the HIDVZeile is the number alone).
@@ -42,30 +37,9 @@ void ciPunkte(float d56)
     MessX[7] = d56, MessY[7] = 20;
 }
 
-QStringList zeilen(int nr)
-{
-    QStringList l;
-    QListWidget* liste = HG::Form().Liste(nr);
-    for (int i = 0; i < liste->count(); ++i)
-        l << liste->item(i)->text();
-    return l;
-}
+using Testumgebung::listenNummern;
+using Testumgebung::listenZeilen;
 
-QStringList nummern(int nr)
-{
-    QStringList l;
-    for (const QString& z : zeilen(nr))
-        l << z.left(3);
-    return l;
-}
-
-// The offscreen platform warns at every raise(); the evaluation raises the main window.
-QtMessageHandler s_meldungen = nullptr;
-void ohneRaiseWarnung(QtMsgType typ, const QMessageLogContext& ort, const QString& text)
-{
-    if (!text.startsWith(QLatin1String("This plugin does not support")))
-        s_meldungen(typ, ort, text);
-}
 
 void neueFluegel(int anzahl)
 {
@@ -82,7 +56,7 @@ class TestFluegelAuswerten : public QObject {
 private slots:
     void initTestCase()
     {
-        s_meldungen = qInstallMessageHandler(ohneRaiseWarnung);
+        Testumgebung::ohneRaiseWarnungen();  // the evaluation raises the main window
         LaufzeitEinrichten();
         IniDatei = Pfade::einstellungsDatei();
         Texte::SprachtabelleFuellen(0);
@@ -123,8 +97,8 @@ void TestFluegelAuswerten::ersterFluegelImBeispiel()
     beispielPunkte();
     FluegelNr = 1;
     FluegelAuswerten(FluegelNr);
-    QCOMPARE(zeilen(0), QStringList{"001  CI=2.35  Klasse 18.1"});
-    QCOMPARE(zeilen(1), QStringList{"001  HI=0.812  Klasse 17.2   DV=+1.5"});
+    QCOMPARE(listenZeilen(0), QStringList{"001  CI=2.35  Klasse 18.1"});
+    QCOMPARE(listenZeilen(1), QStringList{"001  HI=0.812  Klasse 17.2   DV=+1.5"});
 }
 
 void TestFluegelAuswerten::nummernFolgenDerLetztenZeileUndDieLetzteZeileIstGewaehlt()
@@ -136,20 +110,20 @@ void TestFluegelAuswerten::nummernFolgenDerLetztenZeileUndDieLetzteZeileIstGewae
         FluegelAuswerten(77);
         QCOMPARE(hg.Liste(0)->count(), n);
         QCOMPARE(hg.Liste(1)->count(), n);
-        QCOMPARE(zeilen(0).last().left(3), QString::asprintf("%03d", n));
-        QCOMPARE(zeilen(1).last().left(3), QString::asprintf("%03d", n));
+        QCOMPARE(listenZeilen(0).last().left(3), QString::asprintf("%03d", n));
+        QCOMPARE(listenZeilen(1).last().left(3), QString::asprintf("%03d", n));
         QCOMPARE(hg.Liste(0)->currentRow(), n - 1);
         QCOMPARE(hg.Liste(1)->currentRow(), n - 1);
     }
-    QCOMPARE(nummern(0), (QStringList{"001", "002", "003", "004", "005", "006"}));
+    QCOMPARE(listenNummern(0), (QStringList{"001", "002", "003", "004", "005", "006"}));
 }
 
 void TestFluegelAuswerten::fluegel10StehtNachFluegel9()
 {
     neueFluegel(11);
     const QStringList erwartet = {"001", "002", "003", "004", "005", "006", "007", "008", "009", "010", "011"};
-    QCOMPARE(nummern(0), erwartet);
-    QCOMPARE(nummern(1), erwartet);
+    QCOMPARE(listenNummern(0), erwartet);
+    QCOMPARE(listenNummern(1), erwartet);
 }
 
 void TestFluegelAuswerten::wiederholterFluegelKommtAnSeinenPlatz_data()
@@ -182,10 +156,10 @@ void TestFluegelAuswerten::wiederholterFluegelKommtAnSeinenPlatz()
     FluegelAuswerten(FluegelNr);
 
     const QString nr = QString::asprintf("%03d", nummer);
-    QCOMPARE(nummern(0), (QStringList{"001", "002", "003", "004", "005"}));
-    QCOMPARE(nummern(1), (QStringList{"001", "002", "003", "004", "005"}));
-    QCOMPARE(zeilen(0).at(nummer - 1), nr + "  CI=2.50  Klasse 18.9");
-    QCOMPARE(zeilen(1).at(nummer - 1), nr);
+    QCOMPARE(listenNummern(0), (QStringList{"001", "002", "003", "004", "005"}));
+    QCOMPARE(listenNummern(1), (QStringList{"001", "002", "003", "004", "005"}));
+    QCOMPARE(listenZeilen(0).at(nummer - 1), nr + "  CI=2.50  Klasse 18.9");
+    QCOMPARE(listenZeilen(1).at(nummer - 1), nr);
     QCOMPARE(hg.Liste(0)->currentRow(), 4);
     QCOMPARE(hg.Liste(1)->currentRow(), 4);
 }
@@ -244,8 +218,8 @@ void TestFluegelAuswerten::zeilenJeEinstellung()
     QLocale::setDefault(QLocale(locale));
     beispielPunkte(faktor);
     FluegelAuswerten(1);
-    QCOMPARE(zeilen(0), QStringList{ciZeile});
-    QCOMPARE(zeilen(1), QStringList{hidvZeile});
+    QCOMPARE(listenZeilen(0), QStringList{ciZeile});
+    QCOMPARE(listenZeilen(1), QStringList{hidvZeile});
 }
 
 // The evaluation leaves the measuring state, the wing number and the change flag to its caller.

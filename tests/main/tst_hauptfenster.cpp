@@ -33,19 +33,6 @@ HG& neuesFenster(const QByteArray& einstellungen = "[Start]\nNeu=False\n")
     return Testumgebung::hauptfenster(einstellungen);
 }
 
-QStringList ohne(const QStringList& log, const QStringList& weg)
-{
-    QStringList r;
-    for (const QString& z : log) {
-        bool raus = false;
-        for (const QString& w : weg)
-            raus = raus || z.startsWith(w);
-        if (!raus)
-            r << z;
-    }
-    return r;
-}
-
 // Entry points whose calls the dispatch tests look for.
 const QStringList kBefehle = {"AnsichtEinstellen", "Drucken_", "MessHilfe", "Übersetz", "Info", "Optionen",
                               "ErgebnisseImportieren", "BetriebsartSetzen", "NeueUntersuchung", "HinweisAnzeigen",
@@ -368,8 +355,7 @@ private slots:
         anderes.show();
         anderes.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&anderes));
-        Naht::ersetze(QStringLiteral("AnsichtEinstellen"), [](const QVariantList&) { return QVariant(); });
-        Naht::ersetze(QStringLiteral("MesspunkteZeichnen"), [](const QVariantList&) { return QVariant(); });
+        Testumgebung::nahtLeer({"AnsichtEinstellen", "MesspunkteZeichnen"});
         Naht::aufzeichnen(true);
         hg.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&hg));
@@ -429,7 +415,7 @@ private slots:
         }
         MesspunktNr = 8;
         hg.bef_Toolbar(3)->setEnabled(true);
-        Naht::ersetze(QStringLiteral("BetriebsartSetzen"), [](const QVariantList&) { return QVariant(); });
+        Testumgebung::nahtLeer({"BetriebsartSetzen"});
         hg.show();
         // The enlarged section (persistent) and a cross (transient) on the measuring picture.
         hg.Bild->show();

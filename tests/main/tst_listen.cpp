@@ -35,12 +35,7 @@ namespace {
 // One wing with CI = d56 / 20 and all eight points set.
 void fluegelPunkte(float d56)
 {
-    const float xy[9][2] = {{0, 0},   {100, 300}, {300, 300}, {130, 250}, {180, 250},
-                            {0, 0},   {d56, 0},   {d56, 20},  {183, 330}};
-    for (int i = 1; i <= 8; ++i) {
-        MessX[i] = xy[i][0];
-        MessY[i] = xy[i][1];
-    }
+    Testumgebung::messpunkteSetzen({{100, 300}, {300, 300}, {130, 250}, {180, 250}, {0, 0}, {d56, 0}, {d56, 20}, {183, 330}});
 }
 
 // Wings 1..anzahl taken over on the current picture, each with a label position.
@@ -55,22 +50,8 @@ void fluegelAufnehmen(int anzahl)
     }
 }
 
-QStringList zeilen(int nr)
-{
-    QStringList l;
-    QListWidget* liste = HG::Form().Liste(nr);
-    for (int i = 0; i < liste->count(); ++i)
-        l << liste->item(i)->text();
-    return l;
-}
-
-QStringList nummern(int nr)
-{
-    QStringList l;
-    for (const QString& z : zeilen(nr))
-        l << z.left(3);
-    return l;
-}
+using Testumgebung::listenNummern;
+using Testumgebung::listenZeilen;
 
 int aufrufe(const QString& name)
 {
@@ -109,14 +90,6 @@ bool etikettSichtbar(float x, float y)
         }
     return false;
 }
-
-// The offscreen platform warns at every raise(); the evaluation raises the main window.
-QtMessageHandler s_meldungen = nullptr;
-void ohneRaiseWarnung(QtMsgType typ, const QMessageLogContext& ort, const QString& text)
-{
-    if (!text.startsWith(QLatin1String("This plugin does not support")))
-        s_meldungen(typ, ort, text);
-}
 }
 
 class TestListen : public QObject {
@@ -125,12 +98,12 @@ class TestListen : public QObject {
 private slots:
     void initTestCase()
     {
-        s_meldungen = qInstallMessageHandler(ohneRaiseWarnung);
+        Testumgebung::ohneRaiseWarnungen();  // the evaluation raises the main window
         LaufzeitEinrichten();
         IniDatei = Pfade::einstellungsDatei();
         Texte::SprachtabelleFuellen(0);
         HG& hg = HG::Form();
-        Ini::schreibe(QStringLiteral("Allgemeines"), QStringLiteral("Scann"), QStringLiteral("0"), IniDatei);
+        Testumgebung::scannSetzen(QStringLiteral("0"));
         hg.show();
         QVERIFY(QTest::qWaitForWindowExposed(&hg));
     }
@@ -139,15 +112,7 @@ private slots:
     {
         QLocale::setDefault(QLocale::c());
         Texte::SprachtabelleFuellen(0);
-        HG& hg = HG::Form();
-        for (int nr : {0, 1, 2}) {
-            const QSignalBlocker sperre(hg.Liste(nr));
-            hg.Liste(nr)->clear();
-        }
-        for (int i = 0; i <= MaxFluegel; ++i)
-            FluegelX[i] = FluegelY[i] = -1000;
-        for (int k = 1; k <= 4; ++k)
-            GrafikFeld[k].clear();
+        Testumgebung::listenUndFluegelLeeren({0, 1, 2});
         BildDatei.clear();
         Wiederholen = false;
         Betriebsart = 1;
@@ -288,8 +253,8 @@ void TestListen::letzteMessungLoeschen()
 
     hg.men_Bearbeiten(0)->trigger();
 
-    QCOMPARE(nummern(0), (QStringList{"001", "002", "003", "004"}));
-    QCOMPARE(nummern(1), (QStringList{"001", "002", "003", "004"}));
+    QCOMPARE(listenNummern(0), (QStringList{"001", "002", "003", "004"}));
+    QCOMPARE(listenNummern(1), (QStringList{"001", "002", "003", "004"}));
     QCOMPARE(hg.Liste(0)->currentRow(), 3);
     QCOMPARE(hg.Liste(1)->currentRow(), 3);
     QCOMPARE(FluegelNr, 4);
@@ -635,7 +600,7 @@ void TestListen::alleMessungenLoeschen()
     GrafikFeld[2] = QStringLiteral("x.bmp;");
     GrafikFeld[3] = QStringLiteral("y.bmp;");
     GrafikFeld[4] = QStringLiteral("z.bmp;");
-    const QStringList vorher0 = zeilen(0), vorher1 = zeilen(1);
+    const QStringList vorher0 = listenZeilen(0), vorher1 = listenZeilen(1);
     Geaendert = false;
     QStringList bisZurFrage;
     Meldung::Test::beiMeldung([&](const Meldung::Eintrag&) { bisZurFrage = Naht::protokollMitArgumenten(); });
@@ -654,8 +619,8 @@ void TestListen::alleMessungenLoeschen()
     QCOMPARE(aufrufe(QStringLiteral("ProtokollZeichnen")), 1);
 
     if (!ja) {
-        QCOMPARE(zeilen(0), vorher0);
-        QCOMPARE(zeilen(1), vorher1);
+        QCOMPARE(listenZeilen(0), vorher0);
+        QCOMPARE(listenZeilen(1), vorher1);
         QCOMPARE(GrafikFeld[2], QStringLiteral("x.bmp;"));
         QCOMPARE(GrafikFeld[4], QStringLiteral("z.bmp;"));
         QCOMPARE(FluegelNr, 4);

@@ -53,7 +53,7 @@ void scanLaden(const QImage& scan, int scann)
 {
     const QString pfad = QDir(Testumgebung::heim()).filePath(QStringLiteral("scan.bmp"));
     QVERIFY(scan.save(pfad));
-    Ini::schreibe(QStringLiteral("Allgemeines"), QStringLiteral("Scann"), QString::number(scann), IniDatei);
+    Testumgebung::scannSetzen(QString::number(scann));
     BildDatei = pfad;
     GrafikFeld[1] = pfad;
     BildLaden(false, true);
@@ -121,45 +121,19 @@ void eingaben(const QStringList& folge)
     }
 }
 
-int blaueImBereich(const QImage& bild, const QRect& bereich)
-{
-    int n = 0;
-    const QRect r = bereich & bild.rect();
-    for (int y = r.top(); y <= r.bottom(); ++y)
-        for (int x = r.left(); x <= r.right(); ++x) {
-            const QColor c = bild.pixelColor(x, y);
-            if (c.blue() > 120 && c.red() < 90 && c.green() < 90)
-                ++n;
-        }
-    return n;
-}
+using Testumgebung::blaueImBereich;
 
 int anzahl(const QString& name) { return int(Naht::protokoll().count(name)); }
 
-QStringList listenZeilen(int nr)
-{
-    QStringList r;
-    for (int i = 0; i < fenster().Liste(nr)->count(); ++i)
-        r << fenster().Liste(nr)->item(i)->text();
-    return r;
-}
+using Testumgebung::listenZeilen;
 
 // The worked example's points in measuring-picture pixels, times k.
 QList<QPointF> beispielPunkte(double k)
 {
-    const QList<QPointF> p = {{100, 300}, {300, 300}, {130, 250}, {180, 250},
-                              {0, 0},     {47, 0},    {36.780426, 17.191868}, {183, 330}};
     QList<QPointF> r;
-    for (const QPointF& q : p)
+    for (const QPointF& q : Testumgebung::beispielfluegel())
         r << q * k;
     return r;
-}
-
-void ohneRaiseWarnung(QtMsgType typ, const QMessageLogContext& ort, const QString& text)
-{
-    if (text.contains(QLatin1String("does not support")))
-        return;
-    qt_message_output(typ, ort, text);
 }
 
 } // namespace
@@ -170,7 +144,7 @@ class TestMessen : public QObject {
 private slots:
     void initTestCase()
     {
-        qInstallMessageHandler(ohneRaiseWarnung);
+        Testumgebung::ohneRaiseWarnungen();
         LaufzeitEinrichten();
         IniDatei = Pfade::einstellungsDatei();
         Texte::SprachtabelleFuellen(0);
@@ -184,15 +158,7 @@ private slots:
     void init()
     {
         QLocale::setDefault(QLocale::c());
-        HG& hg = fenster();
-        for (int nr : {0, 1}) {
-            const QSignalBlocker sperre(hg.Liste(nr));
-            hg.Liste(nr)->clear();
-        }
-        for (int i = 0; i <= MaxFluegel; ++i)
-            FluegelX[i] = FluegelY[i] = -1000;
-        for (int k = 1; k <= 4; ++k)
-            GrafikFeld[k].clear();
+        Testumgebung::listenUndFluegelLeeren({0, 1});
         for (int i = 1; i <= 8; ++i)
             MessX[i] = MessY[i] = -100;
         FluegelNr = FluegelNrAlt = 0;
@@ -207,7 +173,7 @@ private slots:
         Steuer::waehle(Optionen::Form().cbo_dpi, 0);
         MesspunkteFreigeben();
         Naht::alleZuruecksetzen();
-        Naht::ersetze(QStringLiteral("ProtokollZeichnen"), [](const QVariantList&) { return QVariant(); });
+        Testumgebung::nahtLeer({"ProtokollZeichnen"});
         Naht::ersetze(QStringLiteral("UntersuchungSpeichern"), [](const QVariantList&) { return QVariant(true); });
         Naht::aufzeichnen(true);
         Meldung::Test::ein();

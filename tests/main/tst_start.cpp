@@ -328,7 +328,7 @@ private slots:
         Wiederholen = wiederholen;
         Naht::leeren();
         Naht::ersetze(QStringLiteral("UntersuchungSpeichern"), [](const QVariantList&) { return QVariant(false); });
-        Naht::ersetze(QStringLiteral("BildzustandWiederherstellen"), [](const QVariantList&) { return QVariant(); });
+        Testumgebung::nahtLeer({"BildzustandWiederherstellen"});
         HG::Form().close();
         QStringList relevant;
         for (const QString& z : Naht::protokollMitArgumenten())

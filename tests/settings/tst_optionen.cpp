@@ -91,21 +91,9 @@ bool einmalig(const QByteArray& roh)
     return true;
 }
 
-HG& hauptfenster(const QByteArray& einstellungen)
-{
-    Testumgebung::schreibeDatei(ini(), einstellungen);
-    IniDatei = ini();
-    return HG::Form();
-}
+using Testumgebung::hauptfenster;
 
-Optionen& gezeigt()
-{
-    Optionen& o = Optionen::Form();
-    o.show();
-    if (!QTest::qWaitForWindowExposed(&o))
-        qWarning("options dialog not exposed");
-    return o;
-}
+using Testumgebung::optionenGezeigt;
 
 QString gewaehlt(const Feld<QRadioButton>& gruppe)
 {
@@ -139,16 +127,14 @@ private slots:
 
     void init()
     {
-        Testumgebung::frisch();
-        Naht::alleZuruecksetzen();
+        Testumgebung::programmVorbereiten();
         QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
         Texte::SprachtabelleFuellen(0);
         BetriebsartVorgabe = 1;
         Betriebsart = 0;
         Verkleinerung = 3;
         ZoomStufe = 1;
-        Naht::ersetze(QStringLiteral("KurvenZeichnen"), [](const QVariantList&) { return QVariant(); });
-        Naht::ersetze(QStringLiteral("ZeichneKorrelation"), [](const QVariantList&) { return QVariant(); });
+        Testumgebung::nahtLeer({"KurvenZeichnen", "ZeichneKorrelation"});
     }
 
     void cleanup()
@@ -315,7 +301,7 @@ private slots:
     void abbrechen()
     {
         HG& hg = hauptfenster("[Allgemeines]\nKurzzeichen=AB\nDefault Zoom=2\n[Briefkopf]\nName=Hans\nText Links=60\n");
-        Optionen& o = gezeigt();
+        Optionen& o = optionenGezeigt();
         const QByteArray vorher = Testumgebung::leseDatei(ini());
         ZoomStufe = 3;
         for (int i = 1; i <= 4; ++i)
@@ -354,10 +340,9 @@ private slots:
         QFETCH(bool, ok);
         HG& hg = hauptfenster("[Start]\nNeu=False\n[Allgemeines]\nBetriebsart=1\n");
         hg.Kurve2->setHidden(false);
-        Naht::ersetze(QStringLiteral("MesspunkteFreigeben"), [](const QVariantList&) { return QVariant(); });
-        Naht::ersetze(QStringLiteral("AnsichtEinstellen"), [](const QVariantList&) { return QVariant(); });
+        Testumgebung::nahtLeer({"MesspunkteFreigeben", "AnsichtEinstellen"});
         BetriebsartSetzen(1);
-        Optionen& o = gezeigt();
+        Optionen& o = optionenGezeigt();
         const QByteArray vorher = Testumgebung::leseDatei(ini());
         QPointer<Optionen> erster(&o);
         QTest::mouseClick(o.opt_Betriebsart(0), Qt::LeftButton);
@@ -396,7 +381,7 @@ private slots:
     void schliessKreuz()
     {
         hauptfenster("[Start]\nNeu=False\n");
-        Optionen& o = gezeigt();
+        Optionen& o = optionenGezeigt();
         const QByteArray vorher = Testumgebung::leseDatei(ini());
         o.txt_Bearbeiter(0)->setText(QStringLiteral("Neu"));
         QTest::mouseClick(o.pic_Cancel, Qt::LeftButton);
@@ -408,7 +393,7 @@ private slots:
     void tasten()
     {
         hauptfenster("[Start]\nNeu=False\n");
-        Optionen& o = gezeigt();
+        Optionen& o = optionenGezeigt();
         o.txt_Bearbeiter(2)->setText(QStringLiteral("Köln"));
         QTest::keyClick(o.txt_Bearbeiter(2), Qt::Key_Return);
         QVERIFY(o.isHidden());
@@ -423,7 +408,7 @@ private slots:
         QTest::keyClick(o.txt_Kurzzeichen, Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier);
         QCOMPARE(o.tbs_Option->currentIndex(), 1);
 
-        Naht::ersetze(QStringLiteral("HilfeAnzeigen"), [](const QVariantList&) { return QVariant(); });
+        Testumgebung::nahtLeer({"HilfeAnzeigen"});
         Naht::aufzeichnen(true);
         QTest::keyClick(o.txt_Kurzzeichen, Qt::Key_F1);
         QVERIFY(Naht::protokoll().contains(QStringLiteral("HilfeAnzeigen")));
@@ -438,7 +423,7 @@ private slots:
     {
         HG& hg = hauptfenster("[Start]\nNeu=False\n[Allgemeines]\nRasse=2\n");
         Naht::aufzeichnen(true);
-        Optionen& o = gezeigt();
+        Optionen& o = optionenGezeigt();
         QVERIFY(Naht::protokoll().contains(QStringLiteral("HinweisAnzeigen")));
         QCOMPARE(o.lab_Rasse(1)->text(), hg.cbo_Rasse->currentText());
         QCOMPARE(o.lab_Rasse(1)->text(), QStringLiteral("Ligustica"));
@@ -484,7 +469,7 @@ private slots:
     void nichtSchreibbar()
     {
         hauptfenster("[Start]\nNeu=False\n");
-        Optionen& o = gezeigt();
+        Optionen& o = optionenGezeigt();
         // A folder that cannot be made: its parent is a file.
         Testumgebung::schreibeDatei(Testumgebung::heim() + QStringLiteral("/datei"), "x");
         IniDatei = Testumgebung::heim() + QStringLiteral("/datei/Moravo/Moravo.ini");
@@ -499,7 +484,7 @@ private slots:
     void positionsfelder()
     {
         hauptfenster("[Start]\nNeu=False\n");
-        Optionen& o = gezeigt();
+        Optionen& o = optionenGezeigt();
         o.tbs_Option->setCurrentIndex(2);
         QLineEdit* e = o.txt_LinksOben(0);
         QCOMPARE(e->text(), QStringLiteral("20"));
@@ -538,7 +523,7 @@ private slots:
                                   .arg(modus == 1 ? 0 : 1)
                                   .arg(artVorher)
                                   .toUtf8());
-        Optionen& o = gezeigt();
+        Optionen& o = optionenGezeigt();
         QTest::mouseClick(o.opt_Betriebsart(modus), Qt::LeftButton);
         QVERIFY(o.opt_Protokoll(artNachher)->isChecked());
         QCOMPARE(hg.men_Datei(10)->isEnabled(), artNachher == 1);

@@ -30,9 +30,7 @@ const QByteArray kStart = "[Start]\nNeu=False\n";
 
 HG& hauptfenster(const QByteArray& einstellungen)
 {
-    Testumgebung::schreibeDatei(ini(), einstellungen);
-    IniDatei = ini();
-    HG& hg = HG::Form();
+    HG& hg = Testumgebung::hauptfenster(einstellungen);
     Steuer::fuelle(hg.cbo_Rasse, {"Carnica", "Mellifera", "Ligustica", Optionen::Form().txt_Rasse->text()});
     return hg;
 }
@@ -47,14 +45,7 @@ void rasseWaehlen(int index)
         Steuer::waehle(hg.cbo_Rasse, index);
 }
 
-Optionen& gezeigt()
-{
-    Optionen& o = Optionen::Form();
-    o.show();
-    if (!QTest::qWaitForWindowExposed(&o))
-        qWarning("options dialog not exposed");
-    return o;
-}
+using Testumgebung::optionenGezeigt;
 
 // Every limit field as text, in the order of the stored keys.
 QStringList felder()
@@ -126,15 +117,12 @@ private slots:
 
     void init()
     {
-        Testumgebung::frisch();
-        Naht::alleZuruecksetzen();
+        Testumgebung::programmVorbereiten();
         QLocale::setDefault(sprache("en"));
         Texte::SprachtabelleFuellen(0);
         BetriebsartVorgabe = 1;
         Betriebsart = 1;
-        Naht::ersetze(QStringLiteral("KurvenZeichnen"), [](const QVariantList&) { return QVariant(); });
-        Naht::ersetze(QStringLiteral("ZeichneKorrelation"), [](const QVariantList&) { return QVariant(); });
-        Naht::ersetze(QStringLiteral("ProtokollZeichnen"), [](const QVariantList&) { return QVariant(); });
+        Testumgebung::nahtLeer({"KurvenZeichnen", "ZeichneKorrelation", "ProtokollZeichnen"});
         const QString programm = Testumgebung::heim() + QStringLiteral("/programm");
         QDir().mkpath(programm);
         Pfade::setzeProgrammOrdner(programm);
@@ -174,7 +162,7 @@ private slots:
         hauptfenster(kStart + "[Grenzlinien]\nC-CI Arbeit=111\n");
         QVERIFY(!Testumgebung::leseDatei(ini()).contains("Merkmale"));
         rasseWaehlen(-1);
-        Optionen& o = gezeigt();
+        Optionen& o = optionenGezeigt();
         o.txt_Linien(0)->setText(QStringLiteral("7.77"));
         const QStringList vorher = felder();
         const QByteArray datei = Testumgebung::leseDatei(ini());
@@ -221,7 +209,7 @@ private slots:
         hauptfenster(kStart + "[Merkmale Arbeiterinnen]\nC-Panzer O=90%\nL-Klasse 0=10-12\n"
                               "[Merkmale Drohnen]\nP-max 3=5%\n[Grenzlinien]\nC-CI Arbeit=111\nP-DV ><=1\n");
         rasseWaehlen(1);
-        Optionen& o = gezeigt();
+        Optionen& o = optionenGezeigt();
         const QStringList vorher = zeilen(Testumgebung::leseDatei(ini()));
         QTest::mouseClick(o.bef_OK, Qt::LeftButton);
         const QStringList nachher = zeilen(Testumgebung::leseDatei(ini()));
@@ -274,7 +262,7 @@ private slots:
         QLocale::setDefault(sprache(ort));
         hauptfenster(kStart);
         rasseWaehlen(2);
-        Optionen& o = ::gezeigt();
+        Optionen& o = ::optionenGezeigt();
         o.tbs_Option->setCurrentIndex(4);
         QLineEdit* e = feld.startsWith("CIVal") ? o.txt_CIVal(feld.right(1).toInt()) : o.txt_Linien(feld.right(1).toInt());
         const QString sektion = feld.startsWith("CIVal") ? "Merkmale Arbeiterinnen" : "Grenzlinien";
@@ -387,7 +375,7 @@ private slots:
         hauptfenster(kStart + "[Merkmale Arbeiterinnen]\nM-Panzer O=55%\nM-Panzer E=44%\n[Merkmale Drohnen]\n"
                               "M-max 3=9%\n[Grenzlinien]\nM-HI Arbeit=999\n");
         rasseWaehlen(1);
-        Optionen& o = gezeigt();
+        Optionen& o = optionenGezeigt();
         o.tbs_Option->setCurrentIndex(4);
         QCOMPARE(o.bef_TestReset->text(), QStringLiteral("Reset"));
         QVERIFY(!o.bef_TestReset->isHidden());
@@ -425,7 +413,7 @@ private slots:
     {
         hauptfenster(kStart + "[Grenzlinien]\nM-CI Arbeit=333\nC-CI Arbeit=444\n");
         rasseWaehlen(1);
-        Optionen& o = gezeigt();
+        Optionen& o = optionenGezeigt();
         o.tbs_Option->setCurrentIndex(4);
         // No Backup.ini: the built-in defaults.
         QTest::mouseClick(o.bef_TestReset, Qt::LeftButton);
@@ -446,7 +434,7 @@ private slots:
     {
         hauptfenster(kStart + "[Grenzlinien]\nL-CI Arbeit=205\n");
         rasseWaehlen(2);
-        Optionen& o = gezeigt();
+        Optionen& o = optionenGezeigt();
         o.txt_Linien(2)->setText(QStringLiteral("-1.25"));
         QTest::mouseClick(o.bef_OK, Qt::LeftButton);
         const QStringList werte = {"205", "920", "-125", "140", "880", "50", "-1", "0"};
@@ -491,7 +479,7 @@ private slots:
         QFETCH(QString, danach);
         hauptfenster(kStart);
         rasseWaehlen(0);
-        Optionen& o = gezeigt();
+        Optionen& o = optionenGezeigt();
         o.tbs_Option->setCurrentIndex(4);
         QLineEdit* e = nullptr;
         const int i = feld.right(1).toInt();

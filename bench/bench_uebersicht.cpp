@@ -15,6 +15,7 @@
 
 #include "main/Bild.h"
 #include "main/Bildreduktion.h"
+#include "tests/common/Testbilder.h"
 #include "main/Messen.h"
 #include "platform/Bildfeld.h"
 
@@ -132,26 +133,8 @@ QImage erzeugeBild(const Eingabe& e)
 bool schreibeKopf(const QString& datei, int breite, int hoehe)
 {
     QFile f(datei);
-    if (!f.open(QIODevice::WriteOnly))
-        return false;
-    const quint32 zeile = quint32((breite * 3 + 3) & ~3);
-    const quint32 daten = zeile * quint32(hoehe);
-    QByteArray k(54, '\0');
-    auto le32 = [&k](int pos, quint32 v) {
-        for (int i = 0; i < 4; ++i)
-            k[pos + i] = char((v >> (8 * i)) & 0xFF);
-    };
-    k[0] = 'B';
-    k[1] = 'M';
-    le32(2, 54 + daten);
-    le32(10, 54);
-    le32(14, 40);
-    le32(18, quint32(breite));
-    le32(22, quint32(hoehe));
-    k[26] = 1;
-    k[28] = 24;
-    le32(34, daten);
-    return f.write(k) == k.size();
+    const QByteArray k = Testbilder::bmpKopf(breite, hoehe);
+    return f.open(QIODevice::WriteOnly) && f.write(k) == k.size();
 }
 
 int erzeuge(const QString& datei, const Eingabe& e)

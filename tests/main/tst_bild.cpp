@@ -1,5 +1,6 @@
 // The wing picture: loading, the picture history, the overview with its darkest-pixel reduction,
 // its scroll bars and the wing labels.
+#include "../common/Testbilder.h"
 #include "../common/Testumgebung.h"
 
 #include "main/Ansicht.h"
@@ -130,22 +131,7 @@ QString schreibeBild(const QString& name, QSize groesse = QSize(60, 40), QColor 
 // A BMP header that announces a 24-bit picture of this size without any pixels.
 QString schreibeBmpKopf(const QString& name, int breite, int hoehe)
 {
-    const quint32 daten = quint32((breite * 3 + 3) & ~3) * quint32(hoehe);
-    QByteArray k(54, '\0');
-    auto le32 = [&k](int pos, quint32 v) {
-        for (int i = 0; i < 4; ++i)
-            k[pos + i] = char((v >> (8 * i)) & 0xFF);
-    };
-    k[0] = 'B';
-    k[1] = 'M';
-    le32(2, 54 + daten);
-    le32(10, 54);
-    le32(14, 40);
-    le32(18, quint32(breite));
-    le32(22, quint32(hoehe));
-    k[26] = 1;
-    k[28] = 24;
-    le32(34, daten);
+    const QByteArray k = Testbilder::bmpKopf(breite, hoehe);
     const QString pfad = QDir(bildOrdner()).filePath(name);
     Testumgebung::schreibeDatei(pfad, k);
     return pfad;

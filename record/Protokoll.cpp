@@ -5,6 +5,9 @@
 
 namespace Protokoll {
 bool ProtokollGezeichnet = false;
+bool RasseEntspricht = true;
+bool AutoBeurteilung = false;
+QDateTime DatumAenderung;
 }
 
 void ProtokollZeichnen()

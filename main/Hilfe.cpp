@@ -19,9 +19,3 @@ void InfoZeigen()
     if (Naht::ersetzt("Info"))
         return;
 }
-
-void men_Sprache_Click(int Nr)
-{
-    if (Naht::ersetzt("men_Sprache_Click", {Nr}))
-        return;
-}

@@ -4,6 +4,7 @@
 #include "../common/Testumgebung.h"
 
 #include "languages/QtTexte.h"
+#include "main/Betriebsart.h"
 #include "main/HG.h"
 #include "main/Programm.h"
 #include "main/Variablen.h"
@@ -276,6 +277,39 @@ private slots:
         QCOMPARE(hg.Liste(1)->currentRow(), -1);
         QVERIFY(!Geaendert);
         QLocale::setDefault(QLocale::c());
+    }
+
+    void modus_data()
+    {
+        QTest::addColumn<int>("vorher");
+        QTest::addColumn<int>("fluegel");  // 0 none, 1 with Hantel index, 2 list 1 holds numbers alone
+        QTest::addColumn<int>("nachher");
+        QTest::addColumn<QString>("titel");
+        QTest::newRow("mode 2, no wings") << 2 << 0 << 2 << "Alarix - Over hair not measured - 2400 dpi";
+        QTest::newRow("mode 2, wings with HI") << 2 << 1 << 1 << "Alarix - All Measurements - 2400 dpi";
+        QTest::newRow("mode 1, numbers alone") << 1 << 2 << 0 << "Alarix - Cubitalindex only - 2400 dpi";
+    }
+
+    // The operating mode follows the rebuilt lists as at loading; with no wings it stays.
+    void modus()
+    {
+        QFETCH(int, vorher);
+        QFETCH(int, fluegel);
+        QFETCH(int, nachher);
+        QFETCH(QString, titel);
+        if (fluegel != 0 && !CIListeText)
+            QSKIP("built without the results subsystem's field texts");
+        HG& hg = Testumgebung::hauptfenster();
+        waehleSprache(0);
+        Steuer::waehle(Optionen::Form().cbo_dpi, 1);
+        BetriebsartSetzen(vorher);
+        for (int i = 0; fluegel != 0 && i < kCI.size(); ++i) {
+            hg.Liste(0)->addItem(kCI[i]);
+            hg.Liste(1)->addItem(fluegel == 1 ? kHIDV[i] : kHIDV[i].left(3));
+        }
+        waehleSprache(1);
+        QCOMPARE(Haupt::Betriebsart, nachher);
+        QCOMPARE(hg.windowTitle(), titel);
     }
 
     // Without the results subsystem's field texts the lists are left as they are, never emptied.

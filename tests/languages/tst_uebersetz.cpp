@@ -217,6 +217,49 @@ private slots:
         QVERIFY(!QApplication::overrideCursor());
     }
 
+    void vorschauTexte_data()
+    {
+        QTest::addColumn<bool>("uebersetzen");
+        QTest::newRow("translation on") << true;
+        QTest::newRow("translation off") << false;
+    }
+
+    // Page 1 takes the rows as typed when the translation is on, else the language's texts; the
+    // rows are saved either way. (The page-1 composition fills the record texts.)
+    void vorschauTexte()
+    {
+        QFETCH(bool, uebersetzen);
+        Naht::ersetze(QStringLiteral("ProtokollVorschau"), [](const QVariantList&) {
+            ProtokollTexteFuellen();
+            return QVariant();
+        });
+        Optionen::Form().chk_Übersetzen->setChecked(uebersetzen);
+        Übersetz& u = editorGezeigt();
+        QTest::keyClicks(u.txt_(16), QStringLiteral("KL-U"));
+        QTest::mouseClick(u.bef_Test(1), Qt::LeftButton);
+        QCOMPARE(Protokolltexte::pKlasse, uebersetzen ? QStringLiteral("KL-U") : Texte::sKlasse);
+        QVERIFY(uebersetzung().contains(QStringLiteral("Item004=KL-U")));
+    }
+
+    // Page 2 composes nothing of its own: it shows the texts of the last page-1 composition.
+    void seite2OhneFuellen()
+    {
+        Naht::ersetze(QStringLiteral("ProtokollVorschau"), [](const QVariantList& a) {
+            if (a.value(0).toInt() != 2)
+                ProtokollTexteFuellen();
+            return QVariant();
+        });
+        Optionen::Form().chk_Übersetzen->setChecked(true);
+        Übersetz& u = editorGezeigt();
+        QTest::mouseClick(u.bef_Test(1), Qt::LeftButton);
+        const QString vorher = Protokolltexte::pSeite2;
+        QTest::keyClicks(u.txt_(29), QStringLiteral("S2"));
+        QTest::mouseClick(u.bef_Test(2), Qt::LeftButton);
+        QCOMPARE(Protokolltexte::pSeite2, vorher);
+        QTest::mouseClick(u.bef_Test(1), Qt::LeftButton);
+        QCOMPARE(Protokolltexte::pSeite2, vorher + QStringLiteral("S2"));
+    }
+
     // The move-back button brings the editor beside the main window where that stands now.
     void zurueck()
     {

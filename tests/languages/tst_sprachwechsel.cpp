@@ -26,9 +26,12 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 
-// The results subsystem's field texts, when the program is built with them.
+// The results subsystem's field texts and its window's texts, when the program is built with them.
 QString CIListeText() __attribute__((weak));
+void DBSpracheEinstellen() __attribute__((weak));
 
 using Haupt::Drohnen;
 using Haupt::Geaendert;
@@ -310,6 +313,46 @@ private slots:
         waehleSprache(1);
         QCOMPARE(Haupt::Betriebsart, nachher);
         QCOMPARE(hg.windowTitle(), titel);
+    }
+
+    // The stored yes/no and workers/drones words are converted at once; other words stay.
+    void gespeicherteWoerter()
+    {
+        if (!DBSpracheEinstellen)
+            QSKIP("built without the results window's texts");
+        Testumgebung::hauptfenster();
+        waehleSprache(0);
+        Haupt::Datenbank = Testumgebung::heim() + QStringLiteral("/Wabenhof/Woerter.wdb");
+        QVERIFY(Testumgebung::ergebnisdatei(Haupt::Datenbank, {{"1", "2024-05-01 10:00:00"},
+                                                               {"2", "2024-05-02 10:00:00"},
+                                                               {"3", "2024-05-03 10:00:00"}}));
+        const QList<QPair<QString, QString>> vorher = {{"Ja", "Arbeiter"}, {"Nein", "Drohnen"}, {"Ja", "Bienen"}};
+        const QList<QPair<QString, QString>> nachher = {{"Yes", "Workers"}, {"No", "Drones"}, {"Yes", "Bienen"}};
+        auto zeilen = [](const QList<QPair<QString, QString>>* setzen) {
+            QList<QPair<QString, QString>> l;
+            {
+                QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("woerter"));
+                db.setDatabaseName(Haupt::Datenbank);
+                db.open();
+                for (int i = 0; setzen && i < setzen->size(); ++i) {
+                    QSqlQuery q(db);
+                    q.prepare(QStringLiteral("UPDATE Ergebnisse SET ERGEBNIS = ?, A_D = ? WHERE U_NR = ?"));
+                    q.addBindValue(setzen->at(i).first);
+                    q.addBindValue(setzen->at(i).second);
+                    q.addBindValue(QString::number(i + 1));
+                    q.exec();
+                }
+                QSqlQuery q(QStringLiteral("SELECT ERGEBNIS, A_D FROM Ergebnisse ORDER BY U_NR"), db);
+                while (q.next())
+                    l.append({q.value(0).toString(), q.value(1).toString()});
+                db.close();
+            }
+            QSqlDatabase::removeDatabase(QStringLiteral("woerter"));
+            return l;
+        };
+        QCOMPARE(zeilen(&vorher), vorher);
+        waehleSprache(1);
+        QCOMPARE(zeilen(nullptr), nachher);
     }
 
     // Without the results subsystem's field texts the lists are left as they are, never emptied.

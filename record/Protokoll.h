@@ -34,6 +34,9 @@ extern float YNachTitel;
 // Font size of the wing lists, already in drawing units.
 extern qint16 ListenSchrift;
 
+// Back to the state at start: flags, change date and the frame (Massstab is the charts').
+void Zuruecksetzen();
+
 // Twips in a millimetre, everywhere in the record.
 constexpr double TwipsJeMm = 56.7;
 

@@ -18,6 +18,17 @@ float SpalteRechts = 0;
 float YNachTitel = 0;
 qint16 ListenSchrift = 0;
 
+void Zuruecksetzen()
+{
+    ProtokollGezeichnet = false;
+    RasseEntspricht = true;
+    AutoBeurteilung = false;
+    DatumAenderung = QDateTime();
+    SeitenBreite = SeitenHoehe = RandLinks = RandOben = RandRechts = RandUnten = 0;
+    SpalteRechts = YNachTitel = 0;
+    ListenSchrift = 0;
+}
+
 void DruckerrahmenSetzen(const QSizeF& seiteTwips)
 {
     Diagramme::Massstab = 1.0f;

@@ -1,5 +1,6 @@
 #pragma once
 #include <QString>
+#include <QtGlobal>
 
 class Zeichenziel;
 
@@ -17,8 +18,20 @@ enum class Seitenwahl {
 // (Optionen.opt_Betriebsart(2)). neueSeite is called between two pages of one job.
 void SeitenZeichnen(Zeichenziel& Ziel, Seitenwahl Wahl, void (*neueSeite)(Zeichenziel&) = nullptr);
 
+// A surface as a seam argument (tests tell which surface a composer drew on).
+qulonglong Zielkennung(const Zeichenziel& Ziel);
+
 // Record page 1.
 void Seite1Drucken(Zeichenziel& Ziel);
+// The coordinate window that puts the cubital-index curve into page 1's right column below y
+// (S the right column, R the right margin, H the page height), in single precision.
+struct Kurvenfenster {
+    float x1, y1, x2, y2;
+};
+Kurvenfenster KurvenfensterSeite1(float S, float R, float H, float Y);
+// The wing list's line for a CIZeile: wing number, CI and class found by the list's class word,
+// labelled with the record texts pCI and pKlasse.
+QString ListenzeileCI(const QString& zeile, const QString& klassenwort, const QString& pCI, const QString& pKlasse);
 void ListeCIDrucken(Zeichenziel& Ziel);
 void KoeniginDrucken(Zeichenziel& Ziel);
 QString ZuchtbuchNummer();

@@ -2,6 +2,7 @@
 
 #include "main/HG.h"
 #include "main/Variablen.h"
+#include "main/texts/Texte.h"
 #include "platform/Aufnahmeziel.h"
 #include "record/Protokoll.h"
 
@@ -16,7 +17,12 @@ QStringList fluegel(const QList<QPair<int, int>>& verteilung)
     for (const auto& [klasse, anzahl] : verteilung)
         for (int i = 0; i < anzahl; ++i) {
             ++nr;
-            zeilen.append(QStringLiteral("%1  CI=2,%2  Klasse %3,0").arg(nr, 3, 10, QLatin1Char('0')).arg(10 + klasse * 3).arg(klasse));
+            zeilen.append(QStringLiteral("%1  %2=2,%3  %4 %5,0")
+                              .arg(nr, 3, 10, QLatin1Char('0'))
+                              .arg(Texte::sCI.isEmpty() ? QStringLiteral("CI") : Texte::sCI)
+                              .arg(10 + klasse * 3)
+                              .arg(Texte::sKlasse.isEmpty() ? QStringLiteral("Klasse") : Texte::sKlasse)
+                              .arg(klasse));
         }
     return zeilen;
 }

@@ -8,7 +8,8 @@ class Aufnahmeziel;
 
 // Fixtures of the record tests.
 namespace Protokollhilfe {
-// German CIZeile lines for (class, number of wings) pairs, numbered from 001.
+// CIZeile lines in the current language's words for (class, number of wings) pairs, numbered
+// from 001.
 QStringList fluegel(const QList<QPair<int, int>>& verteilung);
 // The main window's wing lists set to these wings (Liste(1) the numbers alone).
 void fluegelSetzen(HG& hg, const QList<QPair<int, int>>& verteilung);

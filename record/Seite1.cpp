@@ -114,9 +114,11 @@ void SeitenZeichnen(Zeichenziel& Ziel, Seitenwahl Wahl, void (*neueSeite)(Zeiche
     if (Naht::ersetzt("SeitenZeichnen", {Zielkennung(Ziel), int(Wahl)}))
         return;
     // Operating mode 2's one-page record and page 2 take their rows here when they exist.
-    if (Wahl == Seitenwahl::Seite1 || Wahl == Seitenwahl::Seite1Und2)
-        Seite1Drucken(Ziel);
-    (void)neueSeite;
+    if (Wahl == Seitenwahl::Seite2)
+        return;
+    Seite1Drucken(Ziel);
+    if (Wahl == Seitenwahl::Seite1Und2 && neueSeite)
+        neueSeite(Ziel);
 }
 
 void Seite1Drucken(Zeichenziel& Ziel)

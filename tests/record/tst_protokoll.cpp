@@ -151,7 +151,7 @@ void TestProtokoll::flaggenBeiJederZusammenstellungNeu()
     Aufnahmeziel z = Protokollhilfe::a4Seite();
     Seite1Drucken(z);
     QVERIFY(!Protokoll::RasseEntspricht);
-    const auto urteil = [&] { return Textzeilen::finde(Textzeilen::zeilen(z), QStringLiteral("Rasse Carnica")); };
+    const auto urteil = [&] { return Textzeilen::finde(z, QStringLiteral("Rasse Carnica")); };
     QVERIFY(urteil());
     QVERIFY(urteil()->laeufe[0].fett);
 
@@ -164,7 +164,7 @@ void TestProtokoll::flaggenBeiJederZusammenstellungNeu()
     QCOMPARE(hg.txt_Ergebnis->text(), ja);
     QVERIFY(urteil());
     QVERIFY(!urteil()->laeufe[0].fett);
-    const auto klassen = Textzeilen::finde(Textzeilen::zeilen(z), QStringLiteral("Klasse 15-17 = "));
+    const auto klassen = Textzeilen::finde(z, QStringLiteral("Klasse 15-17 = "));
     QVERIFY(klassen);
     QCOMPARE(klassen->fett(), QString());
 }
@@ -178,7 +178,7 @@ void TestProtokoll::urteilAusDruecktKeineKlassenzeile()
     Seite1Drucken(z);
     QVERIFY(!Protokoll::AutoBeurteilung);
     QCOMPARE(hg.txt_Ergebnis->text(), QString());
-    QVERIFY(!Textzeilen::finde(Textzeilen::zeilen(z), QStringLiteral("Klasse 15-17")));
+    QVERIFY(!Textzeilen::finde(z, QStringLiteral("Klasse 15-17")));
     // The partly checked box is not "on" either.
     Optionen::Form().chk_Beurteilung->setCheckState(Qt::PartiallyChecked);
     ProtokollZeichnen();
@@ -244,8 +244,7 @@ void TestProtokoll::mittelwertEinerLeerenListe()
     hg.Liste(1)->clear();
     z.leeren();
     Seite1Drucken(z);
-    const auto zeilen = Textzeilen::zeilen(z);
-    const auto formel = Textzeilen::finde(zeilen, QStringLiteral("J = "));
+    const auto formel = Textzeilen::finde(z, QStringLiteral("J = "));
     QVERIFY(formel);
     QVERIFY2(formel->text().endsWith(QStringLiteral(" / J = ")), qPrintable(formel->text()));
 }

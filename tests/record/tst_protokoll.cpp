@@ -80,6 +80,7 @@ private slots:
     void durchDieEchtenHandler();
     void optionenOkSetztNichts();
     void mittelwertEinerLeerenListe();
+    void urteilUmbrochenInDerSpalte();
 };
 
 void TestProtokoll::aufFrischemFensterMitNullrahmen_data()
@@ -247,6 +248,34 @@ void TestProtokoll::mittelwertEinerLeerenListe()
     const auto formel = Textzeilen::finde(z, QStringLiteral("J = "));
     QVERIFY(formel);
     QVERIFY2(formel->text().endsWith(QStringLiteral(" / J = ")), qPrintable(formel->text()));
+}
+
+void TestProtokoll::urteilUmbrochenInDerSpalte()
+{
+    HG& hg = fenster();
+    Aufnahmeziel z = Protokollhilfe::a4Seite();
+    using namespace Protokoll;
+    AutoBeurteilung = true;
+    RasseEntspricht = false;
+    SpalteRechts = 70;
+    RandRechts = 110;
+    Protokollschrift(z, 10);
+    hg.txt_Ergebnis->setText(nein + QStringLiteral("  zwei"));
+    BeurteilungDrucken(z);
+    QStringList zeilen;
+    for (const Aufnahmeziel::Eintrag& e : z.eintraege(Aufnahmeziel::Eintrag::Text)) {
+        QCOMPARE(e.x1, 70.0);
+        QVERIFY(e.x2 <= 110);
+        QVERIFY(e.fett);
+        zeilen.append(e.text);
+    }
+    QCOMPARE(zeilen.takeFirst(), QStringLiteral("Beurteilung:"));
+    QVERIFY(zeilen.size() >= 2);
+    // One blank becomes the break; the double blank inside the remark stays.
+    QCOMPARE(zeilen.join(QLatin1Char(' ')), nein + QStringLiteral("  zwei"));
+    for (const QString& t : zeilen)
+        QVERIFY(!t.startsWith(QLatin1Char(' ')) || t == QStringLiteral(" zwei"));
+    QVERIFY(!z.FontBold);
 }
 
 ALARIX_TEST_MAIN(TestProtokoll)

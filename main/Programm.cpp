@@ -207,5 +207,5 @@ void ProgrammZuruecksetzen()
     Ablauf::Normalzeiger();
     ErgebnisdateiSchliessen();
     Uebersetzungsspeicher::Beenden();
-    Protokoll::ProtokollGezeichnet = false;
+    Protokoll::Zuruecksetzen();
 }

@@ -218,5 +218,5 @@ void ProgrammZuruecksetzen()
     Ablauf::Normalzeiger();
     ErgebnisdateiSchliessen();
     Uebersetzungsspeicher::Beenden();
-    Protokoll::ProtokollGezeichnet = false;
+    Protokoll::Zuruecksetzen();
 }

@@ -1,6 +1,7 @@
 // Printing against the private CUPS scheduler that scripts/test starts (file queues RecA and
 // RecB): the chosen printer becomes the user's own default, the print reaches its queue, the
 // user's options of the other printer survive, and shut-down puts the old default back.
+#include "../common/Pdf.h"
 #include "../common/Testumgebung.h"
 
 #include "main/HG.h"
@@ -19,6 +20,7 @@
 #include <QFile>
 #include <QProcess>
 #include <QRadioButton>
+#include <QRegularExpression>
 
 namespace {
 // Runs a program (no shell) with the test's environment; its standard output, "" on failure.
@@ -84,6 +86,19 @@ private slots:
         QCOMPARE(Drucker::DeviceName(), QStringLiteral("RecB"));
         QVERIFY(lauf(QStringLiteral("lpoptions"), {QStringLiteral("-p"), QStringLiteral("RecA")})
                     .contains(QStringLiteral("sides=two-sided-long-edge")));
+        // The job reaches RecB's queue: a whole PDF of two pages with page 2's header.
+        QByteArray pdf;
+        for (int i = 0; i < 200; ++i) {
+            pdf = Testumgebung::leseDatei(ausgabe(QStringLiteral("RecB")));
+            if (pdf.startsWith("%PDF-") && pdf.trimmed().endsWith("%%EOF"))
+                break;
+            QTest::qWait(100);
+        }
+        QVERIFY2(pdf.startsWith("%PDF-") && pdf.trimmed().endsWith("%%EOF"), pdf.left(40).constData());
+        QVERIFY(QRegularExpression(QStringLiteral("Pages:\\s+2\\b")).match(Pdf::info(ausgabe(QStringLiteral("RecB")))).hasMatch());
+        QVERIFY(Pdf::zusammengezogen(Pdf::text(ausgabe(QStringLiteral("RecB")), {QStringLiteral("-f"), QStringLiteral("2")}))
+                    .contains(QStringLiteral("- Seite 2 Merkmalsuntersuchung Nr.")));
+        QCOMPARE(Testumgebung::leseDatei(ausgabe(QStringLiteral("RecA"))).size(), 0);
 
         // Shut-down's printer step.
         Naht::ersetze(QStringLiteral("UntersuchungSpeichern"), [](const QVariantList&) { return QVariant(true); });

@@ -1,5 +1,6 @@
 // The judgement composition on the real main window: ProtokollZeichnen after each kind of change,
 // the judgement box and its changed flag, the flags of the judgement and the zero frame.
+#include "tests/common/Protokollhilfe.h"
 #include "tests/common/Testumgebung.h"
 #include "tests/common/Textzeilen.h"
 
@@ -46,22 +47,6 @@ QByteArray einstellungen()
     return ini;
 }
 
-// The 10-wing peak set: classes 15:3, 16:1, 17:4, 18:2.
-void peakSet(HG& hg)
-{
-    QStringList z;
-    int nr = 0;
-    for (auto [klasse, n] : {std::pair{15, 3}, {16, 1}, {17, 4}, {18, 2}})
-        for (int i = 0; i < n; ++i)
-            z.append(QStringLiteral("%1  CI=2,%2  Klasse %3,0").arg(++nr, 3, 10, QLatin1Char('0')).arg(klasse * 3).arg(klasse));
-    hg.Liste(0)->clear();
-    hg.Liste(0)->addItems(z);
-    hg.Liste(1)->clear();
-    for (const QString& s : z)
-        hg.Liste(1)->addItem(s.left(3));
-    Haupt::FluegelNr = nr;
-}
-
 bool endlich(const Aufnahmeziel::Eintrag& e)
 {
     return std::isfinite(e.x1) && std::isfinite(e.y1) && std::isfinite(e.x2) && std::isfinite(e.y2)
@@ -79,7 +64,7 @@ class TestProtokoll : public QObject {
         Texte::SprachtabelleFuellen(0);
         HG& hg = Testumgebung::hauptfenster(einstellungen());
         Steuer::waehle(hg.cbo_Rasse, 0);
-        peakSet(hg);
+        Protokollhilfe::fluegelSetzen(hg, Protokollhilfe::peakSet());
         return hg;
     }
 
@@ -163,9 +148,7 @@ void TestProtokoll::geaendertNurBeiAnderemSatz()
 void TestProtokoll::flaggenBeiJederZusammenstellungNeu()
 {
     HG& hg = fenster();
-    Aufnahmeziel z(4961, 7016, 600);
-    z.setScaleMode(6);
-    Protokoll::DruckerrahmenSetzen(QSizeF(11905.5, 16837.8));
+    Aufnahmeziel z = Protokollhilfe::a4Seite();
     Seite1Drucken(z);
     QVERIFY(!Protokoll::RasseEntspricht);
     const auto urteil = [&] { return Textzeilen::finde(Textzeilen::zeilen(z), QStringLiteral("Rasse Carnica")); };
@@ -191,9 +174,7 @@ void TestProtokoll::urteilAusDruecktKeineKlassenzeile()
     HG& hg = fenster();
     Steuer::setzeWert(Optionen::Form().chk_Beurteilung, 0);
     hg.txt_Ergebnis->setText(QStringLiteral("Mein Text"));
-    Aufnahmeziel z(4961, 7016, 600);
-    z.setScaleMode(6);
-    Protokoll::DruckerrahmenSetzen(QSizeF(11905.5, 16837.8));
+    Aufnahmeziel z = Protokollhilfe::a4Seite();
     Seite1Drucken(z);
     QVERIFY(!Protokoll::AutoBeurteilung);
     QCOMPARE(hg.txt_Ergebnis->text(), QString());
@@ -252,9 +233,7 @@ void TestProtokoll::mittelwertEinerLeerenListe()
 {
     HG& hg = fenster();
     hg.txt_ErgebnisPanzer->setText(QStringLiteral("O=30%  E=70%  1R=0%  2R=0%"));
-    Aufnahmeziel z(4961, 7016, 600);
-    z.setScaleMode(6);
-    Protokoll::DruckerrahmenSetzen(QSizeF(11905.5, 16837.8));
+    Aufnahmeziel z = Protokollhilfe::a4Seite();
     Seite1Drucken(z);
     QVERIFY(!Diagramme::JWert.isEmpty());
     hg.Liste(0)->clear();

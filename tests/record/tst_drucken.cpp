@@ -17,6 +17,7 @@
 #include "settings/Optionen.h"
 
 #include <QComboBox>
+#include <QDir>
 #include <QLabel>
 #include <QPointer>
 #include <QRadioButton>
@@ -207,6 +208,24 @@ private slots:
         QCOMPARE(Standarddrucker::Test::aufrufe(), QStringList{"RecB"});
         QCOMPARE(seiten, QVariantList{0});
         QVERIFY(!Drucken_::Geladen());
+    }
+
+    // Without a printer the system lists (no scheduler here), the print draws nothing, writes no
+    // file anywhere and still clears the hint, the hourglass and the dialog.
+    void keinBrauchbarerDrucker()
+    {
+        Naht::alleZuruecksetzen();
+        Drucken_& d = gezeigt();
+        Steuer::waehle(d.cbo_Drucker, 1);
+        const QStringList tempVorher = QDir::temp().entryList(QDir::Files);
+        const QStringList hierVorher = QDir::current().entryList(QDir::Files);
+        d.Druckstart();
+        QCOMPARE(QDir::temp().entryList(QDir::Files), tempVorher);
+        QCOMPARE(QDir::current().entryList(QDir::Files), hierVorher);
+        QCOMPARE(HG::Form().lab_H->text(), QString());
+        QVERIFY(!QApplication::overrideCursor());
+        QVERIFY(!Drucken_::Geladen());
+        QCOMPARE(Drucker::DeviceName(), QStringLiteral("RecB"));
     }
 
     // A second Druckstart while one runs, or once the dialog began to unload, does nothing.

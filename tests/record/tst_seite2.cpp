@@ -12,11 +12,15 @@
 #include "main/texts/Texte.h"
 #include "platform/Aufnahmeziel.h"
 #include "platform/Druckerziel.h"
+#include "platform/Meldung.h"
 #include "platform/Naht.h"
 #include "platform/Steuer.h"
 #include "record/Druckauftrag.h"
 #include "record/Protokoll.h"
 #include "record/Seite2.h"
+#include "record/Vorschau.h"
+#include "main/Ansicht.h"
+#include "platform/Bildfeld.h"
 #include "settings/Einstellungen.h"
 #include "settings/Optionen.h"
 
@@ -27,7 +31,11 @@
 #include <QPageLayout>
 #include <QPageSize>
 #include <QRadioButton>
+#include <QRegularExpression>
+#include <QScrollBar>
 #include <QTemporaryDir>
+#include <QTimer>
+#include <QDir>
 
 #include <cmath>
 #include <memory>
@@ -534,6 +542,57 @@ private slots:
         QCOMPARE(ist, aufrufe);
     }
 
+    // Every surface asks the same chooser: page 2 only for preview page 2, the one-page record for
+    // page 1 in mode 2.
+    void vorschauUndSchmierblatt_data()
+    {
+        QTest::addColumn<int>("seite");  // 99: the scratch composition
+        QTest::addColumn<bool>("modus2");
+        QTest::addColumn<QString>("komponist");
+        for (bool m2 : {false, true}) {
+            const QString seite1 = m2 ? QStringLiteral("Seite1CIDVDrucken") : QStringLiteral("Seite1Drucken");
+            const char* modus = m2 ? ", mode 2" : "";
+            for (int seite : {1, 3, 0, -1})
+                QTest::addRow("preview %d%s", seite, modus) << seite << m2 << seite1;
+            QTest::addRow("preview 2%s", modus) << 2 << m2 << "Seite2Drucken";
+            QTest::addRow("scratch%s", modus) << 99 << m2 << seite1;
+        }
+    }
+
+    void vorschauUndSchmierblatt()
+    {
+        QFETCH(int, seite);
+        QFETCH(bool, modus2);
+        QFETCH(QString, komponist);
+        HG& hg = fenster();
+        Steuer::waehle(Optionen::Form().opt_Betriebsart(modus2 ? 2 : 1));
+        Testumgebung::nahtLeer({"Seite1Drucken", "Seite1CIDVDrucken", "Seite2Drucken"});
+        Naht::aufzeichnen(true);
+        Naht::leeren();
+        if (seite == 99)
+            ProtokollZeichnen();
+        else
+            ProtokollVorschau(seite);
+        const Zeichenziel& flaeche = seite == 99 ? static_cast<const Zeichenziel&>(*hg.pic_Test) : *hg.pic_Protokoll;
+        const QStringList log = Naht::protokollMitArgumenten().filter(QRegularExpression(QStringLiteral("^Seite[12]")));
+        QCOMPARE(log, QStringList{komponist + QLatin1Char('(') + QString::number(Zielkennung(flaeche)) + QLatin1Char(')')});
+    }
+
+    // "Vorschau 2" in the main window: page 2 on the preview picture, the corner box hidden, the
+    // vertical bar exactly when the page is taller than the list panel.
+    void ansichtVorschau2()
+    {
+        HG& hg = fenster();
+        hg.show();
+        Naht::aufzeichnen(true);
+        AnsichtEinstellen(QStringLiteral("Vorschau 2"));
+        QVERIFY(Naht::protokollMitArgumenten().contains(QStringLiteral("ProtokollVorschau(2)")));
+        QVERIFY(Naht::protokoll().contains(QStringLiteral("Seite2Drucken")));
+        QVERIFY(!hg.pic_Protokoll->isHidden());
+        QVERIFY(hg.pic_scrollV->isHidden());
+        QCOMPARE(!hg.VScrollV->isHidden(), Steuer::hoehe(hg.pic_HG) - 60 < Steuer::hoehe(hg.pic_Protokoll));
+    }
+
     // Mode 2's judgement is the same on the zero-frame scratch picture, the preview and a print.
     void gleichesUrteilAufJederFlaeche()
     {
@@ -592,6 +651,48 @@ private slots:
             }
         QVERIFY(links > 0 && rechts > 0);
         QVERIFY2(std::fabs((links + rechts) / 2 - 297.6) < 2, qPrintable(QString::number((links + rechts) / 2)));
+    }
+
+    // A chart redraw while the letterhead's message is up (a nested loop would run one) or from a
+    // timer between the pages changes nothing the pages use.
+    void druckMitMeldung_data()
+    {
+        QTest::addColumn<bool>("zeitgeber");
+        QTest::newRow("during the message") << false;
+        QTest::newRow("between the pages") << true;
+    }
+
+    void druckMitMeldung()
+    {
+        QFETCH(bool, zeitgeber);
+        fenster();
+        Naht::alleZuruecksetzen();
+        Optionen& o = Optionen::Form();
+        Steuer::waehle(o.opt_Protokoll(1));
+        Steuer::waehle(o.opt_Verband(2));
+        o.txt_Arbeit(2)->setText(QDir::tempPath() + QStringLiteral("/alarix-gibt-es-nicht/logo.bmp"));
+        int meldungen = 0;
+        Meldung::Test::beiMeldung([&](const Meldung::Eintrag&) {
+            ++meldungen;
+            if (zeitgeber)
+                QTimer::singleShot(0, [] { KurvenZeichnen(); });
+            else
+                KurvenZeichnen();
+        });
+        Aufnahmeziel z(100, 100, 96);
+        Druckauftrag::Test::ziel(&z);
+        Naht::aufzeichnen(true);
+        ProtokollDrucken(2);
+        QVERIFY(meldungen >= 1);
+        QCOMPARE(Naht::protokoll().count(QStringLiteral("NewPage")), 1);
+        bool titel16 = false;
+        for (const auto& e : z.eintraege(Aufnahmeziel::Eintrag::Text))
+            titel16 = titel16 || (e.fett && e.groesse == 16.0);
+        QVERIFY(titel16);
+        const auto* kopf = z.findeText(QStringLiteral("- Seite 2   Merkmalsuntersuchung Nr. 017QQ2009 -"));
+        QVERIFY(kopf);
+        QCOMPARE(kopf->groesse, 10.0);
+        QCOMPARE(Diagramme::Massstab, 1.0f);
     }
 
     // The frame is the printer's A4 page whatever page the printer had; the preview after it

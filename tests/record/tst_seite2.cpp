@@ -483,6 +483,61 @@ private slots:
             QVERIFY(endlich(e));
     }
 
+    // The diagram's window hangs on YNachTitel taken as a curve coordinate, not on where the curve
+    // ended: the class-check line moves the curve, not the diagram.
+    void einseitigDiagrammfenster()
+    {
+        fenster(8, 0);
+        Optionen& o = Optionen::Form();
+        Steuer::waehle(o.opt_Betriebsart(2));
+        struct Lauf {
+            double kurveOben = 0, cidvOben = 0;
+            std::unique_ptr<Aufnahmeziel> z;
+            qsizetype kurveVon = 0, kurveBis = 0, cidvVon = 0, cidvBis = 0;
+        };
+        Lauf laeufe[2];
+        for (int i = 0; i < 2; ++i) {
+            Lauf& l = laeufe[i];
+            o.chk_Beurteilung->setCheckState(i == 0 ? Qt::Checked : Qt::Unchecked);
+            l.z = seite(1.0f);
+            Aufnahmeziel* z = l.z.get();
+            Naht::ersetze(QStringLiteral("ZeichneKurveCI"), [&l, z](const QVariantList&) {
+                l.kurveOben = z->ScaleTop();
+                l.kurveVon = z->eintraege().size();
+                ZeichneKurveCI(*z, Diagramme::Umgebung::aktuelle(*z));
+                l.kurveBis = z->eintraege().size();
+                return QVariant();
+            });
+            Naht::ersetze(QStringLiteral("ZeichneCIDV"), [&l, z](const QVariantList&) {
+                l.cidvOben = z->ScaleTop();
+                l.cidvVon = z->eintraege().size();
+                ZeichneCIDV(*z, Diagramme::Umgebung::aktuelle(*z));
+                l.cidvBis = z->eintraege().size();
+                return QVariant();
+            });
+            Seite1CIDVDrucken(*z);
+        }
+        QVERIFY(std::fabs(laeufe[0].kurveOben - laeufe[1].kurveOben) > 0.05);
+        QVERIFY(std::fabs(laeufe[0].cidvOben - laeufe[1].cidvOben) < 0.001);
+        const Lauf& l = laeufe[0];
+        const auto* dv = l.z->findeText(QStringLiteral("Cubitalindex und Discoidalverschiebung:"));
+        const auto* koerper = l.z->findeText(QString::fromUtf8("Körper-Merkmale:"));
+        QVERIFY(dv && koerper);
+        const double mmJePx = 25.4 / 300;
+        const auto& e = l.z->eintraege();
+        for (qsizetype i = l.kurveVon; i < l.kurveBis; ++i)
+            if (e[i].art == Aufnahmeziel::Eintrag::Linie)
+                QVERIFY(std::max(e[i].geraet.top(), e[i].geraet.bottom()) * mmJePx <= dv->y1);
+        int linien = 0;
+        for (qsizetype i = l.cidvVon; i < l.cidvBis; ++i)
+            if (e[i].art == Aufnahmeziel::Eintrag::Linie) {
+                ++linien;
+                QVERIFY(std::min(e[i].geraet.top(), e[i].geraet.bottom()) * mmJePx >= dv->y1);
+                QVERIFY(std::max(e[i].geraet.top(), e[i].geraet.bottom()) * mmJePx <= koerper->y1);
+            }
+        QVERIFY(linien > 0);
+    }
+
     void einseitigSechzig_data()
     {
         QTest::addColumn<float>("m");

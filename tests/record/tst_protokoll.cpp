@@ -206,6 +206,10 @@ void TestProtokoll::durchDieEchtenHandler()
     QCOMPARE(hg.txt_Ergebnis->text(), QStringLiteral("Entspricht nicht den Merkmalen der Rasse Mellifera."));
     QVERIFY(!Protokoll::RasseEntspricht);
 
+    // "Entfernen" in count mode clears the counts: the sample matches again.
+    QTest::mouseClick(hg.bef_Lösch, Qt::LeftButton);
+    QCOMPARE(hg.txt_Ergebnis->text(), QStringLiteral("Entspricht den Merkmalen der Rasse Mellifera."));
+
     // Deleting all wings empties the box.
     Meldung::Test::antworte(Meldung::Antwort::Ja);
     men_Bearbeiten_Click(11);

@@ -17,20 +17,22 @@ void standardDruckerSetzen(const QString& Name, bool Erzwingen, bool Auswahl)
             Standarddrucker::setzeBenutzerStandard(QString());
         return;
     }
-    if (!Standarddrucker::alle().contains(Name, Qt::CaseSensitive))
+    // One look at the destinations (CUPS may browse the network for each).
+    const QStringList alle = Standarddrucker::alle();
+    if (!alle.contains(Name, Qt::CaseSensitive))
         return;
     Standarddrucker::setzeBenutzerStandard(Name);  // a failed write goes unnoticed
     BenutzerStandardGeschrieben = true;
     if (Drucker::DeviceName() != Name)
-        DruckerWaehlen(Name);
+        DruckerWaehlen(Name, &alle);
 }
 }
 
-void DruckerWaehlen(const QString& Name)
+void DruckerWaehlen(const QString& Name, const QStringList* Alle)
 {
     if (Naht::ersetzt("DruckerWaehlen", {Name}))
         return;
-    if (Standarddrucker::alle().contains(Name, Qt::CaseSensitive))
+    if ((Alle ? *Alle : Standarddrucker::alle()).contains(Name, Qt::CaseSensitive))
         Drucker::setzeDeviceName(Name);
 }
 

@@ -16,6 +16,7 @@ extern bool BenutzerStandardGeschrieben;
 }
 
 // Makes the destination of that exact name the program's printer; any other name leaves it.
-void DruckerWaehlen(const QString& Name);
+// Alle: the destinations when the caller has just read them.
+void DruckerWaehlen(const QString& Name, const QStringList* Alle = nullptr);
 // Fills the printer list with the names that are not blank (untrimmed, in order), no selection.
 void ListeFuellen(const QStringList& Namen, QComboBox* Liste);

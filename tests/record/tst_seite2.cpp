@@ -447,6 +447,34 @@ private slots:
         QVERIFY(RasseEntspricht);
     }
 
+    // Drones are checked against the drones' limit.
+    void einseitigDrohnen_data()
+    {
+        QTest::addColumn<QString>("drohnenGrenze");
+        QTest::addColumn<bool>("entspricht");
+        QTest::newRow("drones' limit 0,50") << "0,50" << false;
+        QTest::newRow("drones' limit 9,00") << "9,00" << true;
+    }
+
+    void einseitigDrohnen()
+    {
+        QFETCH(QString, drohnenGrenze);
+        QFETCH(bool, entspricht);
+        HG& hg = fenster(8, 0);
+        fluegel(hg, 8, 0, QStringLiteral("+1,0"));
+        Optionen& o = Optionen::Form();
+        Steuer::waehle(o.opt_Betriebsart(2));
+        Haupt::Drohnen = true;
+        o.txt_Linien(2)->setText(QStringLiteral("9,00"));
+        o.txt_Linien(5)->setText(drohnenGrenze);
+        Naht::ersetze(QStringLiteral("CIKlassenPruefen"), [](const QVariantList&) { return QVariant(); });
+        Naht::ersetze(QStringLiteral("KoerperMerkmaleDrohnen"), [](const QVariantList&) { return QVariant(); });
+        auto z = seite(1.0f);
+        Seite1CIDVDrucken(*z);
+        Haupt::Drohnen = false;
+        QCOMPARE(RasseEntspricht, entspricht);
+    }
+
     void layoutEinseitig_data()
     {
         QTest::addColumn<float>("m");

@@ -18,12 +18,13 @@
 namespace Koerpermerkmale {
 
 namespace {
-// One class: the key searched, the item printed before the share and the formula's item.
+// One class: the key searched in the result text and its short name, which the printed item
+// (" O = ") and the formula item ("30 O") are made of.
 struct Klasse {
     const char* schluessel;
     const char* formel;
 };
-// The characteristics of a caste in print order; the printed item is " " & formel & " = ".
+// The characteristics of a caste in print order.
 const QList<QList<Klasse>>& tabelle(bool drohnen)
 {
     static const QList<QList<Klasse>> arbeiterinnen = {

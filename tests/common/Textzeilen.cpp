@@ -36,11 +36,11 @@ QList<Zeile> zeilen(const Aufnahmeziel& ziel)
     return liste;
 }
 
-const Zeile* finde(const QList<Zeile>& zeilen, const QString& teil)
+std::optional<Zeile> finde(const Aufnahmeziel& ziel, const QString& teil)
 {
-    for (const Zeile& z : zeilen)
+    for (const Zeile& z : zeilen(ziel))
         if (z.text().contains(teil))
-            return &z;
-    return nullptr;
+            return z;
+    return std::nullopt;
 }
 }

@@ -2,6 +2,8 @@
 #include <QList>
 #include <QString>
 
+#include <optional>
+
 class Aufnahmeziel;
 
 // The texts a recording target received, grouped into lines by their top y (in the scale of the
@@ -24,6 +26,6 @@ struct Zeile {
     QString fett() const;
 };
 QList<Zeile> zeilen(const Aufnahmeziel& ziel);
-// The first line whose text contains teil; nullptr when none.
-const Zeile* finde(const QList<Zeile>& zeilen, const QString& teil);
+// The first line of the target's texts that contains teil (a copy); none when there is none.
+std::optional<Zeile> finde(const Aufnahmeziel& ziel, const QString& teil);
 }

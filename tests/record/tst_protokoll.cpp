@@ -80,6 +80,7 @@ private slots:
     void durchDieEchtenHandler();
     void optionenOkSetztNichts();
     void mittelwertEinerLeerenListe();
+    void urteilUmbrochenInDerSpalte();
 };
 
 void TestProtokoll::aufFrischemFensterMitNullrahmen_data()
@@ -151,7 +152,7 @@ void TestProtokoll::flaggenBeiJederZusammenstellungNeu()
     Aufnahmeziel z = Protokollhilfe::a4Seite();
     Seite1Drucken(z);
     QVERIFY(!Protokoll::RasseEntspricht);
-    const auto urteil = [&] { return Textzeilen::finde(Textzeilen::zeilen(z), QStringLiteral("Rasse Carnica")); };
+    const auto urteil = [&] { return Textzeilen::finde(z, QStringLiteral("Rasse Carnica")); };
     QVERIFY(urteil());
     QVERIFY(urteil()->laeufe[0].fett);
 
@@ -164,7 +165,7 @@ void TestProtokoll::flaggenBeiJederZusammenstellungNeu()
     QCOMPARE(hg.txt_Ergebnis->text(), ja);
     QVERIFY(urteil());
     QVERIFY(!urteil()->laeufe[0].fett);
-    const auto klassen = Textzeilen::finde(Textzeilen::zeilen(z), QStringLiteral("Klasse 15-17 = "));
+    const auto klassen = Textzeilen::finde(z, QStringLiteral("Klasse 15-17 = "));
     QVERIFY(klassen);
     QCOMPARE(klassen->fett(), QString());
 }
@@ -178,7 +179,7 @@ void TestProtokoll::urteilAusDruecktKeineKlassenzeile()
     Seite1Drucken(z);
     QVERIFY(!Protokoll::AutoBeurteilung);
     QCOMPARE(hg.txt_Ergebnis->text(), QString());
-    QVERIFY(!Textzeilen::finde(Textzeilen::zeilen(z), QStringLiteral("Klasse 15-17")));
+    QVERIFY(!Textzeilen::finde(z, QStringLiteral("Klasse 15-17")));
     // The partly checked box is not "on" either.
     Optionen::Form().chk_Beurteilung->setCheckState(Qt::PartiallyChecked);
     ProtokollZeichnen();
@@ -244,10 +245,37 @@ void TestProtokoll::mittelwertEinerLeerenListe()
     hg.Liste(1)->clear();
     z.leeren();
     Seite1Drucken(z);
-    const auto zeilen = Textzeilen::zeilen(z);
-    const auto formel = Textzeilen::finde(zeilen, QStringLiteral("J = "));
+    const auto formel = Textzeilen::finde(z, QStringLiteral("J = "));
     QVERIFY(formel);
     QVERIFY2(formel->text().endsWith(QStringLiteral(" / J = ")), qPrintable(formel->text()));
+}
+
+void TestProtokoll::urteilUmbrochenInDerSpalte()
+{
+    HG& hg = fenster();
+    Aufnahmeziel z = Protokollhilfe::a4Seite();
+    using namespace Protokoll;
+    AutoBeurteilung = true;
+    RasseEntspricht = false;
+    SpalteRechts = 70;
+    RandRechts = 110;
+    Protokollschrift(z, 10);
+    hg.txt_Ergebnis->setText(nein + QStringLiteral("  zwei"));
+    BeurteilungDrucken(z);
+    QStringList zeilen;
+    for (const Aufnahmeziel::Eintrag& e : z.eintraege(Aufnahmeziel::Eintrag::Text)) {
+        QCOMPARE(e.x1, 70.0);
+        QVERIFY(e.x2 <= 110);
+        QVERIFY(e.fett);
+        zeilen.append(e.text);
+    }
+    QCOMPARE(zeilen.takeFirst(), QStringLiteral("Beurteilung:"));
+    QVERIFY(zeilen.size() >= 2);
+    // One blank becomes the break; the double blank inside the remark stays.
+    QCOMPARE(zeilen.join(QLatin1Char(' ')), nein + QStringLiteral("  zwei"));
+    for (const QString& t : zeilen)
+        QVERIFY(!t.startsWith(QLatin1Char(' ')) || t == QStringLiteral(" zwei"));
+    QVERIFY(!z.FontBold);
 }
 
 ALARIX_TEST_MAIN(TestProtokoll)

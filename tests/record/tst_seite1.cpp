@@ -165,7 +165,7 @@ void TestSeite1::listengroesse()
     z.leeren();
     Seite1Drucken(z);
     QCOMPARE(int(ListenSchrift), groesse);
-    const Textzeilen::Lauf erste = Textzeilen::finde(Textzeilen::zeilen(z), QStringLiteral("001  CI="))->laeufe[0];
+    const Textzeilen::Lauf erste = Textzeilen::finde(z, QStringLiteral("001  CI="))->laeufe[0];
     QCOMPARE(erste.groesse, double(groesse));
     QVERIFY(!erste.fett);
 }
@@ -205,7 +205,7 @@ void TestSeite1::koerperMerkmaleAmFestenOrt()
     Protokollhilfe::fluegelSetzen(hg, {{15, anzahl / 2}, {17, anzahl - anzahl / 2}});
     Aufnahmeziel z = Protokollhilfe::a4Seite();
     Seite1Drucken(z);
-    const Textzeilen::Zeile* kopf = Textzeilen::finde(Textzeilen::zeilen(z), QString::fromUtf8("Körper-Merkmale:"));
+    const auto kopf = Textzeilen::finde(z, QString::fromUtf8("Körper-Merkmale:"));
     QVERIFY(kopf);
     // The page ends at 10 points in its own coordinate box, the one the heading was placed in.
     QCOMPARE(z.FontSize, 10.0);
@@ -269,7 +269,7 @@ void TestSeite1::kurveImRechtenBereich()
     Seite1Drucken(z);
     // Device pixels to page millimetres (600 dpi, 56.7 twips each).
     const double mmJePixel = 1440.0 / 600 / 56.7;
-    const Textzeilen::Zeile* klassen = Textzeilen::finde(Textzeilen::zeilen(z), QStringLiteral("Klasse 15-17 = "));
+    const auto klassen = Textzeilen::finde(z, QStringLiteral("Klasse 15-17 = "));
     QVERIFY(klassen);
     const QList<Eintrag> linien = z.eintraege(Eintrag::Linie);
     QVERIFY(linien.size() > 20);

@@ -497,14 +497,14 @@ private slots:
         QVERIFY(dv);
         QVERIFY(std::fabs(dv->y1 - (YNachTitel + 103 * m)) < 0.01);
         const QList<Textzeilen::Zeile> zeilen = Textzeilen::zeilen(*z);
-        const Textzeilen::Zeile* koerper = Textzeilen::finde(zeilen, QString::fromUtf8("Körper-Merkmale:"));
-        QVERIFY(koerper);
-        const auto* kopf = z->findeText(koerper->laeufe.first().text);
+        qsizetype i = 0;
+        while (i < zeilen.size() && !zeilen[i].text().contains(QString::fromUtf8("Körper-Merkmale:")))
+            ++i;
+        QVERIFY(i + 2 < zeilen.size());
+        const auto* kopf = z->findeText(zeilen[i].laeufe.first().text);
         const double hoehe = kopf->y2 - kopf->y1;
-        QVERIFY(std::fabs(koerper->y - (RandUnten - 14 * hoehe)) < 0.01);
+        QVERIFY(std::fabs(zeilen[i].y - (RandUnten - 14 * hoehe)) < 0.01);
         // The count line, then straight the first characteristic line.
-        const qsizetype i = koerper - zeilen.constData();
-        QVERIFY(i >= 0 && i + 2 < zeilen.size());
         QVERIFY(zeilen[i + 1].text().contains(QStringLiteral("Arbeiterinnen wurden untersucht")));
         QVERIFY(std::fabs(zeilen[i + 2].y - zeilen[i + 1].y - hoehe) < 0.01);
         for (const auto& e : z->eintraege())

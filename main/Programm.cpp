@@ -16,6 +16,8 @@
 #include "platform/Meldung.h"
 #include "platform/Pfade.h"
 #include "platform/Registry.h"
+#include "record/DruckDef.h"
+#include "record/Drucken_.h"
 #include "record/Protokoll.h"
 #include "results/DB.h"
 #include "results/Ergebnisdatei.h"
@@ -190,6 +192,7 @@ void LaufzeitEinrichten()
 void ProgrammZuruecksetzen()
 {
     DB::Entladen();
+    Drucken_::Entladen();
     Optionen::Entladen();
     HG::Entladen();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -200,6 +203,7 @@ void ProgrammZuruecksetzen()
     StartLaeuft = false;
     StartFertig = false;
     StandardDruckerAlt.clear();
+    DruckDef::BenutzerStandardGeschrieben = false;
     Geaendert = false;
     MerkmaleNurErgebnis = false;
     Wiederholen = false;

@@ -90,7 +90,12 @@ bool Druckerziel::beginne(QPrinter& geraet)
         return false;
     geraet.setResolution(Aufloesung);
     geraet.setFullPage(vollseite());
-    geraet.setPageLayout(seitenlayout());
+    // A device with printable margins refuses a layout with none: then size and orientation.
+    const QPageLayout layout = seitenlayout();
+    if (!geraet.setPageLayout(layout)) {
+        geraet.setPageSize(layout.pageSize());
+        geraet.setPageOrientation(layout.orientation());
+    }
     m_maler = std::make_unique<QPainter>();
     if (!m_maler->begin(&geraet)) {
         m_maler.reset();
@@ -110,6 +115,10 @@ bool Druckerziel::beginneAuftrag()
     // An empty name would switch Qt to PDF output: only a printer the system lists is taken.
     if (!name.isEmpty() && QPrinterInfo::availablePrinterNames().contains(name))
         p.setPrinterName(name);
+    // Qt writes a PDF file when the system lists no printer, and keeps its printer when it refuses
+    // the name: neither is the printer chosen, so nothing is printed.
+    if (p.outputFormat() != QPrinter::NativeFormat || (!name.isEmpty() && p.printerName() != name))
+        return false;
     return beginne(p);
 }
 

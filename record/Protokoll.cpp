@@ -4,7 +4,11 @@
 #include "platform/Bildfeld.h"
 #include "platform/Drucker.h"
 #include "platform/Naht.h"
+#include "record/DruckDef.h"
+#include "record/Drucken_.h"
 #include "record/Seiten.h"
+
+#include <QComboBox>
 
 namespace Protokoll {
 bool ProtokollGezeichnet = false;
@@ -26,11 +30,17 @@ void StandardDruckerSetzen(const QString& Name, bool Erzwingen)
 {
     if (Naht::ersetzt("StandardDruckerSetzen", {Name, Erzwingen}))
         return;
-    Drucker::setzeDeviceName(Name);
+    // The print list counts only while the dialog exists; it is never created for this.
+    const Drucken_* d = Drucken_::Zeiger();
+    DruckDef::standardDruckerSetzen(Name, Erzwingen, d && d->cbo_Drucker->currentIndex() >= 0);
 }
 
 void DruckenZeigen()
 {
     if (Naht::ersetzt("Drucken_"))
         return;
+    Drucken_& d = Drucken_::Form();
+    d.show();
+    d.raise();
+    d.activateWindow();
 }

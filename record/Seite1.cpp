@@ -10,6 +10,7 @@
 #include "platform/Naht.h"
 #include "platform/Zeichenziel.h"
 #include "record/Protokoll.h"
+#include "record/Seite2.h"
 #include "settings/Optionen.h"
 
 #include <QCheckBox>
@@ -96,7 +97,7 @@ qulonglong Zielkennung(const Zeichenziel& Ziel)
 
 Kurvenfenster KurvenfensterSeite1(float S, float R, float H, float Y)
 {
-    return {-38 * S / (R - S), 1.05f + 2.9f * Y / (H - Y), 380 / (R - S - 10) + 35, -1.5f};
+    return Diagrammfenster(Diagrammzeile::KurveCISeite1, S, R, H, Y);
 }
 
 QString ListenzeileCI(const QString& zeile, const QString& klassenwort, const QString& pCI, const QString& pKlasse)
@@ -113,12 +114,26 @@ void SeitenZeichnen(Zeichenziel& Ziel, Seitenwahl Wahl, void (*neueSeite)(Zeiche
 {
     if (Naht::ersetzt("SeitenZeichnen", {Zielkennung(Ziel), int(Wahl)}))
         return;
-    // Operating mode 2's one-page record and page 2 take their rows here when they exist.
-    if (Wahl == Seitenwahl::Seite2)
-        return;
-    Seite1Drucken(Ziel);
+    if (Wahl == Seitenwahl::Seite1 || Wahl == Seitenwahl::Seite1Und2) {
+        if (gewaehlt(Optionen::Form().opt_Betriebsart(2)))
+            Seite1CIDVDrucken(Ziel);
+        else
+            Seite1Drucken(Ziel);
+    }
     if (Wahl == Seitenwahl::Seite1Und2 && neueSeite)
         neueSeite(Ziel);
+    if (Wahl == Seitenwahl::Seite2 || Wahl == Seitenwahl::Seite1Und2)
+        Seite2Drucken(Ziel);
+}
+
+void Seite1Beginnen(Zeichenziel& Ziel)
+{
+    using namespace Protokoll;
+    AutoBeurteilung = angekreuzt(Optionen::Form().chk_Beurteilung);
+    RasseEntspricht = true;
+    ProtokollGezeichnet = true;
+    ProtokollTexteFuellen();
+    BriefkopfDrucken(Ziel);
 }
 
 void Seite1Drucken(Zeichenziel& Ziel)
@@ -126,11 +141,7 @@ void Seite1Drucken(Zeichenziel& Ziel)
     if (Naht::ersetzt("Seite1Drucken", {Zielkennung(Ziel)}))
         return;
     using namespace Protokoll;
-    AutoBeurteilung = angekreuzt(Optionen::Form().chk_Beurteilung);
-    RasseEntspricht = true;
-    ProtokollGezeichnet = true;
-    ProtokollTexteFuellen();
-    BriefkopfDrucken(Ziel);
+    Seite1Beginnen(Ziel);
     ListeCIDrucken(Ziel);
     KoeniginDrucken(Ziel);
     Ziel.FontBold = true;

@@ -23,6 +23,8 @@ qulonglong Zielkennung(const Zeichenziel& Ziel);
 
 // Record page 1.
 void Seite1Drucken(Zeichenziel& Ziel);
+// The start of every page-1 composition: judgement flags, record texts, letterhead and title.
+void Seite1Beginnen(Zeichenziel& Ziel);
 // The coordinate window that puts the cubital-index curve into page 1's right column below y
 // (S the right column, R the right margin, H the page height), in single precision.
 struct Kurvenfenster {

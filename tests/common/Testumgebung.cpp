@@ -52,6 +52,13 @@ void vorbereiten()
     qputenv("HOME", heim().toLocal8Bit());
     qputenv("XDG_CONFIG_HOME", konfig().toLocal8Bit());
     qputenv("XDG_RUNTIME_DIR", laufzeit().toLocal8Bit());
+    // No test reaches a printer scheduler (the printing test points CUPS_SERVER at its own
+    // afterwards); libcups keeps these from its first call.
+    QDir().mkpath(wurzel()->path() + QStringLiteral("/cups"));
+    qputenv("CUPS_SERVERROOT", QString(wurzel()->path() + QStringLiteral("/cups")).toLocal8Bit());
+    qputenv("CUPS_SERVER", QString(wurzel()->path() + QStringLiteral("/kein-cups.sock")).toLocal8Bit());
+    qunsetenv("LPDEST");
+    qunsetenv("PRINTER");
     Meldung::Test::ein();
     Dateidialog::Test::ein();
 }

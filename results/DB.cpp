@@ -511,8 +511,12 @@ bool Ergebnisgitter::editorAbschliessen()
 {
     if (!editorOffen())
         return false;
-    QWidget* editor = QApplication::focusWidget();
-    if (!editor || !isAncestorOf(editor) || editor == viewport())
+    // The delegate's editor is the shown child of the viewport.
+    QWidget* editor = nullptr;
+    for (QWidget* w : viewport()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        if (!w->isHidden())
+            editor = w;
+    if (!editor)
         return false;
     commitData(editor);
     closeEditor(editor, QAbstractItemDelegate::NoHint);

@@ -66,7 +66,7 @@ QVariantMap volleZeile(const QString& unr)
 
 // The main window on the results file with these rows; the record composition is replaced so
 // that the judgement stays as the test sets it.
-HG& start(const QList<QVariantMap>& zeilen)
+HG& start(const QList<QVariantMap>& zeilen, bool echteBeurteilung = false)
 {
     if (!zeilen.isEmpty() || !QFile::exists(datei()))
         Testumgebung::ergebnisdatei(datei(), zeilen);
@@ -74,7 +74,8 @@ HG& start(const QList<QVariantMap>& zeilen)
     Texte::SpracheDeutsch();
     Datenbank = datei();
     StartFertig = true;
-    Naht::ersetze(QStringLiteral("ProtokollZeichnen"), [](const QVariantList&) { return QVariant(); });
+    if (!echteBeurteilung)
+        Naht::ersetze(QStringLiteral("ProtokollZeichnen"), [](const QVariantList&) { return QVariant(); });
     Naht::ersetze(QStringLiteral("KurvenZeichnen"), [](const QVariantList&) { return QVariant(); });
     return hg;
 }
@@ -180,10 +181,12 @@ private slots:
     {
         QFETCH(QVariantMap, gespeichert);
         QFETCH(QVariantMap, umgeschrieben);
+        // The composition after the load judges again: these samples do not match their race.
+        gespeichert.insert("ERGEBNIS", "Nein");
         QImage img(120, 80, QImage::Format_RGB32);
         img.fill(Qt::white);
         QVERIFY(img.save(Testumgebung::heim() + QStringLiteral("/Probe 12.bmp"), "BMP"));
-        HG& hg = start({gespeichert});
+        HG& hg = start({gespeichert}, true);
         Optionen::Form().cbo_dpi->setCurrentIndex(1);
         laden(0);
         QVERIFY(!DB::Geladen());

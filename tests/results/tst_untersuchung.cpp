@@ -5,6 +5,7 @@
 #include "main/Ansicht.h"
 #include "main/Betriebsart.h"
 #include "main/HG.h"
+#include "main/Kopf.h"
 #include "main/Merkmalsauswertung.h"
 #include "main/Programm.h"
 #include "main/Variablen.h"
@@ -512,6 +513,26 @@ private slots:
         QVERIFY(UntersuchungSpeichern(false));  // saved again: no question about another examination
         QVERIFY(!titelDerMeldungen().contains(text));
         QCOMPARE(Testumgebung::gespeicherteNummern(datei()).size(), vorher.isEmpty() && !frage ? 4 : 3);
+    }
+
+    void fensterNachDemSpeichern()
+    {
+        HG& hg = start({volleZeile("001"), volleZeile("002")});
+        Naht::aufzeichnen(true);
+        hg.txt_UNr->setText("003");
+        hg.cbo_Name->setEditText("Maier");
+        hg.txt_KNr->setText("7");
+        hg.txt_Jahr->setText("2009");
+        antworten({Antwort::Ja});
+        QVERIFY(UntersuchungSpeichern(false));
+        QVERIFY(DB::Geladen());
+        QVERIFY(DB::Form().isHidden());
+        QCOMPARE(DB::Form().aktuelleZeile(), 0);  // refreshed with the first row current
+        QCOMPARE(DB::Form().RecordCount(), 3);
+        QVERIFY(!Naht::protokoll().contains(QStringLiteral("HG.Form_Activate")));
+        DB::Form().show();
+        cbo_Name_Click();  // the breeder lookup unloads the window, also from the screen
+        QVERIFY(!DB::Geladen());
     }
 
     void andereDateiLoeschtGeladeneNr()

@@ -6,10 +6,12 @@
 #include "main/Betriebsart.h"
 #include "main/HG.h"
 #include "main/Kopf.h"
+#include "main/Listen.h"
 #include "main/Merkmalsauswertung.h"
 #include "main/Programm.h"
 #include "main/Variablen.h"
 #include "main/texts/Texte.h"
+#include "platform/Dateidialog.h"
 #include "platform/Meldung.h"
 #include "platform/Naht.h"
 #include "platform/Pfade.h"
@@ -464,6 +466,24 @@ private slots:
         ja();
         AnsichtEinstellen(QString::fromUtf8("Öffnen"));
         QVERIFY(!DB::Geladen() || DB::Form().isHidden());
+        ja();
+        Steuer::waehle(hg.Liste(0), 0);
+        men_Bearbeiten_Click(2);
+        QVERIFY(!Wiederholen);
+        QCOMPARE(hg.Liste(0)->count(), 4);
+        // a picture loaded: the save after it fails with its message, the picture stays
+        const QString bild = Testumgebung::heim() + QStringLiteral("/neu.bmp");
+        QImage img(120, 80, QImage::Format_RGB32);
+        img.fill(Qt::white);
+        QVERIFY(img.save(bild, "BMP"));
+        antworten({});
+        Dateidialog::Test::antworteDatei(bild);
+        AnsichtEinstellen(QStringLiteral("Bild laden"));
+        QCOMPARE(BildDatei, bild);
+        QCOMPARE(Meldung::Test::protokoll().size(), 1);
+        QCOMPARE(Meldung::Test::protokoll().first().titel, Texte::sSpeichern);
+        QCOMPARE(Testumgebung::gespeicherteZeile(datei(), "012MKW2009").value("VOLK").toString(),
+                 QStringLiteral("Volk 7 am Waldrand"));
     }
 
     void gleicheNummer_data()

@@ -8,8 +8,9 @@
 #include <QComboBox>
 #include <QEvent>
 #include <QKeyEvent>
-#include <QLineEdit>
+#include <QLabel>
 #include <QMouseEvent>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QRadioButton>
 #include <QScreen>
@@ -161,5 +162,35 @@ QWidget* geklickt(QObject* o, QEvent* e)
     if (!w || m->button() != Qt::LeftButton || !w->rect().contains(m->position().toPoint()))
         return nullptr;
     return w;
+}
+
+void knopfKlick(QLabel* knopf, std::function<void()> befehl)
+{
+    struct Klick : QObject {
+        Klick(QLabel* k, std::function<void()> b) : QObject(k), knopf(k), befehl(std::move(b)) {}
+        bool eventFilter(QObject*, QEvent* e) override
+        {
+            if (e->type() == QEvent::MouseButtonDblClick)
+                doppelklick = true;
+            if (e->type() != QEvent::MouseButtonRelease)
+                return false;
+            auto* m = static_cast<QMouseEvent*>(e);
+            const bool zweiterKlick = doppelklick;
+            doppelklick = false;
+            if (m->button() == Qt::LeftButton && !zweiterKlick && knopf->rect().contains(m->position().toPoint()))
+                befehl();
+            return false;
+        }
+        QLabel* knopf;
+        std::function<void()> befehl;
+        bool doppelklick = false;
+    };
+    knopf->installEventFilter(new Klick(knopf, std::move(befehl)));
+}
+
+void zeigeLoslassen(QLabel* flaeche, const QLabel* gesicht)
+{
+    if (flaeche && gesicht)
+        flaeche->setPixmap(gesicht->pixmap());
 }
 }

@@ -47,30 +47,39 @@ using namespace Texte;
 namespace {
 
 // Enter anywhere in the main window takes over one bee; the key still reaches the control.
-// A key event ignored by a control is delivered again to its parents: act once per press.
+// A key event ignored by a control is delivered again to its parents, one after the other, with
+// nothing in between: a press seen at a parent of the widget that last took one over is the same
+// press. Every new press is announced by its shortcut override (or closed by its release) at the
+// focus widget, which ends the memory of the previous one.
 class EnterVorschau : public QObject {
 public:
     using QObject::QObject;
     bool eventFilter(QObject* o, QEvent* e) override
     {
-        if (e->type() != QEvent::KeyPress || !o->isWidgetType())
-            return false;
-        auto* k = static_cast<QKeyEvent*>(e);
-        if (k->key() != Qt::Key_Return && k->key() != Qt::Key_Enter)
+        if (!o->isWidgetType() || !HG::Geladen())
             return false;
         auto* w = static_cast<QWidget*>(o);
-        if (!HG::Geladen() || w->window() != HG::Zeiger())
+        if (w->window() != HG::Zeiger())
             return false;
-        if (e == m_ereignis && m_empfaenger && w->isAncestorOf(m_empfaenger))
+        if (e->type() == QEvent::ShortcutOverride || e->type() == QEvent::KeyRelease) {
+            m_empfaenger = nullptr;
+            return false;
+        }
+        if (e->type() != QEvent::KeyPress)
+            return false;
+        auto* k = static_cast<QKeyEvent*>(e);
+        if (k->key() != Qt::Key_Return && k->key() != Qt::Key_Enter) {
+            m_empfaenger = nullptr;
+            return false;
+        }
+        if (m_empfaenger && m_empfaenger != w && w->isAncestorOf(m_empfaenger))
             return false;  // the same press, passed on to a parent
-        m_ereignis = e;
         m_empfaenger = w;
         HG::Form().ÜbernehmenStart();
         return false;
     }
 
 private:
-    const QEvent* m_ereignis = nullptr;
     QPointer<QWidget> m_empfaenger;
 };
 

@@ -603,6 +603,42 @@ private slots:
         QCOMPARE(h.txt_Panzer(1)->text(), QString());
     }
 
+    // Every Enter takes over exactly one bee, however often it is pressed in the same control and
+    // whichever control has the focus.
+    void enterJedesMal_data()
+    {
+        QTest::addColumn<QStringList>("felder");
+        QTest::newRow("three in txt_UNr") << QStringList{"txt_UNr", "txt_UNr", "txt_UNr"};
+        QTest::newRow("A, B, A") << QStringList{"txt_UNr", "txt_Jahr", "txt_UNr"};
+        QTest::newRow("option button") << QStringList{"opt_HaarL1", "opt_HaarL1"};
+        QTest::newRow("tergite box, list") << QStringList{"txt_Panzer1", "Liste2", "Liste2"};
+        QTest::newRow("no focus") << QStringList{"", "", ""};
+    }
+
+    void enterJedesMal()
+    {
+        QFETCH(QStringList, felder);
+        HG& h = hg();
+        int erwartet = 0;
+        for (const QString& feld : felder) {
+            QWidget* w = feld == "txt_UNr"       ? static_cast<QWidget*>(h.txt_UNr)
+                         : feld == "txt_Jahr"    ? static_cast<QWidget*>(h.txt_Jahr)
+                         : feld == "opt_HaarL1"  ? static_cast<QWidget*>(h.opt_HaarL(1))
+                         : feld == "txt_Panzer1" ? static_cast<QWidget*>(h.txt_Panzer(1))
+                         : feld == "Liste2"      ? static_cast<QWidget*>(h.Liste(2))
+                                                 : nullptr;
+            if (w)
+                w->setFocus();
+            else if (QWidget* f = h.focusWidget())
+                f->clearFocus();
+            QWidget* ziel = w ? w : static_cast<QWidget*>(&h);
+            QTest::keyClick(ziel, Qt::Key_Return);
+            ++erwartet;
+            QCOMPARE(h.Liste(2)->count(), erwartet);
+            QCOMPARE(anzahl(QString::fromUtf8("ÜbernehmenStart")), erwartet);
+        }
+    }
+
     void mausDrueckenZeigtGedruecktesBild()
     {
         HG& h = hg();

@@ -882,6 +882,9 @@ void Optionen::tbs_Rasse_Click()
 {
     const int tab = tbs_Rasse->currentIndex() + 1;
     RassenSeiten->setCurrentIndex(tab - 1);
+    // The pages not shown are disabled as well, so that no key reaches their fields.
+    for (int i = 0; i < RassenSeiten->count(); ++i)
+        pic_Rasse(i)->setEnabled(i == tab - 1);
 }
 
 void Optionen::bef_TestReset_Click()

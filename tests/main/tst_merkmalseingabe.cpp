@@ -639,6 +639,39 @@ private slots:
         }
     }
 
+    // The bee line has three digits for the running number: a full list beeps and takes nothing.
+    void tausendsteBiene_data()
+    {
+        QTest::addColumn<int>("bienen");
+        QTest::addColumn<int>("letzteNummer");
+        QTest::addColumn<bool>("platz");
+        QTest::newRow("998 bees") << 998 << 998 << true;
+        QTest::newRow("999 bees") << 999 << 999 << false;
+        QTest::newRow("998 bees, last numbered 999") << 998 << 999 << false;
+    }
+
+    void tausendsteBiene()
+    {
+        QFETCH(int, bienen);
+        QFETCH(int, letzteNummer);
+        QFETCH(bool, platz);
+        HG& h = hg();
+        for (int n = 1; n <= bienen; ++n) {
+            const int nr = n == bienen ? letzteNummer : n;
+            h.Liste(2)->addItem(Merkmale::Bienenzeile(nr, false, false, 0, 0, 0));
+        }
+        Naht::leeren();
+        for (int mal = 0; mal < 2; ++mal) {
+            h.txt_UNr->setFocus();
+            QTest::keyClick(h.txt_UNr, Qt::Key_Return);
+        }
+        QCOMPARE(h.Liste(2)->count(), platz ? 999 : bienen);
+        QCOMPARE(anzahl("Piepton"), platz ? 1 : 2);
+        for (int i = 0; i < h.Liste(2)->count(); ++i)
+            QCOMPARE(h.Liste(2)->item(i)->text().size(), 14);
+        QCOMPARE(h.Liste(2)->item(h.Liste(2)->count() - 1)->text().left(3), QStringLiteral("999"));
+    }
+
     void mausDrueckenZeigtGedruecktesBild()
     {
         HG& h = hg();

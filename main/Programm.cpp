@@ -49,6 +49,33 @@ void schritt(F&& f)
 
 const QString kStart = QStringLiteral("Start");
 
+// What start-up could not create (settings folder, results folder, default results file): told
+// once, after the main window shows; the program runs on.
+QStringList s_nichtAngelegt;
+
+void nichtAngelegt(const QString& pfad)
+{
+    if (!s_nichtAngelegt.contains(pfad))
+        s_nichtAngelegt << pfad;
+}
+
+bool ordnerAnlegen(const QString& ordner)
+{
+    if (QDir().mkpath(ordner) && QFileInfo(ordner).isWritable())
+        return true;
+    nichtAngelegt(ordner);
+    return false;
+}
+
+void nichtAngelegtMelden()
+{
+    if (s_nichtAngelegt.isEmpty())
+        return;
+    Meldung::zeige(s_nichtAngelegt.join(QLatin1Char('\n')) + QLatin1Char('\n') + Texte::sMsgSpeichernNichtMoeglich,
+                   Meldung::Symbol::Ausruf, Meldung::Knoepfe::OK, QStringLiteral("Alarix"));
+    s_nichtAngelegt.clear();
+}
+
 bool zweiteKopieAbweisen()
 {
     s_instanz = std::make_unique<Einzelinstanz>();
@@ -80,10 +107,12 @@ void ergebnisdateiSicherstellen()
         return;
     Ablauf::DoEvents();
     const QString ordner = Pfade::wabenhofOrdner();
-    QDir().mkpath(ordner);
+    const bool ordnerDa = ordnerAnlegen(ordner);
     const QString ziel = ordner + QLatin1Char('/') + Texte::sMeineTabelle + QStringLiteral(".wdb");
     if (!QFileInfo::exists(ziel))
         TabelleAnlegen(ziel);
+    if (ordnerDa && !QFileInfo(ziel).isFile())
+        nichtAngelegt(ziel);
     Ablauf::DoEvents();
     Datenbank = ziel;
     if (QFileInfo(ziel).isFile())
@@ -105,7 +134,8 @@ bool Main()
     IniDatei = Pfade::einstellungsDatei();
     if (zweiteKopieAbweisen())
         return false;
-    QDir().mkpath(Pfade::einstellungsOrdner());
+    s_nichtAngelegt.clear();
+    ordnerAnlegen(Pfade::einstellungsOrdner());
     Drucker::setzeDeviceName(Standarddrucker::name());
     schritt([] {
         if (Ini::zahl(kStart, QStringLiteral("Neu"), -1, IniDatei) == -1)
@@ -157,6 +187,7 @@ bool Main()
         if (leer)
             HinweisAnzeigen(1);
     });
+    schritt(nichtAngelegtMelden);
     schritt([] { HG::Form().activateWindow(); });
     Ablauf::Normalzeiger();
     return true;

@@ -18,6 +18,7 @@
 
 #include <QLineEdit>
 #include <QListWidget>
+#include <QRegion>
 #include <QScrollBar>
 
 #include <algorithm>
@@ -41,12 +42,13 @@ constexpr long dunkelblau = 0xC00000;
 
 QString dateiFilter()
 {
-    // Descriptions with the blanks the texts bring; Linux names are case-sensitive.
-    const QString alle = QStringLiteral("(*.bmp *.BMP *.gif *.GIF *.jpg *.JPG)");
+    // Descriptions with the blanks the texts bring; the dialog matches without regard to case
+    // ("wing.Jpg" shows), the patterns in both cases say so to the user as well.
+    const QString alle = QStringLiteral("(*.bmp *.BMP *.gif *.GIF *.jpg *.JPG *.jpeg *.JPEG)");
     return QStringList{sAlleBildDateien + QLatin1Char(' ') + alle,
                        sBitmapDateien + QStringLiteral(" (*.bmp *.BMP)"),
                        sGIFDateien + QStringLiteral(" (*.gif *.GIF)"),
-                       sJPEGDateien + QStringLiteral(" (*.jpg *.JPG)")}
+                       sJPEGDateien + QStringLiteral(" (*.jpg *.JPG *.jpeg *.JPEG)")}
         .join(QStringLiteral(";;"));
 }
 
@@ -223,6 +225,17 @@ void balkenSetzen(QScrollBar* balken, bool zeigen, const QRect& geometrie, int m
 }
 }
 
+namespace {
+// The overview shows only in its field: left of the vertical and above the horizontal scroll bar
+// (the whole view area when no bar shows), as a picture box inside its container would.
+void uebersichtBeschneiden(HG& hg)
+{
+    const int rechts = hg.VScroll->isHidden() ? hg.Container->width() : hg.VScroll->x();
+    const int unten = hg.HScroll->isHidden() ? hg.Container->height() : hg.HScroll->y();
+    hg.pic_Alle->setMask(QRegion(QRect(0, 0, rechts, unten).translated(-hg.pic_Alle->pos())));
+}
+}
+
 void UebersichtScrollbalken()
 {
     if (Naht::ersetzt("UebersichtScrollbalken"))
@@ -244,6 +257,7 @@ void UebersichtScrollbalken()
         hg.pic_scroll->raise();
     }
     hg.pic_Alle->move(-hg.HScroll->value(), -hg.VScroll->value());
+    uebersichtBeschneiden(hg);
     hg.update();
 }
 
@@ -251,12 +265,14 @@ void HScroll_Change()
 {
     HG& hg = HG::Form();
     hg.pic_Alle->move(-hg.HScroll->value(), hg.pic_Alle->y());
+    uebersichtBeschneiden(hg);
 }
 
 void VScroll_Change()
 {
     HG& hg = HG::Form();
     hg.pic_Alle->move(hg.pic_Alle->x(), -hg.VScroll->value());
+    uebersichtBeschneiden(hg);
 }
 
 // ---- labels --------------------------------------------------------------------------------

@@ -1,5 +1,8 @@
 #include "main/Bildreduktion.h"
 
+#include "main/Jpeg.h"
+
+#include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
 
@@ -108,7 +111,7 @@ inline quint32 aufWeiss(quint32 p)
 }
 
 // How one scan row becomes bytes the minimum can work on.
-enum class Art { Rgb32, Grau, Index, Sonstige };
+enum class Art { Rgb32, Rgb888, Grau, Index, Sonstige };
 
 struct Quelle {
     const QImage& scan;
@@ -120,6 +123,7 @@ Art artVon(const QImage& scan)
 {
     switch (scan.format()) {
     case QImage::Format_RGB32: return Art::Rgb32;
+    case QImage::Format_RGB888: return Art::Rgb888;
     case QImage::Format_Grayscale8: return Art::Grau;
     case QImage::Format_Indexed8: return Art::Index;
     default: return Art::Sonstige;
@@ -161,11 +165,43 @@ struct Ziel {
     quint32* operator()(int y) const { return reinterpret_cast<quint32*>(bits + y * zeile); }
 };
 
+// Colour held as 3 bytes a pixel: the rows' minimum byte by byte, then each block's per channel.
+void reduziereBand888(const Quelle& q, int V, const Ziel& ueb, int y0, int y1)
+{
+    const int w = q.scan.width();
+    const int h = q.scan.height();
+    const qsizetype bytes = qsizetype(w) * 3;
+    std::vector<uchar> acc(static_cast<std::size_t>(bytes));
+    for (int oy = y0; oy < y1; ++oy) {
+        const int erste = oy * V;
+        const int letzte = std::min(erste + V, h);
+        std::memcpy(acc.data(), q.scan.constScanLine(erste), std::size_t(bytes));
+        for (int y = erste + 1; y < letzte; ++y)
+            minimumBytes(acc.data(), q.scan.constScanLine(y), bytes);
+        quint32* aus = ueb(oy);
+        for (int ox = 0; ox < ueb.breite; ++ox) {
+            const uchar* p = acc.data() + qsizetype(ox) * V * 3;
+            const int n = std::min(V, w - ox * V);
+            uchar r = p[0], g = p[1], b = p[2];
+            for (int k = 1; k < n; ++k) {
+                r = std::min(r, p[3 * k]);
+                g = std::min(g, p[3 * k + 1]);
+                b = std::min(b, p[3 * k + 2]);
+            }
+            aus[ox] = 0xFF000000u | (quint32(r) << 16) | (quint32(g) << 8) | b;
+        }
+    }
+}
+
 void reduziereBand(const Quelle& q, int V, const Ziel& ueb, int y0, int y1)
 {
     const int w = q.scan.width();
     const int h = q.scan.height();
     const int ub = ueb.breite;
+    if (q.art == Art::Rgb888) {
+        reduziereBand888(q, V, ueb, y0, y1);
+        return;
+    }
     if (q.art == Art::Grau) {
         std::vector<uchar> acc(static_cast<std::size_t>(w));
         for (int oy = y0; oy < y1; ++oy) {
@@ -201,19 +237,24 @@ void reduziereBand(const Quelle& q, int V, const Ziel& ueb, int y0, int y1)
     }
 }
 
-} // namespace
+// Warnings of a decoder while it reads (a damaged file): caught around the read.
+thread_local bool t_warnungGelesen = false;
+QtMessageHandler s_vorherigerHandler = nullptr;
 
-QImage BildLesen(const QString& pfad, Ladefehler* fehler)
+void warnungMerken(QtMsgType typ, const QMessageLogContext& kontext, const QString& text)
 {
-    Ladefehler dummy;
-    Ladefehler& f = fehler ? *fehler : dummy;
-    f = Ladefehler::Keiner;
-    QImageReader::setAllocationLimit(BildLadeGrenzeMB);
-    const QFileInfo info(pfad);
-    if (pfad.isEmpty() || !info.isFile()) {
-        f = Ladefehler::Fehlt;
-        return QImage();
+    if (typ == QtWarningMsg || typ == QtCriticalMsg) {
+        t_warnungGelesen = true;
+        return;
     }
+    if (s_vorherigerHandler)
+        s_vorherigerHandler(typ, kontext, text);
+}
+
+// BMP, GIF and JPEGs in CMYK through Qt's readers. A read during which the decoder warns (a
+// damaged file) counts as unreadable.
+QImage mitQtLesen(const QString& pfad, Ladefehler& f)
+{
     QImageReader leser(pfad);
     leser.setAutoTransform(false);
     // A header announcing more than the limit is refused before anything is allocated.
@@ -227,11 +268,51 @@ QImage BildLesen(const QString& pfad, Ladefehler* fehler)
     const QImage::Format format = leser.imageFormat();
     if (format == QImage::Format_RGB32 || format == QImage::Format_Grayscale8 || format == QImage::Format_Indexed8)
         bild = grossesBild(leser.size(), format);
-    if (!leser.read(&bild) || bild.isNull()) {
+    t_warnungGelesen = false;
+    s_vorherigerHandler = qInstallMessageHandler(warnungMerken);
+    const bool gelesen = leser.read(&bild);
+    qInstallMessageHandler(s_vorherigerHandler);
+    if (!gelesen || bild.isNull() || t_warnungGelesen) {
         f = Ladefehler::Unlesbar;
         return QImage();
     }
     return bild;
+}
+
+} // namespace
+
+QImage BildLesen(const QString& pfad, Ladefehler* fehler)
+{
+    Ladefehler dummy;
+    Ladefehler& f = fehler ? *fehler : dummy;
+    f = Ladefehler::Keiner;
+    QImageReader::setAllocationLimit(BildLadeGrenzeMB);
+    const QFileInfo info(pfad);
+    if (pfad.isEmpty() || !info.isFile()) {
+        f = Ladefehler::Fehlt;
+        return QImage();
+    }
+    QFile datei(pfad);
+    if (!datei.open(QIODevice::ReadOnly)) {
+        f = Ladefehler::Unlesbar;
+        return QImage();
+    }
+    // A JPEG (known by its first bytes, whatever its name) is decoded by libjpeg-turbo straight
+    // into the picture that is kept.
+    const qint64 laenge = datei.size();
+    if (uchar* daten = laenge > 0 ? datei.map(0, laenge) : nullptr) {
+        const Jpeg::Gelesen j = Jpeg::Lesen(daten, laenge, qint64(BildLadeGrenzeMB) * 1024 * 1024, grossesBild);
+        datei.unmap(daten);
+        switch (j.ergebnis) {
+        case Jpeg::Ergebnis::Gelesen: return j.bild;
+        case Jpeg::Ergebnis::ZuGross: f = Ladefehler::ZuGross; return QImage();
+        case Jpeg::Ergebnis::Beschaedigt: f = Ladefehler::Unlesbar; return QImage();
+        case Jpeg::Ergebnis::KeinJpeg:
+        case Jpeg::Ergebnis::AndereFarben: break;
+        }
+    }
+    datei.close();
+    return mitQtLesen(pfad, f);
 }
 
 int VerkleinerungFuerScann(int scann)
@@ -293,5 +374,8 @@ QImage AusschnittHolen(const QImage& scan, const QRect& quelle, QRect* sichtbar)
         *sichtbar = teil;
     if (teil.isEmpty())
         return QImage();
+    // Colour held as 3 bytes a pixel is drawn as 4, as every colour section always was.
+    if (scan.format() == QImage::Format_RGB888)
+        return scan.copy(teil).convertToFormat(QImage::Format_RGB32);
     return scan.copy(teil);
 }

@@ -1,0 +1,116 @@
+#include "main/Jpeg.h"
+
+#include <algorithm>
+#include <csetjmp>
+#include <cstdio>
+#include <memory>
+
+#include <jerror.h>
+#include <jpeglib.h>
+
+namespace Jpeg {
+namespace {
+
+// libjpeg's error manager, extended by the jump back out of the decoder. An error and every
+// warning (corrupt data, premature end of the file) end the decode: the picture is damaged.
+struct Fehlerwache {
+    jpeg_error_mgr basis;
+    std::jmp_buf sprung;
+};
+
+[[noreturn]] void fehlerAus(j_common_ptr info)
+{
+    std::longjmp(reinterpret_cast<Fehlerwache*>(info->err)->sprung, 1);
+}
+
+void meldung(j_common_ptr info, int stufe)
+{
+    if (stufe < 0)
+        std::longjmp(reinterpret_cast<Fehlerwache*>(info->err)->sprung, 1);
+}
+
+void nichtsAusgeben(j_common_ptr) {}
+
+// Rows handed to libjpeg at a time.
+constexpr int kZeilenJeAufruf = 16;
+
+// The decode itself, after the header: rows straight into the picture's memory.
+void zeilenLesen(jpeg_decompress_struct& info, QImage& bild)
+{
+    uchar* basis = bild.bits();
+    const qsizetype schritt = bild.bytesPerLine();
+    JSAMPROW zeilen[kZeilenJeAufruf];
+    while (info.output_scanline < info.output_height) {
+        const JDIMENSION y = info.output_scanline;
+        const JDIMENSION n = std::min<JDIMENSION>(kZeilenJeAufruf, info.output_height - y);
+        for (JDIMENSION i = 0; i < n; ++i)
+            zeilen[i] = basis + qsizetype(y + i) * schritt;
+        if (jpeg_read_scanlines(&info, zeilen, n) == 0)
+            ERREXIT(&info, JERR_INPUT_EOF);
+    }
+}
+
+// Everything that lives across the jump is here, outside the function that calls setjmp.
+struct Dekodierung {
+    jpeg_decompress_struct info{};
+    Fehlerwache wache{};
+    Gelesen ergebnis;
+};
+
+void dekodiere(Dekodierung& d, const uchar* daten, qsizetype laenge, qint64 grenzeBytes, Anleger anlegen)
+{
+    jpeg_mem_src(&d.info, const_cast<uchar*>(daten), static_cast<unsigned long>(laenge));
+    jpeg_read_header(&d.info, TRUE);
+    const J_COLOR_SPACE farben = d.info.jpeg_color_space;
+    if (farben == JCS_CMYK || farben == JCS_YCCK) {
+        d.ergebnis.ergebnis = Ergebnis::AndereFarben;
+        return;
+    }
+    const bool grau = farben == JCS_GRAYSCALE;
+    d.info.out_color_space = grau ? JCS_GRAYSCALE : JCS_EXT_RGB;
+    const qint64 bytes = qint64(d.info.image_width) * d.info.image_height * (grau ? 1 : 3);
+    if (bytes > grenzeBytes) {
+        d.ergebnis.ergebnis = Ergebnis::ZuGross;
+        return;
+    }
+    jpeg_start_decompress(&d.info);
+    const QSize groesse(int(d.info.output_width), int(d.info.output_height));
+    d.ergebnis.bild = anlegen(groesse, grau ? QImage::Format_Grayscale8 : QImage::Format_RGB888);
+    if (d.ergebnis.bild.isNull() || d.ergebnis.bild.size() != groesse) {
+        d.ergebnis.bild = QImage();
+        d.ergebnis.ergebnis = Ergebnis::ZuGross;
+        return;
+    }
+    zeilenLesen(d.info, d.ergebnis.bild);
+    jpeg_finish_decompress(&d.info);
+    d.ergebnis.ergebnis = Ergebnis::Gelesen;
+}
+
+} // namespace
+
+bool IstJpeg(const uchar* daten, qsizetype laenge)
+{
+    return laenge >= 3 && daten[0] == 0xFF && daten[1] == 0xD8 && daten[2] == 0xFF;
+}
+
+Gelesen Lesen(const uchar* daten, qsizetype laenge, qint64 grenzeBytes, Anleger anlegen)
+{
+    if (!daten || !IstJpeg(daten, laenge))
+        return Gelesen{};
+    // On the heap: what the decode changes must not be a local of the function calling setjmp.
+    const auto d = std::make_unique<Dekodierung>();
+    d->info.err = jpeg_std_error(&d->wache.basis);
+    d->wache.basis.error_exit = fehlerAus;
+    d->wache.basis.emit_message = meldung;
+    d->wache.basis.output_message = nichtsAusgeben;
+    jpeg_create_decompress(&d->info);
+    if (setjmp(d->wache.sprung) == 0) {
+        dekodiere(*d, daten, laenge, grenzeBytes, anlegen);
+    } else {
+        d->ergebnis.bild = QImage();
+        d->ergebnis.ergebnis = Ergebnis::Beschaedigt;
+    }
+    jpeg_destroy_decompress(&d->info);
+    return std::move(d->ergebnis);
+}
+}

@@ -1,0 +1,31 @@
+#pragma once
+#include <QImage>
+#include <QSize>
+
+// Decoding a JPEG scan with libjpeg-turbo straight into the picture that is kept: colour as
+// 3 bytes a pixel (RGB888), grey as 1 byte (Grayscale8), no conversion of the whole picture
+// afterwards. Any damage libjpeg reports (a premature end, corrupt data) refuses the picture.
+namespace Jpeg {
+
+enum class Ergebnis {
+    Gelesen,      // bild holds the picture
+    KeinJpeg,     // the data does not start as a JPEG file
+    AndereFarben, // a JPEG in colours decoded elsewhere (CMYK, YCCK)
+    ZuGross,      // the decoded picture would take more than the limit
+    Beschaedigt,  // libjpeg reported damage or could not read the data
+};
+
+struct Gelesen {
+    Ergebnis ergebnis = Ergebnis::KeinJpeg;
+    QImage bild;
+};
+
+// Makes the picture a decode writes into (a null image when the memory is not there).
+using Anleger = QImage (*)(const QSize& groesse, QImage::Format format);
+
+// True when the data starts with a JPEG's start-of-image marker.
+bool IstJpeg(const uchar* daten, qsizetype laenge);
+
+// Decodes the JPEG in daten. grenzeBytes: the largest decoded picture accepted.
+Gelesen Lesen(const uchar* daten, qsizetype laenge, qint64 grenzeBytes, Anleger anlegen);
+}

@@ -10,7 +10,10 @@
 //   1-px veins visible / drawn in one overview row, ms to copy a 449 x 281 section to 900 x 564
 //   from the centre, Qt's scaled decode ms to overview size with its veins visible / drawn,
 //   libjpeg-turbo's scaled decode (djpeg -scale 1/V) ms, decode + overview, its ratio to djpeg,
-//   and the process's peak RSS (ru_maxrss) at the end.
+//   the process's peak RSS (ru_maxrss) at the end, libjpeg-turbo's full decode of the same file
+//   (djpeg -outfile /dev/null) ms, decode + overview against it, the peak RSS once the first
+//   overview stands (the whole process: Qt, the scan, the overview), that peak per scan pixel,
+//   and the peak allowed for colour (3 bytes a pixel plus 50 MiB).
 // Run by hand; not part of the tests.
 
 #include "main/Bild.h"
@@ -254,11 +257,12 @@ int messe(const QString& datei, int V, int laeufe)
                 << ms(spitzeNachLaden);
         for (int i = 0; i < 11; ++i)
             spalten << "-";
-        spalten << ms(maxRssMiB());
+        spalten << ms(maxRssMiB()) << "-" << "-" << "-" << "-" << "-";
         QTextStream(stdout) << spalten.join(',') << '\n';
         return 0;
     }
-    const char* format = scan.format() == QImage::Format_RGB32 ? "RGB32"
+    const char* format = scan.format() == QImage::Format_RGB32    ? "RGB32"
+                         : scan.format() == QImage::Format_RGB888 ? "RGB888"
                          : scan.format() == QImage::Format_Grayscale8 ? "Grayscale8"
                          : scan.format() == QImage::Format_Indexed8 ? "Indexed8"
                                                                      : "andere";
@@ -268,8 +272,12 @@ int messe(const QString& datei, int V, int laeufe)
     // The overview, drawn into a picture box exactly as the program builds it.
     Bildfeld uebersicht;
     std::vector<double> reduktion;
-    for (int i = 0; i < laeufe; ++i)
+    double spitzeNachUebersicht = 0;
+    for (int i = 0; i < laeufe; ++i) {
         reduktion.push_back(zeitMs([&] { UebersichtZeichnen(uebersicht, scan, V); }));
+        if (i == 0)
+            spitzeNachUebersicht = vmHwmMiB();
+    }
     const QImage ueb = uebersicht.image();
     spalten << ms(median(reduktion)) << QStringLiteral("%1x%2").arg(ueb.width()).arg(ueb.height())
             << adernSichtbar(ueb, V, scan.width(), scan.height());
@@ -330,6 +338,24 @@ int messe(const QString& datei, int V, int laeufe)
     const double gesamt = median(laden) + median(reduktion);
     spalten << ms(gesamt) << (djpeg > 0 ? QString::number(gesamt / djpeg, 'f', 2) : QStringLiteral("-"))
             << ms(maxRssMiB());
+
+    // libjpeg-turbo's own full decode of the same file, the yardstick for loading.
+    double voll = 0;
+    if (jpeg && QFileInfo::exists(QStringLiteral("/usr/bin/djpeg"))) {
+        std::vector<double> zeiten;
+        for (int i = 0; i < laeufe; ++i)
+            zeiten.push_back(zeitMs([&] {
+                QProcess p;
+                p.start(QStringLiteral("/usr/bin/djpeg"), {QStringLiteral("-outfile"), QStringLiteral("/dev/null"), datei});
+                p.waitForFinished(-1);
+            }));
+        voll = median(zeiten);
+    }
+    const double pixel = double(groesse.width()) * groesse.height();
+    spalten << (voll > 0 ? ms(voll) : QStringLiteral("-"))
+            << (voll > 0 ? QString::number(gesamt / voll, 'f', 2) : QStringLiteral("-"))
+            << ms(spitzeNachUebersicht) << QString::number(spitzeNachUebersicht * 1048576.0 / pixel, 'f', 2)
+            << ms(3 * pixel / 1048576.0 + 50);
     QTextStream(stdout) << spalten.join(',') << '\n';
     return 0;
 }
@@ -352,7 +378,8 @@ int laufe(const QStringList& argumente, const QString& selbst)
     aus << "# threads: " << std::thread::hardware_concurrency() << ", folder: " << ordner << '\n';
     aus << "datei,pixel,format,laden_ms,laden_MiB,spitze_nach_laden_MiB,uebersicht_ms,uebersicht,adern_sichtbar,"
            "ausschnitt_ms,qt_skaliert_ms,adern_qt_skaliert,djpeg_ms,djpeg_skala,laden_plus_uebersicht_ms,"
-           "verhaeltnis_zu_djpeg,spitze_ende_MiB\n";
+           "verhaeltnis_zu_djpeg,spitze_ende_MiB,djpeg_voll_ms,verhaeltnis_zu_djpeg_voll,spitze_nach_uebersicht_MiB,"
+           "spitze_bytes_je_pixel,farbziel_MiB\n";
     aus.flush();
     for (const Eingabe& e : eingaben) {
         if (!nur.isEmpty() && !e.name.contains(nur))

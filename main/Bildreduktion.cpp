@@ -2,7 +2,6 @@
 
 #include "main/Jpeg.h"
 
-#include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
 
@@ -292,26 +291,16 @@ QImage BildLesen(const QString& pfad, Ladefehler* fehler)
         f = Ladefehler::Fehlt;
         return QImage();
     }
-    QFile datei(pfad);
-    if (!datei.open(QIODevice::ReadOnly)) {
-        f = Ladefehler::Unlesbar;
-        return QImage();
-    }
     // A JPEG (known by its first bytes, whatever its name) is decoded by libjpeg-turbo straight
     // into the picture that is kept.
-    const qint64 laenge = datei.size();
-    if (uchar* daten = laenge > 0 ? datei.map(0, laenge) : nullptr) {
-        const Jpeg::Gelesen j = Jpeg::Lesen(daten, laenge, qint64(BildLadeGrenzeMB) * 1024 * 1024, grossesBild);
-        datei.unmap(daten);
-        switch (j.ergebnis) {
-        case Jpeg::Ergebnis::Gelesen: return j.bild;
-        case Jpeg::Ergebnis::ZuGross: f = Ladefehler::ZuGross; return QImage();
-        case Jpeg::Ergebnis::Beschaedigt: f = Ladefehler::Unlesbar; return QImage();
-        case Jpeg::Ergebnis::KeinJpeg:
-        case Jpeg::Ergebnis::AndereFarben: break;
-        }
+    const Jpeg::Gelesen j = Jpeg::Lesen(pfad, qint64(BildLadeGrenzeMB) * 1024 * 1024, grossesBild);
+    switch (j.ergebnis) {
+    case Jpeg::Ergebnis::Gelesen: return j.bild;
+    case Jpeg::Ergebnis::ZuGross: f = Ladefehler::ZuGross; return QImage();
+    case Jpeg::Ergebnis::Beschaedigt: f = Ladefehler::Unlesbar; return QImage();
+    case Jpeg::Ergebnis::KeinJpeg:
+    case Jpeg::Ergebnis::AndereFarben: break;
     }
-    datei.close();
     return mitQtLesen(pfad, f);
 }
 

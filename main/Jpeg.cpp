@@ -4,6 +4,9 @@
 #include <csetjmp>
 #include <cstdio>
 #include <memory>
+#include <vector>
+
+#include <QFile>
 
 #include <jerror.h>
 #include <jpeglib.h>
@@ -57,9 +60,9 @@ struct Dekodierung {
     Gelesen ergebnis;
 };
 
-void dekodiere(Dekodierung& d, const uchar* daten, qsizetype laenge, qint64 grenzeBytes, Anleger anlegen)
+void dekodiere(Dekodierung& d, std::FILE* datei, qint64 grenzeBytes, Anleger anlegen)
 {
-    jpeg_mem_src(&d.info, const_cast<uchar*>(daten), static_cast<unsigned long>(laenge));
+    jpeg_stdio_src(&d.info, datei);
     jpeg_read_header(&d.info, TRUE);
     const J_COLOR_SPACE farben = d.info.jpeg_color_space;
     if (farben == JCS_CMYK || farben == JCS_YCCK) {
@@ -86,16 +89,36 @@ void dekodiere(Dekodierung& d, const uchar* daten, qsizetype laenge, qint64 gren
     d.ergebnis.ergebnis = Ergebnis::Gelesen;
 }
 
-} // namespace
+// The file, opened for reading with a large buffer; closed by its owner.
+struct Datei {
+    std::FILE* f = nullptr;
+    std::vector<char> puffer = std::vector<char>(std::size_t(1) << 20);
+    ~Datei()
+    {
+        if (f)
+            std::fclose(f);
+    }
+};
 
-bool IstJpeg(const uchar* daten, qsizetype laenge)
+// True when the file starts with a JPEG's start-of-image marker (read position back at 0).
+bool istJpeg(std::FILE* f)
 {
-    return laenge >= 3 && daten[0] == 0xFF && daten[1] == 0xD8 && daten[2] == 0xFF;
+    unsigned char k[3] = {};
+    const bool ja = std::fread(k, 1, 3, f) == 3 && k[0] == 0xFF && k[1] == 0xD8 && k[2] == 0xFF;
+    std::rewind(f);
+    return ja;
 }
 
-Gelesen Lesen(const uchar* daten, qsizetype laenge, qint64 grenzeBytes, Anleger anlegen)
+} // namespace
+
+Gelesen Lesen(const QString& pfad, qint64 grenzeBytes, Anleger anlegen)
 {
-    if (!daten || !IstJpeg(daten, laenge))
+    Datei datei;
+    datei.f = std::fopen(QFile::encodeName(pfad).constData(), "rb");
+    if (!datei.f)
+        return Gelesen{Ergebnis::Beschaedigt, QImage()};
+    std::setvbuf(datei.f, datei.puffer.data(), _IOFBF, datei.puffer.size());
+    if (!istJpeg(datei.f))
         return Gelesen{};
     // On the heap: what the decode changes must not be a local of the function calling setjmp.
     const auto d = std::make_unique<Dekodierung>();
@@ -105,7 +128,7 @@ Gelesen Lesen(const uchar* daten, qsizetype laenge, qint64 grenzeBytes, Anleger 
     d->wache.basis.output_message = nichtsAusgeben;
     jpeg_create_decompress(&d->info);
     if (setjmp(d->wache.sprung) == 0) {
-        dekodiere(*d, daten, laenge, grenzeBytes, anlegen);
+        dekodiere(*d, datei.f, grenzeBytes, anlegen);
     } else {
         d->ergebnis.bild = QImage();
         d->ergebnis.ergebnis = Ergebnis::Beschaedigt;

@@ -23,9 +23,7 @@ struct Gelesen {
 // Makes the picture a decode writes into (a null image when the memory is not there).
 using Anleger = QImage (*)(const QSize& groesse, QImage::Format format);
 
-// True when the data starts with a JPEG's start-of-image marker.
-bool IstJpeg(const uchar* daten, qsizetype laenge);
-
-// Decodes the JPEG in daten. grenzeBytes: the largest decoded picture accepted.
-Gelesen Lesen(const uchar* daten, qsizetype laenge, qint64 grenzeBytes, Anleger anlegen);
+// Decodes the JPEG file at pfad, read in large blocks (neither the whole file nor a mapping of it
+// is held in memory). grenzeBytes: the largest decoded picture accepted.
+Gelesen Lesen(const QString& pfad, qint64 grenzeBytes, Anleger anlegen);
 }

@@ -354,19 +354,20 @@ void HG::baueKopf()
     lab_[11] = neuesLabel(p, 240, 2940, 1035, 285);
     cbo_Begattung = neueKombi(p, 1320, 2940, 2535, true);
 
-    lab_[4] = neuesLabel(p, 2640, 690, 555, 285);
+    lab_[4] = neuesLabel(p, 2580, 690, 615, 285);  // wide enough for "Colonie"
     txt_Volk = neuesFeld(p, 3240, 690, 615);
     cbo_A_D = neueKombi(p, 240, 360, 2295, false);
-    cbo_Rasse = neueKombi(p, 2760, 360, 1095, false);
+    cbo_Rasse = neueKombi(p, 2700, 360, 1155, false);  // wide enough for "Carpatica"
 
     lab_Überschrift[0] = neuesLabel(p, 60, 3330, 3900, 240);
     txt_Ergebnis = neuesFeld(p, 240, 3600, 3615, 495);
     lab_[14] = neuesLabel(p, 240, 4140, 3615, 240);
     txt_ErgebnisPanzer = neuesFeld(p, 240, 4380, 3615);
-    lab_[15] = neuesLabel(p, 240, 4700, 1815, 240);
-    txt_ErgebnisHaar = neuesFeld(p, 240, 4940, 1815);
-    lab_[16] = neuesLabel(p, 2070, 4700, 1785, 240);
-    txt_ErgebnisFilz = neuesFeld(p, 2070, 4940, 1785);
+    // Side by side, each wide enough for "k=33%  m=33%  l=34%".
+    lab_[15] = neuesLabel(p, 240, 4700, 1860, 240);
+    txt_ErgebnisHaar = neuesFeld(p, 240, 4940, 1860);
+    lab_[16] = neuesLabel(p, 2115, 4700, 1860, 240);
+    txt_ErgebnisFilz = neuesFeld(p, 2115, 4940, 1860);
     for (QLineEdit* e : {txt_ErgebnisPanzer, txt_ErgebnisHaar, txt_ErgebnisFilz})
         e->setReadOnly(true);
 
@@ -441,11 +442,12 @@ void HG::baueMerkmale()
     };
     frm_[2] = gruppe(pic_(0), opt_Panzer_A, 2190, 120, 2715, 615,
                      {{0, "O"}, {1, "E"}, {2, "1R"}, {3, "2R"}}, 4);
-    frm_[1] = gruppe(pic_(0), opt_HaarL, 2190, 840, 1965, 615, {{0, "k"}, {1, "m"}, {2, "l"}}, 3);
-    frm_[0] = gruppe(pic_(0), opt_Filz, 2190, 1560, 1965, 615, {{0, "F"}, {1, "ff"}, {2, "f"}}, 3);
+    // Wide enough for the French titles ("Largeur du tomentum", "Couleur des poils").
+    frm_[1] = gruppe(pic_(0), opt_HaarL, 2190, 840, 2055, 615, {{0, "k"}, {1, "m"}, {2, "l"}}, 3);
+    frm_[0] = gruppe(pic_(0), opt_Filz, 2190, 1560, 2055, 615, {{0, "F"}, {1, "ff"}, {2, "f"}}, 3);
     frm_[3] = gruppe(pic_(1), opt_Panzer_D, 2190, 120, 2730, 615,
                      {{0, "O"}, {2, "I"}, {3, "1R"}, {4, "2R"}}, 4);
-    frm_[4] = gruppe(pic_(1), opt_HaarF, 2190, 840, 1545, 975,
+    frm_[4] = gruppe(pic_(1), opt_HaarF, 2190, 840, 1755, 975,
                      {{0, "gr"}, {1, "ge"}, {2, "br"}, {3, "sch"}}, 2);
 
     // Count panels: columns at 840, 2040, 3240, 4440, labels 600 twips left of their box.

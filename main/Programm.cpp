@@ -219,8 +219,11 @@ void LaufzeitEinrichten()
     QFont::insertSubstitution(QStringLiteral("Arial"), QStringLiteral("Liberation Sans"));
     QFont::insertSubstitution(QStringLiteral("Times New Roman"), QStringLiteral("Liberation Serif"));
     QFont::insertSubstitution(QStringLiteral("Courier New"), QStringLiteral("Liberation Mono"));
-    QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("DejaVu Sans"));
+    // The windows are laid out for the original's system font: it is the application font, drawn
+    // in Liberation Sans, whose widths come closest to it.
+    QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"));
     QFont::insertSubstitution(QStringLiteral("Verdana"), QStringLiteral("DejaVu Sans"));
+    QApplication::setFont(QFont(QStringLiteral("MS Sans Serif"), 8));
     QLocale::setDefault(QLocale::system());
     QApplication::setQuitOnLastWindowClosed(false);
 }

@@ -5,13 +5,15 @@
 // Writes synthetic slide scans into the folder once (light paper with +-6 noise, dark veins 1 and
 // 2 pixels wide every 40 pixels at several angles), then measures each input in a process of its
 // own (so that the peak memory belongs to that input alone) and prints one CSV line per input:
-//   file, pixels, decoded format, decode ms (median), decoded MiB, peak RSS after decoding (VmHWM),
-//   overview ms (median; the program's own reduction into a picture box), overview size,
+//   file, pixels, decoded format, decode ms (median; a JPEG's overview is built during its decode),
+//   decoded MiB, peak RSS after decoding (VmHWM), overview ms (median; the program's own reduction
+//   into a picture box, the first one taking the overview built during the decode), overview size,
 //   1-px veins visible / drawn in one overview row, ms to copy a 449 x 281 section to 900 x 564
 //   from the centre, Qt's scaled decode ms to overview size with its veins visible / drawn,
 //   libjpeg-turbo's scaled decode (djpeg -scale 1/V) ms, decode + overview, its ratio to djpeg,
 //   the process's peak RSS (ru_maxrss) at the end, libjpeg-turbo's full decode of the same file
-//   (djpeg -outfile /dev/null) ms, decode + overview against it, the peak RSS once the first
+//   (djpeg -outfile /dev/null) and decode + overview, run in turns, the fastest of each in ms and
+//   their ratio, the peak RSS once the first
 //   overview stands (the whole process: Qt, the scan, the overview), that peak per scan pixel,
 //   and the peak allowed for colour (3 bytes a pixel plus 50 MiB).
 // Run by hand; not part of the tests.
@@ -244,7 +246,7 @@ int messe(const QString& datei, int V, int laeufe)
     double spitzeNachLaden = 0;
     for (int i = 0; i < laeufe; ++i) {
         scan = QImage();
-        laden.push_back(zeitMs([&] { scan = BildLesen(datei, &fehler); }));
+        laden.push_back(zeitMs([&] { scan = BildLesen(datei, &fehler, V); }));
         if (i == 0)
             spitzeNachLaden = vmHwmMiB();
     }
@@ -257,7 +259,7 @@ int messe(const QString& datei, int V, int laeufe)
                 << ms(spitzeNachLaden);
         for (int i = 0; i < 11; ++i)
             spalten << "-";
-        spalten << ms(maxRssMiB()) << "-" << "-" << "-" << "-" << "-";
+        spalten << ms(maxRssMiB()) << "-" << "-" << "-" << "-" << "-" << "-";
         QTextStream(stdout) << spalten.join(',') << '\n';
         return 0;
     }
@@ -339,21 +341,30 @@ int messe(const QString& datei, int V, int laeufe)
     spalten << ms(gesamt) << (djpeg > 0 ? QString::number(gesamt / djpeg, 'f', 2) : QStringLiteral("-"))
             << ms(maxRssMiB());
 
-    // libjpeg-turbo's own full decode of the same file, the yardstick for loading.
-    double voll = 0;
+    // libjpeg-turbo's own full decode of the same file, the yardstick for loading: run in turns
+    // with the program's load and overview, and the fastest of each taken, so that the load of a
+    // shared machine weighs on both alike.
+    double voll = 0, paar = 0;
     if (jpeg && QFileInfo::exists(QStringLiteral("/usr/bin/djpeg"))) {
-        std::vector<double> zeiten;
-        for (int i = 0; i < laeufe; ++i)
+        std::vector<double> zeiten, eigene;
+        for (int i = 0; i < laeufe; ++i) {
             zeiten.push_back(zeitMs([&] {
                 QProcess p;
                 p.start(QStringLiteral("/usr/bin/djpeg"), {QStringLiteral("-outfile"), QStringLiteral("/dev/null"), datei});
                 p.waitForFinished(-1);
             }));
-        voll = median(zeiten);
+            Bildfeld ziel;
+            eigene.push_back(zeitMs([&] {
+                const QImage neu = BildLesen(datei, nullptr, V);
+                UebersichtZeichnen(ziel, neu, V);
+            }));
+        }
+        voll = *std::min_element(zeiten.begin(), zeiten.end());
+        paar = *std::min_element(eigene.begin(), eigene.end());
     }
     const double pixel = double(groesse.width()) * groesse.height();
-    spalten << (voll > 0 ? ms(voll) : QStringLiteral("-"))
-            << (voll > 0 ? QString::number(gesamt / voll, 'f', 2) : QStringLiteral("-"))
+    spalten << (voll > 0 ? ms(voll) : QStringLiteral("-")) << (paar > 0 ? ms(paar) : QStringLiteral("-"))
+            << (voll > 0 ? QString::number(paar / voll, 'f', 2) : QStringLiteral("-"))
             << ms(spitzeNachUebersicht) << QString::number(spitzeNachUebersicht * 1048576.0 / pixel, 'f', 2)
             << ms(3 * pixel / 1048576.0 + 50);
     QTextStream(stdout) << spalten.join(',') << '\n';
@@ -378,7 +389,8 @@ int laufe(const QStringList& argumente, const QString& selbst)
     aus << "# threads: " << std::thread::hardware_concurrency() << ", folder: " << ordner << '\n';
     aus << "datei,pixel,format,laden_ms,laden_MiB,spitze_nach_laden_MiB,uebersicht_ms,uebersicht,adern_sichtbar,"
            "ausschnitt_ms,qt_skaliert_ms,adern_qt_skaliert,djpeg_ms,djpeg_skala,laden_plus_uebersicht_ms,"
-           "verhaeltnis_zu_djpeg,spitze_ende_MiB,djpeg_voll_ms,verhaeltnis_zu_djpeg_voll,spitze_nach_uebersicht_MiB,"
+           "verhaeltnis_zu_djpeg,spitze_ende_MiB,djpeg_voll_min_ms,laden_plus_uebersicht_min_ms,verhaeltnis_zu_djpeg_voll,"
+           "spitze_nach_uebersicht_MiB,"
            "spitze_bytes_je_pixel,farbziel_MiB\n";
     aus.flush();
     for (const Eingabe& e : eingaben) {

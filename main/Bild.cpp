@@ -63,6 +63,12 @@ std::optional<QString> bilddateiWaehlen()
     return datei;
 }
 
+// The reduction the overview is built with, from the settings.
+int scannVerkleinerung()
+{
+    return VerkleinerungFuerScann(Ini::zahl(QStringLiteral("Allgemeines"), QStringLiteral("Scann"), 2, IniDatei));
+}
+
 void nichtGefundenMelden()
 {
     Meldung::zeige(sMsgDieBilddateiNichtGefunden, Meldung::Symbol::Information, Meldung::Knoepfe::OK,
@@ -91,7 +97,7 @@ bool bildAusDialog(std::optional<Sanduhrwache>& sanduhr)
     HinweisAnzeigen(9);
     Ablauf::DoEvents();
     // Decoded beside the old picture: a failure keeps everything as it was.
-    QImage neu = BildLesen(*datei);
+    QImage neu = BildLesen(*datei, nullptr, scannVerkleinerung());
     if (neu.isNull()) {
         nichtGefundenMelden();
         HinweisAnzeigen(1);
@@ -111,7 +117,7 @@ void bildOhneDialog()
     HG& hg = HG::Form();
     // The old picture goes first: it is replaced in every case, so the peak is the new one.
     hg.pic_0->setPicture(QImage());
-    hg.pic_0->setPicture(BildLesen(BildDatei));
+    hg.pic_0->setPicture(BildLesen(BildDatei, nullptr, scannVerkleinerung()));
     if (hg.pic_0->picture().isNull() && !MerkmaleNurErgebnis)
         nichtGefundenMelden();
 }
@@ -151,7 +157,9 @@ void BildLaden(bool MitDialog, bool NeuesBild)
 
 void UebersichtZeichnen(Bildfeld& ziel, const QImage& scan, int verkleinerung)
 {
-    const QImage ueb = Verkleinern(scan, verkleinerung);
+    QImage ueb = VorberechneteUebersicht(scan, verkleinerung);
+    if (ueb.isNull())
+        ueb = Verkleinern(scan, verkleinerung);
     const QSize groesse = ueb.isNull() ? QSize(0, 0) : ueb.size();
     ziel.setScaleMode(3);
     ziel.setAutoRedraw(true);
@@ -169,7 +177,7 @@ void UebersichtAufbauen()
     if (Naht::ersetzt("UebersichtAufbauen"))
         return;
     HG& hg = HG::Form();
-    Verkleinerung = VerkleinerungFuerScann(Ini::zahl(QStringLiteral("Allgemeines"), QStringLiteral("Scann"), 2, IniDatei));
+    Verkleinerung = scannVerkleinerung();
     hg.pic_Alle->move(0, 0);
     UebersichtZeichnen(*hg.pic_Alle, hg.pic_0->picture(), Verkleinerung);
     hg.pic_Alle->show();

@@ -164,12 +164,39 @@ struct Ziel {
     quint32* operator()(int y) const { return reinterpret_cast<quint32*>(bits + y * zeile); }
 };
 
-// Colour held as 3 bytes a pixel: the rows' minimum byte by byte, then each block's per channel.
-void reduziereBand888(const Quelle& q, int V, const Ziel& ueb, int y0, int y1)
+// One overview row from the byte-wise minimum of a block's scan rows: each block's minimum,
+// per channel for colour held as 3 bytes a pixel, or of the grey bytes.
+void blockMinimum888(const uchar* acc, int w, int V, quint32* aus, int ub)
+{
+    for (int ox = 0; ox < ub; ++ox) {
+        const uchar* p = acc + qsizetype(ox) * V * 3;
+        const int n = std::min(V, w - ox * V);
+        uchar r = p[0], g = p[1], b = p[2];
+        for (int k = 1; k < n; ++k) {
+            r = std::min(r, p[3 * k]);
+            g = std::min(g, p[3 * k + 1]);
+            b = std::min(b, p[3 * k + 2]);
+        }
+        aus[ox] = 0xFF000000u | (quint32(r) << 16) | (quint32(g) << 8) | b;
+    }
+}
+
+void blockMinimumGrau(const uchar* acc, int w, int V, quint32* aus, int ub)
+{
+    for (int ox = 0; ox < ub; ++ox) {
+        const int x0 = ox * V;
+        const uchar g = *std::min_element(acc + x0, acc + x0 + std::min(V, w - x0));
+        aus[ox] = 0xFF000000u | (quint32(g) * 0x010101u);
+    }
+}
+
+// Grey, or colour held as 3 bytes a pixel: the rows' minimum byte by byte, then each block's.
+void reduziereBandBytes(const Quelle& q, int V, const Ziel& ueb, int y0, int y1)
 {
     const int w = q.scan.width();
     const int h = q.scan.height();
-    const qsizetype bytes = qsizetype(w) * 3;
+    const bool farbe = q.art == Art::Rgb888;
+    const qsizetype bytes = qsizetype(w) * (farbe ? 3 : 1);
     std::vector<uchar> acc(static_cast<std::size_t>(bytes));
     for (int oy = y0; oy < y1; ++oy) {
         const int erste = oy * V;
@@ -177,18 +204,7 @@ void reduziereBand888(const Quelle& q, int V, const Ziel& ueb, int y0, int y1)
         std::memcpy(acc.data(), q.scan.constScanLine(erste), std::size_t(bytes));
         for (int y = erste + 1; y < letzte; ++y)
             minimumBytes(acc.data(), q.scan.constScanLine(y), bytes);
-        quint32* aus = ueb(oy);
-        for (int ox = 0; ox < ueb.breite; ++ox) {
-            const uchar* p = acc.data() + qsizetype(ox) * V * 3;
-            const int n = std::min(V, w - ox * V);
-            uchar r = p[0], g = p[1], b = p[2];
-            for (int k = 1; k < n; ++k) {
-                r = std::min(r, p[3 * k]);
-                g = std::min(g, p[3 * k + 1]);
-                b = std::min(b, p[3 * k + 2]);
-            }
-            aus[ox] = 0xFF000000u | (quint32(r) << 16) | (quint32(g) << 8) | b;
-        }
+        (farbe ? blockMinimum888 : blockMinimumGrau)(acc.data(), w, V, ueb(oy), ueb.breite);
     }
 }
 
@@ -197,26 +213,8 @@ void reduziereBand(const Quelle& q, int V, const Ziel& ueb, int y0, int y1)
     const int w = q.scan.width();
     const int h = q.scan.height();
     const int ub = ueb.breite;
-    if (q.art == Art::Rgb888) {
-        reduziereBand888(q, V, ueb, y0, y1);
-        return;
-    }
-    if (q.art == Art::Grau) {
-        std::vector<uchar> acc(static_cast<std::size_t>(w));
-        for (int oy = y0; oy < y1; ++oy) {
-            const int erste = oy * V;
-            const int letzte = std::min(erste + V, h);
-            std::memcpy(acc.data(), q.scan.constScanLine(erste), std::size_t(w));
-            for (int y = erste + 1; y < letzte; ++y)
-                minimumBytes(acc.data(), q.scan.constScanLine(y), w);
-            quint32* aus = ueb(oy);
-            for (int ox = 0; ox < ub; ++ox) {
-                const int x0 = ox * V;
-                const int n = std::min(V, w - x0);
-                const uchar g = *std::min_element(acc.data() + x0, acc.data() + x0 + n);
-                aus[ox] = 0xFF000000u | (quint32(g) * 0x010101u);
-            }
-        }
+    if (q.art == Art::Rgb888 || q.art == Art::Grau) {
+        reduziereBandBytes(q, V, ueb, y0, y1);
         return;
     }
     std::vector<quint32> acc(static_cast<std::size_t>(w));
@@ -235,6 +233,66 @@ void reduziereBand(const Quelle& q, int V, const Ziel& ueb, int y0, int y1)
         }
     }
 }
+
+// The overview built while a JPEG is decoded, from rows still in the processor's cache: the same
+// pixels as Verkleinern, without reading the whole scan back from memory afterwards.
+class LaufendeUebersicht : public Jpeg::Zeilenempfaenger {
+public:
+    explicit LaufendeUebersicht(int verkleinerung) : m_V(verkleinerung) {}
+
+    void zeilen(const QImage& scan, int y0, int y1) override
+    {
+        if (m_V < 1 || (m_ueb.isNull() && !beginne(scan)))
+            return;
+        const int w = scan.width();
+        const int h = scan.height();
+        const bool farbe = scan.format() == QImage::Format_RGB888;
+        const qsizetype bytes = qsizetype(w) * (farbe ? 3 : 1);
+        for (int y = y0; y < y1; ++y) {
+            const int oy = y / m_V;
+            if (oy >= m_ueb.height())
+                break;
+            if (y % m_V == 0)
+                std::memcpy(m_acc.data(), scan.constScanLine(y), std::size_t(bytes));
+            else
+                minimumBytes(m_acc.data(), scan.constScanLine(y), bytes);
+            if (y % m_V == m_V - 1 || y == h - 1) {
+                auto* aus = reinterpret_cast<quint32*>(m_ueb.scanLine(oy));
+                (farbe ? blockMinimum888 : blockMinimumGrau)(m_acc.data(), w, m_V, aus, m_ueb.width());
+                m_fertig = oy + 1;
+            }
+        }
+    }
+
+    // The overview once every row of the scan was seen, else a null image.
+    QImage ergebnis() const { return m_fertig == m_ueb.height() ? m_ueb : QImage(); }
+
+private:
+    bool beginne(const QImage& scan)
+    {
+        if (scan.format() != QImage::Format_RGB888 && scan.format() != QImage::Format_Grayscale8)
+            return m_V = 0, false;
+        const QSize groesse = UebersichtGroesse(scan.size(), m_V);
+        if (groesse.isEmpty())
+            return m_V = 0, false;
+        m_ueb = grossesBild(groesse, QImage::Format_RGB32);
+        m_acc.assign(std::size_t(scan.bytesPerLine()), 0);
+        return !m_ueb.isNull() || (m_V = 0, false);
+    }
+
+    int m_V;
+    QImage m_ueb;
+    std::vector<uchar> m_acc;
+    int m_fertig = 0;
+};
+
+// The overview built with the last decode, for the scan it belongs to (by its cache key).
+struct Vorberechnet {
+    qint64 schluessel = 0;
+    int verkleinerung = 0;
+    QImage uebersicht;
+};
+Vorberechnet s_vorberechnet;
 
 // Warnings of a decoder while it reads (a damaged file): caught around the read.
 thread_local bool t_warnungGelesen = false;
@@ -280,8 +338,9 @@ QImage mitQtLesen(const QString& pfad, Ladefehler& f)
 
 } // namespace
 
-QImage BildLesen(const QString& pfad, Ladefehler* fehler)
+QImage BildLesen(const QString& pfad, Ladefehler* fehler, int verkleinerung)
 {
+    s_vorberechnet = Vorberechnet{};
     Ladefehler dummy;
     Ladefehler& f = fehler ? *fehler : dummy;
     f = Ladefehler::Keiner;
@@ -293,9 +352,13 @@ QImage BildLesen(const QString& pfad, Ladefehler* fehler)
     }
     // A JPEG (known by its first bytes, whatever its name) is decoded by libjpeg-turbo straight
     // into the picture that is kept.
-    const Jpeg::Gelesen j = Jpeg::Lesen(pfad, qint64(BildLadeGrenzeMB) * 1024 * 1024, grossesBild);
+    LaufendeUebersicht uebersicht(verkleinerung);
+    const Jpeg::Gelesen j = Jpeg::Lesen(pfad, qint64(BildLadeGrenzeMB) * 1024 * 1024, grossesBild, &uebersicht);
     switch (j.ergebnis) {
-    case Jpeg::Ergebnis::Gelesen: return j.bild;
+    case Jpeg::Ergebnis::Gelesen:
+        if (!uebersicht.ergebnis().isNull())
+            s_vorberechnet = Vorberechnet{j.bild.cacheKey(), verkleinerung, uebersicht.ergebnis()};
+        return j.bild;
     case Jpeg::Ergebnis::ZuGross: f = Ladefehler::ZuGross; return QImage();
     case Jpeg::Ergebnis::Beschaedigt: f = Ladefehler::Unlesbar; return QImage();
     case Jpeg::Ergebnis::KeinJpeg:
@@ -354,6 +417,15 @@ QImage Verkleinern(const QImage& scan, int verkleinerung, int faeden)
     for (auto& t : arbeiter)
         t.join();
     return ueb;
+}
+
+QImage VorberechneteUebersicht(const QImage& scan, int verkleinerung)
+{
+    Vorberechnet v;
+    std::swap(v, s_vorberechnet);
+    if (scan.isNull() || v.schluessel != scan.cacheKey() || v.verkleinerung != verkleinerung)
+        return QImage();
+    return v.uebersicht;
 }
 
 QImage AusschnittHolen(const QImage& scan, const QRect& quelle, QRect* sichtbar)

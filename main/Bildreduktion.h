@@ -32,7 +32,12 @@ enum class Ladefehler { Keiner, Fehlt, Unlesbar, ZuGross };
 // regular file is read (a folder or a pipe is "missing"). A damaged file (a truncated JPEG,
 // corrupt data, a decoder's warning) is unreadable: no half picture. A null image on failure;
 // *fehler says why.
-QImage BildLesen(const QString& pfad, Ladefehler* fehler = nullptr);
+// With a reduction (verkleinerung > 0) a JPEG's overview is built while it is decoded; see
+// VorberechneteUebersicht.
+QImage BildLesen(const QString& pfad, Ladefehler* fehler = nullptr, int verkleinerung = 0);
+// The overview built with the last BildLesen, when it belongs to this scan and reduction (the same
+// pixels as Verkleinern); else a null image. Taken once: the next call gives a null image.
+QImage VorberechneteUebersicht(const QImage& scan, int verkleinerung);
 
 // The reduction for the settings value "Scann" (0..3 = 1200..4800 dpi): 3, 6, 9 or 12; any other
 // value counts as 2 (reduction 9).

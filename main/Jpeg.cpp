@@ -38,7 +38,7 @@ void nichtsAusgeben(j_common_ptr) {}
 constexpr int kZeilenJeAufruf = 16;
 
 // The decode itself, after the header: rows straight into the picture's memory.
-void zeilenLesen(jpeg_decompress_struct& info, QImage& bild)
+void zeilenLesen(jpeg_decompress_struct& info, QImage& bild, Zeilenempfaenger* empfaenger)
 {
     uchar* basis = bild.bits();
     const qsizetype schritt = bild.bytesPerLine();
@@ -48,8 +48,11 @@ void zeilenLesen(jpeg_decompress_struct& info, QImage& bild)
         const JDIMENSION n = std::min<JDIMENSION>(kZeilenJeAufruf, info.output_height - y);
         for (JDIMENSION i = 0; i < n; ++i)
             zeilen[i] = basis + qsizetype(y + i) * schritt;
-        if (jpeg_read_scanlines(&info, zeilen, n) == 0)
+        const JDIMENSION gelesen = jpeg_read_scanlines(&info, zeilen, n);
+        if (gelesen == 0)
             ERREXIT(&info, JERR_INPUT_EOF);
+        if (empfaenger)
+            empfaenger->zeilen(bild, int(y), int(y + gelesen));
     }
 }
 
@@ -60,7 +63,7 @@ struct Dekodierung {
     Gelesen ergebnis;
 };
 
-void dekodiere(Dekodierung& d, std::FILE* datei, qint64 grenzeBytes, Anleger anlegen)
+void dekodiere(Dekodierung& d, std::FILE* datei, qint64 grenzeBytes, Anleger anlegen, Zeilenempfaenger* empfaenger)
 {
     jpeg_stdio_src(&d.info, datei);
     jpeg_read_header(&d.info, TRUE);
@@ -84,7 +87,7 @@ void dekodiere(Dekodierung& d, std::FILE* datei, qint64 grenzeBytes, Anleger anl
         d.ergebnis.ergebnis = Ergebnis::ZuGross;
         return;
     }
-    zeilenLesen(d.info, d.ergebnis.bild);
+    zeilenLesen(d.info, d.ergebnis.bild, empfaenger);
     jpeg_finish_decompress(&d.info);
     d.ergebnis.ergebnis = Ergebnis::Gelesen;
 }
@@ -111,7 +114,7 @@ bool istJpeg(std::FILE* f)
 
 } // namespace
 
-Gelesen Lesen(const QString& pfad, qint64 grenzeBytes, Anleger anlegen)
+Gelesen Lesen(const QString& pfad, qint64 grenzeBytes, Anleger anlegen, Zeilenempfaenger* empfaenger)
 {
     Datei datei;
     datei.f = std::fopen(QFile::encodeName(pfad).constData(), "rb");
@@ -128,7 +131,7 @@ Gelesen Lesen(const QString& pfad, qint64 grenzeBytes, Anleger anlegen)
     d->wache.basis.output_message = nichtsAusgeben;
     jpeg_create_decompress(&d->info);
     if (setjmp(d->wache.sprung) == 0) {
-        dekodiere(*d, datei.f, grenzeBytes, anlegen);
+        dekodiere(*d, datei.f, grenzeBytes, anlegen, empfaenger);
     } else {
         d->ergebnis.bild = QImage();
         d->ergebnis.ergebnis = Ergebnis::Beschaedigt;

@@ -23,7 +23,16 @@ struct Gelesen {
 // Makes the picture a decode writes into (a null image when the memory is not there).
 using Anleger = QImage (*)(const QSize& groesse, QImage::Format format);
 
+// Told of rows [y0, y1) of the picture as soon as they are decoded (while they are still in the
+// processor's cache).
+class Zeilenempfaenger {
+public:
+    virtual ~Zeilenempfaenger() = default;
+    virtual void zeilen(const QImage& bild, int y0, int y1) = 0;
+};
+
 // Decodes the JPEG file at pfad, read in large blocks (neither the whole file nor a mapping of it
-// is held in memory). grenzeBytes: the largest decoded picture accepted.
-Gelesen Lesen(const QString& pfad, qint64 grenzeBytes, Anleger anlegen);
+// is held in memory). grenzeBytes: the largest decoded picture accepted. empfaenger (optional)
+// sees every row once, in order.
+Gelesen Lesen(const QString& pfad, qint64 grenzeBytes, Anleger anlegen, Zeilenempfaenger* empfaenger = nullptr);
 }

@@ -460,6 +460,37 @@ private slots:
         }
     }
 
+    // The overview built while a JPEG is decoded has the pixels of the one reduced afterwards; it
+    // is handed out once, and only for its own scan and reduction.
+    void uebersichtBeimLaden_data()
+    {
+        QTest::addColumn<bool>("grau");
+        QTest::addColumn<int>("V");
+        QTest::addColumn<QSize>("groesse");
+        QTest::newRow("colour, V 3") << false << 3 << QSize(613, 457);
+        QTest::newRow("colour, V 12, partial blocks") << false << 12 << QSize(617, 461);
+        QTest::newRow("grey, V 6") << true << 6 << QSize(613, 457);
+        QTest::newRow("grey, V 9, rounded down") << true << 9 << QSize(616, 463);
+    }
+
+    void uebersichtBeimLaden()
+    {
+        QFETCH(bool, grau);
+        QFETCH(int, V);
+        QFETCH(QSize, groesse);
+        QDir().mkpath(bildOrdner());
+        const QString pfad = QDir(bildOrdner()).filePath(QStringLiteral("scan.jpg"));
+        Testumgebung::schreibeDatei(pfad, rauschJpeg(groesse.width(), groesse.height(), grau));
+        const QImage scan = BildLesen(pfad, nullptr, V);
+        QCOMPARE(VorberechneteUebersicht(scan, V + 1), QImage());
+        const QImage ohne = BildLesen(pfad, nullptr, V);
+        const QImage ueb = VorberechneteUebersicht(ohne, V);
+        QVERIFY(!ueb.isNull());
+        QCOMPARE(ueb, Verkleinern(ohne, V));
+        QCOMPARE(VorberechneteUebersicht(ohne, V), QImage());
+        QCOMPARE(VorberechneteUebersicht(scan, V), QImage());  // another scan
+    }
+
     void grosserGrauerScan()
     {
         // 128.2 MiB as Grayscale8: over Qt's own default limit.

@@ -13,7 +13,7 @@
 //   libjpeg-turbo's scaled decode (djpeg -scale 1/V) ms, decode + overview, its ratio to djpeg,
 //   the process's peak RSS (ru_maxrss) at the end, libjpeg-turbo's full decode of the same file
 //   (djpeg -outfile /dev/null) and decode + overview, run in turns, the fastest of each in ms and
-//   their ratio, the peak RSS once the first
+//   their ratio, the same in processor time (user + system), the peak RSS once the first
 //   overview stands (the whole process: Qt, the scan, the overview), that peak per scan pixel,
 //   and the peak allowed for colour (3 bytes a pixel plus 50 MiB).
 // Run by hand; not part of the tests.
@@ -185,6 +185,14 @@ double vmHwmMiB()
     return 0;
 }
 
+// Processor time (user + system) of this process or of its waited-for children, in ms.
+double cpuMs(int wer)
+{
+    rusage r{};
+    getrusage(wer, &r);
+    return (r.ru_utime.tv_sec + r.ru_stime.tv_sec) * 1e3 + (r.ru_utime.tv_usec + r.ru_stime.tv_usec) / 1e3;
+}
+
 double maxRssMiB()
 {
     rusage r{};
@@ -259,7 +267,7 @@ int messe(const QString& datei, int V, int laeufe)
                 << ms(spitzeNachLaden);
         for (int i = 0; i < 11; ++i)
             spalten << "-";
-        spalten << ms(maxRssMiB()) << "-" << "-" << "-" << "-" << "-" << "-";
+        spalten << ms(maxRssMiB()) << "-" << "-" << "-" << "-" << "-" << "-" << "-" << "-" << "-";
         QTextStream(stdout) << spalten.join(',') << '\n';
         return 0;
     }
@@ -344,27 +352,36 @@ int messe(const QString& datei, int V, int laeufe)
     // libjpeg-turbo's own full decode of the same file, the yardstick for loading: run in turns
     // with the program's load and overview, and the fastest of each taken, so that the load of a
     // shared machine weighs on both alike.
-    double voll = 0, paar = 0;
+    // Processor times as well: on a busy machine they vary far less than the wall clock.
+    double voll = 0, paar = 0, vollCpu = 0, paarCpu = 0;
     if (jpeg && QFileInfo::exists(QStringLiteral("/usr/bin/djpeg"))) {
-        std::vector<double> zeiten, eigene;
+        std::vector<double> zeiten, eigene, zeitenCpu, eigeneCpu;
         for (int i = 0; i < laeufe; ++i) {
+            const double kinder = cpuMs(RUSAGE_CHILDREN);
             zeiten.push_back(zeitMs([&] {
                 QProcess p;
                 p.start(QStringLiteral("/usr/bin/djpeg"), {QStringLiteral("-outfile"), QStringLiteral("/dev/null"), datei});
                 p.waitForFinished(-1);
             }));
+            zeitenCpu.push_back(cpuMs(RUSAGE_CHILDREN) - kinder);
             Bildfeld ziel;
+            const double selbst = cpuMs(RUSAGE_SELF);
             eigene.push_back(zeitMs([&] {
                 const QImage neu = BildLesen(datei, nullptr, V);
                 UebersichtZeichnen(ziel, neu, V);
             }));
+            eigeneCpu.push_back(cpuMs(RUSAGE_SELF) - selbst);
         }
         voll = *std::min_element(zeiten.begin(), zeiten.end());
         paar = *std::min_element(eigene.begin(), eigene.end());
+        vollCpu = *std::min_element(zeitenCpu.begin(), zeitenCpu.end());
+        paarCpu = *std::min_element(eigeneCpu.begin(), eigeneCpu.end());
     }
     const double pixel = double(groesse.width()) * groesse.height();
     spalten << (voll > 0 ? ms(voll) : QStringLiteral("-")) << (paar > 0 ? ms(paar) : QStringLiteral("-"))
             << (voll > 0 ? QString::number(paar / voll, 'f', 2) : QStringLiteral("-"))
+            << (vollCpu > 0 ? ms(vollCpu) : QStringLiteral("-")) << (paarCpu > 0 ? ms(paarCpu) : QStringLiteral("-"))
+            << (vollCpu > 0 ? QString::number(paarCpu / vollCpu, 'f', 2) : QStringLiteral("-"))
             << ms(spitzeNachUebersicht) << QString::number(spitzeNachUebersicht * 1048576.0 / pixel, 'f', 2)
             << ms(3 * pixel / 1048576.0 + 50);
     QTextStream(stdout) << spalten.join(',') << '\n';
@@ -390,6 +407,7 @@ int laufe(const QStringList& argumente, const QString& selbst)
     aus << "datei,pixel,format,laden_ms,laden_MiB,spitze_nach_laden_MiB,uebersicht_ms,uebersicht,adern_sichtbar,"
            "ausschnitt_ms,qt_skaliert_ms,adern_qt_skaliert,djpeg_ms,djpeg_skala,laden_plus_uebersicht_ms,"
            "verhaeltnis_zu_djpeg,spitze_ende_MiB,djpeg_voll_min_ms,laden_plus_uebersicht_min_ms,verhaeltnis_zu_djpeg_voll,"
+           "djpeg_voll_cpu_ms,laden_plus_uebersicht_cpu_ms,verhaeltnis_cpu,"
            "spitze_nach_uebersicht_MiB,"
            "spitze_bytes_je_pixel,farbziel_MiB\n";
     aus.flush();
@@ -429,6 +447,19 @@ int main(int argc, char** argv)
             if (e.name == name)
                 return erzeuge(argumente[2], e);
         return 1;
+    }
+    // bench_uebersicht --laden FILE V N: the processor time of N loads alone (with the overview
+    // built during the decode when V > 0), user and system apart.
+    if (argumente.size() >= 5 && argumente[1] == QLatin1String("--laden")) {
+        for (int i = 0; i < argumente[4].toInt(); ++i) {
+            rusage a{}, b{};
+            getrusage(RUSAGE_SELF, &a);
+            const double wand = zeitMs([&] { BildLesen(argumente[2], nullptr, argumente[3].toInt()); });
+            getrusage(RUSAGE_SELF, &b);
+            auto ms = [](const timeval& t) { return t.tv_sec * 1e3 + t.tv_usec / 1e3; };
+            std::printf("wall %.0f user %.0f sys %.0f\n", wand, ms(b.ru_utime) - ms(a.ru_utime), ms(b.ru_stime) - ms(a.ru_stime));
+        }
+        return 0;
     }
     if (argumente.size() >= 5 && argumente[1] == QLatin1String("--messen"))
         return messe(argumente[2], argumente[3].toInt(), argumente[4].toInt());

@@ -7,6 +7,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <condition_variable>
+#include <mutex>
 #include <cstring>
 #include <thread>
 #include <vector>
@@ -286,6 +288,100 @@ private:
     int m_fertig = 0;
 };
 
+// The overview built on a thread of its own while the decoder goes on: the decoder hands on the
+// rows it has finished (which it never writes again), the builder works them off in order.
+class UebersichtNebenher : public Jpeg::Zeilenempfaenger {
+public:
+    explicit UebersichtNebenher(int verkleinerung) : m_laufend(verkleinerung) {}
+    ~UebersichtNebenher() override { ende(); }
+
+    void zeilen(const QImage& scan, int, int y1) override
+    {
+        {
+            const std::lock_guard<std::mutex> sperre(m_sperre);
+            if (!m_scan) {
+                m_scan = &scan;
+                m_faden = std::thread([this] { arbeiten(); });
+            }
+            m_bis = y1;
+        }
+        m_signal.notify_one();
+    }
+
+    void ende() override
+    {
+        {
+            const std::lock_guard<std::mutex> sperre(m_sperre);
+            m_ende = true;
+        }
+        m_signal.notify_one();
+        if (m_faden.joinable())
+            m_faden.join();
+    }
+
+    QImage ergebnis()
+    {
+        ende();
+        return m_laufend.ergebnis();
+    }
+
+private:
+    void arbeiten()
+    {
+        int von = 0;
+        for (;;) {
+            int bis = 0;
+            bool ende = false;
+            {
+                std::unique_lock<std::mutex> sperre(m_sperre);
+                m_signal.wait(sperre, [&] { return m_bis > von || m_ende; });
+                bis = m_bis;
+                ende = m_ende;
+            }
+            if (bis > von) {
+                m_laufend.zeilen(*m_scan, von, bis);
+                von = bis;
+            } else if (ende) {
+                return;
+            }
+        }
+    }
+
+    LaufendeUebersicht m_laufend;
+    std::mutex m_sperre;
+    std::condition_variable m_signal;
+    std::thread m_faden;
+    const QImage* m_scan = nullptr;
+    int m_bis = 0;
+    bool m_ende = false;
+};
+
+// A fresh picture's pages are made present (and zeroed by the kernel) on a thread of their own,
+// ahead of the decoder, which otherwise pays for every first touch.
+class Vorbelegung {
+public:
+    ~Vorbelegung()
+    {
+        if (m_faden.joinable())
+            m_faden.join();
+    }
+    QImage anlegen(const QSize& groesse, QImage::Format format)
+    {
+        QImage bild = grossesBild(groesse, format);
+#if defined(__linux__) && defined(MADV_POPULATE_WRITE)
+        if (!bild.isNull() && !m_faden.joinable()) {
+            uchar* anfang = bild.bits();
+            const std::size_t laenge = std::size_t(bild.sizeInBytes());
+            m_faden = std::thread([anfang, laenge] { madvise(anfang, laenge, MADV_POPULATE_WRITE); });
+        }
+#endif
+        return bild;
+    }
+
+private:
+    std::thread m_faden;
+};
+
 // The overview built with the last decode, for the scan it belongs to (by its cache key).
 struct Vorberechnet {
     qint64 schluessel = 0;
@@ -352,8 +448,11 @@ QImage BildLesen(const QString& pfad, Ladefehler* fehler, int verkleinerung)
     }
     // A JPEG (known by its first bytes, whatever its name) is decoded by libjpeg-turbo straight
     // into the picture that is kept.
-    LaufendeUebersicht uebersicht(verkleinerung);
-    const Jpeg::Gelesen j = Jpeg::Lesen(pfad, qint64(BildLadeGrenzeMB) * 1024 * 1024, grossesBild, &uebersicht);
+    UebersichtNebenher uebersicht(verkleinerung);
+    Vorbelegung vorbelegung;
+    const Jpeg::Gelesen j = Jpeg::Lesen(
+        pfad, qint64(BildLadeGrenzeMB) * 1024 * 1024,
+        [&vorbelegung](const QSize& g, QImage::Format f) { return vorbelegung.anlegen(g, f); }, &uebersicht);
     switch (j.ergebnis) {
     case Jpeg::Ergebnis::Gelesen:
         if (!uebersicht.ergebnis().isNull())

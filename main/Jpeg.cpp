@@ -132,7 +132,11 @@ Gelesen Lesen(const QString& pfad, qint64 grenzeBytes, Anleger anlegen, Zeilenem
     jpeg_create_decompress(&d->info);
     if (setjmp(d->wache.sprung) == 0) {
         dekodiere(*d, datei.f, grenzeBytes, anlegen, empfaenger);
+        if (empfaenger)
+            empfaenger->ende();
     } else {
+        if (empfaenger)
+            empfaenger->ende();
         d->ergebnis.bild = QImage();
         d->ergebnis.ergebnis = Ergebnis::Beschaedigt;
     }

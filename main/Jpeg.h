@@ -2,6 +2,8 @@
 #include <QImage>
 #include <QSize>
 
+#include <functional>
+
 // Decoding a JPEG scan with libjpeg-turbo straight into the picture that is kept: colour as
 // 3 bytes a pixel (RGB888), grey as 1 byte (Grayscale8), no conversion of the whole picture
 // afterwards. Any damage libjpeg reports (a premature end, corrupt data) refuses the picture.
@@ -21,7 +23,7 @@ struct Gelesen {
 };
 
 // Makes the picture a decode writes into (a null image when the memory is not there).
-using Anleger = QImage (*)(const QSize& groesse, QImage::Format format);
+using Anleger = std::function<QImage(const QSize& groesse, QImage::Format format)>;
 
 // Told of rows [y0, y1) of the picture as soon as they are decoded (while they are still in the
 // processor's cache).
@@ -29,6 +31,8 @@ class Zeilenempfaenger {
 public:
     virtual ~Zeilenempfaenger() = default;
     virtual void zeilen(const QImage& bild, int y0, int y1) = 0;
+    // The decode has ended (completed or failed): the picture is no longer to be read from here on.
+    virtual void ende() {}
 };
 
 // Decodes the JPEG file at pfad, read in large blocks (neither the whole file nor a mapping of it

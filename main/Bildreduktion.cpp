@@ -292,11 +292,13 @@ private:
 // rows it has finished (which it never writes again), the builder works them off in order.
 class UebersichtNebenher : public Jpeg::Zeilenempfaenger {
 public:
-    explicit UebersichtNebenher(int verkleinerung) : m_laufend(verkleinerung) {}
+    explicit UebersichtNebenher(int verkleinerung) : m_laufend(verkleinerung), m_an(verkleinerung > 0) {}
     ~UebersichtNebenher() override { ende(); }
 
     void zeilen(const QImage& scan, int, int y1) override
     {
+        if (!m_an)
+            return;
         {
             const std::lock_guard<std::mutex> sperre(m_sperre);
             if (!m_scan) {
@@ -348,6 +350,7 @@ private:
     }
 
     LaufendeUebersicht m_laufend;
+    const bool m_an;
     std::mutex m_sperre;
     std::condition_variable m_signal;
     std::thread m_faden;

@@ -5,12 +5,17 @@
 // Writes synthetic slide scans into the folder once (light paper with +-6 noise, dark veins 1 and
 // 2 pixels wide every 40 pixels at several angles), then measures each input in a process of its
 // own (so that the peak memory belongs to that input alone) and prints one CSV line per input:
-//   file, pixels, decoded format, decode ms (median), decoded MiB, peak RSS after decoding (VmHWM),
-//   overview ms (median; the program's own reduction into a picture box), overview size,
+//   file, pixels, decoded format, decode ms (median; a JPEG's overview is built during its decode),
+//   decoded MiB, peak RSS after decoding (VmHWM), overview ms (median; the program's own reduction
+//   into a picture box, the first one taking the overview built during the decode), overview size,
 //   1-px veins visible / drawn in one overview row, ms to copy a 449 x 281 section to 900 x 564
 //   from the centre, Qt's scaled decode ms to overview size with its veins visible / drawn,
 //   libjpeg-turbo's scaled decode (djpeg -scale 1/V) ms, decode + overview, its ratio to djpeg,
-//   and the process's peak RSS (ru_maxrss) at the end.
+//   the process's peak RSS (ru_maxrss) at the end, libjpeg-turbo's full decode of the same file
+//   (djpeg -outfile /dev/null) and decode + overview, run in turns, the fastest of each in ms and
+//   their ratio, the same in processor time (user + system), the peak RSS once the first
+//   overview stands (the whole process: Qt, the scan, the overview), that peak per scan pixel,
+//   and the peak allowed for colour (3 bytes a pixel plus 50 MiB).
 // Run by hand; not part of the tests.
 
 #include "main/Bild.h"
@@ -180,6 +185,14 @@ double vmHwmMiB()
     return 0;
 }
 
+// Processor time (user + system) of this process or of its waited-for children, in ms.
+double cpuMs(int wer)
+{
+    rusage r{};
+    getrusage(wer, &r);
+    return (r.ru_utime.tv_sec + r.ru_stime.tv_sec) * 1e3 + (r.ru_utime.tv_usec + r.ru_stime.tv_usec) / 1e3;
+}
+
 double maxRssMiB()
 {
     rusage r{};
@@ -241,7 +254,7 @@ int messe(const QString& datei, int V, int laeufe)
     double spitzeNachLaden = 0;
     for (int i = 0; i < laeufe; ++i) {
         scan = QImage();
-        laden.push_back(zeitMs([&] { scan = BildLesen(datei, &fehler); }));
+        laden.push_back(zeitMs([&] { scan = BildLesen(datei, &fehler, V); }));
         if (i == 0)
             spitzeNachLaden = vmHwmMiB();
     }
@@ -254,11 +267,12 @@ int messe(const QString& datei, int V, int laeufe)
                 << ms(spitzeNachLaden);
         for (int i = 0; i < 11; ++i)
             spalten << "-";
-        spalten << ms(maxRssMiB());
+        spalten << ms(maxRssMiB()) << "-" << "-" << "-" << "-" << "-" << "-" << "-" << "-" << "-";
         QTextStream(stdout) << spalten.join(',') << '\n';
         return 0;
     }
-    const char* format = scan.format() == QImage::Format_RGB32 ? "RGB32"
+    const char* format = scan.format() == QImage::Format_RGB32    ? "RGB32"
+                         : scan.format() == QImage::Format_RGB888 ? "RGB888"
                          : scan.format() == QImage::Format_Grayscale8 ? "Grayscale8"
                          : scan.format() == QImage::Format_Indexed8 ? "Indexed8"
                                                                      : "andere";
@@ -268,8 +282,12 @@ int messe(const QString& datei, int V, int laeufe)
     // The overview, drawn into a picture box exactly as the program builds it.
     Bildfeld uebersicht;
     std::vector<double> reduktion;
-    for (int i = 0; i < laeufe; ++i)
+    double spitzeNachUebersicht = 0;
+    for (int i = 0; i < laeufe; ++i) {
         reduktion.push_back(zeitMs([&] { UebersichtZeichnen(uebersicht, scan, V); }));
+        if (i == 0)
+            spitzeNachUebersicht = vmHwmMiB();
+    }
     const QImage ueb = uebersicht.image();
     spalten << ms(median(reduktion)) << QStringLiteral("%1x%2").arg(ueb.width()).arg(ueb.height())
             << adernSichtbar(ueb, V, scan.width(), scan.height());
@@ -330,6 +348,42 @@ int messe(const QString& datei, int V, int laeufe)
     const double gesamt = median(laden) + median(reduktion);
     spalten << ms(gesamt) << (djpeg > 0 ? QString::number(gesamt / djpeg, 'f', 2) : QStringLiteral("-"))
             << ms(maxRssMiB());
+
+    // libjpeg-turbo's own full decode of the same file, the yardstick for loading: run in turns
+    // with the program's load and overview, and the fastest of each taken, so that the load of a
+    // shared machine weighs on both alike.
+    // Processor times as well: on a busy machine they vary far less than the wall clock.
+    double voll = 0, paar = 0, vollCpu = 0, paarCpu = 0;
+    if (jpeg && QFileInfo::exists(QStringLiteral("/usr/bin/djpeg"))) {
+        std::vector<double> zeiten, eigene, zeitenCpu, eigeneCpu;
+        for (int i = 0; i < laeufe; ++i) {
+            const double kinder = cpuMs(RUSAGE_CHILDREN);
+            zeiten.push_back(zeitMs([&] {
+                QProcess p;
+                p.start(QStringLiteral("/usr/bin/djpeg"), {QStringLiteral("-outfile"), QStringLiteral("/dev/null"), datei});
+                p.waitForFinished(-1);
+            }));
+            zeitenCpu.push_back(cpuMs(RUSAGE_CHILDREN) - kinder);
+            Bildfeld ziel;
+            const double selbst = cpuMs(RUSAGE_SELF);
+            eigene.push_back(zeitMs([&] {
+                const QImage neu = BildLesen(datei, nullptr, V);
+                UebersichtZeichnen(ziel, neu, V);
+            }));
+            eigeneCpu.push_back(cpuMs(RUSAGE_SELF) - selbst);
+        }
+        voll = *std::min_element(zeiten.begin(), zeiten.end());
+        paar = *std::min_element(eigene.begin(), eigene.end());
+        vollCpu = *std::min_element(zeitenCpu.begin(), zeitenCpu.end());
+        paarCpu = *std::min_element(eigeneCpu.begin(), eigeneCpu.end());
+    }
+    const double pixel = double(groesse.width()) * groesse.height();
+    spalten << (voll > 0 ? ms(voll) : QStringLiteral("-")) << (paar > 0 ? ms(paar) : QStringLiteral("-"))
+            << (voll > 0 ? QString::number(paar / voll, 'f', 2) : QStringLiteral("-"))
+            << (vollCpu > 0 ? ms(vollCpu) : QStringLiteral("-")) << (paarCpu > 0 ? ms(paarCpu) : QStringLiteral("-"))
+            << (vollCpu > 0 ? QString::number(paarCpu / vollCpu, 'f', 2) : QStringLiteral("-"))
+            << ms(spitzeNachUebersicht) << QString::number(spitzeNachUebersicht * 1048576.0 / pixel, 'f', 2)
+            << ms(3 * pixel / 1048576.0 + 50);
     QTextStream(stdout) << spalten.join(',') << '\n';
     return 0;
 }
@@ -352,7 +406,10 @@ int laufe(const QStringList& argumente, const QString& selbst)
     aus << "# threads: " << std::thread::hardware_concurrency() << ", folder: " << ordner << '\n';
     aus << "datei,pixel,format,laden_ms,laden_MiB,spitze_nach_laden_MiB,uebersicht_ms,uebersicht,adern_sichtbar,"
            "ausschnitt_ms,qt_skaliert_ms,adern_qt_skaliert,djpeg_ms,djpeg_skala,laden_plus_uebersicht_ms,"
-           "verhaeltnis_zu_djpeg,spitze_ende_MiB\n";
+           "verhaeltnis_zu_djpeg,spitze_ende_MiB,djpeg_voll_min_ms,laden_plus_uebersicht_min_ms,verhaeltnis_zu_djpeg_voll,"
+           "djpeg_voll_cpu_ms,laden_plus_uebersicht_cpu_ms,verhaeltnis_cpu,"
+           "spitze_nach_uebersicht_MiB,"
+           "spitze_bytes_je_pixel,farbziel_MiB\n";
     aus.flush();
     for (const Eingabe& e : eingaben) {
         if (!nur.isEmpty() && !e.name.contains(nur))
@@ -390,6 +447,19 @@ int main(int argc, char** argv)
             if (e.name == name)
                 return erzeuge(argumente[2], e);
         return 1;
+    }
+    // bench_uebersicht --laden FILE V N: the processor time of N loads alone (with the overview
+    // built during the decode when V > 0), user and system apart.
+    if (argumente.size() >= 5 && argumente[1] == QLatin1String("--laden")) {
+        for (int i = 0; i < argumente[4].toInt(); ++i) {
+            rusage a{}, b{};
+            getrusage(RUSAGE_SELF, &a);
+            const double wand = zeitMs([&] { BildLesen(argumente[2], nullptr, argumente[3].toInt()); });
+            getrusage(RUSAGE_SELF, &b);
+            auto ms = [](const timeval& t) { return t.tv_sec * 1e3 + t.tv_usec / 1e3; };
+            std::printf("wall %.0f user %.0f sys %.0f\n", wand, ms(b.ru_utime) - ms(a.ru_utime), ms(b.ru_stime) - ms(a.ru_stime));
+        }
+        return 0;
     }
     if (argumente.size() >= 5 && argumente[1] == QLatin1String("--messen"))
         return messe(argumente[2], argumente[3].toInt(), argumente[4].toInt());

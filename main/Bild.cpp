@@ -18,6 +18,7 @@
 
 #include <QLineEdit>
 #include <QListWidget>
+#include <QRegion>
 #include <QScrollBar>
 
 #include <algorithm>
@@ -37,12 +38,13 @@ constexpr long dunkelblau = 0xC00000;
 
 QString dateiFilter()
 {
-    // Descriptions with the blanks the texts bring; Linux names are case-sensitive.
-    const QString alle = QStringLiteral("(*.bmp *.BMP *.gif *.GIF *.jpg *.JPG)");
+    // Descriptions with the blanks the texts bring; the dialog matches without regard to case
+    // ("wing.Jpg" shows), the patterns in both cases say so to the user as well.
+    const QString alle = QStringLiteral("(*.bmp *.BMP *.gif *.GIF *.jpg *.JPG *.jpeg *.JPEG)");
     return QStringList{sAlleBildDateien + QLatin1Char(' ') + alle,
                        sBitmapDateien + QStringLiteral(" (*.bmp *.BMP)"),
                        sGIFDateien + QStringLiteral(" (*.gif *.GIF)"),
-                       sJPEGDateien + QStringLiteral(" (*.jpg *.JPG)")}
+                       sJPEGDateien + QStringLiteral(" (*.jpg *.JPG *.jpeg *.JPEG)")}
         .join(QStringLiteral(";;"));
 }
 
@@ -55,6 +57,12 @@ std::optional<QString> bilddateiWaehlen()
     if (!datei || datei->isEmpty())
         return std::nullopt;
     return datei;
+}
+
+// The reduction the overview is built with, from the settings.
+int scannVerkleinerung()
+{
+    return VerkleinerungFuerScann(Ini::zahl(QStringLiteral("Allgemeines"), QStringLiteral("Scann"), 2, IniDatei));
 }
 
 void nichtGefundenMelden()
@@ -85,7 +93,7 @@ bool bildAusDialog(std::optional<Sanduhrwache>& sanduhr)
     HinweisAnzeigen(9);
     Ablauf::DoEvents();
     // Decoded beside the old picture: a failure keeps everything as it was.
-    QImage neu = BildLesen(*datei);
+    QImage neu = BildLesen(*datei, nullptr, scannVerkleinerung());
     if (neu.isNull()) {
         nichtGefundenMelden();
         HinweisAnzeigen(1);
@@ -105,7 +113,7 @@ void bildOhneDialog()
     HG& hg = HG::Form();
     // The old picture goes first: it is replaced in every case, so the peak is the new one.
     hg.pic_0->setPicture(QImage());
-    hg.pic_0->setPicture(BildLesen(BildDatei));
+    hg.pic_0->setPicture(BildLesen(BildDatei, nullptr, scannVerkleinerung()));
     if (hg.pic_0->picture().isNull() && !MerkmaleNurErgebnis)
         nichtGefundenMelden();
 }
@@ -145,7 +153,9 @@ void BildLaden(bool MitDialog, bool NeuesBild)
 
 void UebersichtZeichnen(Bildfeld& ziel, const QImage& scan, int verkleinerung)
 {
-    const QImage ueb = Verkleinern(scan, verkleinerung);
+    QImage ueb = VorberechneteUebersicht(scan, verkleinerung);
+    if (ueb.isNull())
+        ueb = Verkleinern(scan, verkleinerung);
     const QSize groesse = ueb.isNull() ? QSize(0, 0) : ueb.size();
     ziel.setScaleMode(3);
     ziel.setAutoRedraw(true);
@@ -163,7 +173,7 @@ void UebersichtAufbauen()
     if (Naht::ersetzt("UebersichtAufbauen"))
         return;
     HG& hg = HG::Form();
-    Verkleinerung = VerkleinerungFuerScann(Ini::zahl(QStringLiteral("Allgemeines"), QStringLiteral("Scann"), 2, IniDatei));
+    Verkleinerung = scannVerkleinerung();
     hg.pic_Alle->move(0, 0);
     UebersichtZeichnen(*hg.pic_Alle, hg.pic_0->picture(), Verkleinerung);
     hg.pic_Alle->show();
@@ -219,6 +229,17 @@ void balkenSetzen(QScrollBar* balken, bool zeigen, const QRect& geometrie, int m
 }
 }
 
+namespace {
+// The overview shows only in its field: left of the vertical and above the horizontal scroll bar
+// (the whole view area when no bar shows), as a picture box inside its container would.
+void uebersichtBeschneiden(HG& hg)
+{
+    const int rechts = hg.VScroll->isHidden() ? hg.Container->width() : hg.VScroll->x();
+    const int unten = hg.HScroll->isHidden() ? hg.Container->height() : hg.HScroll->y();
+    hg.pic_Alle->setMask(QRegion(QRect(0, 0, rechts, unten).translated(-hg.pic_Alle->pos())));
+}
+}
+
 void UebersichtScrollbalken()
 {
     if (Naht::ersetzt("UebersichtScrollbalken"))
@@ -240,6 +261,7 @@ void UebersichtScrollbalken()
         hg.pic_scroll->raise();
     }
     hg.pic_Alle->move(-hg.HScroll->value(), -hg.VScroll->value());
+    uebersichtBeschneiden(hg);
     hg.update();
 }
 
@@ -247,12 +269,14 @@ void HScroll_Change()
 {
     HG& hg = HG::Form();
     hg.pic_Alle->move(-hg.HScroll->value(), hg.pic_Alle->y());
+    uebersichtBeschneiden(hg);
 }
 
 void VScroll_Change()
 {
     HG& hg = HG::Form();
     hg.pic_Alle->move(hg.pic_Alle->x(), -hg.VScroll->value());
+    uebersichtBeschneiden(hg);
 }
 
 // ---- labels --------------------------------------------------------------------------------

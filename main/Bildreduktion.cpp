@@ -1,10 +1,14 @@
 #include "main/Bildreduktion.h"
 
+#include "main/Jpeg.h"
+
 #include <QFileInfo>
 #include <QImageReader>
 
 #include <algorithm>
 #include <cmath>
+#include <condition_variable>
+#include <mutex>
 #include <cstring>
 #include <thread>
 #include <vector>
@@ -108,7 +112,7 @@ inline quint32 aufWeiss(quint32 p)
 }
 
 // How one scan row becomes bytes the minimum can work on.
-enum class Art { Rgb32, Grau, Index, Sonstige };
+enum class Art { Rgb32, Rgb888, Grau, Index, Sonstige };
 
 struct Quelle {
     const QImage& scan;
@@ -120,6 +124,7 @@ Art artVon(const QImage& scan)
 {
     switch (scan.format()) {
     case QImage::Format_RGB32: return Art::Rgb32;
+    case QImage::Format_RGB888: return Art::Rgb888;
     case QImage::Format_Grayscale8: return Art::Grau;
     case QImage::Format_Indexed8: return Art::Index;
     default: return Art::Sonstige;
@@ -161,27 +166,57 @@ struct Ziel {
     quint32* operator()(int y) const { return reinterpret_cast<quint32*>(bits + y * zeile); }
 };
 
+// One overview row from the byte-wise minimum of a block's scan rows: each block's minimum,
+// per channel for colour held as 3 bytes a pixel, or of the grey bytes.
+void blockMinimum888(const uchar* acc, int w, int V, quint32* aus, int ub)
+{
+    for (int ox = 0; ox < ub; ++ox) {
+        const uchar* p = acc + qsizetype(ox) * V * 3;
+        const int n = std::min(V, w - ox * V);
+        uchar r = p[0], g = p[1], b = p[2];
+        for (int k = 1; k < n; ++k) {
+            r = std::min(r, p[3 * k]);
+            g = std::min(g, p[3 * k + 1]);
+            b = std::min(b, p[3 * k + 2]);
+        }
+        aus[ox] = 0xFF000000u | (quint32(r) << 16) | (quint32(g) << 8) | b;
+    }
+}
+
+void blockMinimumGrau(const uchar* acc, int w, int V, quint32* aus, int ub)
+{
+    for (int ox = 0; ox < ub; ++ox) {
+        const int x0 = ox * V;
+        const uchar g = *std::min_element(acc + x0, acc + x0 + std::min(V, w - x0));
+        aus[ox] = 0xFF000000u | (quint32(g) * 0x010101u);
+    }
+}
+
+// Grey, or colour held as 3 bytes a pixel: the rows' minimum byte by byte, then each block's.
+void reduziereBandBytes(const Quelle& q, int V, const Ziel& ueb, int y0, int y1)
+{
+    const int w = q.scan.width();
+    const int h = q.scan.height();
+    const bool farbe = q.art == Art::Rgb888;
+    const qsizetype bytes = qsizetype(w) * (farbe ? 3 : 1);
+    std::vector<uchar> acc(static_cast<std::size_t>(bytes));
+    for (int oy = y0; oy < y1; ++oy) {
+        const int erste = oy * V;
+        const int letzte = std::min(erste + V, h);
+        std::memcpy(acc.data(), q.scan.constScanLine(erste), std::size_t(bytes));
+        for (int y = erste + 1; y < letzte; ++y)
+            minimumBytes(acc.data(), q.scan.constScanLine(y), bytes);
+        (farbe ? blockMinimum888 : blockMinimumGrau)(acc.data(), w, V, ueb(oy), ueb.breite);
+    }
+}
+
 void reduziereBand(const Quelle& q, int V, const Ziel& ueb, int y0, int y1)
 {
     const int w = q.scan.width();
     const int h = q.scan.height();
     const int ub = ueb.breite;
-    if (q.art == Art::Grau) {
-        std::vector<uchar> acc(static_cast<std::size_t>(w));
-        for (int oy = y0; oy < y1; ++oy) {
-            const int erste = oy * V;
-            const int letzte = std::min(erste + V, h);
-            std::memcpy(acc.data(), q.scan.constScanLine(erste), std::size_t(w));
-            for (int y = erste + 1; y < letzte; ++y)
-                minimumBytes(acc.data(), q.scan.constScanLine(y), w);
-            quint32* aus = ueb(oy);
-            for (int ox = 0; ox < ub; ++ox) {
-                const int x0 = ox * V;
-                const int n = std::min(V, w - x0);
-                const uchar g = *std::min_element(acc.data() + x0, acc.data() + x0 + n);
-                aus[ox] = 0xFF000000u | (quint32(g) * 0x010101u);
-            }
-        }
+    if (q.art == Art::Rgb888 || q.art == Art::Grau) {
+        reduziereBandBytes(q, V, ueb, y0, y1);
         return;
     }
     std::vector<quint32> acc(static_cast<std::size_t>(w));
@@ -201,19 +236,181 @@ void reduziereBand(const Quelle& q, int V, const Ziel& ueb, int y0, int y1)
     }
 }
 
-} // namespace
+// The overview built while a JPEG is decoded, from rows still in the processor's cache: the same
+// pixels as Verkleinern, without reading the whole scan back from memory afterwards.
+class LaufendeUebersicht : public Jpeg::Zeilenempfaenger {
+public:
+    explicit LaufendeUebersicht(int verkleinerung) : m_V(verkleinerung) {}
 
-QImage BildLesen(const QString& pfad, Ladefehler* fehler)
-{
-    Ladefehler dummy;
-    Ladefehler& f = fehler ? *fehler : dummy;
-    f = Ladefehler::Keiner;
-    QImageReader::setAllocationLimit(BildLadeGrenzeMB);
-    const QFileInfo info(pfad);
-    if (pfad.isEmpty() || !info.isFile()) {
-        f = Ladefehler::Fehlt;
-        return QImage();
+    void zeilen(const QImage& scan, int y0, int y1) override
+    {
+        if (m_V < 1 || (m_ueb.isNull() && !beginne(scan)))
+            return;
+        const int w = scan.width();
+        const int h = scan.height();
+        const bool farbe = scan.format() == QImage::Format_RGB888;
+        const qsizetype bytes = qsizetype(w) * (farbe ? 3 : 1);
+        for (int y = y0; y < y1; ++y) {
+            const int oy = y / m_V;
+            if (oy >= m_ueb.height())
+                break;
+            if (y % m_V == 0)
+                std::memcpy(m_acc.data(), scan.constScanLine(y), std::size_t(bytes));
+            else
+                minimumBytes(m_acc.data(), scan.constScanLine(y), bytes);
+            if (y % m_V == m_V - 1 || y == h - 1) {
+                auto* aus = reinterpret_cast<quint32*>(m_ueb.scanLine(oy));
+                (farbe ? blockMinimum888 : blockMinimumGrau)(m_acc.data(), w, m_V, aus, m_ueb.width());
+                m_fertig = oy + 1;
+            }
+        }
     }
+
+    // The overview once every row of the scan was seen, else a null image.
+    QImage ergebnis() const { return m_fertig == m_ueb.height() ? m_ueb : QImage(); }
+
+private:
+    bool beginne(const QImage& scan)
+    {
+        if (scan.format() != QImage::Format_RGB888 && scan.format() != QImage::Format_Grayscale8)
+            return m_V = 0, false;
+        const QSize groesse = UebersichtGroesse(scan.size(), m_V);
+        if (groesse.isEmpty())
+            return m_V = 0, false;
+        m_ueb = grossesBild(groesse, QImage::Format_RGB32);
+        m_acc.assign(std::size_t(scan.bytesPerLine()), 0);
+        return !m_ueb.isNull() || (m_V = 0, false);
+    }
+
+    int m_V;
+    QImage m_ueb;
+    std::vector<uchar> m_acc;
+    int m_fertig = 0;
+};
+
+// The overview built on a thread of its own while the decoder goes on: the decoder hands on the
+// rows it has finished (which it never writes again), the builder works them off in order.
+class UebersichtNebenher : public Jpeg::Zeilenempfaenger {
+public:
+    explicit UebersichtNebenher(int verkleinerung) : m_laufend(verkleinerung), m_an(verkleinerung > 0) {}
+    ~UebersichtNebenher() override { ende(); }
+
+    void zeilen(const QImage& scan, int, int y1) override
+    {
+        if (!m_an)
+            return;
+        {
+            const std::lock_guard<std::mutex> sperre(m_sperre);
+            if (!m_scan) {
+                m_scan = &scan;
+                m_faden = std::thread([this] { arbeiten(); });
+            }
+            m_bis = y1;
+        }
+        m_signal.notify_one();
+    }
+
+    void ende() override
+    {
+        {
+            const std::lock_guard<std::mutex> sperre(m_sperre);
+            m_ende = true;
+        }
+        m_signal.notify_one();
+        if (m_faden.joinable())
+            m_faden.join();
+    }
+
+    QImage ergebnis()
+    {
+        ende();
+        return m_laufend.ergebnis();
+    }
+
+private:
+    void arbeiten()
+    {
+        int von = 0;
+        for (;;) {
+            int bis = 0;
+            bool ende = false;
+            {
+                std::unique_lock<std::mutex> sperre(m_sperre);
+                m_signal.wait(sperre, [&] { return m_bis > von || m_ende; });
+                bis = m_bis;
+                ende = m_ende;
+            }
+            if (bis > von) {
+                m_laufend.zeilen(*m_scan, von, bis);
+                von = bis;
+            } else if (ende) {
+                return;
+            }
+        }
+    }
+
+    LaufendeUebersicht m_laufend;
+    const bool m_an;
+    std::mutex m_sperre;
+    std::condition_variable m_signal;
+    std::thread m_faden;
+    const QImage* m_scan = nullptr;
+    int m_bis = 0;
+    bool m_ende = false;
+};
+
+// A fresh picture's pages are made present (and zeroed by the kernel) on a thread of their own,
+// ahead of the decoder, which otherwise pays for every first touch.
+class Vorbelegung {
+public:
+    ~Vorbelegung()
+    {
+        if (m_faden.joinable())
+            m_faden.join();
+    }
+    QImage anlegen(const QSize& groesse, QImage::Format format)
+    {
+        QImage bild = grossesBild(groesse, format);
+#if defined(__linux__) && defined(MADV_POPULATE_WRITE)
+        if (!bild.isNull() && !m_faden.joinable()) {
+            uchar* anfang = bild.bits();
+            const std::size_t laenge = std::size_t(bild.sizeInBytes());
+            m_faden = std::thread([anfang, laenge] { madvise(anfang, laenge, MADV_POPULATE_WRITE); });
+        }
+#endif
+        return bild;
+    }
+
+private:
+    std::thread m_faden;
+};
+
+// The overview built with the last decode, for the scan it belongs to (by its cache key).
+struct Vorberechnet {
+    qint64 schluessel = 0;
+    int verkleinerung = 0;
+    QImage uebersicht;
+};
+Vorberechnet s_vorberechnet;
+
+// Warnings of a decoder while it reads (a damaged file): caught around the read.
+thread_local bool t_warnungGelesen = false;
+QtMessageHandler s_vorherigerHandler = nullptr;
+
+void warnungMerken(QtMsgType typ, const QMessageLogContext& kontext, const QString& text)
+{
+    if (typ == QtWarningMsg || typ == QtCriticalMsg) {
+        t_warnungGelesen = true;
+        return;
+    }
+    if (s_vorherigerHandler)
+        s_vorherigerHandler(typ, kontext, text);
+}
+
+// BMP, GIF and JPEGs in CMYK through Qt's readers. A read during which the decoder warns (a
+// damaged file) counts as unreadable.
+QImage mitQtLesen(const QString& pfad, Ladefehler& f)
+{
     QImageReader leser(pfad);
     leser.setAutoTransform(false);
     // A header announcing more than the limit is refused before anything is allocated.
@@ -227,11 +424,49 @@ QImage BildLesen(const QString& pfad, Ladefehler* fehler)
     const QImage::Format format = leser.imageFormat();
     if (format == QImage::Format_RGB32 || format == QImage::Format_Grayscale8 || format == QImage::Format_Indexed8)
         bild = grossesBild(leser.size(), format);
-    if (!leser.read(&bild) || bild.isNull()) {
+    t_warnungGelesen = false;
+    s_vorherigerHandler = qInstallMessageHandler(warnungMerken);
+    const bool gelesen = leser.read(&bild);
+    qInstallMessageHandler(s_vorherigerHandler);
+    if (!gelesen || bild.isNull() || t_warnungGelesen) {
         f = Ladefehler::Unlesbar;
         return QImage();
     }
     return bild;
+}
+
+} // namespace
+
+QImage BildLesen(const QString& pfad, Ladefehler* fehler, int verkleinerung)
+{
+    s_vorberechnet = Vorberechnet{};
+    Ladefehler dummy;
+    Ladefehler& f = fehler ? *fehler : dummy;
+    f = Ladefehler::Keiner;
+    QImageReader::setAllocationLimit(BildLadeGrenzeMB);
+    const QFileInfo info(pfad);
+    if (pfad.isEmpty() || !info.isFile()) {
+        f = Ladefehler::Fehlt;
+        return QImage();
+    }
+    // A JPEG (known by its first bytes, whatever its name) is decoded by libjpeg-turbo straight
+    // into the picture that is kept.
+    UebersichtNebenher uebersicht(verkleinerung);
+    Vorbelegung vorbelegung;
+    const Jpeg::Gelesen j = Jpeg::Lesen(
+        pfad, qint64(BildLadeGrenzeMB) * 1024 * 1024,
+        [&vorbelegung](const QSize& g, QImage::Format f) { return vorbelegung.anlegen(g, f); }, &uebersicht);
+    switch (j.ergebnis) {
+    case Jpeg::Ergebnis::Gelesen:
+        if (!uebersicht.ergebnis().isNull())
+            s_vorberechnet = Vorberechnet{j.bild.cacheKey(), verkleinerung, uebersicht.ergebnis()};
+        return j.bild;
+    case Jpeg::Ergebnis::ZuGross: f = Ladefehler::ZuGross; return QImage();
+    case Jpeg::Ergebnis::Beschaedigt: f = Ladefehler::Unlesbar; return QImage();
+    case Jpeg::Ergebnis::KeinJpeg:
+    case Jpeg::Ergebnis::AndereFarben: break;
+    }
+    return mitQtLesen(pfad, f);
 }
 
 int VerkleinerungFuerScann(int scann)
@@ -286,6 +521,15 @@ QImage Verkleinern(const QImage& scan, int verkleinerung, int faeden)
     return ueb;
 }
 
+QImage VorberechneteUebersicht(const QImage& scan, int verkleinerung)
+{
+    Vorberechnet v;
+    std::swap(v, s_vorberechnet);
+    if (scan.isNull() || v.schluessel != scan.cacheKey() || v.verkleinerung != verkleinerung)
+        return QImage();
+    return v.uebersicht;
+}
+
 QImage AusschnittHolen(const QImage& scan, const QRect& quelle, QRect* sichtbar)
 {
     const QRect teil = quelle & scan.rect();
@@ -293,5 +537,8 @@ QImage AusschnittHolen(const QImage& scan, const QRect& quelle, QRect* sichtbar)
         *sichtbar = teil;
     if (teil.isEmpty())
         return QImage();
+    // Colour held as 3 bytes a pixel is drawn as 4, as every colour section always was.
+    if (scan.format() == QImage::Format_RGB888)
+        return scan.copy(teil).convertToFormat(QImage::Format_RGB32);
     return scan.copy(teil);
 }

@@ -6,7 +6,8 @@
 
 // Loading a wing scan and reducing it to the overview: plain functions, no window.
 //  - A scan is kept as decoded: Grayscale8 for a grey JPEG, Indexed8 for an 8-bit BMP or GIF,
-//    RGB32 for colour. Nothing converts the whole scan.
+//    RGB888 (3 bytes a pixel) for a colour JPEG, which libjpeg-turbo decodes straight into the
+//    kept picture, RGB32 for other colour pictures. Nothing converts the whole scan.
 //  - The overview takes the darkest value of each V x V block, channel by channel, so that veins
 //    one scan pixel wide stay visible at any reduction.
 //
@@ -21,16 +22,22 @@
 // times for colour at 3600 and 4800 dpi, where a 1/8 decode skips nearly all the inverse DCT and
 // colour conversion; a scaled overview would only move that wait to the first section.
 
-// Largest decoded picture accepted, in MiB: a 4800-dpi colour scan of a slide sheet (2 GiB)
-// fits, an A4 sheet at 3600 dpi in colour does not.
-constexpr int BildLadeGrenzeMB = 4096;
+// Largest decoded picture accepted, in MiB: a 4800-dpi colour scan of a slide sheet (1.5 GiB as
+// a JPEG, 2 GiB as a BMP) fits, an A4 sheet at 3600 dpi in colour (3.5 GiB) does not.
+constexpr int BildLadeGrenzeMB = 3072;
 
 enum class Ladefehler { Keiner, Fehlt, Unlesbar, ZuGross };
 
 // Reads a BMP, GIF or JPEG file as it is stored (no EXIF rotation, native pixel format). Only a
-// regular file is read (a folder or a pipe is "missing"). A null image on failure; *fehler says
-// why.
-QImage BildLesen(const QString& pfad, Ladefehler* fehler = nullptr);
+// regular file is read (a folder or a pipe is "missing"). A damaged file (a truncated JPEG,
+// corrupt data, a decoder's warning) is unreadable: no half picture. A null image on failure;
+// *fehler says why.
+// With a reduction (verkleinerung > 0) a JPEG's overview is built while it is decoded; see
+// VorberechneteUebersicht.
+QImage BildLesen(const QString& pfad, Ladefehler* fehler = nullptr, int verkleinerung = 0);
+// The overview built with the last BildLesen, when it belongs to this scan and reduction (the same
+// pixels as Verkleinern); else a null image. Taken once: the next call gives a null image.
+QImage VorberechneteUebersicht(const QImage& scan, int verkleinerung);
 
 // The reduction for the settings value "Scann" (0..3 = 1200..4800 dpi): 3, 6, 9 or 12; any other
 // value counts as 2 (reduction 9).
@@ -45,6 +52,6 @@ QSize UebersichtGroesse(const QSize& scan, int verkleinerung);
 QImage Verkleinern(const QImage& scan, int verkleinerung, int faeden = 0);
 
 // The part of a scan that a section rectangle (in scan pixels, possibly partly outside) covers,
-// copied out in the scan's format; *sichtbar receives the copied rectangle (empty when the section
+// copied out in the scan's format (RGB888 as RGB32); *sichtbar receives the copied rectangle (empty when the section
 // lies outside the scan).
 QImage AusschnittHolen(const QImage& scan, const QRect& quelle, QRect* sichtbar);

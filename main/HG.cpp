@@ -48,30 +48,39 @@ using namespace Texte;
 namespace {
 
 // Enter anywhere in the main window takes over one bee; the key still reaches the control.
-// A key event ignored by a control is delivered again to its parents: act once per press.
+// A key event ignored by a control is delivered again to its parents, one after the other, with
+// nothing in between: a press seen at a parent of the widget that last took one over is the same
+// press. Every new press is announced by its shortcut override (or closed by its release) at the
+// focus widget, which ends the memory of the previous one.
 class EnterVorschau : public QObject {
 public:
     using QObject::QObject;
     bool eventFilter(QObject* o, QEvent* e) override
     {
-        if (e->type() != QEvent::KeyPress || !o->isWidgetType())
-            return false;
-        auto* k = static_cast<QKeyEvent*>(e);
-        if (k->key() != Qt::Key_Return && k->key() != Qt::Key_Enter)
+        if (!o->isWidgetType() || !HG::Geladen())
             return false;
         auto* w = static_cast<QWidget*>(o);
-        if (!HG::Geladen() || w->window() != HG::Zeiger())
+        if (w->window() != HG::Zeiger())
             return false;
-        if (e == m_ereignis && m_empfaenger && w->isAncestorOf(m_empfaenger))
+        if (e->type() == QEvent::ShortcutOverride || e->type() == QEvent::KeyRelease) {
+            m_empfaenger = nullptr;
+            return false;
+        }
+        if (e->type() != QEvent::KeyPress)
+            return false;
+        auto* k = static_cast<QKeyEvent*>(e);
+        if (k->key() != Qt::Key_Return && k->key() != Qt::Key_Enter) {
+            m_empfaenger = nullptr;
+            return false;
+        }
+        if (m_empfaenger && m_empfaenger != w && w->isAncestorOf(m_empfaenger))
             return false;  // the same press, passed on to a parent
-        m_ereignis = e;
         m_empfaenger = w;
         HG::Form().ÜbernehmenStart();
         return false;
     }
 
 private:
-    const QEvent* m_ereignis = nullptr;
     QPointer<QWidget> m_empfaenger;
 };
 
@@ -346,19 +355,20 @@ void HG::baueKopf()
     lab_[11] = neuesLabel(p, 240, 2940, 1035, 285);
     cbo_Begattung = neueKombi(p, 1320, 2940, 2535, true);
 
-    lab_[4] = neuesLabel(p, 2640, 690, 555, 285);
+    lab_[4] = neuesLabel(p, 2580, 690, 615, 285);  // wide enough for "Colonie"
     txt_Volk = neuesFeld(p, 3240, 690, 615);
     cbo_A_D = neueKombi(p, 240, 360, 2295, false);
-    cbo_Rasse = neueKombi(p, 2760, 360, 1095, false);
+    cbo_Rasse = neueKombi(p, 2700, 360, 1155, false);  // wide enough for "Carpatica"
 
     lab_Überschrift[0] = neuesLabel(p, 60, 3330, 3900, 240);
     txt_Ergebnis = neuesFeld(p, 240, 3600, 3615, 495);
     lab_[14] = neuesLabel(p, 240, 4140, 3615, 240);
     txt_ErgebnisPanzer = neuesFeld(p, 240, 4380, 3615);
-    lab_[15] = neuesLabel(p, 240, 4700, 1815, 240);
-    txt_ErgebnisHaar = neuesFeld(p, 240, 4940, 1815);
-    lab_[16] = neuesLabel(p, 2070, 4700, 1785, 240);
-    txt_ErgebnisFilz = neuesFeld(p, 2070, 4940, 1785);
+    // Side by side, each wide enough for "k=33%  m=33%  l=34%".
+    lab_[15] = neuesLabel(p, 240, 4700, 1860, 240);
+    txt_ErgebnisHaar = neuesFeld(p, 240, 4940, 1860);
+    lab_[16] = neuesLabel(p, 2115, 4700, 1860, 240);
+    txt_ErgebnisFilz = neuesFeld(p, 2115, 4940, 1860);
     for (QLineEdit* e : {txt_ErgebnisPanzer, txt_ErgebnisHaar, txt_ErgebnisFilz})
         e->setReadOnly(true);
 
@@ -433,11 +443,12 @@ void HG::baueMerkmale()
     };
     frm_[2] = gruppe(pic_(0), opt_Panzer_A, 2190, 120, 2715, 615,
                      {{0, "O"}, {1, "E"}, {2, "1R"}, {3, "2R"}}, 4);
-    frm_[1] = gruppe(pic_(0), opt_HaarL, 2190, 840, 1965, 615, {{0, "k"}, {1, "m"}, {2, "l"}}, 3);
-    frm_[0] = gruppe(pic_(0), opt_Filz, 2190, 1560, 1965, 615, {{0, "F"}, {1, "ff"}, {2, "f"}}, 3);
+    // Wide enough for the French titles ("Largeur du tomentum", "Couleur des poils").
+    frm_[1] = gruppe(pic_(0), opt_HaarL, 2190, 840, 2055, 615, {{0, "k"}, {1, "m"}, {2, "l"}}, 3);
+    frm_[0] = gruppe(pic_(0), opt_Filz, 2190, 1560, 2055, 615, {{0, "F"}, {1, "ff"}, {2, "f"}}, 3);
     frm_[3] = gruppe(pic_(1), opt_Panzer_D, 2190, 120, 2730, 615,
                      {{0, "O"}, {2, "I"}, {3, "1R"}, {4, "2R"}}, 4);
-    frm_[4] = gruppe(pic_(1), opt_HaarF, 2190, 840, 1545, 975,
+    frm_[4] = gruppe(pic_(1), opt_HaarF, 2190, 840, 1755, 975,
                      {{0, "gr"}, {1, "ge"}, {2, "br"}, {3, "sch"}}, 2);
 
     // Count panels: columns at 840, 2040, 3240, 4440, labels 600 twips left of their box.

@@ -258,6 +258,8 @@ int frueheresBildSuchen(int n)
 }
 
 // Item 2: the selected wing is measured again. False when it stopped early (no record page).
+// Chosen again during a repeat, it only retargets the wing: the state saved when the repeat
+// began stays the one the take-over and shut-down bring back.
 bool messungWiederholen()
 {
     const int n = GewaehlteFluegelnummer();
@@ -265,8 +267,10 @@ bool messungWiederholen()
         return false;
     if (!UntersuchungSpeichern(false))
         return false;
-    BildzustandMerken();
-    FluegelNrAlt = FluegelNr;
+    if (!Wiederholen) {
+        BildzustandMerken();
+        FluegelNrAlt = FluegelNr;
+    }
     FluegelNr = n;
     const int ersteNr = frueheresBildSuchen(n);
     FluegelNr = n;

@@ -36,7 +36,7 @@ void FluegelzeilenEntfernen(int FluegelNr);
 int GewaehlteFluegelnummer();
 
 // --- The picture state while a wing is measured again. ----------------------------------------
-// Saved by Edit item 2 when the repeat starts: BildDatei, FluegelX/FluegelY(0..200), FluegelNr.
+// Saved by Edit item 2 when the repeat starts (not again while it runs): BildDatei, FluegelX/FluegelY(0..200), FluegelNr.
 void BildzustandMerken();
 bool BildzustandGemerkt();
 // Brings the saved state back: loads the saved picture without the dialog (BildLaden(false,

@@ -71,6 +71,8 @@ QString Bienenzeile(int laufendeNummer, bool drohnen, bool ohneHaarlaenge, int p
 // The running number for the next bee: the value of the last line's first three characters + 1;
 // 1 for an empty list.
 int NaechsteLaufendeNummer(const QStringList& zeilen);
+// The bee line has room for a three-digit running number: a list holds at most 999 bees.
+constexpr int MaxBienen = 999;
 }
 
 // Evaluates the body characteristics in the main window: sets AnzahlBienen and MerkmalText and

@@ -137,8 +137,13 @@ void HG::ÜbernehmenStart()
         return;
     }
     QListWidget* liste = Liste(2);
-    letzteZeileWaehlen(liste);
     const int nummer = Merkmale::NaechsteLaufendeNummer(zeilenVon(liste));
+    // A full list (or a running number past three digits) takes no further bee.
+    if (liste->count() >= Merkmale::MaxBienen || nummer > Merkmale::MaxBienen) {
+        Piepton();
+        return;
+    }
+    letzteZeileWaehlen(liste);
     liste->addItem(bienenzeileAusWahl(*this, nummer));
     MerkmaleAuswerten();
     letzteZeileWaehlen(liste);

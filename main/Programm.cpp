@@ -43,6 +43,33 @@ using Ablauf::schritt;
 
 const QString kStart = QStringLiteral("Start");
 
+// What start-up could not create (settings folder, results folder, default results file): told
+// once, after the main window shows; the program runs on.
+QStringList s_nichtAngelegt;
+
+void nichtAngelegt(const QString& pfad)
+{
+    if (!s_nichtAngelegt.contains(pfad))
+        s_nichtAngelegt << pfad;
+}
+
+bool ordnerAnlegen(const QString& ordner)
+{
+    if (QDir().mkpath(ordner) && QFileInfo(ordner).isWritable())
+        return true;
+    nichtAngelegt(ordner);
+    return false;
+}
+
+void nichtAngelegtMelden()
+{
+    if (s_nichtAngelegt.isEmpty())
+        return;
+    Meldung::zeige(s_nichtAngelegt.join(QLatin1Char('\n')) + QLatin1Char('\n') + Texte::sMsgSpeichernNichtMoeglich,
+                   Meldung::Symbol::Ausruf, Meldung::Knoepfe::OK, QStringLiteral("Alarix"));
+    s_nichtAngelegt.clear();
+}
+
 bool zweiteKopieAbweisen()
 {
     s_instanz = std::make_unique<Einzelinstanz>();
@@ -74,10 +101,12 @@ void ergebnisdateiSicherstellen()
         return;
     Ablauf::DoEvents();
     const QString ordner = Pfade::wabenhofOrdner();
-    QDir().mkpath(ordner);
+    const bool ordnerDa = ordnerAnlegen(ordner);
     const QString ziel = ordner + QLatin1Char('/') + Texte::sMeineTabelle + QStringLiteral(".wdb");
     if (!QFileInfo::exists(ziel))
         TabelleAnlegen(ziel);
+    if (ordnerDa && !QFileInfo(ziel).isFile())
+        nichtAngelegt(ziel);
     Ablauf::DoEvents();
     Datenbank = ziel;
     if (QFileInfo(ziel).isFile())
@@ -94,7 +123,8 @@ bool Main()
     IniDatei = Pfade::einstellungsDatei();
     if (zweiteKopieAbweisen())
         return false;
-    QDir().mkpath(Pfade::einstellungsOrdner());
+    s_nichtAngelegt.clear();
+    ordnerAnlegen(Pfade::einstellungsOrdner());
     Drucker::setzeDeviceName(Standarddrucker::name());
     schritt([] {
         if (Ini::zahl(kStart, QStringLiteral("Neu"), -1, IniDatei) == -1)
@@ -146,6 +176,7 @@ bool Main()
         if (leer)
             HinweisAnzeigen(1);
     });
+    schritt(nichtAngelegtMelden);
     schritt([] { HG::Form().activateWindow(); });
     Ablauf::Normalzeiger();
     return true;
@@ -177,8 +208,11 @@ void LaufzeitEinrichten()
     QFont::insertSubstitution(QStringLiteral("Arial"), QStringLiteral("Liberation Sans"));
     QFont::insertSubstitution(QStringLiteral("Times New Roman"), QStringLiteral("Liberation Serif"));
     QFont::insertSubstitution(QStringLiteral("Courier New"), QStringLiteral("Liberation Mono"));
-    QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("DejaVu Sans"));
+    // The windows are laid out for the original's system font: it is the application font, drawn
+    // in Liberation Sans, whose widths come closest to it.
+    QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"));
     QFont::insertSubstitution(QStringLiteral("Verdana"), QStringLiteral("DejaVu Sans"));
+    QApplication::setFont(QFont(QStringLiteral("MS Sans Serif"), 8));
     QLocale::setDefault(QLocale::system());
     QApplication::setQuitOnLastWindowClosed(false);
 }

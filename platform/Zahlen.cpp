@@ -17,14 +17,31 @@ struct Gerundet {
     std::string betrag;
 };
 
-// Rounds a value given by its significant decimal digits (as the old runtime printed it) to
-// the wanted places, halves away from zero, by string arithmetic on those digits.
-Gerundet runde(double wert, int signifikant, int dezimalen)
+// The decimal digits a value is rounded from, in scientific form "d.dddde+XX" (locale-independent,
+// unlike printf): a double at 15 significant digits, as the old runtime printed it; a float at
+// its own shortest form, the text that reads back as the same float.
+struct Wissenschaftlich {
+    char text[64] = {};
+};
+
+Wissenschaftlich wissenschaftlich(double betrag)
 {
-    // Locale-independent, unlike printf: "d.dddde+XX".
-    char puffer[64] = {};
-    std::to_chars(puffer, puffer + sizeof puffer - 1, std::fabs(wert), std::chars_format::scientific,
-                  signifikant - 1);
+    Wissenschaftlich w;
+    std::to_chars(w.text, w.text + sizeof w.text - 1, betrag, std::chars_format::scientific, 14);
+    return w;
+}
+
+Wissenschaftlich wissenschaftlich(float betrag)
+{
+    Wissenschaftlich w;
+    std::to_chars(w.text, w.text + sizeof w.text - 1, betrag, std::chars_format::scientific);
+    return w;
+}
+
+// Rounds a value given by its significant decimal digits to the wanted places, halves away
+// from zero, by string arithmetic on those digits.
+Gerundet runde(const char* puffer, bool negativ, int dezimalen)
+{
     std::string ziffern(1, puffer[0]);
     const char* p = puffer + 1;
     if (*p == '.')
@@ -68,7 +85,7 @@ Gerundet runde(double wert, int signifikant, int dezimalen)
     const std::size_t erste = ganz.find_first_not_of('0');
     ganz = erste == std::string::npos ? "0" : ganz.substr(erste);
     g.betrag = dezimalen > 0 ? ganz + '.' + bruch : ganz;
-    g.negativ = std::signbit(wert) && ziffern.find_first_not_of('0') != std::string::npos;
+    g.negativ = negativ && ziffern.find_first_not_of('0') != std::string::npos;
     return g;
 }
 
@@ -86,11 +103,13 @@ QString lokal(const std::string& betrag)
     return text;
 }
 
-QString formatiere(double wert, int signifikant, int dezimalen, bool vorzeichenImmer)
+template <typename Zahl>
+QString formatiere(Zahl wert, int dezimalen, bool vorzeichenImmer)
 {
     if (!std::isfinite(wert))
         return QString();
-    const Gerundet g = runde(wert, signifikant, gueltigeDezimalen(dezimalen));
+    const Gerundet g =
+        runde(wissenschaftlich(std::fabs(wert)).text, std::signbit(wert), gueltigeDezimalen(dezimalen));
     const QString betrag = lokal(g.betrag);
     if (g.negativ)
         return u'-' + betrag;
@@ -181,29 +200,34 @@ std::optional<int> ganz16(double wert)
 
 QString format(double wert, int dezimalen)
 {
-    return formatiere(wert, 15, dezimalen, false);
+    return formatiere(wert, dezimalen, false);
 }
 
 QString format(float wert, int dezimalen)
 {
-    return formatiere(double(wert), 7, dezimalen, false);
+    return formatiere(wert, dezimalen, false);
 }
 
+namespace {
 // The "+0.0;-0.0" form: the section, and so the sign, follows the value before rounding.
-QString formatVorzeichen(double wert, int dezimalen)
+template <typename Zahl>
+QString mitVorzeichen(Zahl wert, int dezimalen)
 {
-    const QString betrag = formatiere(std::fabs(wert), 15, dezimalen, false);
+    const QString betrag = formatiere(std::fabs(wert), dezimalen, false);
     if (betrag.isEmpty())
         return betrag;
     return (wert < 0 ? u'-' : u'+') + betrag;
+}
+}
+
+QString formatVorzeichen(double wert, int dezimalen)
+{
+    return mitVorzeichen(wert, dezimalen);
 }
 
 QString formatVorzeichen(float wert, int dezimalen)
 {
-    const QString betrag = formatiere(double(std::fabs(wert)), 7, dezimalen, false);
-    if (betrag.isEmpty())
-        return betrag;
-    return (wert < 0 ? u'-' : u'+') + betrag;
+    return mitVorzeichen(wert, dezimalen);
 }
 
 QString nullen(long long wert, int stellen)

@@ -7,7 +7,8 @@
 //  - Conversion to a whole number rounds halves to even (CInt): 2.5 -> 2, 3.5 -> 4.
 //  - Fixed-decimal formatting rounds halves away from zero on the decimal value
 //    (2.125 -> "2.13", 1.005 -> "1.01", -0.05 -> "-0.1"); doubles are taken at 15 significant
-//    digits, floats at 7, as the old runtime printed them.
+//    digits, as the old runtime printed them; floats at their own shortest form, the text that
+//    reads back as the same float (13.349998f -> "13.349998" -> "13.3" at one place).
 //  - Decimals carry the locale's decimal separator (QLocale()), never a group separator.
 //  - Parsers take "." and "," as the decimal separator and refuse nan, inf and junk.
 namespace Zahlen {

@@ -267,12 +267,26 @@ void Zeichenziel::Cls()
     CurrentY = m_scaleTop;
 }
 
+namespace {
+bool endlich(std::initializer_list<double> werte)
+{
+    for (double w : werte)
+        if (!std::isfinite(w))
+            return false;
+    return true;
+}
+}
+
+// A call with a coordinate that is not finite (also after the scale) draws nothing and leaves
+// CurrentX/CurrentY where they are: every back-end is spared it.
 void Zeichenziel::Line(double x1, double y1, double x2, double y2, long farbe, bool box, bool gefuellt)
 {
     const long f = farbe == -1 ? ForeColor : farbe;
-    m_aufruf = Aufruf{x1, y1, x2, y2, f};
     const QPointF a(zuPixelX(x1), zuPixelY(y1));
     const QPointF b(zuPixelX(x2), zuPixelY(y2));
+    if (!endlich({x1, y1, x2, y2, a.x(), a.y(), b.x(), b.y()}))
+        return;
+    m_aufruf = Aufruf{x1, y1, x2, y2, f};
     const int breite = std::max(1, DrawWidth);
     if (box)
         zeichneRechteck(QRectF(a, b).normalized(), Zeichenziel::farbe(f), breite, DrawStyle, gefuellt);
@@ -289,6 +303,8 @@ void Zeichenziel::LineTo(double x2, double y2, long farbe)
 
 void Zeichenziel::Print(const QString& text, bool semikolon)
 {
+    if (!endlich({CurrentX, CurrentY, zuPixelX(CurrentX), zuPixelY(CurrentY)}))
+        return;
     const QFont f = schrift();
     const QColor c = farbe(ForeColor);
     const QStringList teile = zeilen(text);
@@ -337,7 +353,9 @@ double Zeichenziel::TextHeight(const QString& text) const
 void Zeichenziel::PaintPicture(const QImage& bild, double x, double y, double b, double h,
                                double qx, double qy, double qb, double qh)
 {
-    if (bild.isNull())
+    if (bild.isNull() || !endlich({x, y, b, h, qx, qy, qb, qh}))
+        return;
+    if (!endlich({zuPixelX(x), zuPixelY(y), zuPixelX(x + b), zuPixelY(y + h)}))
         return;
     if (qx == -1 && qy == -1 && qb == -1 && qh == -1)
         qx = qy = 0;

@@ -269,7 +269,7 @@ void Optionen::baueSeite1()
     lab_Überschrift[0] = ueberschrift(s, 120, 60, 3300);
     QWidget* g = neueGruppe(s, 120, 330, 3300, 900);
     for (int i = 0; i <= 2; ++i)
-        opt_Betriebsart[i] = neuerKnopf(g, 120, 30 + 285 * i, 3100);
+        opt_Betriebsart[i] = neuerKnopf(g, 120, 30 + 285 * i, 3150);
     opt_Betriebsart(1)->setChecked(true);
 
     lab_Überschrift[1] = ueberschrift(s, 3720, 60, 3480);
@@ -410,8 +410,9 @@ void Optionen::baueSeite5()
     txt_CIK[1] = neuesFeld(a, 1380, 2670, 840);
     neuesLabel(a, 2280, 2690, 540, 255, QStringLiteral("max"));
     txt_CI[1] = neuesFeld(a, 2820, 2670, 720);
-    lab_[34] = neuesLabel(a, 120, 3050, 1260, 255);
-    txt_CIK[2] = neuesFeld(a, 1380, 3030, 840);
+    // Wide enough for "Sommet secondaire"; its field moves with it.
+    lab_[34] = neuesLabel(a, 120, 3050, 1500, 255);
+    txt_CIK[2] = neuesFeld(a, 1620, 3030, 840);
     cbo_CIMittel[0] = neueAuswahl(a, 3600, 2310, 2400);
     txt_CIVal[0] = neuesFeld(a, 6120, 2310, 720);
 
@@ -882,6 +883,9 @@ void Optionen::tbs_Rasse_Click()
 {
     const int tab = tbs_Rasse->currentIndex() + 1;
     RassenSeiten->setCurrentIndex(tab - 1);
+    // The pages not shown are disabled as well, so that no key reaches their fields.
+    for (int i = 0; i < RassenSeiten->count(); ++i)
+        pic_Rasse(i)->setEnabled(i == tab - 1);
 }
 
 void Optionen::bef_TestReset_Click()

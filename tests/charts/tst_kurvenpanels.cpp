@@ -25,6 +25,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QTabBar>
 #include <QListWidget>
 #include <QRadioButton>
 
@@ -351,6 +352,7 @@ private slots:
     {
         neuesFenster();
         Optionen& o = Optionen::Form();
+        o.tbs_Rasse->setCurrentIndex(2);  // the boundary-line page
         QLineEdit* feld = o.txt_Linien(0);
         feld->selectAll();
         QTest::keyClicks(feld, QStringLiteral("3,00"));

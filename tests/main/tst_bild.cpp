@@ -7,6 +7,7 @@
 #include "main/Bild.h"
 #include "main/Bildreduktion.h"
 #include "main/HG.h"
+#include "main/Messen.h"
 #include "main/Programm.h"
 #include "main/Variablen.h"
 #include "main/texts/Texte.h"
@@ -17,6 +18,8 @@
 #include "platform/Meldung.h"
 #include "platform/Naht.h"
 #include "platform/Pfade.h"
+#include "platform/Steuer.h"
+#include "platform/Zahlen.h"
 #include "settings/Optionen.h"
 
 #include <QAction>
@@ -28,6 +31,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenuBar>
 #include <QScrollBar>
 
 using namespace Haupt;
@@ -104,6 +108,46 @@ QByteArray jpegMitGroesse(int breite, int hoehe)
     jpeg[sof + 6] = char(hoehe & 0xFF);
     jpeg[sof + 7] = char(breite >> 8);
     jpeg[sof + 8] = char(breite & 0xFF);
+    return jpeg;
+}
+
+// A noisy JPEG scan with dark veins (grey or colour), at quality 90.
+QByteArray rauschJpeg(int breite, int hoehe, bool grau)
+{
+    QImage bild(breite, hoehe, QImage::Format_RGB32);
+    quint32 z = 2463534242u;
+    for (int y = 0; y < hoehe; ++y)
+        for (int x = 0; x < breite; ++x) {
+            z ^= z << 13;
+            z ^= z >> 17;
+            z ^= z << 5;
+            const int n = int(z % 13) - 6;
+            const bool ader = x % 40 == 7 || y % 33 == 5;
+            bild.setPixel(x, y, ader ? qRgb(70 + n, 50 + n, 35 + n) : qRgb(232 + n, 226 + n, 212 + n));
+        }
+    if (grau)
+        bild = bild.convertToFormat(QImage::Format_Grayscale8);
+    QByteArray jpeg;
+    QBuffer puffer(&jpeg);
+    puffer.open(QIODevice::WriteOnly);
+    QImageWriter schreiber(&puffer, "jpeg");
+    schreiber.setQuality(90);
+    schreiber.write(bild);
+    return jpeg;
+}
+
+// The JPEG damaged: cut off at half its length, or 64 bytes in its middle overwritten. (JPEG has
+// no checksum: some overwritten bytes decode without a fault; these are ones libjpeg notices.)
+QByteArray beschaedigt(QByteArray jpeg, const QString& art)
+{
+    const qsizetype mitte = jpeg.size() / 2;
+    if (art == QLatin1String("abgeschnitten"))
+        return jpeg.left(mitte);
+    quint32 z = 8;
+    for (qsizetype i = mitte; i < mitte + 64; ++i) {
+        z = z * 1103515245u + 12345u;
+        jpeg[i] = char((z >> 16) % 255);  // never 0xFF: no marker
+    }
     return jpeg;
 }
 
@@ -283,7 +327,8 @@ private slots:
     {
         QTest::addColumn<QString>("name");
         QTest::addColumn<int>("format");
-        QTest::newRow("colour JPEG") << "farbe.jpg" << int(QImage::Format_RGB32);
+        QTest::newRow("colour JPEG") << "farbe.jpg" << int(QImage::Format_RGB888);
+        QTest::newRow("colour JPEG named .jpeg") << "farbe2.jpeg" << int(QImage::Format_RGB888);
         QTest::newRow("grey JPEG") << "grau.jpg" << int(QImage::Format_Grayscale8);
         QTest::newRow("24-bit BMP") << "farbe.bmp" << int(QImage::Format_RGB32);
         QTest::newRow("8-bit BMP") << "index.bmp" << int(QImage::Format_Indexed8);
@@ -363,6 +408,87 @@ private slots:
         drehend.setAutoTransform(true);
         QCOMPARE(drehend.read().size(), QSize(20, 40));  // the tag is there
         QCOMPARE(BildLesen(pfad).size(), QSize(40, 20));
+    }
+
+    // A damaged JPEG is refused as unreadable, never taken with a grey remainder.
+    void beschaedigtesJpeg_data()
+    {
+        QTest::addColumn<bool>("grau");
+        QTest::addColumn<QString>("art");
+        QTest::newRow("colour, truncated") << false << "abgeschnitten";
+        QTest::newRow("colour, overwritten") << false << "ueberschrieben";
+        QTest::newRow("grey, truncated") << true << "abgeschnitten";
+        QTest::newRow("grey, overwritten") << true << "ueberschrieben";
+    }
+
+    void beschaedigtesJpeg()
+    {
+        QFETCH(bool, grau);
+        QFETCH(QString, art);
+        QDir().mkpath(bildOrdner());
+        const QString pfad = QDir(bildOrdner()).filePath(QStringLiteral("kaputt.jpg"));
+        const QByteArray gut = rauschJpeg(400, 300, grau);
+        Testumgebung::schreibeDatei(pfad, gut);
+        QVERIFY(!BildLesen(pfad).isNull());
+        Testumgebung::schreibeDatei(pfad, beschaedigt(gut, art));
+        Ladefehler f = Ladefehler::Keiner;
+        QVERIFY(BildLesen(pfad, &f).isNull());
+        QCOMPARE(int(f), int(Ladefehler::Unlesbar));
+    }
+
+    // The colour scan held as 3 bytes a pixel: the same pixels as Qt's own decode, and the
+    // overview and the measuring section come out as from those pixels held as 4 bytes.
+    void dreiBytesGleicheErgebnisse()
+    {
+        QDir().mkpath(bildOrdner());
+        const QString pfad = QDir(bildOrdner()).filePath(QStringLiteral("scan.jpg"));
+        Testumgebung::schreibeDatei(pfad, rauschJpeg(613, 457, false));
+        const QImage gelesen = BildLesen(pfad);
+        QCOMPARE(gelesen.format(), QImage::Format_RGB888);
+        QImageReader qt(pfad);
+        const QImage vier = qt.read().convertToFormat(QImage::Format_RGB32);
+        QCOMPARE(gelesen.convertToFormat(QImage::Format_RGB32), vier);
+        for (int V : {3, 6, 9, 12})
+            QCOMPARE(Verkleinern(gelesen, V), Verkleinern(vier, V));
+        for (const QRect& quelle : {QRect(100, 80, 449, 281), QRect(-20, 300, 200, 250), QRect(5, 5, 37, 23)}) {
+            Bildfeld a, b;
+            a.resize(900, 564);
+            b.resize(900, 564);
+            QVERIFY(AusschnittKopieren(a, gelesen, quelle, QSize(900, 564)));
+            QVERIFY(AusschnittKopieren(b, vier, quelle, QSize(900, 564)));
+            QCOMPARE(a.image(), b.image());
+        }
+    }
+
+    // The overview built while a JPEG is decoded has the pixels of the one reduced afterwards; it
+    // is handed out once, and only for its own scan and reduction.
+    void uebersichtBeimLaden_data()
+    {
+        QTest::addColumn<bool>("grau");
+        QTest::addColumn<int>("V");
+        QTest::addColumn<QSize>("groesse");
+        QTest::newRow("colour, V 3") << false << 3 << QSize(613, 457);
+        QTest::newRow("colour, V 12, partial blocks") << false << 12 << QSize(617, 461);
+        QTest::newRow("grey, V 6") << true << 6 << QSize(613, 457);
+        QTest::newRow("grey, V 9, rounded down") << true << 9 << QSize(616, 463);
+    }
+
+    void uebersichtBeimLaden()
+    {
+        QFETCH(bool, grau);
+        QFETCH(int, V);
+        QFETCH(QSize, groesse);
+        QDir().mkpath(bildOrdner());
+        const QString pfad = QDir(bildOrdner()).filePath(QStringLiteral("scan.jpg"));
+        Testumgebung::schreibeDatei(pfad, rauschJpeg(groesse.width(), groesse.height(), grau));
+        const QImage scan = BildLesen(pfad, nullptr, V);
+        QCOMPARE(VorberechneteUebersicht(scan, V + 1), QImage());
+        const QImage ohne = BildLesen(pfad, nullptr, V);
+        const QImage ueb = VorberechneteUebersicht(ohne, V);
+        QVERIFY(!ueb.isNull());
+        QCOMPARE(ueb, Verkleinern(ohne, V));
+        QCOMPARE(VorberechneteUebersicht(ohne, V), QImage());
+        QCOMPARE(VorberechneteUebersicht(scan, V), QImage());  // another scan
     }
 
     void grosserGrauerScan()
@@ -575,6 +701,8 @@ private slots:
         QTest::newRow("Cancel") << "" << 0;
         QTest::newRow("a text file named .jpg") << "text.jpg" << 1;
         QTest::newRow("a folder") << "ordner" << 1;
+        QTest::newRow("a truncated JPEG") << "abgeschnitten" << 1;
+        QTest::newRow("a JPEG overwritten in the middle") << "ueberschrieben" << 1;
     }
 
     void dialogAbbrechenUndUnlesbar()
@@ -595,6 +723,10 @@ private slots:
             Dateidialog::Test::antworteDatei(std::nullopt);
         } else if (antwort == "ordner") {
             Dateidialog::Test::antworteDatei(bildOrdner());
+        } else if (antwort == "abgeschnitten" || antwort == "ueberschrieben") {
+            const QString pfad = QDir(bildOrdner()).filePath(QStringLiteral("fluegel.jpg"));
+            Testumgebung::schreibeDatei(pfad, beschaedigt(rauschJpeg(400, 300, false), antwort));
+            Dateidialog::Test::antworteDatei(pfad);
         } else {
             const QString pfad = QDir(bildOrdner()).filePath(antwort);
             Testumgebung::schreibeDatei(pfad, "kein Bild");
@@ -623,11 +755,11 @@ private slots:
         QTest::addColumn<int>("sprache");
         QTest::addColumn<QString>("filter");
         QTest::newRow("German, working folder") << "/daten/fluegel" << 0
-            << "Alle Bild-Dateien (*.bmp *.BMP *.gif *.GIF *.jpg *.JPG);;Bitmap-Dateien (*.bmp *.BMP);;"
-               "GIF-Dateien (*.gif *.GIF);;JPEG-Dateien (*.jpg *.JPG)";
+            << "Alle Bild-Dateien (*.bmp *.BMP *.gif *.GIF *.jpg *.JPG *.jpeg *.JPEG);;Bitmap-Dateien (*.bmp *.BMP);;"
+               "GIF-Dateien (*.gif *.GIF);;JPEG-Dateien (*.jpg *.JPG *.jpeg *.JPEG)";
         QTest::newRow("English, blank folder") << "   " << 1
-            << "All picture files (*.bmp *.BMP *.gif *.GIF *.jpg *.JPG);;Bitmap files (*.bmp *.BMP);;"
-               "GIF files (*.gif *.GIF);;JPEG files  (*.jpg *.JPG)";
+            << "All picture files (*.bmp *.BMP *.gif *.GIF *.jpg *.JPG *.jpeg *.JPEG);;Bitmap files (*.bmp *.BMP);;"
+               "GIF files (*.gif *.GIF);;JPEG files  (*.jpg *.JPG *.jpeg *.JPEG)";
     }
 
     void dialogAngaben()
@@ -793,6 +925,50 @@ private slots:
         QVERIFY(hg.pic_scroll->isHidden());
         QCOMPARE(hg.VScroll->value(), 0);
         QCOMPARE(hg.pic_Alle->pos(), QPoint(0, 0));
+    }
+
+    // The overview stays between its scroll bars: neither the bars' corner, nor the room beyond
+    // the bars, nor the hint line below show any of it, before or after scrolling.
+    void uebersichtBleibtInIhremFeld()
+    {
+        HG& hg = fenster();
+        hg.resize(Zahlen::twipsZuPixel(15240, Steuer::dpi()),
+                  Zahlen::twipsZuPixel(8805, Steuer::dpi()) + hg.menuBar()->sizeHint().height());
+        QTest::qWait(20);
+        GrafikFeld[1] = QStringLiteral("scan.jpg");
+        QImage rot(6000, 6000, QImage::Format_RGB32);
+        rot.fill(qRgb(255, 0, 0));
+        hg.pic_0->setPicture(rot);
+        scannSetzen(QStringLiteral("0"));
+        UebersichtAufbauen();
+        AnsichtEinstellen(QStringLiteral("Alle"));
+        QVERIFY(!hg.pic_scroll->isHidden());
+        auto rotIn = [&hg](const QImage& bild, QWidget* w, const QRect& r) {
+            const QRect imFenster(w->mapTo(&hg, r.topLeft()), r.size());
+            int n = 0;
+            for (int y = imFenster.top(); y <= imFenster.bottom(); ++y)
+                for (int x = imFenster.left(); x <= imFenster.right(); ++x)
+                    if (bild.rect().contains(x, y) && bild.pixel(x, y) == qRgb(255, 0, 0))
+                        ++n;
+            return n;
+        };
+        for (int schritt = 0; schritt < 2; ++schritt) {
+            const QImage bild = hg.grab().toImage().convertToFormat(QImage::Format_RGB32);
+            QCOMPARE(rotIn(bild, hg.lab_H, hg.lab_H->rect()), 0);
+            QCOMPARE(rotIn(bild, hg.pic_scroll, hg.pic_scroll->rect()), 0);
+            QCOMPARE(rotIn(bild, hg.VScroll, hg.VScroll->rect()), 0);
+            QCOMPARE(rotIn(bild, hg.HScroll, hg.HScroll->rect()), 0);
+            // Right of the vertical bar and below the horizontal one.
+            const QRect c = hg.Container->rect();
+            const int rechts = hg.VScroll->geometry().right() + 1;
+            const int unten = hg.HScroll->geometry().bottom() + 1;
+            QCOMPARE(rotIn(bild, hg.Container, QRect(rechts, 0, c.width() - rechts, c.height())), 0);
+            QCOMPARE(rotIn(bild, hg.Container, QRect(0, unten, c.width(), c.height() - unten)), 0);
+            // The overview itself shows.
+            QVERIFY(rotIn(bild, hg.Container, QRect(10, 10, 20, 20)) == 400);
+            hg.VScroll->setValue(hg.VScroll->maximum());
+            hg.HScroll->setValue(hg.HScroll->maximum() / 2);
+        }
     }
 
     void fluegelnummern()

@@ -603,6 +603,75 @@ private slots:
         QCOMPARE(h.txt_Panzer(1)->text(), QString());
     }
 
+    // Every Enter takes over exactly one bee, however often it is pressed in the same control and
+    // whichever control has the focus.
+    void enterJedesMal_data()
+    {
+        QTest::addColumn<QStringList>("felder");
+        QTest::newRow("three in txt_UNr") << QStringList{"txt_UNr", "txt_UNr", "txt_UNr"};
+        QTest::newRow("A, B, A") << QStringList{"txt_UNr", "txt_Jahr", "txt_UNr"};
+        QTest::newRow("option button") << QStringList{"opt_HaarL1", "opt_HaarL1"};
+        QTest::newRow("tergite box, list") << QStringList{"txt_Panzer1", "Liste2", "Liste2"};
+        QTest::newRow("no focus") << QStringList{"", "", ""};
+    }
+
+    void enterJedesMal()
+    {
+        QFETCH(QStringList, felder);
+        HG& h = hg();
+        int erwartet = 0;
+        for (const QString& feld : felder) {
+            QWidget* w = feld == "txt_UNr"       ? static_cast<QWidget*>(h.txt_UNr)
+                         : feld == "txt_Jahr"    ? static_cast<QWidget*>(h.txt_Jahr)
+                         : feld == "opt_HaarL1"  ? static_cast<QWidget*>(h.opt_HaarL(1))
+                         : feld == "txt_Panzer1" ? static_cast<QWidget*>(h.txt_Panzer(1))
+                         : feld == "Liste2"      ? static_cast<QWidget*>(h.Liste(2))
+                                                 : nullptr;
+            if (w)
+                w->setFocus();
+            else if (QWidget* f = h.focusWidget())
+                f->clearFocus();
+            QWidget* ziel = w ? w : static_cast<QWidget*>(&h);
+            QTest::keyClick(ziel, Qt::Key_Return);
+            ++erwartet;
+            QCOMPARE(h.Liste(2)->count(), erwartet);
+            QCOMPARE(anzahl(QString::fromUtf8("ÜbernehmenStart")), erwartet);
+        }
+    }
+
+    // The bee line has three digits for the running number: a full list beeps and takes nothing.
+    void tausendsteBiene_data()
+    {
+        QTest::addColumn<int>("bienen");
+        QTest::addColumn<int>("letzteNummer");
+        QTest::addColumn<bool>("platz");
+        QTest::newRow("998 bees") << 998 << 998 << true;
+        QTest::newRow("999 bees") << 999 << 999 << false;
+        QTest::newRow("998 bees, last numbered 999") << 998 << 999 << false;
+    }
+
+    void tausendsteBiene()
+    {
+        QFETCH(int, bienen);
+        QFETCH(int, letzteNummer);
+        QFETCH(bool, platz);
+        HG& h = hg();
+        for (int n = 1; n <= bienen; ++n) {
+            const int nr = n == bienen ? letzteNummer : n;
+            h.Liste(2)->addItem(Merkmale::Bienenzeile(nr, false, false, 0, 0, 0));
+        }
+        Naht::leeren();
+        for (int mal = 0; mal < 2; ++mal) {
+            h.txt_UNr->setFocus();
+            QTest::keyClick(h.txt_UNr, Qt::Key_Return);
+        }
+        QCOMPARE(h.Liste(2)->count(), platz ? 999 : bienen);
+        QCOMPARE(anzahl("Piepton"), platz ? 1 : 2);
+        for (int i = 0; i < h.Liste(2)->count(); ++i)
+            QCOMPARE(h.Liste(2)->item(i)->text().size(), 14);
+        QCOMPARE(h.Liste(2)->item(h.Liste(2)->count() - 1)->text().left(3), QStringLiteral("999"));
+    }
+
     void mausDrueckenZeigtGedruecktesBild()
     {
         HG& h = hg();

@@ -11,6 +11,7 @@
 #include "main/Variablen.h"
 #include "main/texts/Texte.h"
 #include "platform/Bildfeld.h"
+#include "platform/Dateidialog.h"
 #include "platform/Ini.h"
 #include "platform/Meldung.h"
 #include "platform/Naht.h"
@@ -558,6 +559,85 @@ private slots:
         }
         QCOMPARE(hinweisNr(), QStringLiteral("6"));
         QCOMPARE(anzahl("ProtokollZeichnen"), 1);
+    }
+
+    // Two pictures of four wings each; wing 3 and then wing 2 are chosen to be measured again.
+    // The take-over (or shut-down) brings back the state of when the first repeat began.
+    void zweimalWiederholen_data()
+    {
+        QTest::addColumn<bool>("beenden");
+        QTest::newRow("right click") << false;
+        QTest::newRow("shut-down") << true;
+    }
+
+    void zweimalWiederholen()
+    {
+        QFETCH(bool, beenden);
+        HG& hg = fenster();
+        const QStringList fluegel = {"L 100 300", "L 300 300", "L 130 250", "L 180 250",
+                                     "L 10 10",   "L 57 10",   "L 47 27",   "L 183 331", "R"};
+        auto vierFluegel = [&] {
+            for (int n = 1; n <= 4; ++n) {
+                abschnittWaehlen(QPoint(100 + 60 * n, 150));
+                eingaben(fluegel);
+            }
+        };
+        vierFluegel();
+        const QString zweites = QDir(Testumgebung::heim()).filePath(QStringLiteral("zweites.bmp"));
+        QVERIFY(koordinatenScan(1400, 1100).save(zweites));
+        Dateidialog::Test::ein();
+        Dateidialog::Test::antworteDatei(zweites);
+        BildLaden(true, true);
+        Dateidialog::Test::aus();
+        QCOMPARE(BildDatei, zweites);
+        vierFluegel();
+        QCOMPARE(FluegelNr, 8);
+        float x[9], y[9];
+        for (int n = 1; n <= 8; ++n) {
+            x[n] = FluegelX[n];
+            y[n] = FluegelY[n];
+        }
+        const QStringList ci = listenZeilen(0), hi = listenZeilen(1);
+
+        Steuer::waehle(hg.Liste(0), 2);
+        men_Bearbeiten_Click(2);
+        QCOMPARE(FluegelNr, 3);
+        Steuer::waehle(hg.Liste(0), 1);
+        men_Bearbeiten_Click(2);
+        QVERIFY(Wiederholen);
+        QCOMPARE(FluegelNr, 2);
+        if (beenden) {
+            QVERIFY(HG_Form_Unload());
+        } else {
+            abschnittWaehlen(QPoint(200, 300));
+            eingaben({"L 100 300", "L 300 300", "L 130 250", "L 180 250", "L 10 10", "L 40 10", "L 47 27",
+                      "L 183 331", "R"});
+            QVERIFY(!Wiederholen);
+        }
+        QCOMPARE(BildDatei, zweites);
+        QCOMPARE(GrafikFeld[1], zweites);
+        QCOMPARE(hg.pic_0->picture().size(), QSize(1400, 1100));
+        QCOMPARE(FluegelNr, 8);
+        for (int n = 1; n <= 8; ++n) {
+            QCOMPARE(FluegelX[n], x[n]);
+            QCOMPARE(FluegelY[n], y[n]);
+        }
+        const QImage ueb = hg.pic_Alle->image();
+        for (int n = 5; n <= 8; ++n)
+            QVERIFY(blaueImBereich(ueb, QRect(int(x[n]), int(y[n]), 60, 14)) > 10);
+        // Both lists as before, except for the rows of wing 2 measured again.
+        const QStringList ciNeu = listenZeilen(0), hiNeu = listenZeilen(1);
+        QCOMPARE(ciNeu.size(), 8);
+        QCOMPARE(hiNeu.size(), 8);
+        for (int i = 0; i < 8; ++i) {
+            if (i == 1 && !beenden) {
+                QVERIFY(ciNeu[i].startsWith(QStringLiteral("002  ")));
+                QVERIFY(ciNeu[i] != ci[i]);
+                continue;
+            }
+            QCOMPARE(ciNeu[i], ci[i]);
+            QCOMPARE(hiNeu[i], hi[i]);
+        }
     }
 
     void zoomMenue()

@@ -17,6 +17,7 @@
 #include "results/DB.h"
 #include "results/Ergebnisdatei.h"
 #include "results/Untersuchung.h"
+#include "settings/Optionen.h"
 
 #include <QAction>
 #include <QDir>
@@ -26,6 +27,7 @@
 #include <QSqlQueryModel>
 #include <QSysInfo>
 #include <QTimer>
+#include <unistd.h>
 
 using namespace Haupt;
 
@@ -183,6 +185,64 @@ private slots:
         QCOMPARE(registryTabelle(), QStringLiteral("(keins)"));
         QVERIFY(Naht::protokoll().contains(QStringLiteral("NeueUntersuchung")));
         QCOMPARE(Testumgebung::leseDatei(Pfade::wabenhofOrdner()), QByteArray("kein Ordner"));
+    }
+
+    // A home the program cannot write: start-up says so once, after the main window shows, and
+    // runs on; a later settings write that fails brings no further box.
+    void heimNichtBeschreibbar_data()
+    {
+        QTest::addColumn<QString>("art");
+        QTest::newRow("read-only home") << "schreibgeschuetzt";
+        QTest::newRow("home beneath a file") << "unterDatei";
+        QTest::newRow("writable home") << "gut";
+    }
+
+    void heimNichtBeschreibbar()
+    {
+        QFETCH(QString, art);
+        const QByteArray heimVorher = qgetenv("HOME"), konfigVorher = qgetenv("XDG_CONFIG_HOME");
+        QString heim = Testumgebung::heim() + QStringLiteral("/benutzer");
+        if (art == "unterDatei") {
+            Testumgebung::schreibeDatei(Testumgebung::heim() + QStringLiteral("/datei"), "x");
+            heim = Testumgebung::heim() + QStringLiteral("/datei/benutzer");
+        } else {
+            QVERIFY(QDir().mkpath(heim));
+        }
+        if (art == "schreibgeschuetzt") {
+            if (geteuid() == 0)
+                QSKIP("the superuser writes into a read-only folder");
+            QFile::setPermissions(heim, QFile::ReadOwner | QFile::ExeOwner);
+        }
+        qputenv("HOME", heim.toLocal8Bit());
+        qunsetenv("XDG_CONFIG_HOME");
+        const auto zurueck = qScopeGuard([&] {
+            QFile::setPermissions(heim, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+            qputenv("HOME", heimVorher);
+            qputenv("XDG_CONFIG_HOME", konfigVorher);
+        });
+        bool fensterSichtbar = false;
+        Meldung::Test::beiMeldung([&](const Meldung::Eintrag&) { fensterSichtbar = HG::Form().isVisible(); });
+        IniDatei = Pfade::einstellungsDatei();
+        QVERIFY(Main());
+        QVERIFY(HG::Form().isVisible());
+        const QList<Meldung::Eintrag> boxen = Meldung::Test::protokoll();
+        if (art == "gut") {
+            QVERIFY(boxen.isEmpty());
+            QVERIFY(QFileInfo(Datenbank).isFile());
+            return;
+        }
+        QCOMPARE(boxen.size(), 1);
+        QVERIFY(fensterSichtbar);
+        QCOMPARE(boxen[0].symbol, Meldung::Symbol::Ausruf);
+        QCOMPARE(boxen[0].knoepfe, Meldung::Knoepfe::OK);
+        QCOMPARE(boxen[0].titel, QStringLiteral("Alarix"));
+        QCOMPARE(boxen[0].text, heim + QStringLiteral("/.config/Moravo\n") + heim + QStringLiteral("/Wabenhof\n")
+                                    + Texte::sMsgSpeichernNichtMoeglich);
+        QVERIFY(!QFileInfo::exists(Pfade::einstellungsDatei()));
+        // The options saved with OK: nothing is written, and no box at every write.
+        Optionen::Form().bef_OK_Click();
+        QVERIFY(!QFileInfo::exists(Pfade::einstellungsDatei()));
+        QCOMPARE(Meldung::Test::protokoll().size(), 1);
     }
 
     void naechsterStartOeffnetDieselbeDatei()

@@ -71,8 +71,14 @@ private slots:
         QTest::newRow("1.005") << 1.005 << false << 2 << "C" << "1.01";
         QTest::newRow("2.675") << 2.675 << false << 2 << "C" << "2.68";
         QTest::newRow("0.125f") << 0.125 << true << 2 << "C" << "0.13";
-        QTest::newRow("float 7 stellen: 1.005f") << 1.005 << true << 2 << "C" << "1.01";
-        QTest::newRow("float 7 stellen: 0.1f") << 0.1 << true << 8 << "C" << "0.10000000";
+        QTest::newRow("float shortest: 1.005f") << 1.005 << true << 2 << "C" << "1.01";
+        QTest::newRow("float shortest: 0.1f") << 0.1 << true << 8 << "C" << "0.10000000";
+        QTest::newRow("float shortest: 13.349998f") << 13.349998 << true << 1 << "C" << "13.3";
+        QTest::newRow("float shortest: 40.05f") << 40.05 << true << 1 << "C" << "40.1";
+        QTest::newRow("float shortest: 2.675f") << 2.675 << true << 2 << "C" << "2.68";
+        QTest::newRow("float shortest: -0.05f") << -0.05 << true << 1 << "C" << "-0.1";
+        QTest::newRow("float shortest: 0.35f, 0") << 0.35 << true << 0 << "C" << "0";
+        QTest::newRow("float shortest: 9.95f") << 9.95 << true << 1 << "de_DE" << "10,0";
         QTest::newRow("-0.005") << -0.005 << false << 2 << "C" << "-0.01";
         QTest::newRow("-0.05 auf 1") << -0.05 << false << 1 << "C" << "-0.1";
         QTest::newRow("-0.004 ohne minus") << -0.004 << false << 2 << "C" << "0.00";
@@ -123,6 +129,9 @@ private slots:
         QTest::newRow("-1.25") << -1.25 << false << 1 << "-1.3";
         QTest::newRow("float -0.35f") << -0.35 << true << 1 << "-0.4";
         QTest::newRow("float 2.45f") << 2.45 << true << 1 << "+2.5";
+        QTest::newRow("float shift 1.2499999f") << 1.2499999 << true << 1 << "+1.2";
+        QTest::newRow("float shift 40.05f") << 40.05 << true << 1 << "+40.1";
+        QTest::newRow("float shift -13.349998f") << -13.349998 << true << 1 << "-13.3";
     }
     void formatVorzeichen()
     {

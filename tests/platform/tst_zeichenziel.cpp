@@ -64,6 +64,8 @@ private slots:
     void paintPictureAbbildung_data();
     void paintPictureAbbildung();
     void clsSetztAktuellenPunktZurueck();
+    void nichtEndlicheKoordinatenZeichnenNichts_data();
+    void nichtEndlicheKoordinatenZeichnenNichts();
 };
 
 // ---- scale ---------------------------------------------------------------------------------
@@ -541,6 +543,55 @@ void TestZeichenziel::clsSetztAktuellenPunktZurueck()
     z.PaintPicture(bild, 0, 0, 1, 1, 20, 20, 5, 5);
     z.PaintPicture(QImage(), 0, 0, 1, 1);
     QVERIFY(z.eintraege().isEmpty());
+}
+
+void TestZeichenziel::nichtEndlicheKoordinatenZeichnenNichts_data()
+{
+    QTest::addColumn<QString>("aufruf");
+    QTest::addColumn<double>("wert");
+    const double nan = std::nan("");
+    const double inf = std::numeric_limits<double>::infinity();
+    for (const QString& a : {"Line x1", "Line y2", "Box x2", "LineTo", "Print", "PaintPicture x", "PaintPicture h"}) {
+        QTest::newRow(qPrintable(a + " nan")) << a << nan;
+        QTest::newRow(qPrintable(a + " -inf")) << a << -inf;
+    }
+    // Finite, but beyond every scale: the pixel position overflows.
+    QTest::newRow("Line x1 1e308") << "Line x1" << 1e308;
+}
+
+void TestZeichenziel::nichtEndlicheKoordinatenZeichnenNichts()
+{
+    QFETCH(QString, aufruf);
+    QFETCH(double, wert);
+    Aufnahmeziel z(760, 480, 96);
+    z.Scale(-3, 1.3, 35, -0.3);
+    z.CurrentX = 2;
+    z.CurrentY = 0.5;
+    QImage bild(10, 10, QImage::Format_RGB32);
+    if (aufruf == "Line x1")
+        z.Line(wert, 0, 1, 1);
+    else if (aufruf == "Line y2")
+        z.Line(0, 0, 1, wert);
+    else if (aufruf == "Box x2")
+        z.Line(0, 0, wert, 1, -1, true, true);
+    else if (aufruf == "LineTo")
+        z.LineTo(wert, 1);
+    else if (aufruf == "PaintPicture x")
+        z.PaintPicture(bild, wert, 0, 1, 1);
+    else if (aufruf == "PaintPicture h")
+        z.PaintPicture(bild, 0, 0, 1, wert);
+    if (aufruf == "Print") {
+        z.CurrentX = wert;
+        z.Print(QStringLiteral("Text"));
+        QCOMPARE(z.CurrentY, 0.5);
+    } else {
+        QCOMPARE(z.CurrentX, 2.0);
+        QCOMPARE(z.CurrentY, 0.5);
+    }
+    QVERIFY(z.eintraege().isEmpty());
+    // The target goes on drawing.
+    z.Line(0, 0, 1, 1);
+    QCOMPARE(z.eintraege().size(), 1);
 }
 
 ALARIX_TEST_MAIN(TestZeichenziel)

@@ -329,6 +329,21 @@ private slots:
         QCOMPARE(wertIn("Grenzlinien", "M-DV ><"), seiteGespeichert);
     }
 
+    // Only the page of the chosen tab is shown and enabled, whichever tab was chosen before.
+    void rassenSeiten()
+    {
+        hauptfenster(kStart);
+        rasseWaehlen(0);
+        Optionen& o = optionenGezeigt();
+        for (int tab : {2, 0, 1, 1, 2}) {
+            o.tbs_Rasse->setCurrentIndex(tab);
+            for (int i = 0; i < 3; ++i) {
+                QCOMPARE(o.pic_Rasse(i)->isEnabled(), i == tab);
+                QCOMPARE(!o.pic_Rasse(i)->isHidden(), i == tab);
+            }
+        }
+    }
+
     // A choice in the second side box is replaced at once by that of the first.
     void seiteFolgt()
     {

@@ -1,0 +1,187 @@
+// Every caption fits its control in every language: labels, buttons, option buttons, check boxes,
+// frame titles and pick-list entries of the windows, measured in the control's own font.
+#include "../common/Testumgebung.h"
+
+#include "languages/Beschriften.h"
+#include "main/HG.h"
+#include "main/Merkmalsauswertung.h"
+#include "main/Merkmalseingabe.h"
+#include "main/Programm.h"
+#include "main/Variablen.h"
+#include "main/texts/Texte.h"
+#include "platform/Pfade.h"
+#include "settings/Optionen.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStyle>
+#include <QStyleOptionComboBox>
+#include <QStyleOptionFrame>
+
+namespace {
+
+// Room a caption needs beyond its text, in the control's style.
+int knopfRand(const QPushButton* b)
+{
+    const QStyle* s = b->style();
+    return s->pixelMetric(QStyle::PM_ButtonMargin, nullptr, b) + 2 * s->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, b);
+}
+
+int textBreite(const QWidget* w, const QString& text)
+{
+    return w->fontMetrics().size(Qt::TextShowMnemonic, text).width();
+}
+
+// The window and the way down to the control, for the failure message.
+QString beschreibung(const QWidget* w)
+{
+    QString weg = QString::fromLatin1(w->metaObject()->className());
+    if (!w->objectName().isEmpty())
+        weg += u' ' + w->objectName();
+    const QPoint p = w->mapTo(w->window(), QPoint(0, 0));
+    return weg + QStringLiteral(" at %1,%2 (%3 x %4)").arg(p.x()).arg(p.y()).arg(w->width()).arg(w->height());
+}
+
+// One failure per caption that does not fit: "control: text (needs n, has m)".
+QStringList zuEng(const QWidget* fenster)
+{
+    QStringList fehler;
+    auto pruefe = [&fehler](const QWidget* w, const QString& text, int braucht, int hat) {
+        if (!text.trimmed().isEmpty() && braucht > hat)
+            fehler << QStringLiteral("%1: \"%2\" needs %3 px, has %4").arg(beschreibung(w), text).arg(braucht).arg(hat);
+    };
+    for (const QWidget* w : fenster->findChildren<QWidget*>()) {
+        if (const auto* l = qobject_cast<const QLabel*>(w)) {
+            if (l->wordWrap()) {
+                const QRect platz = l->contentsRect();
+                const QRect noetig = l->fontMetrics().boundingRect(platz, int(l->alignment()) | Qt::TextWordWrap, l->text());
+                pruefe(l, l->text(), noetig.height(), platz.height());
+            } else {
+                pruefe(l, l->text(), l->sizeHint().width(), l->width());
+            }
+        } else if (const auto* b = qobject_cast<const QPushButton*>(w)) {
+            pruefe(b, b->text(), textBreite(b, b->text()) + knopfRand(b), b->width());
+        } else if (qobject_cast<const QRadioButton*>(w) || qobject_cast<const QCheckBox*>(w)) {
+            const auto* k = static_cast<const QAbstractButton*>(w);
+            pruefe(k, k->text(), k->sizeHint().width(), k->width());
+        } else if (const auto* g = qobject_cast<const QGroupBox*>(w)) {
+            pruefe(g, g->title(), g->minimumSizeHint().width(), g->width());
+        } else if (const auto* c = qobject_cast<const QComboBox*>(w)) {
+            QStyleOptionComboBox opt;
+            opt.initFrom(c);
+            opt.editable = c->isEditable();
+            const int feld = c->style()->subControlRect(QStyle::CC_ComboBox, &opt, QStyle::SC_ComboBoxEditField, c).width();
+            for (int i = 0; i < c->count(); ++i)
+                pruefe(c, c->itemText(i), textBreite(c, c->itemText(i)), feld);
+        }
+    }
+    return fehler;
+}
+
+QWidget* fensterNamens(const QString& name)
+{
+    if (name == QLatin1String("HG"))
+        return &HG::Form();
+    return &Optionen::Form();
+}
+
+} // namespace
+
+class TestBeschriftungPasst : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        LaufzeitEinrichten();
+        Haupt::IniDatei = Pfade::einstellungsDatei();
+        Testumgebung::schreibeDatei(Haupt::IniDatei, "[Start]\nNeu=0\n");
+    }
+
+    void cleanupTestCase() { ProgrammZuruecksetzen(); }
+
+    void passt_data()
+    {
+        QTest::addColumn<int>("sprache");
+        QTest::addColumn<QString>("fenster");
+        const char* sprachen[] = {"German", "English", "French"};
+        for (int s = 0; s < 3; ++s)
+            for (const char* f : {"HG", "Optionen"})
+                QTest::newRow(qPrintable(QStringLiteral("%1, %2").arg(QLatin1String(sprachen[s]), QLatin1String(f))))
+                    << s << QString::fromLatin1(f);
+    }
+
+    // The result boxes of the body characteristics hold their longest texts.
+    void ergebnisfelderPassen_data()
+    {
+        QTest::addColumn<bool>("drohnen");
+        QTest::newRow("workers") << false;
+        QTest::newRow("drones") << true;
+    }
+
+    void ergebnisfelderPassen()
+    {
+        QFETCH(bool, drohnen);
+        HG& hg = HG::Form();
+        Haupt::Drohnen = drohnen;
+        MerkmaleAnzeigen();
+        const QList<int> vier = {25, 25, 25, 25}, drei = {33, 33, 34}, einer = {100, 0, 0};
+        QList<QPair<QLineEdit*, QString>> faelle;
+        if (drohnen) {
+            faelle << qMakePair(hg.txt_ErgebnisPanzer, Merkmale::Prozentzeile({"O=", "I=", "1R=", "2R="}, vier, 100))
+                   << qMakePair(hg.txt_ErgebnisHaar, Merkmale::Prozentzeile({"gr=", "br=", "ge=", "sch="}, vier, 100));
+        } else {
+            faelle << qMakePair(hg.txt_ErgebnisPanzer, Merkmale::Prozentzeile({"O=", "E=", "1R=", "2R="}, vier, 100));
+            for (const QList<int>& z : {drei, einer})
+                faelle << qMakePair(hg.txt_ErgebnisHaar, Merkmale::Prozentzeile({"k=", "m=", "l="}, z, 100))
+                       << qMakePair(hg.txt_ErgebnisFilz, Merkmale::Prozentzeile({"F=", "ff=", "f="}, z, 100));
+        }
+        QStringList fehler;
+        for (const auto& [feld, text] : faelle) {
+            QStyleOptionFrame opt;
+            opt.initFrom(feld);
+            opt.lineWidth = feld->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &opt, feld);
+            const int platz = feld->style()->subElementRect(QStyle::SE_LineEditContents, &opt, feld).width() - 4;
+            if (textBreite(feld, text) > platz)
+                fehler << QStringLiteral("\"%1\" needs %2 px, has %3").arg(text).arg(textBreite(feld, text)).arg(platz);
+        }
+        Haupt::Drohnen = false;
+        MerkmaleAnzeigen();
+        QVERIFY2(fehler.isEmpty(), qPrintable(fehler.join(u'\n')));
+    }
+
+    // The font the windows are laid out for is the application font.
+    void schrift()
+    {
+        QCOMPARE(QApplication::font().family(), QStringLiteral("MS Sans Serif"));
+        QCOMPARE(QApplication::font().pointSize(), 8);
+        QCOMPARE(QFontInfo(QApplication::font()).family(), QStringLiteral("Liberation Sans"));
+        QCOMPARE(QFontInfo(QFont(QStringLiteral("Verdana"), 8)).family(), QStringLiteral("DejaVu Sans"));
+    }
+
+    void passt()
+    {
+        QFETCH(int, sprache);
+        QFETCH(QString, fenster);
+        switch (sprache) {
+        case 1: Texte::SpracheEnglisch(); break;
+        case 2: Texte::SpracheFranzoesisch(); break;
+        default: Texte::SpracheDeutsch(); break;
+        }
+        BeschrifteHG();
+        BeschrifteMerkmale();
+        BeschrifteOptionen();
+        const QStringList fehler = zuEng(fensterNamens(fenster));
+        if (!fehler.isEmpty())
+            QFAIL(qPrintable(QStringLiteral("%1 captions do not fit in %2:\n").arg(fehler.size()).arg(fenster)
+                             + fehler.join(u'\n')));
+    }
+};
+
+ALARIX_TEST_MAIN(TestBeschriftungPasst)
+#include "tst_beschriftungpasst.moc"

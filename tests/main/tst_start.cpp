@@ -225,12 +225,18 @@ private slots:
         IniDatei = Pfade::einstellungsDatei();
         QVERIFY(Main());
         QVERIFY(HG::Form().isVisible());
-        const QList<Meldung::Eintrag> boxen = Meldung::Test::protokoll();
+        const QList<Meldung::Eintrag> alle = Meldung::Test::protokoll();
         if (art == "gut") {
-            QVERIFY(boxen.isEmpty());
+            QVERIFY(alle.isEmpty());
             QVERIFY(QFileInfo(Datenbank).isFile());
             return;
         }
+        // The results window may report the results file it cannot find (and offer another);
+        // start-up's own box about the folders comes exactly once.
+        QList<Meldung::Eintrag> boxen;
+        for (const Meldung::Eintrag& b : alle)
+            if (b.titel == QStringLiteral("Alarix"))
+                boxen << b;
         QCOMPARE(boxen.size(), 1);
         QVERIFY(fensterSichtbar);
         QCOMPARE(boxen[0].symbol, Meldung::Symbol::Ausruf);
@@ -242,7 +248,7 @@ private slots:
         // The options saved with OK: nothing is written, and no box at every write.
         Optionen::Form().bef_OK_Click();
         QVERIFY(!QFileInfo::exists(Pfade::einstellungsDatei()));
-        QCOMPARE(Meldung::Test::protokoll().size(), 1);
+        QCOMPARE(Meldung::Test::protokoll().size(), alle.size());
     }
 
     void naechsterStartOeffnetDieselbeDatei()

@@ -3,6 +3,7 @@
 #include "platform/Dateidialog.h"
 #include "platform/Ini.h"
 #include "platform/Meldung.h"
+#include "platform/Starter.h"
 
 #include "main/HG.h"
 #include "main/Programm.h"
@@ -54,6 +55,7 @@ void vorbereiten()
     qputenv("XDG_RUNTIME_DIR", laufzeit().toLocal8Bit());
     Meldung::Test::ein();
     Dateidialog::Test::ein();
+    Starter::Test::ein();
 }
 
 void frisch()
@@ -65,6 +67,7 @@ void frisch()
     Ini::vergiss();
     Meldung::Test::ein();
     Dateidialog::Test::ein();
+    Starter::Test::ein();
 }
 
 void schreibeDatei(const QString& pfad, const QByteArray& inhalt)

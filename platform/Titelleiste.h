@@ -1,0 +1,32 @@
+#pragma once
+#include <QPoint>
+#include <QWidget>
+
+class Bildknopf;
+class QLabel;
+
+// The title strip of a window without a system frame: icon, title, close cross and an end piece
+// at the right edge. Dragging the strip moves its window.
+class Titelleiste : public QWidget {
+    Q_OBJECT
+public:
+    // Spans the top of fenster, hoehe pixels high; the window is made frameless.
+    Titelleiste(QWidget* fenster, int hoehe);
+    QLabel* img_Top = nullptr;      // icon
+    QLabel* lab_Top = nullptr;      // title, bold Verdana
+    Bildknopf* pic_Cancel = nullptr;
+    QLabel* pic_Ende = nullptr;     // end piece at the right edge
+    // Puts the close cross abstandRechts pixels left of the right edge and the end piece flush
+    // right, for the strip's current width.
+    void ordne(int abstandRechts);
+
+protected:
+    void paintEvent(QPaintEvent* e) override;
+    void mousePressEvent(QMouseEvent* e) override;
+    void mouseMoveEvent(QMouseEvent* e) override;
+    void mouseReleaseEvent(QMouseEvent* e) override;
+
+private:
+    QPoint m_griff;
+    bool m_ziehen = false;
+};

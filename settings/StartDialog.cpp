@@ -147,9 +147,10 @@ Start::Start()
         opt_Sprache(i)->setGeometry(32, flaggenOben[i], 56, 34);
         lab_[i + 1] = beschriftung(this, 96, flaggenOben[i], 280, 34);
         lab_(i + 1)->setWordWrap(true);
-        connect(opt_Sprache(i), &QRadioButton::toggled, this, [this, i](bool an) { if (an) opt_Sprache_Click(i); });
     }
     opt_Sprache(1)->setChecked(true);
+    for (int i = 0; i <= 2; ++i)
+        connect(opt_Sprache(i), &QRadioButton::toggled, this, [this, i](bool an) { if (an) opt_Sprache_Click(i); });
 
     lab_Eingabe[0] = beschriftung(this, 8, 136, 464, 22);
     QFont fett = lab_Eingabe(0)->font();

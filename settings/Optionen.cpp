@@ -276,7 +276,7 @@ void Optionen::baueSeite1()
     lab_Überschrift[0] = ueberschrift(s, 120, 60, 3300);
     QWidget* g = neueGruppe(s, 120, 330, 3300, 900);
     for (int i = 0; i <= 2; ++i)
-        opt_Betriebsart[i] = neuerKnopf(g, 120, 30 + 285 * i, 3100);
+        opt_Betriebsart[i] = neuerKnopf(g, 60, 30 + 285 * i, 3240);
     opt_Betriebsart(1)->setChecked(true);
 
     lab_Überschrift[1] = ueberschrift(s, 3720, 60, 3480);
@@ -409,18 +409,18 @@ void Optionen::baueSeite5()
     lab_Überschrift[14] = ueberschrift(a, 120, 1380, 6900);
     anteilsZeile(a, txt_Filz, {QStringLiteral("F   max"), QStringLiteral("ff   max"), QStringLiteral("f   max")}, 1650);
     lab_Überschrift[11] = ueberschrift(a, 120, 2040, 6900);
-    lab_[23] = neuesLabel(a, 120, 2330, 1260, 255);
-    txt_CIK[0] = neuesFeld(a, 1380, 2310, 840);
-    neuesLabel(a, 2280, 2330, 540, 255, QStringLiteral("max"));
-    txt_CI[0] = neuesFeld(a, 2820, 2310, 720);
-    lab_[41] = neuesLabel(a, 120, 2690, 1260, 255);
-    txt_CIK[1] = neuesFeld(a, 1380, 2670, 840);
-    neuesLabel(a, 2280, 2690, 540, 255, QStringLiteral("max"));
-    txt_CI[1] = neuesFeld(a, 2820, 2670, 720);
-    lab_[34] = neuesLabel(a, 120, 3050, 1260, 255);
-    txt_CIK[2] = neuesFeld(a, 1380, 3030, 840);
-    cbo_CIMittel[0] = neueAuswahl(a, 3600, 2310, 2400);
-    txt_CIVal[0] = neuesFeld(a, 6120, 2310, 720);
+    lab_[23] = neuesLabel(a, 120, 2330, 1500, 255);
+    txt_CIK[0] = neuesFeld(a, 1620, 2310, 840);
+    neuesLabel(a, 2520, 2330, 480, 255, QStringLiteral("max"));
+    txt_CI[0] = neuesFeld(a, 3000, 2310, 720);
+    lab_[41] = neuesLabel(a, 120, 2690, 1500, 255);
+    txt_CIK[1] = neuesFeld(a, 1620, 2670, 840);
+    neuesLabel(a, 2520, 2690, 480, 255, QStringLiteral("max"));
+    txt_CI[1] = neuesFeld(a, 3000, 2670, 720);
+    lab_[34] = neuesLabel(a, 120, 3050, 1500, 255);
+    txt_CIK[2] = neuesFeld(a, 1620, 3030, 840);
+    cbo_CIMittel[0] = neueAuswahl(a, 3840, 2310, 2280);
+    txt_CIVal[0] = neuesFeld(a, 6240, 2310, 720);
 
     // Drones
     QWidget* d = pic_Rasse(1);
@@ -431,12 +431,12 @@ void Optionen::baueSeite5()
     anteilsZeile(d, txt_Haarfarbe, {QStringLiteral("gr  max"), QStringLiteral("br  max"), QStringLiteral("ge  max"),
                                     QStringLiteral("sch max")}, 990);
     lab_Überschrift[17] = ueberschrift(d, 120, 1380, 6900);
-    lab_[31] = neuesLabel(d, 120, 1670, 1260, 255);
-    txt_CIK[3] = neuesFeld(d, 1380, 1650, 840);
-    neuesLabel(d, 2280, 1670, 540, 255, QStringLiteral("max"));
-    txt_CI[3] = neuesFeld(d, 2820, 1650, 720);
-    cbo_CIMittel[1] = neueAuswahl(d, 3600, 1650, 2400);
-    txt_CIVal[1] = neuesFeld(d, 6120, 1650, 720);
+    lab_[31] = neuesLabel(d, 120, 1670, 1500, 255);
+    txt_CIK[3] = neuesFeld(d, 1620, 1650, 840);
+    neuesLabel(d, 2520, 1670, 480, 255, QStringLiteral("max"));
+    txt_CI[3] = neuesFeld(d, 3000, 1650, 720);
+    cbo_CIMittel[1] = neueAuswahl(d, 3840, 1650, 2280);
+    txt_CIVal[1] = neuesFeld(d, 6240, 1650, 720);
 
     // Boundary lines
     QWidget* l = pic_Rasse(2);

@@ -48,7 +48,7 @@ void adern(QPainter& g)
     g.drawPolyline(QPolygonF{{150, 63}, {190, 86}, {203, 101}, {150, 100}});
     g.drawPolyline(QPolygonF{{96, 108}, {120, 140}, {203, 101}});
     g.drawLine(QPointF(120, 140), QPointF(110, 172));
-    g.drawLine(QPointF(120, 140), QPointF(170, 168));
+    g.drawLine(QPointF(120, 140), QPointF(126, 175));
 }
 }
 

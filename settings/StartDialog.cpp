@@ -144,8 +144,8 @@ Start::Start()
         opt_Sprache[i] = new QRadioButton(this);
         opt_Sprache(i)->setIcon(flagge(i));
         opt_Sprache(i)->setIconSize(QSize(32, 32));
-        opt_Sprache(i)->setGeometry(32, flaggenOben[i], 56, 34);
-        lab_[i + 1] = beschriftung(this, 96, flaggenOben[i], 280, 34);
+        opt_Sprache(i)->setGeometry(32, flaggenOben[i], 44, 34);
+        lab_[i + 1] = beschriftung(this, 80, flaggenOben[i], 345, 36);
         lab_(i + 1)->setWordWrap(true);
     }
     opt_Sprache(1)->setChecked(true);
@@ -311,7 +311,7 @@ void Start::paintEvent(QPaintEvent*)
     g.fillRect(rect(), QColor(0xf4, 0xf1, 0xe6));
     g.fillRect(QRect(0, 134, width(), 26), kBand);
     g.fillRect(QRect(0, 313, width(), 46), QColor(0xe4, 0xdc, 0xc0));
-    BieneAufBlume(g, QPointF(430, 80), 48, QColor(0xe0, 0x60, 0x90), QPointF(410, 36), 15);
+    BieneAufBlume(g, QPointF(452, 96), 34, QColor(0xe0, 0x60, 0x90), QPointF(446, 36), 15);
 }
 
 void StartDialogZeigen()

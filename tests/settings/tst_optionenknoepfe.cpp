@@ -24,6 +24,7 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
+#include <QContextMenuEvent>
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
@@ -194,11 +195,17 @@ private slots:
         seiteDes(o, o.txt_Panzer(0));
         o.txt_Panzer(0)->setText(QStringLiteral("7"));
         fokus(o, o.txt_Panzer(0));
-        QTimer::singleShot(50, [] {
-            if (QWidget* m = QApplication::activePopupWidget())
+        bool menueOffen = false;
+        QTimer::singleShot(50, [&menueOffen] {
+            if (QWidget* m = QApplication::activePopupWidget()) {
+                menueOffen = true;
                 m->close();
+            }
         });
-        QTest::mouseClick(o.txt_Panzer(0), Qt::RightButton);
+        // The field's own context menu, as a right click opens it.
+        QContextMenuEvent rechts(QContextMenuEvent::Mouse, QPoint(5, 5), o.txt_Panzer(0)->mapToGlobal(QPoint(5, 5)));
+        QCoreApplication::sendEvent(o.txt_Panzer(0), &rechts);
+        QTRY_VERIFY(menueOffen);
         QTRY_VERIFY(!QApplication::activePopupWidget());
         QCOMPARE(o.txt_Panzer(0)->text(), QStringLiteral("7"));
         // The same happens when the focus moves to another window and back.

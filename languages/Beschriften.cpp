@@ -4,6 +4,7 @@
 #include "main/Merkmalseingabe.h"
 #include "main/Variablen.h"
 #include "languages/Protokolltexte.h"
+#include "languages/Uebersetz.h"
 #include "main/texts/Texte.h"
 #include "platform/Naht.h"
 #include "platform/Steuer.h"
@@ -153,7 +154,6 @@ void BeschrifteMerkmale()
         hg.opt_Merkmale(0)->setText(sInListeEintragen);
     if (hg.opt_Merkmale(1))
         hg.opt_Merkmale(1)->setText(sSummenEingeben);
-    hg.setWindowTitle(QStringLiteral("Alarix"));
 }
 
 void UebersetzEntladen()
@@ -167,4 +167,9 @@ void UebersetzZeigen()
 {
     if (Naht::ersetzt("Übersetz"))
         return;
+    Uebersetzungsspeicher::Speicher();
+    Übersetz& editor = Übersetz::Form();
+    editor.show();
+    editor.raise();
+    editor.activateWindow();
 }

@@ -1,5 +1,7 @@
 #include "languages/Protokolltexte.h"
 
+#include "languages/Uebersetz.h"
+
 #include "main/Variablen.h"
 #include "main/texts/Texte.h"
 #include "platform/Ini.h"
@@ -144,6 +146,8 @@ Uebersetzungsspeicher& Uebersetzungsspeicher::Speicher()
         instanz.reset(new Uebersetzungsspeicher());
         LadeUebersetzung();
     }
+    if (!Übersetz::Geladen())
+        Übersetz::Form();  // the editor's boxes show the store, hidden until the user opens it
     return *instanz;
 }
 
@@ -160,6 +164,12 @@ Uebersetzungsspeicher* Uebersetzungsspeicher::Zeiger()
 void Uebersetzungsspeicher::Beenden()
 {
     speicherInstanz().reset();
+    if (Übersetz* editor = Übersetz::Zeiger()) {
+        Übersetz::Entladen();
+        // Out of the main window's children at once: it is deleted later, and a main window
+        // shown before that must not meet it.
+        editor->setParent(nullptr);
+    }
 }
 
 QString Uebersetzungsspeicher::text(int zeile) const
@@ -169,8 +179,11 @@ QString Uebersetzungsspeicher::text(int zeile) const
 
 void Uebersetzungsspeicher::setzeText(int zeile, const QString& text)
 {
-    if (zeile >= 0 && zeile < Protokolltexte::Anzahl)
-        txt_[zeile] = text;
+    if (zeile < 0 || zeile >= Protokolltexte::Anzahl)
+        return;
+    txt_[zeile] = text;
+    if (Übersetz* editor = Übersetz::Zeiger())
+        editor->zeilenAnzeigen();
 }
 
 // ---- filling the record texts ----------------------------------------------------------------
@@ -194,9 +207,11 @@ void LadeUebersetzung()
 {
     if (Naht::ersetzt("LadeUebersetzung"))
         return;
-    if (Uebersetzungsspeicher* s = Uebersetzungsspeicher::Zeiger())
+    if (Uebersetzungsspeicher* s = Uebersetzungsspeicher::Zeiger()) {
         Protokolltexte::leseAbschnitt(s->txt_, Haupt::IniDatei);
-    else
+        if (Übersetz* editor = Übersetz::Zeiger())
+            editor->zeilenAnzeigen();
+    } else
         Uebersetzungsspeicher::Speicher();  // creating the store loads it
 }
 

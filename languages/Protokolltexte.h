@@ -82,7 +82,7 @@ void uebernimm(const Texte36& texte);
 class Uebersetzungsspeicher {
 public:
     // The store, created and loaded when it does not exist. The instance is published before it
-    // loads.
+    // loads. The translation editor is created with it (hidden): its boxes are the store's rows.
     static Uebersetzungsspeicher& Speicher();
     static bool Vorhanden();
     // nullptr when it does not exist.

@@ -50,9 +50,3 @@ void InfoZeigen()
         return;
     zeige<Info>();
 }
-
-void men_Sprache_Click(int Nr)
-{
-    if (Naht::ersetzt("men_Sprache_Click", {Nr}))
-        return;
-}

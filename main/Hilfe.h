@@ -4,5 +4,5 @@
 void HilfeAnzeigen();
 void MessHilfeZeigen();
 void InfoZeigen();
-// The language menu.
+// The language menu: switches the program to language Nr while it runs (languages/Sprachwechsel.cpp).
 void men_Sprache_Click(int Nr);

@@ -40,14 +40,7 @@ namespace {
 std::unique_ptr<Einzelinstanz> s_instanz;
 
 // A failing step is skipped and start-up goes on with the next one.
-template <class F>
-void schritt(F&& f)
-{
-    try {
-        f();
-    } catch (...) {
-    }
-}
+using Ablauf::schritt;
 
 const QString kStart = QStringLiteral("Start");
 

@@ -8,4 +8,15 @@ void DoEvents();
 void Sanduhr();
 void Normalzeiger();
 bool IstSanduhr();
+
+// Runs one step of a sequence that goes on when a step fails: whatever the step throws ends
+// the step, not the sequence.
+template <class F>
+void schritt(F&& f)
+{
+    try {
+        f();
+    } catch (...) {
+    }
+}
 }

@@ -22,6 +22,8 @@ void Bildknopf::setzeFlaechen(const QPixmap& gedrueckt, const QPixmap& geloest, 
     zeigeGeloest();
 }
 
+void Bildknopf::setzeJedeTaste(bool jedeTaste) { m_jedeTaste = jedeTaste; }
+
 void Bildknopf::zeigeGedrueckt()
 {
     if (!m_gedrueckt.isNull())
@@ -36,20 +38,23 @@ void Bildknopf::zeigeGeloest()
 
 void Bildknopf::mousePressEvent(QMouseEvent* e)
 {
-    if (e->button() != Qt::LeftButton)
+    const bool links = e->button() == Qt::LeftButton;
+    if (!links && !m_jedeTaste)
         return;
     zeigeGedrueckt();
-    emit gedrueckt();
     e->accept();
+    if (links)
+        emit gedrueckt();
 }
 
 void Bildknopf::mouseReleaseEvent(QMouseEvent* e)
 {
-    if (e->button() != Qt::LeftButton)
+    const bool links = e->button() == Qt::LeftButton;
+    if (!links && !m_jedeTaste)
         return;
     e->accept();
     if (m_zurueck)
         zeigeGeloest();
-    if (rect().contains(e->position().toPoint()))
+    if (links && rect().contains(e->position().toPoint()))
         emit geklickt();
 }

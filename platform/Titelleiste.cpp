@@ -36,7 +36,7 @@ QPixmap endstueck(int breite, int hoehe)
 }
 }
 
-Titelleiste::Titelleiste(QWidget* fenster, int hoehe)
+Titelleiste::Titelleiste(QWidget* fenster, int hoehe, bool mitRechts)
     : QWidget(fenster)
 {
     Qt::WindowFlags art = fenster->windowFlags();
@@ -59,17 +59,25 @@ Titelleiste::Titelleiste(QWidget* fenster, int hoehe)
     lab_Top->setGeometry(hoehe + 2, 0, width() - 2 * hoehe - 20, hoehe);
     pic_Cancel = new Bildknopf(this);
     pic_Cancel->resize(hoehe - 2 * rand, hoehe - 2 * rand);
+    if (mitRechts) {
+        pic_Rechts = new Bildknopf(this);
+        pic_Rechts->resize(pic_Cancel->size());
+        pic_Rechts->hide();
+    }
     pic_Ende = new QLabel(this);
     pic_Ende->resize(4, hoehe);
     pic_Ende->setPixmap(endstueck(4, hoehe));
     ordne(pic_Cancel->width() + 4 + rand);
 }
 
-void Titelleiste::ordne(int abstandRechts)
+void Titelleiste::ordne(int abstandRechts, int abstandRechtsKnopf)
 {
     setGeometry(0, 0, parentWidget()->width(), height());
     pic_Cancel->move(width() - abstandRechts, (height() - pic_Cancel->height()) / 2);
+    if (pic_Rechts)
+        pic_Rechts->move(width() - abstandRechtsKnopf, pic_Cancel->y());
     pic_Ende->move(width() - pic_Ende->width(), 0);
+    lab_Top->resize(qMax(0, width() - abstandRechts - lab_Top->x() - 2), lab_Top->height());
 }
 
 void Titelleiste::paintEvent(QPaintEvent*)

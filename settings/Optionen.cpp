@@ -260,14 +260,12 @@ Optionen::~Optionen() = default;
 // cross and end piece.
 void Optionen::baueTitel()
 {
-    pic_top = new Titelleiste(this, Zahlen::twipsZuPixel(375, Steuer::dpi()));
+    pic_top = new Titelleiste(this, Zahlen::twipsZuPixel(375, Steuer::dpi()), true);
     img_Top = pic_top->img_Top;
     lab_Top = pic_top->lab_Top;
     pic_Cancel = pic_top->pic_Cancel;
     pic_Ende = pic_top->pic_Ende;
-    pic_Rechts = new Bildknopf(pic_top);
-    pic_Rechts->resize(pic_Cancel->size());
-    pic_Rechts->hide();
+    pic_Rechts = pic_top->pic_Rechts;
 }
 
 void Optionen::baueSeite1()
@@ -553,8 +551,7 @@ void Optionen::Form_Load()
     if (Naht::ersetzt("Optionen.Form_Load"))
         return;
     // Title strip at the dialog's right edge.
-    pic_top->ordne(Zahlen::twipsZuPixel(350, Steuer::dpi()));
-    pic_Rechts->move(pic_top->width() - Zahlen::twipsZuPixel(690, Steuer::dpi()), pic_Cancel->y());
+    pic_top->ordne(Zahlen::twipsZuPixel(350, Steuer::dpi()), Zahlen::twipsZuPixel(690, Steuer::dpi()));
     flaechenSetzen();
     BeschrifteOptionen();
     Steuer::fuelle(cbo_dpi, {QStringLiteral("1200 dpi"), QStringLiteral("2400 dpi"), QStringLiteral("3600 dpi"),

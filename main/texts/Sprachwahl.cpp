@@ -1,5 +1,7 @@
 #include "main/texts/Texte.h"
 
+#include "languages/QtTexte.h"
+
 // Kept apart from the tables: only these need the main window.
 namespace Texte {
 
@@ -13,6 +15,7 @@ void SpracheSetzen(int sprache)
     } catch (...) {
     }
     SprachtabelleFuellen(sprache);
+    QtTexteEinsetzen(sprache);
 }
 }  // namespace
 

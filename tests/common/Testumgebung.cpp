@@ -168,6 +168,14 @@ void ohneRaiseWarnungen()
         s_vorherigeMeldungen = vorher;
 }
 
+void dreiSprachen()
+{
+    QTest::addColumn<int>("sprache");
+    QTest::newRow("de") << 0;
+    QTest::newRow("en") << 1;
+    QTest::newRow("fr") << 2;
+}
+
 void nahtLeer(const QStringList& namen)
 {
     for (const QString& name : namen)

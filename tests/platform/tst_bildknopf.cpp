@@ -64,6 +64,39 @@ private slots:
         QCOMPARE(knopf->focusPolicy(), Qt::NoFocus);
     }
 
+    void jedeTaste_data()
+    {
+        QTest::addColumn<int>("taste");
+        QTest::addColumn<bool>("jedeTaste");
+        QTest::addColumn<bool>("gedruecktBeimDruck");
+        QTest::addColumn<int>("klicks");
+        QTest::newRow("left") << int(Qt::LeftButton) << true << true << 1;
+        QTest::newRow("right, any button") << int(Qt::RightButton) << true << true << 0;
+        QTest::newRow("middle, any button") << int(Qt::MiddleButton) << true << true << 0;
+        QTest::newRow("right, left only") << int(Qt::RightButton) << false << false << 0;
+    }
+
+    // With every button the faces follow any mouse button; only the left one clicks.
+    void jedeTaste()
+    {
+        QFETCH(int, taste);
+        QFETCH(bool, jedeTaste);
+        QFETCH(bool, gedruecktBeimDruck);
+        QFETCH(int, klicks);
+        Bildknopf knopf(nullptr);
+        knopf.resize(20, 10);
+        knopf.setzeFlaechen(flaeche(Qt::red), flaeche(Qt::blue), true);
+        knopf.setzeJedeTaste(jedeTaste);
+        QSignalSpy geklickt(&knopf, &Bildknopf::geklickt);
+        for (int mal = 0; mal < 2; ++mal) {
+            QTest::mousePress(&knopf, Qt::MouseButton(taste));
+            QCOMPARE(knopf.pixmap().toImage(), flaeche(gedruecktBeimDruck ? Qt::red : Qt::blue).toImage());
+            QTest::mouseRelease(&knopf, Qt::MouseButton(taste));
+            QCOMPARE(knopf.pixmap().toImage(), flaeche(Qt::blue).toImage());
+        }
+        QCOMPARE(geklickt.count(), 2 * klicks);
+    }
+
     // Without a face label the button shows its faces itself.
     void eigeneFlaeche()
     {
@@ -84,6 +117,18 @@ private slots:
         leiste->ordne(23);
         QCOMPARE(leiste->pic_Cancel->x(), 300 - 23);
         QCOMPARE(leiste->pic_Ende->x() + leiste->pic_Ende->width(), 300);
+        QVERIFY(leiste->lab_Top->geometry().right() < leiste->pic_Cancel->x());
+        fenster.resize(500, 120);
+        leiste->ordne(23);
+        QCOMPARE(leiste->pic_Cancel->x(), 500 - 23);
+        QCOMPARE(leiste->lab_Top->geometry().right(), 500 - 23 - 3);
+        QVERIFY(!leiste->pic_Rechts);
+        auto* mitRechts = new Titelleiste(&fenster, 25, true);
+        QVERIFY(mitRechts->pic_Rechts->isHidden());
+        QCOMPARE(mitRechts->pic_Rechts->size(), mitRechts->pic_Cancel->size());
+        mitRechts->ordne(23, 46);
+        QCOMPARE(mitRechts->pic_Rechts->pos(), QPoint(500 - 46, mitRechts->pic_Cancel->y()));
+        delete mitRechts;
         fenster.move(40, 30);
         fenster.show();
         QVERIFY(QTest::qWaitForWindowExposed(&fenster));

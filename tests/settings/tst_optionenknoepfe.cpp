@@ -562,10 +562,7 @@ private slots:
     // languages, on every page.
     void beschriftungenPassen_data()
     {
-        QTest::addColumn<int>("sprache");
-        QTest::newRow("de") << 0;
-        QTest::newRow("en") << 1;
-        QTest::newRow("fr") << 2;
+        Testumgebung::dreiSprachen();
     }
 
     void beschriftungenPassen()

@@ -1,0 +1,120 @@
+#include "main/Hilfe.h"
+
+#include "languages/Beschriften.h"
+#include "main/Ansicht.h"
+#include "main/Betriebsart.h"
+#include "main/Bild.h"
+#include "main/HG.h"
+#include "main/Variablen.h"
+#include "main/texts/Texte.h"
+#include "platform/Ablauf.h"
+#include "platform/Bildfeld.h"
+#include "platform/Ini.h"
+#include "platform/Naht.h"
+#include "record/Protokoll.h"
+
+#include <QListWidget>
+
+// The results subsystem's field texts of the wing lists and its window's texts. They are bound
+// weakly, so that the switch also runs in a program built without that subsystem: it then
+// leaves the lists and the results window as they are.
+QString CIListeText() __attribute__((weak));
+void CIListeLaden(QString& Feldtext) __attribute__((weak));
+QString HIDVListeText() __attribute__((weak));
+void HIDVListeLaden(QString& Feldtext) __attribute__((weak));
+void DBSpracheEinstellen() __attribute__((weak));
+
+using Ablauf::schritt;
+
+namespace {
+bool feldtexteVorhanden()
+{
+    return CIListeText && CIListeLaden && HIDVListeText && HIDVListeLaden;
+}
+
+// The wing lists as their language-free field texts, read with the old words.
+struct Listentexte {
+    bool gelesen = false;
+    QString ci, hidv;
+};
+
+Listentexte listenLesen()
+{
+    Listentexte t;
+    if (!feldtexteVorhanden())
+        return t;
+    t.ci = CIListeText();
+    t.hidv = HIDVListeText();
+    t.gelesen = true;
+    return t;
+}
+
+// Rebuilds both lists with the new words (only when they could be read: nothing is dropped).
+void listenNeuAufbauen(Listentexte& t)
+{
+    if (!t.gelesen)
+        return;
+    HG& hg = HG::Form();
+    hg.Liste(0)->clear();
+    CIListeLaden(t.ci);
+    hg.Liste(1)->clear();
+    HIDVListeLaden(t.hidv);
+}
+
+void spracheSetzen(int Nr)
+{
+    switch (Nr) {
+    case 0: Texte::SpracheDeutsch(); break;
+    case 1: Texte::SpracheEnglisch(); break;
+    case 2: Texte::SpracheFranzoesisch(); break;
+    default: break;
+    }
+}
+
+void fensterBeschriften()
+{
+    schritt(BeschrifteHG);
+    schritt(BeschrifteOptionen);
+    schritt([] {
+        if (DBSpracheEinstellen)
+            DBSpracheEinstellen();
+    });
+    schritt(BeschrifteMerkmale);
+    schritt(FensterTitel);
+}
+
+// The judgement in the new language; composing it is no change of the examination.
+void beurteilungNeu()
+{
+    const bool geaendert = Haupt::Geaendert;
+    schritt(ProtokollZeichnen);
+    Haupt::Geaendert = geaendert;
+}
+
+void uebersichtNeu()
+{
+    Bildfeld* alle = HG::Form().pic_Alle;
+    alle->setAutoRedraw(true);
+    alle->Cls();
+    schritt(UebersichtAufbauen);
+    schritt(FluegelnummernZeichnen);
+}
+}
+
+void men_Sprache_Click(int Nr)
+{
+    if (Naht::ersetzt("men_Sprache_Click", {Nr}))
+        return;
+    if (Nr < 0 || Nr > 2)
+        return;
+    Listentexte listen;
+    schritt([&listen] { listen = listenLesen(); });
+    schritt([Nr] { spracheSetzen(Nr); });
+    // A settings file that cannot be written keeps the language for this run only.
+    schritt([Nr] { Ini::schreibe(QStringLiteral("Start"), QStringLiteral("Sprache"), QString::number(Nr), Haupt::IniDatei); });
+    fensterBeschriften();
+    schritt([&listen] { listenNeuAufbauen(listen); });
+    beurteilungNeu();
+    schritt(uebersichtNeu);
+    schritt([] { AnsichtEinstellen(QStringLiteral("Kurven")); });
+}

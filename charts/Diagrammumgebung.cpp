@@ -53,6 +53,17 @@ void setzeDruckerziel(Zeichenziel* ziel)
     s_druckerziel = ziel;
 }
 
+MassstabImDruck::MassstabImDruck(bool bildschirm)
+    : m_aktiv(bildschirm && s_druckerziel != nullptr), m_wert(Massstab)
+{
+}
+
+MassstabImDruck::~MassstabImDruck()
+{
+    if (m_aktiv)
+        Massstab = m_wert;
+}
+
 bool istDruckerziel(const Zeichenziel& ziel)
 {
     return s_druckerziel == &ziel;

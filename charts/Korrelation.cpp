@@ -106,6 +106,7 @@ void ZeichneKorrelation(Zeichenziel& Ziel, bool Bildschirm)
 
 void ZeichneKorrelation(Zeichenziel& Ziel, bool Bildschirm, const Umgebung& u)
 {
+    const MassstabImDruck druck(Bildschirm);
     if (Bildschirm) {
         Ziel.Scale(-2, 1.01, 19, -0.14);
         if (zeichenbar(Ziel))

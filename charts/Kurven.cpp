@@ -243,6 +243,7 @@ void KurvenZeichnen()
 {
     if (Naht::ersetzt("KurvenZeichnen"))
         return;
+    const MassstabImDruck druck;
     Massstab = 0.8f;
     HG* hg = HG::Zeiger();
     if (!hg || !hg->Kurve1 || !hg->Kurve2)

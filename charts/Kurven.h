@@ -31,6 +31,19 @@ bool Drucken();
 // widths of its own lines.
 void setzeDruckerziel(Zeichenziel* ziel);
 bool istDruckerziel(const Zeichenziel& ziel);
+// While the record prints (a printer surface is set), a chart drawn on screen in between leaves
+// Massstab as the print set it: the value is kept on construction and put back on destruction.
+class MassstabImDruck {
+public:
+    explicit MassstabImDruck(bool bildschirm = true);
+    ~MassstabImDruck();
+    MassstabImDruck(const MassstabImDruck&) = delete;
+    MassstabImDruck& operator=(const MassstabImDruck&) = delete;
+
+private:
+    bool m_aktiv;
+    float m_wert;
+};
 
 // Everything a chart reads of the program, taken once at the start of a drawing.
 struct Listenwoerter {     // the words the wing lists are written with (language slots)

@@ -12,26 +12,13 @@
 #include "platform/Ini.h"
 #include "platform/Naht.h"
 #include "record/Protokoll.h"
+#include "results/Feldtexte.h"
 
 #include <QListWidget>
-
-// The results subsystem's field texts of the wing lists and its window's texts. They are bound
-// weakly, so that the switch also runs in a program built without that subsystem: it then
-// leaves the lists and the results window as they are.
-QString CIListeText() __attribute__((weak));
-void CIListeLaden(QString& Feldtext) __attribute__((weak));
-QString HIDVListeText() __attribute__((weak));
-void HIDVListeLaden(QString& Feldtext) __attribute__((weak));
-void DBSpracheEinstellen() __attribute__((weak));
 
 using Ablauf::schritt;
 
 namespace {
-bool feldtexteVorhanden()
-{
-    return CIListeText && CIListeLaden && HIDVListeText && HIDVListeLaden;
-}
-
 // The wing lists as their language-free field texts, read with the old words.
 struct Listentexte {
     bool gelesen = false;
@@ -41,8 +28,6 @@ struct Listentexte {
 Listentexte listenLesen()
 {
     Listentexte t;
-    if (!feldtexteVorhanden())
-        return t;
     t.ci = CIListeText();
     t.hidv = HIDVListeText();
     t.gelesen = true;
@@ -75,10 +60,7 @@ void fensterBeschriften()
 {
     schritt(BeschrifteHG);
     schritt(BeschrifteOptionen);
-    schritt([] {
-        if (DBSpracheEinstellen)
-            DBSpracheEinstellen();
-    });
+    schritt(DBSpracheEinstellen);
     schritt(BeschrifteMerkmale);
     schritt(FensterTitel);
 }

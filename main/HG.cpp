@@ -18,6 +18,7 @@
 #include "platform/Naht.h"
 #include "platform/Zahlen.h"
 #include "record/Protokoll.h"
+#include "record/Vorschau.h"
 #include "results/Untersuchung.h"
 #include "settings/Optionen.h"
 
@@ -676,6 +677,7 @@ void HG::verbinden()
     MessenVerbinden(*this);
     MerkmaleVerbinden(*this);
     ListenVerbinden(*this);
+    VorschauVerbinden(*this);
     connect(Timer1, &QTimer::timeout, this, [] { Timer1_Timer(); });
 }
 

@@ -18,6 +18,8 @@
 #include "platform/Meldung.h"
 #include "platform/Pfade.h"
 #include "platform/Registry.h"
+#include "record/DruckDef.h"
+#include "record/Drucken_.h"
 #include "record/Protokoll.h"
 #include "results/DB.h"
 #include "results/Ergebnisdatei.h"
@@ -31,7 +33,6 @@
 #include <QFont>
 #include <QLineEdit>
 #include <QLocale>
-#include <QScreen>
 #include <memory>
 
 using namespace Haupt;
@@ -86,13 +87,8 @@ void ergebnisdateiSicherstellen()
     NeueDatenbank = true;
 }
 
-void ergebnisfensterAbseitsZeigen()
-{
-    DB& db = DB::Form();
-    const QScreen* s = QGuiApplication::primaryScreen();
-    db.move(s ? s->geometry().width() : 4000, db.y());
-    db.show();
-}
+// The results window is loaded and kept hidden: its rows are what start-up opens.
+void ergebnisfensterLaden() { DB::Form(); }
 }
 
 bool Main()
@@ -134,7 +130,7 @@ bool Main()
     bool leer = true;
     schritt([] {
         StartLaeuft = true;
-        ergebnisfensterAbseitsZeigen();
+        ergebnisfensterLaden();
         Ablauf::DoEvents();
     });
     schritt([&leer] {
@@ -195,6 +191,7 @@ void ProgrammZuruecksetzen()
     Info::Entladen();
     MessHilfe::Entladen();
     Start::Entladen();
+    Drucken_::Entladen();
     Optionen::Entladen();
     HG::Entladen();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -205,6 +202,7 @@ void ProgrammZuruecksetzen()
     StartLaeuft = false;
     StartFertig = false;
     StandardDruckerAlt.clear();
+    DruckDef::BenutzerStandardGeschrieben = false;
     Geaendert = false;
     MerkmaleNurErgebnis = false;
     Wiederholen = false;
@@ -212,5 +210,5 @@ void ProgrammZuruecksetzen()
     Ablauf::Normalzeiger();
     ErgebnisdateiSchliessen();
     Uebersetzungsspeicher::Beenden();
-    Protokoll::ProtokollGezeichnet = false;
+    Protokoll::Zuruecksetzen();
 }

@@ -19,4 +19,12 @@ void schritt(F&& f)
     } catch (...) {
     }
 }
+
+// The hourglass for the length of a scope: every way out restores the default pointer.
+struct Sanduhrwache {
+    Sanduhrwache() { Sanduhr(); }
+    ~Sanduhrwache() { Normalzeiger(); }
+    Sanduhrwache(const Sanduhrwache&) = delete;
+    Sanduhrwache& operator=(const Sanduhrwache&) = delete;
+};
 }

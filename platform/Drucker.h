@@ -7,7 +7,8 @@
 namespace Drucker {
 QString DeviceName();
 void setzeDeviceName(const QString& name);
-// Line width the charts set directly on the printer object (device pixels).
+// Line width the charts set directly on the printer object (device pixels): the DrawWidth of
+// the runtime printer object (Printer(), platform/Druckerziel.h).
 int DrawWidth();
 void setzeDrawWidth(int breite);
 }
@@ -15,10 +16,19 @@ void setzeDrawWidth(int breite);
 // The user's own default printer (never the server's): its name, "" without printers.
 namespace Standarddrucker {
 QString name();
+// Every destination, as "name" or "name/instance".
 QStringList alle();
+// Makes the destination ("name" or "name/instance") the user's own default in the user's CUPS
+// destinations, keeping every other destination and its options; "" clears the user's default.
+// The server's default is never touched. False when nothing could be written.
+bool setzeBenutzerStandard(const QString& name);
 // Tests answer with their own printers.
 namespace Test {
 void setze(const QString& standard, const QStringList& alle);
+// The answer of setzeBenutzerStandard (true unless set); a successful write moves the default.
+void setzeErgebnis(bool ergebnis);
+// The names setzeBenutzerStandard was called with since setze().
+QStringList aufrufe();
 void aus();
 }
 }

@@ -1,10 +1,14 @@
 #pragma once
 #include <QMap>
 #include <QStringList>
+#include <functional>
 
 class QAbstractButton;
 class QCheckBox;
+class QEvent;
+class QObject;
 class QComboBox;
+class QLabel;
 class QListWidget;
 class QRadioButton;
 class QWidget;
@@ -55,6 +59,9 @@ void eingabeKombi(QComboBox* box);
 // Sets the text of a line edit or editable combo so that its change handling runs.
 void setzeText(QWidget* feld, const QString& text);
 
+// The widget that a mouse event completes a click on: a left-button release inside it; else nullptr.
+QWidget* geklickt(QObject* o, QEvent* e);
+
 // "Visible" as the old runtime meant it: the control's own flag.
 bool sichtbar(const QWidget* w);
 
@@ -70,4 +77,9 @@ double breite(const QWidget* w);
 double hoehe(const QWidget* w);
 // The logical dpi used for twips (96 unless the screen says otherwise).
 double dpi();
+// A label over a button face: a click is a left press and release on it; the face shows the
+// released picture before the command runs. The second click of a double click is no click.
+void knopfKlick(QLabel* knopf, std::function<void()> befehl);
+// Puts a face's picture into the button's picture box.
+void zeigeLoslassen(QLabel* flaeche, const QLabel* gesicht);
 }

@@ -29,9 +29,6 @@
 #include <QSqlDatabase>
 #include <QSqlQuery>
 
-// The results subsystem's field texts and its window's texts, when the program is built with them.
-QString CIListeText() __attribute__((weak));
-void DBSpracheEinstellen() __attribute__((weak));
 
 using Haupt::Drohnen;
 using Haupt::Geaendert;
@@ -240,8 +237,6 @@ private slots:
 
     void listen_data()
     {
-        if (!CIListeText)
-            QSKIP("built without the results subsystem's field texts");
         QTest::addColumn<int>("von");
         QTest::addColumn<int>("nach");
         QTest::addColumn<bool>("punkt");
@@ -300,8 +295,6 @@ private slots:
         QFETCH(int, fluegel);
         QFETCH(int, nachher);
         QFETCH(QString, titel);
-        if (fluegel != 0 && !CIListeText)
-            QSKIP("built without the results subsystem's field texts");
         HG& hg = Testumgebung::hauptfenster();
         waehleSprache(0);
         Steuer::waehle(Optionen::Form().cbo_dpi, 1);
@@ -318,8 +311,6 @@ private slots:
     // The stored yes/no and workers/drones words are converted at once; other words stay.
     void gespeicherteWoerter()
     {
-        if (!DBSpracheEinstellen)
-            QSKIP("built without the results window's texts");
         Testumgebung::hauptfenster();
         waehleSprache(0);
         Haupt::Datenbank = Testumgebung::heim() + QStringLiteral("/Wabenhof/Woerter.wdb");
@@ -353,20 +344,6 @@ private slots:
         QCOMPARE(zeilen(&vorher), vorher);
         waehleSprache(1);
         QCOMPARE(zeilen(nullptr), nachher);
-    }
-
-    // Without the results subsystem's field texts the lists are left as they are, never emptied.
-    void listenOhneFeldtexte()
-    {
-        if (CIListeText)
-            QSKIP("built with the field texts: the lists are rebuilt");
-        HG& hg = Testumgebung::hauptfenster();
-        waehleSprache(0);
-        hg.Liste(0)->addItem(QStringLiteral("001  CI=2,45  Klasse 17,0"));
-        hg.Liste(1)->addItem(QStringLiteral("001  HI=0,845  Klasse 12,0   DV=+1,2"));
-        waehleSprache(1);
-        QCOMPARE(hg.Liste(0)->count(), 1);
-        QCOMPARE(hg.Liste(1)->count(), 1);
     }
 };
 

@@ -1,0 +1,265 @@
+#include "record/Drucken_.h"
+
+#include "main/Ansicht.h"
+#include "main/HG.h"
+#include "main/Hilfe.h"
+#include "main/texts/Texte.h"
+#include "platform/Ablauf.h"
+#include "platform/Drucker.h"
+#include "platform/Naht.h"
+#include "record/DruckDef.h"
+#include "record/Druckauftrag.h"
+#include "settings/Optionen.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPointer>
+#include <QRadioButton>
+
+using namespace Texte;
+
+namespace {
+constexpr double kBreite = 4560;
+constexpr double kHoehe = 3540;
+constexpr double kUntenHoehe = 615;
+
+QLabel* neuesLabel(QWidget* eltern, double l, double o, double b, double h, const QString& text = QString())
+{
+    auto* lab = new QLabel(text, eltern);
+    Steuer::setzeGeometrie(lab, l, o, b, h);
+    return lab;
+}
+
+// A picture button: its face and the label over it that takes the clicks.
+void bildKnopf(QWidget* eltern, QLabel*& flaeche, QLabel*& beschriftung, double links, double oben)
+{
+    flaeche = neuesLabel(eltern, links, oben, 1815, 375);
+    flaeche->setFrameShape(QFrame::StyledPanel);
+    beschriftung = neuesLabel(eltern, links, oben, 1815, 375);
+    beschriftung->setAlignment(Qt::AlignCenter);
+    beschriftung->setAttribute(Qt::WA_TranslucentBackground);
+    beschriftung->setCursor(Qt::PointingHandCursor);
+    beschriftung->raise();
+}
+
+void faceSetzen(QLabel* ziel, QLabel* quelle)
+{
+    if (ziel && quelle)
+        ziel->setPixmap(quelle->pixmap());
+}
+}
+
+Drucken_::Drucken_()
+    : QDialog(HG::Zeiger(), Qt::Dialog | Qt::FramelessWindowHint)
+{
+    setProperty("alarixFenster", true);
+    setObjectName(QStringLiteral("Drucken_"));
+    setModal(false);
+    Steuer::setzeBreite(this, kBreite);
+    Steuer::setzeHoehe(this, kHoehe);
+    setFixedSize(size());
+
+    pic_top = new QWidget(this);
+    Steuer::setzeGeometrie(pic_top, 0, 0, kBreite, 375);
+    img_Top = neuesLabel(pic_top, 60, 60, 255, 255);
+    lab_Top = neuesLabel(pic_top, 400, 60, 3000, 255);
+    pic_Ende = neuesLabel(pic_top, kBreite - 60, 0, 60, 375);
+    pic_Cancel = neuesLabel(pic_top, kBreite - 350, 60, 255, 255, QStringLiteral("\u00D7"));
+    pic_Cancel->setAlignment(Qt::AlignCenter);
+    pic_Cancel->setCursor(Qt::PointingHandCursor);
+
+    lab_Drucker[0] = neuesLabel(this, 240, 555, kBreite - 480, 255);
+    cbo_Drucker = new QComboBox(this);
+    Steuer::setzeGeometrie(cbo_Drucker, 240, 825, kBreite - 480, 315);
+    Steuer::nurAuswahl(cbo_Drucker);
+    auto* gruppe = new QWidget(this);  // one exclusive group
+    Steuer::setzeGeometrie(gruppe, 240, 1290, kBreite - 480, 885);
+    for (int i = 0; i <= 2; ++i) {
+        opt_Druck[i] = new QRadioButton(gruppe);
+        Steuer::setzeGeometrie(opt_Druck(i), 0, 285 * i, kBreite - 480, 255);
+    }
+    opt_Druck(0)->setChecked(true);
+    lab_Drucker[4] = neuesLabel(this, 240, 2295, 1200, 255);
+    lab_Drucker[5] = neuesLabel(this, 1440, 2295, kBreite - 1680, 255);
+
+    pic_Unten = new QWidget(this);
+    Steuer::setzeGeometrie(pic_Unten, 0, kHoehe - kUntenHoehe, kBreite, kUntenHoehe);
+    bildKnopf(pic_Unten, pic_Drucken, bef_Drucken, 240, 120);
+    bildKnopf(pic_Unten, pic_Abbrechen, bef_Abbrechen, kBreite - 1815 - 240, 120);
+
+    qApp->installEventFilter(this);
+}
+
+Drucken_::~Drucken_() = default;
+
+void Drucken_::Form_Load()
+{
+    if (Naht::ersetzt("Drucken_.Form_Load"))
+        return;
+    if (HG* hg = HG::Zeiger())
+        move(hg->frameGeometry().topLeft()
+             + QPoint(qRound(2200 * Steuer::dpi() / 1440), qRound(1800 * Steuer::dpi() / 1440)));
+    Steuer::setzeLinks(pic_Cancel, Steuer::breite(this) - 350);
+    Steuer::setzeLinks(pic_Ende, Steuer::breite(this) - Steuer::breite(pic_Ende));
+    lab_Top->setText(sDrucken);
+    lab_Drucker(0)->setText(sDrucker + QStringLiteral(":"));
+    opt_Druck(0)->setText(sSeite1);
+    opt_Druck(1)->setText(sSeite2);
+    opt_Druck(2)->setText(sSeite1 + QStringLiteral(" + 2"));
+    lab_Drucker(4)->setText(sFormat);
+    lab_Drucker(5)->setText(sA4Hochformat);
+    bef_Drucken->setText(sDrucken);
+    bef_Abbrechen->setText(sAbbrechenDB);
+    const bool zweiSeiten = Optionen::Form().opt_Protokoll(1)->isChecked();
+    opt_Druck(1)->setEnabled(zweiSeiten);
+    opt_Druck(2)->setEnabled(zweiSeiten);
+}
+
+void Drucken_::Form_Activate()
+{
+    if (Naht::ersetzt("Drucken_.Form_Activate"))
+        return;
+    ListeFuellen(Standarddrucker::alle(), cbo_Drucker);
+    const int i = cbo_Drucker->findText(Drucker::DeviceName(), Qt::MatchExactly | Qt::MatchCaseSensitive);
+    if (i >= 0)
+        Steuer::waehle(cbo_Drucker, i);
+    HinweisAnzeigen(0);
+}
+
+void Drucken_::Form_Deactivate()
+{
+    // The drop-down of the printer list keeps the dialog in front.
+    if (QApplication::activePopupWidget())
+        return;
+    if (m_druckLaeuft) {
+        m_deaktiviert = true;
+        return;
+    }
+    Entladen();
+}
+
+void Drucken_::bef_Abbrechen_Click() { Entladen(); }
+
+void Drucken_::pic_Cancel_Click() { Entladen(); }
+
+void Drucken_::Druckstart()
+{
+    if (Naht::ersetzt("Druckstart"))
+        return;
+    if (m_druckLaeuft || Zeiger() != this)
+        return;
+    m_druckLaeuft = true;
+    // What the print needs is copied first: the events let run below may unload the dialog.
+    const QString name = cbo_Drucker->currentText();
+    const bool auswahl = cbo_Drucker->currentIndex() >= 0;
+    const int seiten = DruckAuswahl(*this);
+    QPointer<Drucken_> selbst(this);
+    Ablauf::Sanduhr();
+    HinweisAnzeigen(14);
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    DruckDef::standardDruckerSetzen(name, false, auswahl);
+    ProtokollDrucken(seiten);
+    if (selbst) {
+        selbst->m_druckLaeuft = false;
+        if (Zeiger() == selbst)
+            Entladen();
+    }
+}
+
+int DruckAuswahl(const Drucken_& d)
+{
+    for (int i = 0; i <= 2; ++i)
+        if (d.opt_Druck(i) && d.opt_Druck(i)->isChecked())
+            return i;
+    return -1;
+}
+
+bool Drucken_::taste(QKeyEvent* k)
+{
+    switch (k->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        Druckstart();
+        return true;
+    case Qt::Key_Escape:
+        Entladen();
+        return true;
+    case Qt::Key_F1:
+        HilfeAnzeigen();
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool Drucken_::klick(QWidget* w)
+{
+    if (!w)
+        return false;
+    if (w == bef_Drucken)
+        Druckstart();
+    else if (w == bef_Abbrechen)
+        bef_Abbrechen_Click();
+    else if (w == pic_Cancel)
+        pic_Cancel_Click();
+    else
+        return false;
+    return true;
+}
+
+bool Drucken_::event(QEvent* e)
+{
+    switch (e->type()) {
+    case QEvent::WindowActivate:
+        Form_Activate();
+        break;
+    case QEvent::WindowDeactivate:
+        Form_Deactivate();
+        break;
+    default:
+        break;
+    }
+    return QDialog::event(e);
+}
+
+void Drucken_::closeEvent(QCloseEvent* e)
+{
+    QDialog::closeEvent(e);
+    if (Zeiger() == this && !m_druckLaeuft)
+        Entladen();
+}
+
+bool Drucken_::eventFilter(QObject* o, QEvent* e)
+{
+    switch (e->type()) {
+    case QEvent::KeyPress: {
+        auto* w = qobject_cast<QWidget*>(o);
+        if (w && (w == this || isAncestorOf(w)) && !isHidden())
+            return taste(static_cast<QKeyEvent*>(e));
+        break;
+    }
+    case QEvent::MouseButtonPress: {
+        HG* hg = HG::Zeiger();
+        if (!hg)
+            break;
+        if (o == bef_Drucken)
+            faceSetzen(pic_Drucken, hg->pic_ButtonK);
+        else if (o == bef_Abbrechen)
+            faceSetzen(pic_Abbrechen, hg->pic_ButtonK);
+        else if (o == pic_Cancel)
+            faceSetzen(pic_Cancel, hg->pic_CancelDown);
+        break;
+    }
+    case QEvent::MouseButtonRelease:
+        if (o == pic_Cancel)
+            if (HG* hg = HG::Zeiger())
+                faceSetzen(pic_Cancel, hg->pic_CancelUp);
+        return klick(Steuer::geklickt(o, e));
+    default:
+        break;
+    }
+    return QDialog::eventFilter(o, e);
+}

@@ -9,14 +9,13 @@
 #include "platform/Bildknopf.h"
 #include "platform/Meldung.h"
 #include "platform/Naht.h"
+#include "platform/Titelleiste.h"
 #include "platform/Zahlen.h"
 
 #include <QFontMetrics>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QLinearGradient>
-#include <QPainter>
 
 #include <algorithm>
 
@@ -42,50 +41,11 @@ QLabel* neuesLabel(QWidget* eltern, double l, double o, double b, double h)
     return lab;
 }
 
-// The title strip's pictures: a dark blue band, a small honeycomb cell and the end piece.
-QPixmap streifenBild(int b, int h)
+// A face of the main window (none before the main window exists).
+QPixmap gesicht(QLabel* HG::*bild)
 {
-    QPixmap p(std::max(1, b), std::max(1, h));
-    QPainter g(&p);
-    QLinearGradient verlauf(0, 0, 0, h);
-    verlauf.setColorAt(0, QColor(0x2a, 0x4d, 0x8f));
-    verlauf.setColorAt(1, QColor(0x12, 0x2a, 0x5c));
-    g.fillRect(p.rect(), verlauf);
-    return p;
-}
-
-QPixmap zellenBild(int s)
-{
-    QPixmap p(std::max(1, s), std::max(1, s));
-    p.fill(Qt::transparent);
-    QPainter g(&p);
-    g.setRenderHint(QPainter::Antialiasing);
-    g.setPen(QPen(QColor(0xf2, 0xc1, 0x2e), 2));
-    g.setBrush(QColor(0xf2, 0xc1, 0x2e, 90));
-    QPolygonF sechseck;
-    for (int i = 0; i < 6; ++i) {
-        const double w = (60.0 * i + 30.0) * 3.14159265358979 / 180.0;
-        sechseck << QPointF(s / 2.0 + (s / 2.0 - 2) * std::cos(w), s / 2.0 + (s / 2.0 - 2) * std::sin(w));
-    }
-    g.drawPolygon(sechseck);
-    return p;
-}
-
-QPixmap endBild(int b, int h)
-{
-    QPixmap p = streifenBild(b, h);
-    QPainter g(&p);
-    g.fillRect(QRect(b - 1, 0, 1, h), QColor(0x0a, 0x1a, 0x3c));
-    return p;
-}
-
-// A face of the main window (empty before the main window exists).
-Bildknopf::Bild gesicht(QLabel* HG::*bild)
-{
-    return [bild] {
-        HG* hg = HG::Zeiger();
-        return hg && hg->*bild ? (hg->*bild)->pixmap() : QPixmap();
-    };
+    HG* hg = HG::Zeiger();
+    return hg && hg->*bild ? (hg->*bild)->pixmap() : QPixmap();
 }
 
 // The widest text of rows von..bis in twips, as a label of the editor shows it.
@@ -127,30 +87,18 @@ UebersetzMasse uebersetzMasse(double textLinks, double textRechts)
 
 Übersetz::~Übersetz() = default;
 
+// The editor's own title strip (it has no system frame), with the move-back button left of the
+// close cross.
 void Übersetz::baueTitel()
 {
-    pic_top = new QWidget(this);
-    pic_top->setAutoFillBackground(true);
-    auto* grund = new QLabel(pic_top);
-    grund->setObjectName(QStringLiteral("grund"));
-    grund->setScaledContents(true);
-    grund->setPixmap(streifenBild(px(11280), px(375)));
-    Image1 = neuesLabel(pic_top, 120, 80, 240, 240);
-    Image1->setPixmap(zellenBild(px(240)));
-    lab_Top = neuesLabel(pic_top, 420, 60, 5100, 315);
-    QFont f(QStringLiteral("Verdana"), 12);
-    f.setBold(true);
-    lab_Top->setFont(f);
-    lab_Top->setStyleSheet(QStringLiteral("color: white; background: transparent;"));
-    pic_Rechts = neuesLabel(pic_top, 0, 30, 315, 315);
-    pic_Rechts->hide();
-    pic_Cancel = neuesLabel(pic_top, 0, 30, 315, 315);
-    pic_Ende = neuesLabel(pic_top, 0, 0, 45, 375);
-    pic_Ende->setPixmap(endBild(px(45), px(375)));
-    new Bildknopf(pic_Rechts, pic_Rechts, gesicht(&HG::pic_RechtsDown), gesicht(&HG::pic_RechtsUp),
-                  [this] { pic_Rechts_Click(); });
-    new Bildknopf(pic_Cancel, pic_Cancel, gesicht(&HG::pic_CancelDown), gesicht(&HG::pic_CancelUp),
-                  [this] { pic_Cancel_Click(); });
+    pic_top = new Titelleiste(this, px(375), true);
+    Image1 = pic_top->img_Top;
+    lab_Top = pic_top->lab_Top;
+    pic_Cancel = pic_top->pic_Cancel;
+    pic_Ende = pic_top->pic_Ende;
+    pic_Rechts = pic_top->pic_Rechts;
+    connect(pic_Rechts, &Bildknopf::geklickt, this, &Übersetz::pic_Rechts_Click);
+    connect(pic_Cancel, &Bildknopf::geklickt, this, &Übersetz::pic_Cancel_Click);
 }
 
 void Übersetz::baueZeilen()
@@ -171,23 +119,36 @@ void Übersetz::baueZeilen()
 
 void Übersetz::baueKnoepfe()
 {
-    auto knopf = [this](QLabel*& flaeche, QLabel*& beschriftung, double hoehe, double beschriftungOben) {
+    auto knopf = [this](QLabel*& flaeche, Bildknopf*& beschriftung, double hoehe, double beschriftungOben) {
         flaeche = neuesLabel(this, 0, kKnopfOben, 1575, hoehe);
-        beschriftung = neuesLabel(flaeche, 0, beschriftungOben, 1575, 255);
-        beschriftung->setAlignment(Qt::AlignCenter);
-        beschriftung->setAttribute(Qt::WA_TranslucentBackground);
+        flaeche->setScaledContents(true);
+        beschriftung = new Bildknopf(flaeche, flaeche);
+        Steuer::setzeGeometrie(beschriftung, 0, beschriftungOben, 1575, 255);
     };
     knopf(pic_Test[1], bef_Test[1], 375, 60);
     knopf(pic_Test[2], bef_Test[2], 375, 45);
     knopf(pic_Abbrechen, bef_Abbrechen, 375, 45);
     knopf(pic_OK, bef_OK, 435, 60);
     for (int i : {1, 2})
-        new Bildknopf(pic_Test(i), bef_Test(i), gesicht(&HG::pic_ButtonK), gesicht(&HG::pic_ButtonN),
-                      [this, i] { bef_Test_Click(i); });
-    new Bildknopf(pic_Abbrechen, bef_Abbrechen, gesicht(&HG::pic_ButtonK), gesicht(&HG::pic_ButtonN),
-                  [this] { bef_Abbrechen_Click(); });
-    new Bildknopf(pic_OK, bef_OK, gesicht(&HG::pic_ButtonK), gesicht(&HG::pic_ButtonD), [this] { bef_OK_Click(); });
+        connect(bef_Test(i), &Bildknopf::geklickt, this, [this, i] { bef_Test_Click(i); });
+    connect(bef_Abbrechen, &Bildknopf::geklickt, this, &Übersetz::bef_Abbrechen_Click);
+    connect(bef_OK, &Bildknopf::geklickt, this, &Übersetz::bef_OK_Click);
     bef_OK->setText(QStringLiteral("OK"));
+}
+
+// The faces of the main window; any mouse button shows them, every button shows its released
+// face again on mouse-up.
+void Übersetz::flaechenSetzen()
+{
+    const QPixmap k = gesicht(&HG::pic_ButtonK);
+    for (int i : {1, 2})
+        bef_Test(i)->setzeFlaechen(k, gesicht(&HG::pic_ButtonN), true);
+    bef_Abbrechen->setzeFlaechen(k, gesicht(&HG::pic_ButtonN), true);
+    bef_OK->setzeFlaechen(k, gesicht(&HG::pic_ButtonD), true);
+    pic_Cancel->setzeFlaechen(gesicht(&HG::pic_CancelDown), gesicht(&HG::pic_CancelUp), true);
+    pic_Rechts->setzeFlaechen(gesicht(&HG::pic_RechtsDown), gesicht(&HG::pic_RechtsUp), true);
+    for (Bildknopf* b : {bef_Test(1), bef_Test(2), bef_Abbrechen, bef_OK, pic_Cancel, pic_Rechts})
+        b->setzeJedeTaste(true);
 }
 
 void Übersetz::baueLinien()
@@ -214,12 +175,7 @@ void Übersetz::anordnen()
                                links ? kTxtLinksBreite : kTxtRechtsBreite, 315);
     }
     setFixedSize(px(w), px(kHoehe));
-    Steuer::setzeGeometrie(pic_top, 0, 0, w, 375);
-    if (auto* grund = pic_top->findChild<QLabel*>(QStringLiteral("grund")))
-        Steuer::setzeGeometrie(grund, 0, 0, w, 375);
-    Steuer::setzeLinks(pic_Rechts, w - 690);
-    Steuer::setzeLinks(pic_Cancel, w - 350);
-    Steuer::setzeLinks(pic_Ende, w - 45);
+    pic_top->ordne(px(350), px(690));
     Steuer::setzeLinks(pic_Test(1), 4440);
     Steuer::setzeLinks(pic_Test(2), 6120);
     Steuer::setzeLinks(pic_Abbrechen, w - 3480);
@@ -245,6 +201,7 @@ void Übersetz::Form_Load()
     for (const Protokolltexte::Zeile& z : Protokolltexte::Tabelle())
         lab_(z.nr)->setText(*z.slot);
     anordnen();
+    flaechenSetzen();
     Uebersetzungsspeicher::Speicher();  // created here, the store loads the saved rows
     zeilenAnzeigen();
 }

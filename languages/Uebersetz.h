@@ -4,9 +4,11 @@
 
 #include <QWidget>
 
+class Bildknopf;
 class QFrame;
 class QLabel;
 class QLineEdit;
+class Titelleiste;
 
 // Where the editor's controls go (twips). The row labels take the width of the longest label
 // text of each column (at least the designed width); the boxes, the right column and the window
@@ -30,20 +32,20 @@ class Übersetz : public QWidget, public Fenster<Übersetz> {
     friend class Fenster<Übersetz>;
 
 public:
-    QWidget* pic_top = nullptr;
+    Titelleiste* pic_top = nullptr;
     QLabel* Image1 = nullptr;
     QLabel* lab_Top = nullptr;
-    QLabel* pic_Rechts = nullptr;
-    QLabel* pic_Cancel = nullptr;
+    Bildknopf* pic_Rechts = nullptr;
+    Bildknopf* pic_Cancel = nullptr;
     QLabel* pic_Ende = nullptr;
     Feld<QLabel> lab_;          // 0..35
     Feld<QLineEdit> txt_;       // 0..35
-    Feld<QLabel> pic_Test;      // 1..2
-    Feld<QLabel> bef_Test;      // 1..2
+    Feld<QLabel> pic_Test;      // 1..2, faces
+    Feld<Bildknopf> bef_Test;   // 1..2, captions over their faces
     QLabel* pic_Abbrechen = nullptr;
-    QLabel* bef_Abbrechen = nullptr;
+    Bildknopf* bef_Abbrechen = nullptr;
     QLabel* pic_OK = nullptr;
-    QLabel* bef_OK = nullptr;
+    Bildknopf* bef_OK = nullptr;
     Feld<QFrame> lin_;          // 0..2, 5..6
 
     void Form_Load();
@@ -72,6 +74,7 @@ private:
     void baueZeilen();
     void baueKnoepfe();
     void baueLinien();
+    void flaechenSetzen();
     void anordnen();
     bool taste(int key);
     bool m_platziert = false;

@@ -1,21 +1,52 @@
 #include "main/Hilfe.h"
 
+#include "main/Ansicht.h"
+#include "main/Info.h"
+#include "main/MessHilfe.h"
+#include "main/Variablen.h"
+#include "main/texts/Texte.h"
+#include "platform/Meldung.h"
 #include "platform/Naht.h"
+#include "platform/Starter.h"
+
+#include <QFileInfo>
 
 void HilfeAnzeigen()
 {
     if (Naht::ersetzt("HilfeAnzeigen"))
         return;
+    HinweisAnzeigen(0);
+    const QString datei = Haupt::HilfeDatei;
+    if (!QFileInfo(datei).isFile()) {
+        Meldung::zeige(datei + u'\n' + Texte::sMsgDateiNichtGefunden, Meldung::Symbol::Ausruf, Meldung::Knoepfe::OK,
+                       Texte::sHilfe);
+        return;
+    }
+    Starter::oeffneDatei(datei);
+}
+
+namespace {
+// Shows a window not modally: the one that is open, else a new one.
+template <class W>
+void zeige()
+{
+    W& w = W::Form();
+    w.show();
+    w.raise();
+    w.activateWindow();
+}
 }
 
 void MessHilfeZeigen()
 {
     if (Naht::ersetzt("MessHilfe"))
         return;
+    zeige<MessHilfe>();
 }
 
 void InfoZeigen()
 {
     if (Naht::ersetzt("Info"))
         return;
+    zeige<Info>();
 }

@@ -99,8 +99,8 @@ void tastenfilter(QLineEdit* feld, bool nurZiffern, int hoechstens)
     });
 }
 
-// "LostFocus": the focus went to another control of the program, not to another window, a
-// popup or the menu bar.
+}
+
 bool verlaesstFeld(const QEvent* e)
 {
     if (e->type() != QEvent::FocusOut)
@@ -108,6 +108,8 @@ bool verlaesstFeld(const QEvent* e)
     const Qt::FocusReason grund = static_cast<const QFocusEvent*>(e)->reason();
     return grund != Qt::ActiveWindowFocusReason && grund != Qt::PopupFocusReason && grund != Qt::MenuBarFocusReason;
 }
+
+namespace {
 
 void beimVerlassen(QLineEdit* feld, void (*handler)())
 {

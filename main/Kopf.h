@@ -5,6 +5,7 @@
 // user leaves them, the breeder lookup and the race choice.
 class HG;
 class QComboBox;
+class QEvent;
 class QLineEdit;
 
 // Connects the header fields' handlers (while the main window is being built; does not touch
@@ -56,6 +57,9 @@ QString ZuchtbuchnummerZusammensetzen(const QString& verband, const QString& zue
 // Return too, after they have reached the window's preview). hoechstens > 0 limits typing (not
 // the program's writes). Keys without text and Ctrl or Alt combinations pass.
 void ZiffernfeldEinrichten(QLineEdit* feld, int hoechstens = 0);
+// "LostFocus": a focus-out to another control of the program, not to another window, a popup
+// (a combo list, a context menu) or the menu bar.
+bool verlaesstFeld(const QEvent* e);
 // Only the typing limit.
 void TipplaengeEinrichten(QLineEdit* feld, int hoechstens);
 // The mouse wheel changes the box's entry only while the box has the focus.

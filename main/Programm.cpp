@@ -5,8 +5,10 @@
 #include "main/Ansicht.h"
 #include "main/Betriebsart.h"
 #include "main/HG.h"
+#include "main/Info.h"
 #include "main/Kopf.h"
 #include "main/Listen.h"
+#include "main/MessHilfe.h"
 #include "main/Variablen.h"
 #include "main/texts/Texte.h"
 #include "platform/Ablauf.h"
@@ -220,6 +222,9 @@ void LaufzeitEinrichten()
 void ProgrammZuruecksetzen()
 {
     DB::Entladen();
+    Info::Entladen();
+    MessHilfe::Entladen();
+    Start::Entladen();
     Drucken_::Entladen();
     Optionen::Entladen();
     HG::Entladen();

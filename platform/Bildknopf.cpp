@@ -1,43 +1,60 @@
 #include "platform/Bildknopf.h"
 
-#include <QEvent>
-#include <QLabel>
 #include <QMouseEvent>
 
-Bildknopf::Bildknopf(QLabel* flaeche, QLabel* ziel, Bild gedrueckt, Bild losgelassen, std::function<void()> klick)
-    : QObject(ziel),
-      m_flaeche(flaeche),
-      m_ziel(ziel),
-      m_gedrueckt(std::move(gedrueckt)),
-      m_losgelassen(std::move(losgelassen)),
-      m_klick(std::move(klick))
+Bildknopf::Bildknopf(QWidget* eltern, QLabel* flaeche)
+    : QLabel(eltern), m_flaeche(flaeche)
 {
-    m_flaeche->setScaledContents(true);
-    zeige(m_losgelassen);
-    m_ziel->setCursor(Qt::PointingHandCursor);
-    m_ziel->installEventFilter(this);
+    setFocusPolicy(Qt::NoFocus);
+    setAlignment(Qt::AlignCenter);
+    setCursor(Qt::PointingHandCursor);
+    if (flaeche)
+        setAttribute(Qt::WA_TranslucentBackground);
 }
 
-void Bildknopf::zeige(const Bild& bild)
+QLabel* Bildknopf::flaeche() const { return m_flaeche ? m_flaeche.data() : const_cast<Bildknopf*>(this); }
+
+void Bildknopf::setzeFlaechen(const QPixmap& gedrueckt, const QPixmap& geloest, bool zurueckBeimLoslassen)
 {
-    if (bild)
-        m_flaeche->setPixmap(bild());
+    m_gedrueckt = gedrueckt;
+    m_geloest = geloest;
+    m_zurueck = zurueckBeimLoslassen;
+    zeigeGeloest();
 }
 
-bool Bildknopf::eventFilter(QObject* o, QEvent* e)
+void Bildknopf::setzeJedeTaste(bool jedeTaste) { m_jedeTaste = jedeTaste; }
+
+void Bildknopf::zeigeGedrueckt()
 {
-    if (o != m_ziel)
-        return false;
-    if (e->type() == QEvent::MouseButtonPress) {
-        zeige(m_gedrueckt);
-        return true;
-    }
-    if (e->type() == QEvent::MouseButtonRelease) {
-        auto* m = static_cast<QMouseEvent*>(e);
-        zeige(m_losgelassen);
-        if (m->button() == Qt::LeftButton && m_ziel->rect().contains(m->position().toPoint()) && m_klick)
-            m_klick();
-        return true;
-    }
-    return false;
+    if (!m_gedrueckt.isNull())
+        flaeche()->setPixmap(m_gedrueckt);
+}
+
+void Bildknopf::zeigeGeloest()
+{
+    if (!m_geloest.isNull())
+        flaeche()->setPixmap(m_geloest);
+}
+
+void Bildknopf::mousePressEvent(QMouseEvent* e)
+{
+    const bool links = e->button() == Qt::LeftButton;
+    if (!links && !m_jedeTaste)
+        return;
+    zeigeGedrueckt();
+    e->accept();
+    if (links)
+        emit gedrueckt();
+}
+
+void Bildknopf::mouseReleaseEvent(QMouseEvent* e)
+{
+    const bool links = e->button() == Qt::LeftButton;
+    if (!links && !m_jedeTaste)
+        return;
+    e->accept();
+    if (m_zurueck)
+        zeigeGeloest();
+    if (links && rect().contains(e->position().toPoint()))
+        emit geklickt();
 }

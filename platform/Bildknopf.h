@@ -1,28 +1,38 @@
 #pragma once
-#include <QObject>
+#include <QLabel>
 #include <QPixmap>
+#include <QPointer>
 
-#include <functional>
-
-class QLabel;
-
-// A picture button of the old forms: a face (a label showing a picture) and the label the user
-// clicks, often a caption laid over the face (the same label for a bare picture button). Any
-// mouse button pressed on it shows the pressed face, its release the released face; a click is
-// the left button released over the label.
-class Bildknopf : public QObject {
+// A picture button as the old windows built it: a caption label lying over a face label (or a
+// face alone, when it is its own face). Pressing the left mouse button shows the pressed face;
+// releasing it over the button clicks. Releasing shows the released face again only when
+// zurueckBeimLoslassen is set (buttons whose click closes or hides their window keep the
+// pressed face until their window shows them again). With jedeTaste set, any mouse button shows
+// the faces; a click is still only the left button released over it. It never takes the focus,
+// so clicking it does not move the focus out of a field.
+class Bildknopf : public QLabel {
+    Q_OBJECT
 public:
-    using Bild = std::function<QPixmap()>;
-    Bildknopf(QLabel* flaeche, QLabel* ziel, Bild gedrueckt, Bild losgelassen, std::function<void()> klick);
+    // flaeche: the label that shows the faces; nullptr: the button shows them itself.
+    explicit Bildknopf(QWidget* eltern, QLabel* flaeche = nullptr);
+    void setzeFlaechen(const QPixmap& gedrueckt, const QPixmap& geloest, bool zurueckBeimLoslassen);
+    void setzeJedeTaste(bool jedeTaste);
+    void zeigeGedrueckt();
+    void zeigeGeloest();
+    QLabel* flaeche() const;
+
+signals:
+    void gedrueckt();
+    void geklickt();
 
 protected:
-    bool eventFilter(QObject* o, QEvent* e) override;
+    void mousePressEvent(QMouseEvent* e) override;
+    void mouseReleaseEvent(QMouseEvent* e) override;
 
 private:
-    void zeige(const Bild& bild);
-    QLabel* m_flaeche;
-    QLabel* m_ziel;
-    Bild m_gedrueckt;
-    Bild m_losgelassen;
-    std::function<void()> m_klick;
+    QPointer<QLabel> m_flaeche;
+    QPixmap m_gedrueckt;
+    QPixmap m_geloest;
+    bool m_zurueck = true;
+    bool m_jedeTaste = false;
 };

@@ -6,13 +6,18 @@
 #include "main/Betriebsart.h"
 #include "main/HG.h"
 #include "main/Hilfe.h"
+#include "main/Kopf.h"
+#include "main/Listen.h"
 #include "main/Variablen.h"
 #include "platform/Ablauf.h"
 #include "platform/Bildfeld.h"
+#include "platform/Bildknopf.h"
+#include "platform/Dateidialog.h"
 #include "platform/Ini.h"
 #include "platform/Naht.h"
 #include "platform/Pfade.h"
 #include "platform/Registry.h"
+#include "platform/Titelleiste.h"
 #include "platform/Zahlen.h"
 #include "main/texts/Texte.h"
 #include "settings/Rassenlimits.h"
@@ -22,11 +27,13 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QScopeGuard>
 #include <QStackedWidget>
 #include <QTabBar>
 #include <QToolButton>
@@ -110,15 +117,23 @@ QComboBox* neueAuswahl(QWidget* eltern, double l, double o, double b)
     return c;
 }
 
-// A small Browse or Font button: a label that acts on a click.
-QLabel* kleinerKnopf(QWidget* eltern, double l, double o, double b = 1095)
+// A picture button: its face, and the caption lying over it.
+Bildknopf* bildknopf(QWidget* eltern, double l, double o, double b, double h, QLabel*& flaeche)
 {
-    QLabel* lab = neuesLabel(eltern, l, o, b, 285);
-    lab->setAlignment(Qt::AlignCenter);
-    lab->setFrameShape(QFrame::StyledPanel);
-    lab->setCursor(Qt::PointingHandCursor);
-    return lab;
+    flaeche = neuesLabel(eltern, l, o, b, h);
+    auto* knopf = new Bildknopf(eltern, flaeche);
+    knopf->setGeometry(flaeche->geometry());
+    knopf->raise();
+    return knopf;
 }
+
+// A small Browse or Font button, the size of the small faces.
+Bildknopf* kleinerKnopf(QWidget* eltern, double l, double o, QLabel*& flaeche)
+{
+    return bildknopf(eltern, l, o, 1215, 315, flaeche);
+}
+
+QPixmap bildVon(const QLabel* flaeche) { return flaeche ? flaeche->pixmap() : QPixmap(); }
 
 // Option-group values as the file stores them.
 int ersterGewaehlter(const Feld<QRadioButton>& gruppe, int von, int bis, int keiner)
@@ -164,13 +179,6 @@ bool enthaelt(const Feld<QLineEdit>& feld, QObject* o)
         if (feld(i) == o)
             return true;
     return false;
-}
-
-// Pops every override cursor: the mouse pointer back to the default.
-void zeigerNormal()
-{
-    while (QApplication::overrideCursor())
-        QApplication::restoreOverrideCursor();
 }
 
 // The stored integer of a key as a 16-bit value; nullopt when it does not fit (the step is
@@ -248,19 +256,16 @@ Optionen::Optionen()
 
 Optionen::~Optionen() = default;
 
+// The dialog's own title strip (it has no system frame): icon, title, move-back button, close
+// cross and end piece.
 void Optionen::baueTitel()
 {
-    pic_top = new QWidget(this);
-    Steuer::setzeGeometrie(pic_top, 0, 0, kBreite, 375);
-    img_Top = neuesLabel(pic_top, 60, 60, 255, 255);
-    lab_Top = neuesLabel(pic_top, 400, 60, 4000, 255);
-    pic_Ende = neuesLabel(pic_top, kBreite - 60, 0, 60, 375);
-    pic_Rechts = neuesLabel(pic_top, kBreite - 690, 60, 255, 255, QStringLiteral("\u00BB"));
-    pic_Rechts->setAlignment(Qt::AlignCenter);
-    pic_Rechts->hide();
-    pic_Cancel = neuesLabel(pic_top, kBreite - 350, 60, 255, 255, QStringLiteral("\u00D7"));
-    pic_Cancel->setAlignment(Qt::AlignCenter);
-    pic_Cancel->setCursor(Qt::PointingHandCursor);
+    pic_top = new Titelleiste(this, Zahlen::twipsZuPixel(375, Steuer::dpi()), true);
+    img_Top = pic_top->img_Top;
+    lab_Top = pic_top->lab_Top;
+    pic_Cancel = pic_top->pic_Cancel;
+    pic_Ende = pic_top->pic_Ende;
+    pic_Rechts = pic_top->pic_Rechts;
 }
 
 void Optionen::baueSeite1()
@@ -269,14 +274,14 @@ void Optionen::baueSeite1()
     lab_Überschrift[0] = ueberschrift(s, 120, 60, 3300);
     QWidget* g = neueGruppe(s, 120, 330, 3300, 900);
     for (int i = 0; i <= 2; ++i)
-        opt_Betriebsart[i] = neuerKnopf(g, 120, 30 + 285 * i, 3150);
+        opt_Betriebsart[i] = neuerKnopf(g, 60, 30 + 285 * i, 3240);
     opt_Betriebsart(1)->setChecked(true);
 
     lab_Überschrift[1] = ueberschrift(s, 3720, 60, 3480);
     chk_Nummer = neuerKasten(s, 3840, 360, 3300);
     lab_Kurzzeichen = neuesLabel(s, 3840, 720, 2700, 255);
     txt_Kurzzeichen = neuesFeld(s, 6600, 700, 600);
-    txt_Kurzzeichen->setMaxLength(3);
+    TipplaengeEinrichten(txt_Kurzzeichen, 3);
     txt_Kurzzeichen->setText(QStringLiteral("xx"));
 
     lab_Überschrift[2] = ueberschrift(s, 120, 1380, 3300);
@@ -303,10 +308,10 @@ void Optionen::baueSeite2()
     QWidget* s = pic_(1);
     lab_Überschrift[4] = ueberschrift(s, 120, 60, 6900);
     txt_Arbeit[1] = neuesFeld(s, 120, 360, 5700);
-    lab_Durchsuchen[1] = kleinerKnopf(s, 5940, 360);
+    lab_Durchsuchen[1] = kleinerKnopf(s, 5940, 345, pic_Durchsuchen[1]);
     lab_Überschrift[6] = ueberschrift(s, 120, 900, 6900);
     txt_Arbeit[3] = neuesFeld(s, 120, 1200, 5700);
-    lab_Durchsuchen[3] = kleinerKnopf(s, 5940, 1200);
+    lab_Durchsuchen[3] = kleinerKnopf(s, 5940, 1185, pic_Durchsuchen[3]);
 
     lab_Überschrift[5] = ueberschrift(s, 120, 1740, 3000);
     frm_[6] = new QGroupBox(QStringLiteral("Zoom"), s);
@@ -326,7 +331,7 @@ void Optionen::baueSeite3()
     opt_Verband[2] = neuerKnopf(g, 1920, 30, 1300);
     opt_Verband(0)->setChecked(true);
     txt_Arbeit[2] = neuesFeld(s, 120, 720, 5700);
-    lab_Durchsuchen[2] = kleinerKnopf(s, 5940, 720);
+    lab_Durchsuchen[2] = kleinerKnopf(s, 5940, 705, pic_Durchsuchen[2]);
     lab_[0] = neuesLabel(s, 120, 1110, 900, 255);
     txt_LinksOben[0] = neuesFeld(s, 1020, 1090, 600);
     lab_[1] = neuesLabel(s, 1800, 1110, 900, 255);
@@ -336,9 +341,9 @@ void Optionen::baueSeite3()
     for (int i = 0; i <= 2; ++i) {
         lab_[2 + i] = neuesLabel(s, 120, 1880 + 360 * i, 900, 255);
         txt_Bearbeiter[i] = neuesFeld(s, 1020, 1860 + 360 * i, 4800);
-        txt_Bearbeiter(i)->setMaxLength(60);
+        TipplaengeEinrichten(txt_Bearbeiter(i), 60);
     }
-    lab_Schrift[0] = kleinerKnopf(s, 5940, 1860);
+    lab_Schrift[0] = kleinerKnopf(s, 5940, 1845, pic_Schrift[0]);
     chk_Zeilen = neuerKasten(s, 1020, 2960, 3000);
     lab_[5] = neuesLabel(s, 120, 3350, 900, 255);
     txt_LinksOben[2] = neuesFeld(s, 1020, 3330, 600);
@@ -356,7 +361,7 @@ void Optionen::baueSeite4()
     opt_Protokoll(0)->setChecked(true);
 
     lab_Überschrift[10] = ueberschrift(s, 120, 1380, 6900);
-    lab_Schrift[1] = kleinerKnopf(s, 240, 1680);
+    lab_Schrift[1] = kleinerKnopf(s, 240, 1665, pic_Schrift[1]);
     chk_Übersetzen = neuerKasten(s, 240, 2100, 6600);
     chk_Beurteilung = neuerKasten(s, 240, 2400, 6600);
     g = neueGruppe(s, 120, 2760, 6900, 1200);
@@ -402,19 +407,18 @@ void Optionen::baueSeite5()
     lab_Überschrift[14] = ueberschrift(a, 120, 1380, 6900);
     anteilsZeile(a, txt_Filz, {QStringLiteral("F   max"), QStringLiteral("ff   max"), QStringLiteral("f   max")}, 1650);
     lab_Überschrift[11] = ueberschrift(a, 120, 2040, 6900);
-    lab_[23] = neuesLabel(a, 120, 2330, 1260, 255);
-    txt_CIK[0] = neuesFeld(a, 1380, 2310, 840);
-    neuesLabel(a, 2280, 2330, 540, 255, QStringLiteral("max"));
-    txt_CI[0] = neuesFeld(a, 2820, 2310, 720);
-    lab_[41] = neuesLabel(a, 120, 2690, 1260, 255);
-    txt_CIK[1] = neuesFeld(a, 1380, 2670, 840);
-    neuesLabel(a, 2280, 2690, 540, 255, QStringLiteral("max"));
-    txt_CI[1] = neuesFeld(a, 2820, 2670, 720);
-    // Wide enough for "Sommet secondaire"; its field moves with it.
+    lab_[23] = neuesLabel(a, 120, 2330, 1500, 255);
+    txt_CIK[0] = neuesFeld(a, 1620, 2310, 840);
+    neuesLabel(a, 2520, 2330, 480, 255, QStringLiteral("max"));
+    txt_CI[0] = neuesFeld(a, 3000, 2310, 720);
+    lab_[41] = neuesLabel(a, 120, 2690, 1500, 255);
+    txt_CIK[1] = neuesFeld(a, 1620, 2670, 840);
+    neuesLabel(a, 2520, 2690, 480, 255, QStringLiteral("max"));
+    txt_CI[1] = neuesFeld(a, 3000, 2670, 720);
     lab_[34] = neuesLabel(a, 120, 3050, 1500, 255);
     txt_CIK[2] = neuesFeld(a, 1620, 3030, 840);
-    cbo_CIMittel[0] = neueAuswahl(a, 3600, 2310, 2400);
-    txt_CIVal[0] = neuesFeld(a, 6120, 2310, 720);
+    cbo_CIMittel[0] = neueAuswahl(a, 3840, 2310, 2280);
+    txt_CIVal[0] = neuesFeld(a, 6240, 2310, 720);
 
     // Drones
     QWidget* d = pic_Rasse(1);
@@ -425,12 +429,12 @@ void Optionen::baueSeite5()
     anteilsZeile(d, txt_Haarfarbe, {QStringLiteral("gr  max"), QStringLiteral("br  max"), QStringLiteral("ge  max"),
                                     QStringLiteral("sch max")}, 990);
     lab_Überschrift[17] = ueberschrift(d, 120, 1380, 6900);
-    lab_[31] = neuesLabel(d, 120, 1670, 1260, 255);
-    txt_CIK[3] = neuesFeld(d, 1380, 1650, 840);
-    neuesLabel(d, 2280, 1670, 540, 255, QStringLiteral("max"));
-    txt_CI[3] = neuesFeld(d, 2820, 1650, 720);
-    cbo_CIMittel[1] = neueAuswahl(d, 3600, 1650, 2400);
-    txt_CIVal[1] = neuesFeld(d, 6120, 1650, 720);
+    lab_[31] = neuesLabel(d, 120, 1670, 1500, 255);
+    txt_CIK[3] = neuesFeld(d, 1620, 1650, 840);
+    neuesLabel(d, 2520, 1670, 480, 255, QStringLiteral("max"));
+    txt_CI[3] = neuesFeld(d, 3000, 1650, 720);
+    cbo_CIMittel[1] = neueAuswahl(d, 3840, 1650, 2280);
+    txt_CIVal[1] = neuesFeld(d, 6240, 1650, 720);
 
     // Boundary lines
     QWidget* l = pic_Rasse(2);
@@ -453,14 +457,8 @@ void Optionen::baueSeite5()
 void Optionen::baueKnoepfe()
 {
     const double oben = kSeiteOben + kSeiteHoehe + 240;
-    auto knopf = [this, oben](QLabel*& flaeche, QLabel*& beschriftung, double links) {
-        flaeche = neuesLabel(this, links, oben, 1815, 375);
-        flaeche->setFrameShape(QFrame::StyledPanel);
-        beschriftung = neuesLabel(this, links, oben, 1815, 375);
-        beschriftung->setAlignment(Qt::AlignCenter);
-        beschriftung->setAttribute(Qt::WA_TranslucentBackground);
-        beschriftung->setCursor(Qt::PointingHandCursor);
-        beschriftung->raise();
+    auto knopf = [this, oben](QLabel*& flaeche, Bildknopf*& beschriftung, double links) {
+        beschriftung = bildknopf(this, links, oben, 1815, 375, flaeche);
     };
     knopf(pic_TestReset, bef_TestReset, 240);
     knopf(pic_OK, bef_OK, kBreite - 2 * 1815 - 360);
@@ -483,6 +481,15 @@ void Optionen::verbinden()
     for (int i : cbo_DV.indizes())
         connect(cbo_DV(i), &QComboBox::currentIndexChanged, this, [this, i](int index) { if (index >= 0) cbo_DV_Click(i); });
     connect(tbs_Option, &QTabBar::currentChanged, this, [this](int) { tbs_Option_Click(); });
+    connect(bef_OK, &Bildknopf::geklickt, this, &Optionen::bef_OK_Click);
+    connect(bef_Abbrechen, &Bildknopf::geklickt, this, &Optionen::bef_Abbrechen_Click);
+    connect(bef_TestReset, &Bildknopf::geklickt, this, &Optionen::bef_TestReset_Click);
+    connect(pic_Cancel, &Bildknopf::geklickt, this, &Optionen::pic_Cancel_Click);
+    connect(pic_Rechts, &Bildknopf::geklickt, this, &Optionen::pic_Rechts_Click);
+    for (int i : lab_Durchsuchen.indizes())
+        connect(lab_Durchsuchen(i), &Bildknopf::geklickt, this, [this, i] { lab_Durchsuchen_Click(i); });
+    for (int i : lab_Schrift.indizes())
+        connect(lab_Schrift(i), &Bildknopf::geklickt, this, [this, i] { lab_Schrift_Click(i); });
     connect(tbs_Rasse, &QTabBar::currentChanged, this, [this](int) { tbs_Rasse_Click(); });
     cbo_dpi->installEventFilter(this);
     // A letterhead position emptied while typing becomes "0" at once.
@@ -515,7 +522,7 @@ bool Optionen::tasteGefiltert(QObject* o, QKeyEvent* k)
         return false;
     if (erlaubt.contains(c))
         return false;
-    QApplication::beep();
+    Piepton();
     return true;
 }
 
@@ -526,7 +533,7 @@ void Optionen::feldVerlassen(QObject* o)
     if (!e)
         return;
     if (enthaelt(txt_Panzer, o) || enthaelt(txt_Haarlänge, o) || enthaelt(txt_Filz, o) || enthaelt(txt_CI, o)) {
-        const QString neu = QString::number(Zahlen::ganz(Zahlen::val(e->text()))) + u'%';
+        const QString neu = AnteilText(e->text());
         if (neu != e->text())
             e->setText(neu);
     } else if (enthaelt(txt_CIK, o)) {
@@ -544,9 +551,8 @@ void Optionen::Form_Load()
     if (Naht::ersetzt("Optionen.Form_Load"))
         return;
     // Title strip at the dialog's right edge.
-    Steuer::setzeLinks(pic_Cancel, Steuer::breite(this) - 350);
-    Steuer::setzeLinks(pic_Ende, Steuer::breite(this) - Steuer::breite(pic_Ende));
-    Steuer::setzeLinks(pic_Rechts, Steuer::breite(this) - 690);
+    pic_top->ordne(Zahlen::twipsZuPixel(350, Steuer::dpi()), Zahlen::twipsZuPixel(690, Steuer::dpi()));
+    flaechenSetzen();
     BeschrifteOptionen();
     Steuer::fuelle(cbo_dpi, {QStringLiteral("1200 dpi"), QStringLiteral("2400 dpi"), QStringLiteral("3600 dpi"),
                              QStringLiteral("4800 dpi")});
@@ -563,7 +569,7 @@ void Optionen::Form_Load()
         SpeichernKarte5Drohnen();
         SpeichernKarte5Linien();
     }
-    zeigerNormal();
+    Ablauf::Normalzeiger();
 }
 
 void Optionen::Form_Activate()
@@ -576,10 +582,26 @@ void Optionen::Form_Activate()
         return;
     if (lab_Rasse(1) && hg->cbo_Rasse)
         lab_Rasse(1)->setText(hg->cbo_Rasse->currentText());
-    if (hg->pic_ButtonD && pic_OK)
-        pic_OK->setPixmap(hg->pic_ButtonD->pixmap());
-    if (hg->pic_ButtonN && pic_Abbrechen)
-        pic_Abbrechen->setPixmap(hg->pic_ButtonN->pixmap());
+    flaechenSetzen();
+}
+
+// The faces of the picture buttons, released. OK and Cancel keep their pressed face after a
+// click (it hides the dialog) until the next activation; the others show the released face
+// again on mouse-up.
+void Optionen::flaechenSetzen()
+{
+    HG* hg = hauptfenster();
+    if (!hg)
+        return;
+    const QPixmap k = bildVon(hg->pic_ButtonK);
+    bef_OK->setzeFlaechen(k, bildVon(hg->pic_ButtonD), false);
+    bef_Abbrechen->setzeFlaechen(k, bildVon(hg->pic_ButtonN), false);
+    bef_TestReset->setzeFlaechen(k, bildVon(hg->pic_ButtonN), true);
+    for (Feld<Bildknopf>* klein : {&lab_Durchsuchen, &lab_Schrift})
+        for (int i : klein->indizes())
+            (*klein)(i)->setzeFlaechen(bildVon(hg->pic_ButtonKK), bildVon(hg->pic_ButtonKN), true);
+    pic_Cancel->setzeFlaechen(bildVon(hg->pic_CancelDown), bildVon(hg->pic_CancelUp), true);
+    pic_Rechts->setzeFlaechen(bildVon(hg->pic_RechtsDown), bildVon(hg->pic_RechtsUp), true);
 }
 
 void Optionen::Form_Deactivate()
@@ -638,7 +660,7 @@ void Optionen::OKStart()
     }
     if (Betriebsart != BetriebsartVorgabe)
         BetriebsartSetzen(BetriebsartVorgabe);
-    zeigerNormal();
+    Ablauf::Normalzeiger();
     verbergen();
 }
 
@@ -653,7 +675,7 @@ void Optionen::bef_Abbrechen_Click()
     LadenKarte5Arbeiterinnen();
     LadenKarte5Drohnen();
     LadenKarte5Linien();
-    zeigerNormal();
+    Ablauf::Normalzeiger();
     verbergen();
 }
 
@@ -906,11 +928,71 @@ void Optionen::bef_TestReset_Click()
     }
 }
 
+// Centres the dialog over the main window, frames included.
 void Optionen::pic_Rechts_Click()
 {
     if (HG* hg = HG::Zeiger())
-        move((hg->width() - width()) / 2 + hg->x(), y());
+        move((hg->frameGeometry().width() - frameGeometry().width()) / 2 + hg->x(), y());
     pic_Rechts->hide();
+}
+
+void Optionen::lab_Durchsuchen_Click(int Nr)
+{
+    if (Naht::ersetzt("Optionen.lab_Durchsuchen_Click", {Nr}))
+        return;
+    QLineEdit* feld = txt_Arbeit(Nr);
+    if (!feld)
+        return;
+    QString paare;
+    if (Nr == 2) {
+        QStringList muster;
+        for (const QString& endung : BriefkopfBildEndungen())
+            muster.append(QStringLiteral("*.") + endung);
+        paare = Texte::sAlleBildDateien + QStringLiteral(" |") + muster.join(u';') + u'|';
+        paare += Texte::sBitmapDateien + QStringLiteral(" (*.bmp)|*.bmp|");
+        paare += Texte::sJPEGDateien + QStringLiteral(" (*.jpg)|*.jpg|");
+    }
+    paare += Texte::sAlleDateien + QStringLiteral(" (*.*)|*.*|");
+    QString ordner = feld->text().trimmed();
+    if (ordner.isEmpty())
+        ordner = Nr == 3 ? QStringLiteral("/") : Pfade::programmOrdner();
+    else if (QFileInfo(ordner).isFile())
+        ordner = QFileInfo(ordner).absolutePath();
+    const auto zeiger = qScopeGuard([] { Ablauf::Normalzeiger(); });
+    const auto datei = Dateidialog::oeffnen(Texte::sDurchsuchen, ordner, Dateidialog::filterAusPaaren(paare), false);
+    if (!datei)
+        return;
+    Ablauf::Sanduhr();
+    if (Nr == 1) {
+        QString neu = QFileInfo(*datei).absolutePath();
+        if (!neu.endsWith(u'/'))
+            neu += u'/';
+        feld->setText(neu);
+    } else {
+        feld->setText(*datei);
+    }
+}
+
+void Optionen::lab_Schrift_Click(int Nr)
+{
+    if (Naht::ersetzt("Optionen.lab_Schrift_Click", {Nr}))
+        return;
+    if (Nr < 0 || Nr > 1)
+        return;
+    QList<int> groessen;
+    for (int g = Nr == 0 ? 8 : 10; g <= (Nr == 0 ? 24 : 10); ++g)
+        groessen.append(g);
+    QFont anfang(SchriftName[Nr]);
+    anfang.setPointSize(Nr == 0 ? qBound(8, SchriftGroesse[0], 24) : 10);
+    anfang.setBold(Nr == 0 && SchriftFett[0] != 0);
+    anfang.setItalic(SchriftKursiv[Nr] != 0);
+    const auto gewaehlt = Dateidialog::schrift(anfang, Texte::sSchrift, groessen);
+    if (!gewaehlt)
+        return;
+    SchriftName[Nr] = gewaehlt->family();
+    SchriftGroesse[Nr] = int(Zahlen::ganz(gewaehlt->pointSizeF()));
+    SchriftFett[Nr] = gewaehlt->bold() ? -1 : 0;
+    SchriftKursiv[Nr] = gewaehlt->italic() ? -1 : 0;
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -964,48 +1046,14 @@ bool Optionen::eventFilter(QObject* o, QEvent* e)
         break;
     }
     case QEvent::FocusOut:
+        // A combo list, a context menu or another window taking the focus is no leaving.
+        if (!verlaesstFeld(e))
+            break;
         if (o == cbo_dpi)
             cbo_dpi_LostFocus();
         else if (auto* w = qobject_cast<QWidget*>(o); w && isAncestorOf(w))
             feldVerlassen(o);
         break;
-    case QEvent::MouseButtonPress:
-        if (o == bef_OK || o == bef_Abbrechen || o == bef_TestReset) {
-            if (HG* hg = HG::Zeiger(); hg && hg->pic_ButtonK) {
-                QLabel* flaeche = o == bef_OK ? pic_OK : (o == bef_Abbrechen ? pic_Abbrechen : pic_TestReset);
-                flaeche->setPixmap(hg->pic_ButtonK->pixmap());
-            }
-        }
-        break;
-    case QEvent::MouseButtonRelease: {
-        auto* m = static_cast<QMouseEvent*>(e);
-        auto* w = qobject_cast<QWidget*>(o);
-        if (!w || m->button() != Qt::LeftButton || !w->rect().contains(m->position().toPoint()))
-            break;
-        if (o == bef_OK) {
-            bef_OK_Click();
-            return true;
-        }
-        if (o == bef_Abbrechen) {
-            bef_Abbrechen_Click();
-            return true;
-        }
-        if (o == bef_TestReset) {
-            if (HG* hg = HG::Zeiger(); hg && hg->pic_ButtonN)
-                pic_TestReset->setPixmap(hg->pic_ButtonN->pixmap());
-            bef_TestReset_Click();
-            return true;
-        }
-        if (o == pic_Cancel) {
-            pic_Cancel_Click();
-            return true;
-        }
-        if (o == pic_Rechts) {
-            pic_Rechts_Click();
-            return true;
-        }
-        break;
-    }
     default:
         break;
     }
@@ -1013,6 +1061,14 @@ bool Optionen::eventFilter(QObject* o, QEvent* e)
 }
 
 // ---------------------------------------------------------------------------------------------
+
+QStringList BriefkopfBildEndungen() { return {QStringLiteral("bmp"), QStringLiteral("jpg")}; }
+
+// The number is written with "." as the reading takes it, so leaving the field again keeps it.
+QString AnteilText(const QString& text)
+{
+    return QString::number(Zahlen::val(text), 'g', 15) + u'%';
+}
 
 void OptionenZeigen()
 {

@@ -1,4 +1,5 @@
 #pragma once
+#include "platform/Bildknopf.h"
 #include "platform/Fenster.h"
 #include "platform/Steuer.h"
 #include "settings/Einstellungen.h"
@@ -14,6 +15,7 @@ class QLineEdit;
 class QRadioButton;
 class QStackedWidget;
 class QTabBar;
+class Titelleiste;
 
 // The options dialog, which is also the program's live settings store: every part reads the
 // current settings from its controls. Created hidden on first touch from the settings file (and
@@ -25,11 +27,11 @@ class Optionen : public QDialog, public Fenster<Optionen> {
 
 public:
     // Title strip
-    QWidget* pic_top = nullptr;
+    Titelleiste* pic_top = nullptr;
     QLabel* img_Top = nullptr;
     QLabel* lab_Top = nullptr;
-    QLabel* pic_Rechts = nullptr;   // move-back button
-    QLabel* pic_Cancel = nullptr;   // close cross
+    Bildknopf* pic_Rechts = nullptr;   // move-back button
+    Bildknopf* pic_Cancel = nullptr;   // close cross
     QLabel* pic_Ende = nullptr;
 
     // Main pages: tabs 1..5 show pic_(0..4)
@@ -53,7 +55,8 @@ public:
 
     // Page 2: picture
     Feld<QLineEdit> txt_Arbeit;          // 1 picture folder, 2 letterhead picture, 3 graphics program
-    Feld<QLabel> lab_Durchsuchen;        // 1..3 Browse buttons
+    Feld<Bildknopf> lab_Durchsuchen;     // 1..3 Browse buttons over their faces
+    Feld<QLabel> pic_Durchsuchen;
     Feld<QRadioButton> opt_Zoom;         // 1..4
 
     // Page 3: letterhead
@@ -61,7 +64,8 @@ public:
     Feld<QLineEdit> txt_LinksOben;       // 0 picture left, 1 picture top, 2 text left, 3 text top (mm)
     Feld<QLineEdit> txt_Bearbeiter;      // 0 name, 1 street, 2 town
     QCheckBox* chk_Zeilen = nullptr;
-    Feld<QLabel> lab_Schrift;            // 0 letterhead font, 1 record font
+    Feld<Bildknopf> lab_Schrift;         // 0 letterhead font, 1 record font, over their faces
+    Feld<QLabel> pic_Schrift;
 
     // Page 4: record
     Feld<QRadioButton> opt_Protokoll;    // 0 one page CI, 1 two pages CI and correlation, 2 one page CI and DV
@@ -91,9 +95,9 @@ public:
     QLabel* pic_OK = nullptr;
     QLabel* pic_Abbrechen = nullptr;
     QLabel* pic_TestReset = nullptr;
-    QLabel* bef_OK = nullptr;
-    QLabel* bef_Abbrechen = nullptr;
-    QLabel* bef_TestReset = nullptr;
+    Bildknopf* bef_OK = nullptr;
+    Bildknopf* bef_Abbrechen = nullptr;
+    Bildknopf* bef_TestReset = nullptr;
 
     // The dialog's own variables.
     int KurvenformWert = 0;  // chosen curve outline
@@ -135,6 +139,10 @@ public:
     void opt_Kurvenform_Click(int Nr);
     void cbo_DV_Click(int Nr);
     void cbo_dpi_LostFocus();
+    // Browse: 1 folder of the wing pictures, 2 letterhead picture, 3 graphics program.
+    void lab_Durchsuchen_Click(int Nr);
+    // Font: 0 letterhead, 1 record.
+    void lab_Schrift_Click(int Nr);
 
 protected:
     bool eventFilter(QObject* o, QEvent* e) override;
@@ -157,7 +165,16 @@ private:
     bool tasteGefiltert(QObject* o, QKeyEvent* k);
     void feldVerlassen(QObject* o);
     void verbergen();
+    void flaechenSetzen();
 };
+
+// The extensions of the letterhead pictures the program loads ("bmp", "jpg"): the Browse filter
+// and the letterhead loader read this one list.
+QStringList BriefkopfBildEndungen();
+
+// The text of a share field when it is left: the number at its start, as read, followed by "%"
+// ("015" -> "15%", " 7x" -> "7%", "7.5" -> "7.5%", "" -> "0%").
+QString AnteilText(const QString& text);
 
 // Shows the options dialog modally (Extras menu).
 void OptionenZeigen();

@@ -242,7 +242,7 @@ QString sAlleDateien;
 
 namespace {
 
-const char* const Hilfedateien[3] = {"/A-XD.chm", "/A-XE.chm", "/A-XF.chm"};
+const char* const Hilfedateien[3] = {"/A-XD.html", "/A-XE.html", "/A-XF.html"};
 
 bool gueltigeSprache(int sprache)
 {

@@ -3,6 +3,7 @@
 #include "platform/Dateidialog.h"
 #include "platform/Ini.h"
 #include "platform/Meldung.h"
+#include "platform/Starter.h"
 
 #include "main/HG.h"
 #include "main/Programm.h"
@@ -63,6 +64,7 @@ void vorbereiten()
     qunsetenv("PRINTER");
     Meldung::Test::ein();
     Dateidialog::Test::ein();
+    Starter::Test::ein();
 }
 
 void frisch()
@@ -74,6 +76,7 @@ void frisch()
     Ini::vergiss();
     Meldung::Test::ein();
     Dateidialog::Test::ein();
+    Starter::Test::ein();
 }
 
 void schreibeDatei(const QString& pfad, const QByteArray& inhalt)
@@ -253,6 +256,14 @@ void ohneRaiseWarnungen()
     const QtMessageHandler vorher = qInstallMessageHandler(ohneRaiseWarnung);
     if (vorher != ohneRaiseWarnung)
         s_vorherigeMeldungen = vorher;
+}
+
+void dreiSprachen()
+{
+    QTest::addColumn<int>("sprache");
+    QTest::newRow("de") << 0;
+    QTest::newRow("en") << 1;
+    QTest::newRow("fr") << 2;
 }
 
 void nahtLeer(const QStringList& namen)

@@ -61,6 +61,9 @@ void scannSetzen(const QString& wert);
 // Keeps the offscreen platform's "This plugin does not support ..." warnings (at every raise()
 // and the like) out of the output; every other message goes to the handler installed before.
 void ohneRaiseWarnungen();
+// A data table of the three languages: column "sprache" (0 German, 1 English, 2 French), rows
+// "de", "en", "fr".
+void dreiSprachen();
 // Replaces each of these test seams with a body that does nothing and returns an empty value.
 void nahtLeer(const QStringList& namen);
 // The rows of the main window's list nr (Liste(nr)), top to bottom, and their wing numbers (the

@@ -235,10 +235,7 @@ private slots:
 
     void hauptfenster_data()
     {
-        QTest::addColumn<int>("sprache");
-        QTest::newRow("de") << 0;
-        QTest::newRow("en") << 1;
-        QTest::newRow("fr") << 2;
+        Testumgebung::dreiSprachen();
     }
 
     // Every caption of the main window, twice in a row; texts the operations do not own stay.

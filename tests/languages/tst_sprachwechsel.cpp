@@ -125,7 +125,7 @@ private slots:
         const QByteArray ini = Testumgebung::leseDatei(Haupt::IniDatei);
         QCOMPARE(ini.count("prache="), 1);
         QVERIFY(ini.contains("sprache=" + QByteArray::number(nach)));
-        QVERIFY(Haupt::HilfeDatei.endsWith(QLatin1String(nach == 0 ? "A-XD.chm" : nach == 1 ? "A-XE.chm" : "A-XF.chm")));
+        QVERIFY(Haupt::HilfeDatei.endsWith(QLatin1String(nach == 0 ? "A-XD.html" : nach == 1 ? "A-XE.html" : "A-XF.html")));
         QVERIFY(hg.men_Ansicht(3)->isChecked());
         QVERIFY(!Steuer::sichtbar(hg.frm_Merkmale));
         QVERIFY(Meldung::Test::protokoll().isEmpty());

@@ -373,10 +373,7 @@ private slots:
 
     void masse_data()
     {
-        QTest::addColumn<int>("sprache");
-        QTest::newRow("de") << 0;
-        QTest::newRow("en") << 1;
-        QTest::newRow("fr") << 2;
+        Testumgebung::dreiSprachen();
     }
 
     // Every row label holds its text; the boxes, the right column and the window make room.

@@ -58,6 +58,8 @@ private slots:
         Testumgebung::programmVorbereiten();
         Standarddrucker::Test::setze(QString(), {});
         Naht::aufzeichnen(true);
+        // The first-run dialog is modal: here it only logs its call.
+        Testumgebung::nahtLeer({"Start"});
     }
 
     void cleanup() { Testumgebung::programmAufraeumen(); }

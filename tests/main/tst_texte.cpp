@@ -260,9 +260,9 @@ void TestTexte::hilfedateiJeSprache_data()
 {
     QTest::addColumn<int>("sprache");
     QTest::addColumn<QString>("datei");
-    QTest::newRow("Deutsch") << int(Deutsch) << "A-XD.chm";
-    QTest::newRow("Englisch") << int(Englisch) << "A-XE.chm";
-    QTest::newRow("Französisch") << int(Franzoesisch) << "A-XF.chm";
+    QTest::newRow("Deutsch") << int(Deutsch) << "A-XD.html";
+    QTest::newRow("Englisch") << int(Englisch) << "A-XE.html";
+    QTest::newRow("Französisch") << int(Franzoesisch) << "A-XF.html";
 }
 
 void TestTexte::hilfedateiJeSprache()
@@ -334,10 +334,10 @@ void TestTexte::spracheKreuztIhrenMenuepunktAnUndFuellt_data()
     QTest::addColumn<int>("vorher");
     QTest::addColumn<int>("sprache");
     QTest::addColumn<QString>("hilfe");
-    QTest::newRow("Englisch") << int(Deutsch) << int(Englisch) << "A-XE.chm";
-    QTest::newRow("Französisch") << int(Englisch) << int(Franzoesisch) << "A-XF.chm";
-    QTest::newRow("Deutsch") << int(Franzoesisch) << int(Deutsch) << "A-XD.chm";
-    QTest::newRow("Deutsch zweimal") << int(Deutsch) << int(Deutsch) << "A-XD.chm";
+    QTest::newRow("Englisch") << int(Deutsch) << int(Englisch) << "A-XE.html";
+    QTest::newRow("Französisch") << int(Englisch) << int(Franzoesisch) << "A-XF.html";
+    QTest::newRow("Deutsch") << int(Franzoesisch) << int(Deutsch) << "A-XD.html";
+    QTest::newRow("Deutsch zweimal") << int(Deutsch) << int(Deutsch) << "A-XD.html";
 }
 
 void TestTexte::spracheKreuztIhrenMenuepunktAnUndFuellt()

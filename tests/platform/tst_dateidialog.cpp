@@ -4,7 +4,8 @@
 
 #include <QDir>
 #include <QFileDialog>
-#include <QFontDialog>
+#include <QCheckBox>
+#include <QListWidget>
 #include <QTimer>
 
 // The common-dialog service: its test mode, and the dialogs it builds.
@@ -105,16 +106,107 @@ private slots:
         QVERIFY(gesehen);
     }
 
+    // The chooser: the sizes offered, the starting entries, a family that is not installed
+    // listed and returned unchanged, a family picked from the list.
+    void schrift_data()
+    {
+        QTest::addColumn<QString>("familie");
+        QTest::addColumn<int>("groesse");
+        QTest::addColumn<QList<int>>("groessen");
+        QTest::addColumn<QString>("gewaehlteGroesse");
+        QTest::addColumn<bool>("andereFamilie");
+        QList<int> acht;
+        for (int g = 8; g <= 24; ++g)
+            acht.append(g);
+        QTest::newRow("letterhead 12") << "Keine Solche Schrift" << 12 << acht << "12" << false;
+        QTest::newRow("too big: nearer end") << "Keine Solche Schrift" << 30 << acht << "24" << false;
+        QTest::newRow("too small: nearer end") << "Keine Solche Schrift" << 6 << acht << "8" << false;
+        QTest::newRow("record: only 10") << "Keine Solche Schrift" << 12 << QList<int>{10} << "10" << true;
+    }
+
     void schrift()
+    {
+        QFETCH(QString, familie);
+        QFETCH(int, groesse);
+        QFETCH(QList<int>, groessen);
+        QFETCH(QString, gewaehlteGroesse);
+        QFETCH(bool, andereFamilie);
+        Dateidialog::Test::aus();
+        bool gesehen = false;
+        QString andere;
+        beiDialog<QDialog>([&](QDialog* d) {
+            gesehen = true;
+            QCOMPARE(d->objectName(), QStringLiteral("Schriftwahl"));
+            QCOMPARE(d->windowTitle(), QStringLiteral("Schriftart"));
+            auto* familien = d->findChild<QListWidget*>(QStringLiteral("Familien"));
+            auto* liste = d->findChild<QListWidget*>(QStringLiteral("Groessen"));
+            QStringList angeboten;
+            for (int i = 0; i < liste->count(); ++i)
+                angeboten.append(liste->item(i)->text());
+            QStringList erwartet;
+            for (int g : groessen)
+                erwartet.append(QString::number(g));
+            QCOMPARE(angeboten, erwartet);
+            QCOMPARE(liste->currentItem()->text(), gewaehlteGroesse);
+            QCOMPARE(familien->currentItem()->text(), familie);
+            QVERIFY(d->findChild<QCheckBox*>(QStringLiteral("Fett"))->isChecked());
+            QVERIFY(!d->findChild<QCheckBox*>(QStringLiteral("Kursiv"))->isChecked());
+            if (andereFamilie) {
+                const int zeile = familien->currentRow() == 0 ? 1 : 0;
+                familien->setCurrentRow(zeile);
+                andere = familien->item(zeile)->text();
+            }
+            d->accept();
+        });
+        QFont anfang(familie);
+        anfang.setPointSize(groesse);
+        anfang.setBold(true);
+        const std::optional<QFont> f = Dateidialog::schrift(anfang, "Schriftart", groessen);
+        QVERIFY(gesehen);
+        QVERIFY(f.has_value());
+        QCOMPARE(f->family(), andereFamilie ? andere : familie);
+        QCOMPARE(QString::number(f->pointSize()), gewaehlteGroesse);
+        QVERIFY(f->bold());
+        QVERIFY(!f->italic());
+    }
+
+    void schriftAbbrechen()
+    {
+        Dateidialog::Test::aus();
+        beiDialog<QDialog>([](QDialog* d) { d->reject(); });
+        QCOMPARE(Dateidialog::schrift(QFont(), "Schriftart"), std::nullopt);
+    }
+
+    // The old "description|patterns|" filters in Qt's form.
+    void filter_data()
+    {
+        QTest::addColumn<QString>("paare");
+        QTest::addColumn<QString>("qt");
+        QTest::newRow("all files") << "Alle Dateien (*.*)|*.*|" << "Alle Dateien (*)";
+        QTest::newRow("pictures") << "Alle Bild-Dateien |*.bmp;*.jpg|Bitmap-Dateien (*.bmp)|*.bmp|JPEG files  (*.jpg)|*.jpg|"
+                                  << "Alle Bild-Dateien (*.bmp *.jpg);;Bitmap-Dateien (*.bmp);;JPEG files (*.jpg)";
+        QTest::newRow("no closing bar") << "Bee (*.Bee)|*.Bee" << "Bee (*.Bee)";
+        QTest::newRow("empty") << "" << "";
+    }
+
+    void filter()
+    {
+        QFETCH(QString, paare);
+        QFETCH(QString, qt);
+        QCOMPARE(Dateidialog::filterAusPaaren(paare), qt);
+    }
+
+    // The open dialog lists names whatever their case.
+    void filterOhneGrossKlein()
     {
         Dateidialog::Test::aus();
         bool gesehen = false;
-        beiDialog<QFontDialog>([&](QFontDialog* d) {
+        beiDialog<QFileDialog>([&](QFileDialog* d) {
             gesehen = true;
-            QCOMPARE(d->windowTitle(), QStringLiteral("Schriftart"));
+            QVERIFY(!(d->filter() & QDir::CaseSensitive));
             d->reject();
         });
-        QCOMPARE(Dateidialog::schrift(QFont(), "Schriftart"), std::nullopt);
+        QCOMPARE(Dateidialog::oeffnen("t", Testumgebung::heim(), "Bitmap (*.bmp)"), std::nullopt);
         QVERIFY(gesehen);
     }
 };

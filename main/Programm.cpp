@@ -18,6 +18,7 @@
 #include "platform/Meldung.h"
 #include "platform/Pfade.h"
 #include "platform/Registry.h"
+#include "platform/Steuer.h"
 #include "record/DruckDef.h"
 #include "record/Drucken_.h"
 #include "record/Protokoll.h"
@@ -215,6 +216,7 @@ void LaufzeitEinrichten()
     QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"));
     QFont::insertSubstitution(QStringLiteral("Verdana"), QStringLiteral("DejaVu Sans"));
     QApplication::setFont(QFont(QStringLiteral("MS Sans Serif"), 8));
+    Steuer::ganzeKlickflaeche();
     QLocale::setDefault(QLocale::system());
     QApplication::setQuitOnLastWindowClosed(false);
 }

@@ -10,6 +10,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QProxyStyle>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QRadioButton>
@@ -192,5 +193,24 @@ void zeigeLoslassen(QLabel* flaeche, const QLabel* gesicht)
 {
     if (flaeche && gesicht)
         flaeche->setPixmap(gesicht->pixmap());
+}
+
+namespace {
+class GanzeFlaecheStil : public QProxyStyle {
+public:
+    QRect subElementRect(SubElement element, const QStyleOption* option, const QWidget* widget) const override
+    {
+        if ((element == SE_RadioButtonClickRect || element == SE_CheckBoxClickRect) && widget)
+            return widget->rect();
+        return QProxyStyle::subElementRect(element, option, widget);
+    }
+};
+}
+
+void ganzeKlickflaeche()
+{
+    if (dynamic_cast<GanzeFlaecheStil*>(QApplication::style()))
+        return;
+    QApplication::setStyle(new GanzeFlaecheStil);
 }
 }

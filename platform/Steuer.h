@@ -80,6 +80,10 @@ double dpi();
 // A label over a button face: a click is a left press and release on it; the face shows the
 // released picture before the command runs. The second click of a double click is no click.
 void knopfKlick(QLabel* knopf, std::function<void()> befehl);
+// Option buttons and check boxes take a click anywhere on the control, caption and free space
+// beside it included, as the old controls did (Qt's own styles take only the mark and the text).
+// Installs an application style once; later calls do nothing.
+void ganzeKlickflaeche();
 // Puts a face's picture into the button's picture box.
 void zeigeLoslassen(QLabel* flaeche, const QLabel* gesicht);
 }

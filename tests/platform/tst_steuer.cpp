@@ -58,6 +58,34 @@ private slots:
         QCOMPARE(Steuer::wert(&k), 0);
     }
 
+    // A click on the free space right of a short caption selects, as on the old controls; the
+    // same click twice leaves an option button selected and toggles a check box back.
+    void klickNebenDerBeschriftung()
+    {
+        Steuer::ganzeKlickflaeche();
+        Steuer::ganzeKlickflaeche();
+        QWidget rahmen;
+        rahmen.resize(400, 100);
+        QRadioButton a(QStringLiteral("A"), &rahmen), b(QStringLiteral("B"), &rahmen);
+        QCheckBox k(QStringLiteral("K"), &rahmen);
+        a.setGeometry(0, 0, 300, 20);
+        b.setGeometry(0, 30, 300, 20);
+        k.setGeometry(0, 60, 300, 20);
+        a.setChecked(true);
+        rahmen.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&rahmen));
+        const QPoint rechts(290, 10);
+        for (int i = 0; i < 2; ++i) {
+            QTest::mouseClick(&b, Qt::LeftButton, {}, rechts);
+            QVERIFY(b.isChecked());
+            QVERIFY(!a.isChecked());
+        }
+        QTest::mouseClick(&k, Qt::LeftButton, {}, rechts);
+        QVERIFY(k.isChecked());
+        QTest::mouseClick(&k, Qt::LeftButton, {}, rechts);
+        QVERIFY(!k.isChecked());
+    }
+
     void kombinationsfeld()
     {
         QComboBox c;

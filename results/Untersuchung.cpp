@@ -2,14 +2,24 @@
 
 #include "charts/Kurven.h"
 #include "main/Ansicht.h"
+#include "main/Betriebsart.h"
+#include "main/Fluegelrechnung.h"
 #include "main/HG.h"
+#include "main/Listen.h"
 #include "main/Merkmalseingabe.h"
 #include "main/Variablen.h"
+#include "main/texts/Texte.h"
 #include "platform/Ablauf.h"
 #include "platform/Bildfeld.h"
+#include "platform/Dateidialog.h"
+#include "platform/Meldung.h"
 #include "platform/Naht.h"
+#include "platform/Steuer.h"
+#include "record/Protokoll.h"
+#include "results/Beedatei.h"
 #include "results/DB.h"
 
+#include <QAction>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QListWidget>
@@ -42,6 +52,48 @@ void ergebnisseLeeren(HG& hg)
     AnzahlBienen = 0;
 }
 
+// Puts the pointer back to the normal arrow when the import ends, however it ends.
+struct ZeigerZurueck {
+    ~ZeigerZurueck() { Ablauf::Normalzeiger(); }
+};
+
+// The language in force: the ticked item of the language menu (German when none is).
+int aktuelleSprache()
+{
+    HG& hg = HG::Form();
+    for (int i : {1, 2})
+        if (hg.men_Sprache(i) && hg.men_Sprache(i)->isChecked())
+            return i;
+    return 0;
+}
+
+// Fills the cleared main window with a parsed file: caste and race (their handlers run), the
+// panel, the header, the wing lists, the mode and the results.
+void importUebernehmen(HG& hg, const Beedatei::Import& d)
+{
+    Steuer::waehle(hg.cbo_A_D, d.drohnen ? 1 : 0);
+    Drohnen = d.drohnen;
+    Steuer::waehle(hg.cbo_Rasse, d.rasse);
+    MerkmaleAnzeigen();
+    const QList<QPair<QWidget*, QString>> kopf = {
+        {hg.txt_KNr, d.knr()}, {hg.txt_Jahr, d.jahr()}, {hg.cbo_Name, d.name()},
+        {hg.txt_LV, d.lv()}, {hg.txt_ZNr, d.znr()}, {hg.txt_UNr, d.unr()},
+        {hg.cbo_Begattung, d.begattung()}, {hg.txt_Volk, d.volk()}, {hg.cbo_Besitzer, d.besitzer()}};
+    for (const auto& [feld, text] : kopf)
+        Steuer::setzeText(feld, text);
+    const Fluegelrechnung::Woerter w = Fluegelrechnung::Woerter::aktuelle();
+    for (const QString& z : d.ciZeilen)
+        FluegelzeileEinfuegen(hg.Liste(0), Beedatei::CIZeile(z, w));
+    for (const QString& z : d.hiZeilen)
+        FluegelzeileEinfuegen(hg.Liste(1), Beedatei::HIDVZeile(z, w));
+    BetriebsartSetzen(d.betriebsart);
+    hg.txt_ErgebnisPanzer->setText(d.ergebnisPanzer);
+    hg.txt_ErgebnisHaar->setText(d.ergebnisHaar);
+    hg.txt_ErgebnisFilz->setText(d.ergebnisFilz);
+    MerkmalText = d.merkmalText();
+    AnzahlBienen = d.anzahlBienen;
+}
+
 void bildLeeren(HG& hg)
 {
     for (int i = 1; i <= 4; ++i)
@@ -61,19 +113,20 @@ void bildLeeren(HG& hg)
 }
 }
 
-void NeueUntersuchung(bool Nachfragen)
+bool NeueUntersuchung(bool Nachfragen)
 {
-    if (Naht::ersetzt("NeueUntersuchung", {Nachfragen}))
-        return;
+    QVariant weiter;
+    if (Naht::ersetzt("NeueUntersuchung", {Nachfragen}, &weiter))
+        return !weiter.isValid() || weiter.toBool();
     if (Nachfragen && !UntersuchungSpeichern(false))
-        return;
+        return false;
     HG& hg = HG::Form();
     kopfLeeren(hg);
     ergebnisseLeeren(hg);
     bildLeeren(hg);
     KurvenZeichnen();
     if (MerkmaleNurErgebnis)
-        return;
+        return true;
     MerkmaleNurErgebnis = false;
     AnsichtEinstellen(QStringLiteral("Alle"));
     Ablauf::DoEvents();
@@ -81,6 +134,7 @@ void NeueUntersuchung(bool Nachfragen)
     Geaendert = false;
     BildGeladen = false;
     HinweisAnzeigen(1);
+    return true;
 }
 
 void UntersuchungLaden()
@@ -109,6 +163,30 @@ void ErgebnisseImportieren()
 {
     if (Naht::ersetzt("ErgebnisseImportieren"))
         return;
+    const ZeigerZurueck zeiger;
+    const std::optional<QString> pfad =
+        Dateidialog::oeffnen(Texte::sOeffnen, QString(), Texte::sProgrammErgebnisse + QStringLiteral(" (*.Bee)"));
+    if (!pfad)
+        return;
+    const Beedatei::Ergebnis e = Beedatei::liesDatei(*pfad);
+    if (!e.ok()) {
+        Meldung::zeige(Beedatei::fehlerText(e, *pfad, aktuelleSprache()), Meldung::Symbol::Ausruf,
+                       Meldung::Knoepfe::OK, Texte::sImportieren);
+        return;
+    }
+    HinweisAnzeigen(0);
+    const bool nurErgebnisVorher = MerkmaleNurErgebnis;
+    MerkmaleNurErgebnis = true;
+    Ablauf::DoEvents();
+    if (!NeueUntersuchung(true)) {
+        MerkmaleNurErgebnis = nurErgebnisVorher;
+        return;
+    }
+    importUebernehmen(HG::Form(), e.daten);
+    Ablauf::DoEvents();
+    AnsichtEinstellen(QStringLiteral("Kurven"));
+    Geaendert = true;
+    ProtokollZeichnen();
 }
 
 void NamenslistenFuellen()

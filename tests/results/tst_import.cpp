@@ -134,6 +134,7 @@ private slots:
     void franzoesisch();
     void fehlerAendertNichts_data();
     void fehlerAendertNichts();
+    void meldungInDerSprache();
     void abbrechenImDialog();
     void abbrechenBeimSpeichern_data();
     void abbrechenBeimSpeichern();
@@ -256,6 +257,18 @@ void TestImport::fehlerAendertNichts()
     QCOMPARE(aufrufe(QStringLiteral("UntersuchungSpeichern")), 0);
     QCOMPARE(aufrufe(QStringLiteral("NeueUntersuchung")), 0);
     QVERIFY(!Ablauf::IstSanduhr());
+}
+
+void TestImport::meldungInDerSprache()
+{
+    Texte::SpracheEnglisch();
+    const QString pfad = datei(QStringLiteral("en.Bee"), QByteArray("D3\r\n"));
+    importiere(pfad);
+    Texte::SpracheDeutsch();
+    const QList<Meldung::Eintrag> m = Meldung::Test::protokoll();
+    QCOMPARE(m.size(), 1);
+    QCOMPARE(m[0].titel, QStringLiteral("Import"));
+    QCOMPARE(m[0].text, pfad + QStringLiteral("\nLine 2: The file ends before line 12.\nNothing has been imported."));
 }
 
 void TestImport::abbrechenImDialog()

@@ -30,11 +30,7 @@ using namespace Texte;
 
 namespace {
 
-// The hourglass for the whole program while a picture loads; every way out restores the pointer.
-struct Sanduhrwache {
-    Sanduhrwache() { Ablauf::Sanduhr(); }
-    ~Sanduhrwache() { Ablauf::Normalzeiger(); }
-};
+using Ablauf::Sanduhrwache;
 
 // Dark blue (&HC00000) of the overview's labels and the section rectangle.
 constexpr long dunkelblau = 0xC00000;

@@ -10,6 +10,7 @@
 #include "platform/Steuer.h"
 #include "platform/Zahlen.h"
 #include "record/Protokoll.h"
+#include "results/DB.h"
 #include "results/Ergebnisdatei.h"
 #include "settings/Optionen.h"
 
@@ -183,9 +184,12 @@ Zuchtbuchnummer ZuchtbuchnummerTeilen(const QString& zbNr)
     if (zbNr.isEmpty() || zbNr == QStringLiteral(" "))
         return z;
     const qsizetype letzter = zbNr.lastIndexOf(QLatin1Char('-'));
-    const QString rest = letzter < 0 ? zbNr : zbNr.left(letzter);
-    if (letzter >= 0)
-        z.jahr = zbNr.mid(letzter + 1);
+    if (letzter < 0) {
+        z.jahr = zbNr;
+        return z;
+    }
+    const QString rest = zbNr.left(letzter);
+    z.jahr = zbNr.mid(letzter + 1);
     const qsizetype p1 = rest.indexOf(QLatin1Char('-')) + 1;
     const qsizetype p2 = rest.indexOf(QLatin1Char('-'), 3) + 1;
     z.mitVerband = p1 == 3 && p2 >= 7 && p2 <= 9;
@@ -197,6 +201,20 @@ Zuchtbuchnummer ZuchtbuchnummerTeilen(const QString& zbNr)
         z.koenigin = rest;
     }
     return z;
+}
+
+QString ZuchtbuchnummerZusammensetzen(const QString& verband, const QString& zuechter, const QString& koenigin,
+                                     const QString& jahr)
+{
+    if (koenigin.isEmpty())
+        return QStringLiteral(" ");
+    QString t = verband;
+    if (!verband.isEmpty())
+        t += QLatin1Char('-');
+    t += zuechter;
+    if (!zuechter.isEmpty())
+        t += QLatin1Char('-');
+    return t + koenigin + QLatin1Char('-') + jahr;
 }
 
 // ---- Input helpers ---------------------------------------------------------------------------------
@@ -300,13 +318,14 @@ void cbo_Name_Click()
     if (Naht::ersetzt("cbo_Name_Click"))
         return;
     HG& hg = HG::Form();
-    if (!ergebnisdateiBereit())
-        return;
-    const Zuchtbuchnummer z = ZuchtbuchnummerTeilen(gespeicherteZuchtbuchnummer(hg.cbo_Name->currentText()));
-    if (!z.mitVerband)
-        return;
-    hg.txt_LV->setText(z.verband);
-    hg.txt_ZNr->setText(z.zuechter);
+    if (ergebnisdateiBereit()) {
+        const Zuchtbuchnummer z = ZuchtbuchnummerTeilen(gespeicherteZuchtbuchnummer(hg.cbo_Name->currentText()));
+        if (z.mitVerband) {
+            hg.txt_LV->setText(z.verband);
+            hg.txt_ZNr->setText(z.zuechter);
+        }
+    }
+    DB::Entladen();  // also when the user had it on the screen
 }
 
 void cbo_Rasse_Click()

@@ -35,7 +35,8 @@ QString MitNullen(const QString& text, int stellen);
 // after the last "-", the rest the text before it. Only a rest of the shape "LV-ZNr-..." (its
 // first "-" the 3rd character, its first "-" from the 4th character on the 7th, 8th or 9th) has
 // association and breeder number: characters 1-2 and 4-6, the queen number from character 8;
-// otherwise the whole rest is the queen number. A single blank is an empty number.
+// otherwise the whole rest is the queen number. A text without "-" is the year alone; a single
+// blank is an empty number.
 struct Zuchtbuchnummer {
     QString verband;
     QString zuechter;
@@ -44,6 +45,10 @@ struct Zuchtbuchnummer {
     bool mitVerband = false;  // the rest has association and breeder number
 };
 Zuchtbuchnummer ZuchtbuchnummerTeilen(const QString& zbNr);
+// The stored ZB_NR: association and "-" (when it is not empty), breeder number and "-" (when
+// not empty), queen number, "-", year; a single blank when the queen number is empty.
+QString ZuchtbuchnummerZusammensetzen(const QString& verband, const QString& zuechter, const QString& koenigin,
+                                     const QString& jahr);
 
 // ---- Input helpers shared by the header and the body-characteristics panel ---------------------
 

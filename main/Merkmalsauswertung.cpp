@@ -243,6 +243,24 @@ Ergebnis Auswerten(const Eingabe& e)
 }
 }
 
+QList<QLineEdit*> Zaehlboxen(const HG& hg, bool drohnen)
+{
+    QList<QLineEdit*> boxen;
+    if (drohnen) {
+        for (const auto* feld : {&hg.txt_PanzerD, &hg.txt_Haarfarbe})
+            for (int i = 1; i <= 4; ++i)
+                boxen << (*feld)(i);
+        return boxen;
+    }
+    for (int i = 1; i <= 4; ++i)
+        boxen << hg.txt_Panzer(i);
+    for (int i = 1; i <= 3; ++i)
+        boxen << hg.txt_Haarlänge(i);
+    for (int i = 1; i <= 3; ++i)
+        boxen << hg.txt_Filz(i);
+    return boxen;
+}
+
 void MerkmaleAuswerten()
 {
     if (Naht::ersetzt("MerkmaleAuswerten"))
@@ -256,17 +274,9 @@ void MerkmaleAuswerten()
     if (e.listenModus) {
         for (int i = 0; i < hg.Liste(2)->count(); ++i)
             e.zeilen << hg.Liste(2)->item(i)->text();
-    } else if (Drohnen) {
-        for (const auto* feld : {&hg.txt_PanzerD, &hg.txt_Haarfarbe})
-            for (int i = 1; i <= 4; ++i)
-                e.boxen << (*feld)(i)->text();
     } else {
-        for (int i = 1; i <= 4; ++i)
-            e.boxen << hg.txt_Panzer(i)->text();
-        for (int i = 1; i <= 3; ++i)
-            e.boxen << hg.txt_Haarlänge(i)->text();
-        for (int i = 1; i <= 3; ++i)
-            e.boxen << hg.txt_Filz(i)->text();
+        for (const QLineEdit* box : Zaehlboxen(hg, Drohnen))
+            e.boxen << box->text();
     }
 
     const Merkmale::Ergebnis r = Merkmale::Auswerten(e);

@@ -4,6 +4,9 @@
 #include <QStringList>
 #include <optional>
 
+class HG;
+class QLineEdit;
+
 // Body characteristics turned into percentage shares, and the stored forms of what was entered.
 // Everything in namespace Merkmale is plain computation, usable without a window.
 namespace Merkmale {
@@ -74,3 +77,5 @@ int NaechsteLaufendeNummer(const QStringList& zeilen);
 // writes the result texts; shows the totals warning when the counts of the characteristics
 // differ. Touches neither Geaendert nor the hint line.
 void MerkmaleAuswerten();
+// The count boxes of a caste in the order of the count form.
+QList<QLineEdit*> Zaehlboxen(const HG& hg, bool drohnen);

@@ -101,38 +101,6 @@ void nachAenderung()
     ProtokollZeichnen();
 }
 
-// A label over a button face: a click is a left press and release on it; the face shows the
-// released picture before the command runs. The second click of a double click is no click
-// (one bee per double click, as the old labels had it).
-void knopfKlick(QLabel* knopf, std::function<void()> befehl)
-{
-    struct Klick : QObject {
-        Klick(QLabel* k, std::function<void()> b) : QObject(k), knopf(k), befehl(std::move(b)) {}
-        bool eventFilter(QObject*, QEvent* e) override
-        {
-            if (e->type() == QEvent::MouseButtonDblClick)
-                doppelklick = true;
-            if (e->type() != QEvent::MouseButtonRelease)
-                return false;
-            auto* m = static_cast<QMouseEvent*>(e);
-            const bool zweiterKlick = doppelklick;
-            doppelklick = false;
-            if (m->button() == Qt::LeftButton && !zweiterKlick && knopf->rect().contains(m->position().toPoint()))
-                befehl();
-            return false;
-        }
-        QLabel* knopf;
-        std::function<void()> befehl;
-        bool doppelklick = false;
-    };
-    knopf->installEventFilter(new Klick(knopf, std::move(befehl)));
-}
-
-void zeigeLoslassen(QLabel* flaeche, const QLabel* gesicht)
-{
-    if (flaeche && gesicht)
-        flaeche->setPixmap(gesicht->pixmap());
-}
 }
 
 void MerkmaleVerbinden(HG& hg)
@@ -146,14 +114,14 @@ void MerkmaleVerbinden(HG& hg)
         if (i >= 0)
             cbo_A_D_Click();
     });
-    knopfKlick(hg.bef_Übernehm, [] {
+    Steuer::knopfKlick(hg.bef_Übernehm, [] {
         HG& h = HG::Form();
-        zeigeLoslassen(h.pic_Übernehm, h.pic_ButtonD);
+        Steuer::zeigeLoslassen(h.pic_Übernehm, h.pic_ButtonD);
         h.ÜbernehmenStart();
     });
-    knopfKlick(hg.bef_Lösch, [] {
+    Steuer::knopfKlick(hg.bef_Lösch, [] {
         HG& h = HG::Form();
-        zeigeLoslassen(h.pic_Lösch, h.pic_ButtonN);
+        Steuer::zeigeLoslassen(h.pic_Lösch, h.pic_ButtonN);
         bef_Lösch_Click();
     });
     for (int i = 1; i <= 4; ++i)

@@ -29,7 +29,6 @@
 #include <QFont>
 #include <QLineEdit>
 #include <QLocale>
-#include <QScreen>
 #include <memory>
 
 using namespace Haupt;
@@ -91,13 +90,8 @@ void ergebnisdateiSicherstellen()
     NeueDatenbank = true;
 }
 
-void ergebnisfensterAbseitsZeigen()
-{
-    DB& db = DB::Form();
-    const QScreen* s = QGuiApplication::primaryScreen();
-    db.move(s ? s->geometry().width() : 4000, db.y());
-    db.show();
-}
+// The results window is loaded and kept hidden: its rows are what start-up opens.
+void ergebnisfensterLaden() { DB::Form(); }
 }
 
 bool Main()
@@ -139,7 +133,7 @@ bool Main()
     bool leer = true;
     schritt([] {
         StartLaeuft = true;
-        ergebnisfensterAbseitsZeigen();
+        ergebnisfensterLaden();
         Ablauf::DoEvents();
     });
     schritt([&leer] {

@@ -8,4 +8,11 @@ void DoEvents();
 void Sanduhr();
 void Normalzeiger();
 bool IstSanduhr();
+// The hourglass for the length of a scope: every way out restores the default pointer.
+struct Sanduhrwache {
+    Sanduhrwache() { Sanduhr(); }
+    ~Sanduhrwache() { Normalzeiger(); }
+    Sanduhrwache(const Sanduhrwache&) = delete;
+    Sanduhrwache& operator=(const Sanduhrwache&) = delete;
+};
 }

@@ -8,6 +8,8 @@
 #include <QComboBox>
 #include <QEvent>
 #include <QKeyEvent>
+#include <QLabel>
+#include <QMouseEvent>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QRadioButton>
@@ -150,4 +152,34 @@ double links(const QWidget* w) { return w ? tw(w->x()) : 0; }
 double oben(const QWidget* w) { return w ? tw(w->y()) : 0; }
 double breite(const QWidget* w) { return w ? tw(w->width()) : 0; }
 double hoehe(const QWidget* w) { return w ? tw(w->height()) : 0; }
+
+void knopfKlick(QLabel* knopf, std::function<void()> befehl)
+{
+    struct Klick : QObject {
+        Klick(QLabel* k, std::function<void()> b) : QObject(k), knopf(k), befehl(std::move(b)) {}
+        bool eventFilter(QObject*, QEvent* e) override
+        {
+            if (e->type() == QEvent::MouseButtonDblClick)
+                doppelklick = true;
+            if (e->type() != QEvent::MouseButtonRelease)
+                return false;
+            auto* m = static_cast<QMouseEvent*>(e);
+            const bool zweiterKlick = doppelklick;
+            doppelklick = false;
+            if (m->button() == Qt::LeftButton && !zweiterKlick && knopf->rect().contains(m->position().toPoint()))
+                befehl();
+            return false;
+        }
+        QLabel* knopf;
+        std::function<void()> befehl;
+        bool doppelklick = false;
+    };
+    knopf->installEventFilter(new Klick(knopf, std::move(befehl)));
+}
+
+void zeigeLoslassen(QLabel* flaeche, const QLabel* gesicht)
+{
+    if (flaeche && gesicht)
+        flaeche->setPixmap(gesicht->pixmap());
+}
 }

@@ -1,10 +1,12 @@
 #pragma once
 #include <QMap>
 #include <QStringList>
+#include <functional>
 
 class QAbstractButton;
 class QCheckBox;
 class QComboBox;
+class QLabel;
 class QListWidget;
 class QRadioButton;
 class QWidget;
@@ -70,4 +72,9 @@ double breite(const QWidget* w);
 double hoehe(const QWidget* w);
 // The logical dpi used for twips (96 unless the screen says otherwise).
 double dpi();
+// A label over a button face: a click is a left press and release on it; the face shows the
+// released picture before the command runs. The second click of a double click is no click.
+void knopfKlick(QLabel* knopf, std::function<void()> befehl);
+// Puts a face's picture into the button's picture box.
+void zeigeLoslassen(QLabel* flaeche, const QLabel* gesicht);
 }

@@ -1,63 +1,690 @@
 #include "results/DB.h"
 
+#include "charts/Kurven.h"
+#include "languages/Beschriften.h"
+#include "main/Ansicht.h"
+#include "main/HG.h"
+#include "main/Hilfe.h"
 #include "main/Variablen.h"
+#include "main/texts/Texte.h"
+#include "platform/Dateidialog.h"
+#include "platform/Meldung.h"
 #include "platform/Naht.h"
+#include "platform/Pfade.h"
+#include "platform/Registry.h"
+#include "platform/Zahlen.h"
 #include "results/Ergebnisdatei.h"
+#include "results/Untersuchung.h"
 
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QHBoxLayout>
 #include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QRandomGenerator>
+#include <QRegularExpression>
+#include <QSqlError>
 #include <QSqlQuery>
-#include <QSqlQueryModel>
-#include <QTableView>
+#include <QToolButton>
 #include <QVBoxLayout>
+#include <cstdio>
 
 using namespace Haupt;
+using namespace Texte;
+
+namespace {
+
+const QString kAlarix = QStringLiteral("Alarix");
+const QString kAlleZeilen = QStringLiteral("SELECT * FROM Ergebnisse ORDER BY DATUM");
+constexpr int kSpalteDatum = 8;
+
+QString dateifilter() { return sProgrammErgebnisse + QStringLiteral(" (*.wdb)"); }
+
+bool ganzeZahl(const QString& text)
+{
+    static const QRegularExpression ziffern(QStringLiteral("^[0-9]+$"));
+    return ziffern.match(text).hasMatch();
+}
+
+QSqlQuery gebundeneAbfrage(const QString& text, const QVariantList& werte)
+{
+    QSqlQuery q(ErgebnisVerbindung());
+    q.setForwardOnly(false);
+    q.prepare(text);
+    for (const QVariant& w : werte)
+        q.addBindValue(w);
+    return q;
+}
+
+void datenbankfehler(const QSqlQuery& q)
+{
+    Meldung::zeige(q.lastError().text(), Meldung::Symbol::Ausruf, Meldung::Knoepfe::OK, kAlarix);
+}
+
+// A new name in ordner that no file has (the file itself is not created).
+QString neuerName(const QString& ordner)
+{
+    for (;;) {
+        const QString name = QStringLiteral("%1/.alarix-kopie-%2.tmp")
+                                 .arg(ordner)
+                                 .arg(QRandomGenerator::global()->generate(), 8, 16, QLatin1Char('0'));
+        if (!QFileInfo::exists(name) && !QFileInfo(name).isSymLink())
+            return name;
+    }
+}
+
+void bestehtBereits(const QString& name)
+{
+    Meldung::zeige(sMsgSpeichernNichtMoeglich + QLatin1Char('\r') + sDieDatenbank + QStringLiteral(" ' ") + name
+                       + QStringLiteral(" ' ") + sIstBereitsVorhanden,
+                   Meldung::Symbol::Kritisch, Meldung::Knoepfe::OK, kAlarix);
+}
+
+QString gleichePfad(const QString& pfad)
+{
+    const QFileInfo f(pfad);
+    return f.exists() ? f.canonicalFilePath() : f.absoluteFilePath();
+}
+
+}  // namespace
+
+// ---- Plain functions --------------------------------------------------------------------------
+
+QString Gitterabfrage(const QString& recordSource)
+{
+    static const QRegularExpression stern(QStringLiteral("^\\s*SELECT\\s+\\*"),
+                                          QRegularExpression::CaseInsensitiveOption);
+    QString text = recordSource;
+    const QRegularExpressionMatch m = stern.match(text);
+    if (m.hasMatch())
+        text.replace(0, m.capturedLength(), QStringLiteral("SELECT ") + DB::Gitterspalten().join(QStringLiteral(", ")));
+    return text;
+}
+
+QString Gitterdatumsformat(const QLocale& locale)
+{
+    QString f = locale.dateTimeFormat(QLocale::ShortFormat);
+    if (!f.contains(QStringLiteral("yyyy")))
+        f.replace(QRegularExpression(QStringLiteral("(?<!y)yy(?!y)")), QStringLiteral("yyyy"));
+    if (!f.contains(QStringLiteral("ss"))) {
+        const qsizetype m = f.indexOf(QStringLiteral("mm"));
+        if (m >= 0)
+            f.insert(m + 2, QStringLiteral(":ss"));
+    }
+    return f;
+}
+
+QString GitterdatumLesen(const QString& text, const QLocale& locale)
+{
+    const QString t = text.trimmed();
+    static const QRegularExpression vierstellig(QStringLiteral("(^|[^0-9])[0-9]{4}([^0-9]|$)"));
+    if (!vierstellig.match(t).hasMatch())
+        return QString();
+    QDateTime d = locale.toDateTime(t, Gitterdatumsformat(locale));
+    if (!d.isValid())
+        d = QDateTime::fromString(t, QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+    return d.isValid() ? DatumText(d) : QString();
+}
+
+// ---- The model ----------------------------------------------------------------------------------
+
+QString Ergebnismodell::wert(int zeile, int spalte) const
+{
+    return QSqlQueryModel::data(index(zeile, spalte), Qt::DisplayRole).toString();
+}
+
+QVariant Ergebnismodell::data(const QModelIndex& i, int role) const
+{
+    if (role == Qt::TextAlignmentRole)
+        return int(Qt::AlignCenter);
+    if (role != Qt::DisplayRole && role != Qt::EditRole)
+        return QSqlQueryModel::data(i, role);
+    const QString w = wert(i.row(), i.column());
+    if (i.column() == 0 && role == Qt::DisplayRole && ganzeZahl(w) && w.size() < 3)
+        return w.rightJustified(3, QLatin1Char('0'));
+    if (i.column() == kSpalteDatum) {
+        const QDateTime d = DatumAusText(w);
+        return d.isValid() ? QLocale().toString(d, Gitterdatumsformat()) : w;
+    }
+    return w;
+}
+
+QVariant Ergebnismodell::headerData(int section, Qt::Orientation orientation, int role) const
+{
+    if (orientation == Qt::Horizontal && role == Qt::DisplayRole && section >= 0 && section < Ueberschriften.size())
+        return Ueberschriften[section];
+    if (orientation == Qt::Horizontal && role == Qt::TextAlignmentRole)
+        return int(Qt::AlignCenter);
+    return QSqlQueryModel::headerData(section, orientation, role);
+}
+
+Qt::ItemFlags Ergebnismodell::flags(const QModelIndex& i) const
+{
+    return QSqlQueryModel::flags(i) | Qt::ItemIsEditable;
+}
+
+bool Ergebnismodell::setData(const QModelIndex& i, const QVariant& value, int role)
+{
+    if (role != Qt::EditRole || !i.isValid() || !Schreiber)
+        return false;
+    return Schreiber(i.row(), i.column(), value);
+}
+
+// ---- The window ---------------------------------------------------------------------------------
+
+const QStringList& DB::Gitterspalten()
+{
+    static const QStringList spalten = {QStringLiteral("U_NR"),   QStringLiteral("ZB_NR"),    QStringLiteral("Z_NAME"),
+                                        QStringLiteral("B_NAME"), QStringLiteral("A_D"),      QStringLiteral("ERGEBNIS"),
+                                        QStringLiteral("RASSE"),  QStringLiteral("VATER"),    QStringLiteral("DATUM")};
+    return spalten;
+}
 
 DB::DB()
 {
     setProperty("alarixFenster", true);
     setWindowFlag(Qt::Window);
     setAttribute(Qt::WA_ShowWithoutActivating);
-    Data1 = new QSqlQueryModel(this);
-    Grid = new QTableView(this);
+    Data1 = new Ergebnismodell(this);
+    Data1->Schreiber = [this](int zeile, int spalte, const QVariant& wert) {
+        return zelleSchreiben(zeile, spalte, wert);
+    };
+    Grid = new Ergebnisgitter(this);
     Grid->setModel(Data1);
     Grid->setSelectionBehavior(QAbstractItemView::SelectRows);
     Grid->setSelectionMode(QAbstractItemView::SingleSelection);
+    Grid->setSortingEnabled(false);
+    Grid->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed
+                          | QAbstractItemView::AnyKeyPressed);
+    Grid->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    Grid->horizontalHeader()->setSectionsClickable(false);
+    QPalette p = Grid->palette();
+    p.setColor(QPalette::Text, QColor(0x00, 0x00, 0x80));
+    p.setColor(QPalette::Base, Qt::white);
+    Grid->setPalette(p);
+    connect(Grid->selectionModel(), &QItemSelectionModel::currentRowChanged, this, [this] { positionAnzeigen(); });
+    connect(Grid->verticalHeader(), &QHeaderView::sectionPressed, this, [this] { m_zeileUeberKopf = true; });
+    connect(Grid, &QAbstractItemView::pressed, this, [this] { m_zeileUeberKopf = false; });
+
+    pic_Höhe = new QWidget(this);
+    pic_Höhe->setFixedWidth(std::max(1, Zahlen::twipsZuPixel(20, Steuer::dpi())));
+    auto* oben = new QHBoxLayout;
+    oben->setContentsMargins(0, 0, 0, 0);
+    oben->setSpacing(0);
+    oben->addWidget(Grid, 1);
+    oben->addWidget(pic_Höhe);
+
+    baueLeiste();
+    baueMenues();
     auto* l = new QVBoxLayout(this);
     l->setContentsMargins(0, 0, 0, 0);
-    l->addWidget(Grid);
-    resize(800, 500);
+    l->setSpacing(0);
+    l->setMenuBar(Menue);
+    l->addLayout(oben, 1);
+    l->addWidget(Picture1);
+    resize(Zahlen::twipsZuPixel(11805, Steuer::dpi()), Zahlen::twipsZuPixel(7905, Steuer::dpi()));
+    qApp->installEventFilter(this);
 }
 
 DB::~DB() = default;
+
+void DB::baueLeiste()
+{
+    Picture1 = new QWidget(this);
+    Picture1->setFixedHeight(Zahlen::twipsZuPixel(695, Steuer::dpi()));
+    auto* l = new QHBoxLayout(Picture1);
+    l->setContentsMargins(4, 4, 4, 4);
+    const char* zeichen[] = {"|<", "<", ">", ">|"};
+    for (int i = 0; i <= 3; ++i) {
+        Data1Knopf[i] = new QToolButton(Picture1);
+        Data1Knopf(i)->setText(QString::fromLatin1(zeichen[i]));
+        Data1Knopf(i)->setFocusPolicy(Qt::NoFocus);
+        l->addWidget(Data1Knopf(i));
+        if (i == 1)
+            l->addWidget(Data1Beschriftung = new QLabel(Picture1), 1);
+    }
+    connect(Data1Knopf(0), &QToolButton::clicked, this, [this] { zeileWaehlen(0); });
+    connect(Data1Knopf(1), &QToolButton::clicked, this, [this] { zeileWaehlen(std::max(0, aktuelleZeile() - 1)); });
+    connect(Data1Knopf(2), &QToolButton::clicked, this, [this] { zeileWaehlen(aktuelleZeile() + 1); });
+    connect(Data1Knopf(3), &QToolButton::clicked, this, [this] { zeileWaehlen(Data1->rowCount() - 1); });
+    l->addStretch(1);
+    const int b = Zahlen::twipsZuPixel(1335, Steuer::dpi());
+    const int h = Zahlen::twipsZuPixel(375, Steuer::dpi());
+    auto knopf = [&](QLabel*& flaeche, QLabel*& befehl) {
+        auto* halter = new QWidget(Picture1);
+        halter->setFixedSize(b, h);
+        flaeche = new QLabel(halter);
+        flaeche->setGeometry(0, 0, b, h);
+        flaeche->setScaledContents(true);
+        befehl = new QLabel(halter);
+        befehl->setGeometry(0, 0, b, h);
+        befehl->setAlignment(Qt::AlignCenter);
+        befehl->setAttribute(Qt::WA_TranslucentBackground);
+        l->addWidget(halter);
+    };
+    knopf(pic_Öffnen, bef_Öffnen);
+    knopf(pic_Abbrechen, bef_Abbrechen);
+    if (HG::Geladen()) {
+        Steuer::zeigeLoslassen(pic_Öffnen, HG::Form().pic_ButtonD);
+        Steuer::zeigeLoslassen(pic_Abbrechen, HG::Form().pic_ButtonN);
+    }
+    Steuer::knopfKlick(bef_Öffnen, [this] {
+        if (HG::Geladen())
+            Steuer::zeigeLoslassen(pic_Öffnen, HG::Form().pic_ButtonD);
+        ÖffnenStart();
+    });
+    Steuer::knopfKlick(bef_Abbrechen, [this] {
+        if (HG::Geladen())
+            Steuer::zeigeLoslassen(pic_Abbrechen, HG::Form().pic_ButtonN);
+        DB::Entladen();
+    });
+}
+
+void DB::baueMenues()
+{
+    Menue = new QMenuBar(this);
+    men_Tabelle_ = Menue->addMenu(QString());
+    for (int i : {0, 2, 4, 6, 9, 10}) {
+        men_Tabelle[i] = men_Tabelle_->addAction(QString());
+        if (i == 4 || i == 9)
+            men_Tabelle(i)->setSeparator(true);
+        else
+            connect(men_Tabelle(i), &QAction::triggered, this, [this, i] { men_Tabelle_Click(i); });
+    }
+    men_Sort_ = Menue->addMenu(QString());
+    for (int i = 0; i <= 4; ++i) {
+        men_Sort[i] = men_Sort_->addAction(QString());
+        men_Sort(i)->setCheckable(true);
+    }
+    men_Sort(0)->setChecked(true);
+    men_Filter_ = Menue->addMenu(QString());
+    men_Filter[0] = men_Filter_->addAction(QString());
+    men_Filter(0)->setCheckable(true);
+    men_Filter(0)->setChecked(true);
+    auto untermenue = [this](int index, Feld<QAction>& feld, std::initializer_list<int> eintraege) {
+        men_Filter_->addSeparator();
+        QMenu* m = men_Filter_->addMenu(QString());
+        men_Filter[index] = m->menuAction();
+        bool erster = true;
+        for (int i : eintraege) {
+            feld[i] = m->addAction(QString());
+            feld(i)->setCheckable(true);
+            feld(i)->setChecked(erster);
+            if (erster)
+                m->addSeparator();
+            erster = false;
+        }
+    };
+    untermenue(4, men_Geschlecht, {0, 3, 4});
+    untermenue(6, men_Rasse, {0, 3, 4, 5, 6});
+    untermenue(8, men_Ergebnis, {0, 3, 4});
+}
 
 void DB::Form_Load()
 {
     if (Naht::ersetzt("DB.Form_Load"))
         return;
-    neuLaden();
+    const double dpi = Steuer::dpi();
+    if (!StartLaeuft) {
+        const int hoehe = HG::Geladen() ? int(0.8 * HG::Form().height()) : height();
+        setGeometry(0, 0, Zahlen::twipsZuPixel(11660 + 120, dpi), hoehe);
+    }
+    LadeTabelle();
+    DBSpracheEinstellen();
+    Datenbank = Registry::GetSetting(QStringLiteral("Moravo"), QStringLiteral("0ptionen"), QStringLiteral("Tabelle"),
+                                     QStringLiteral("(unbekannt)"));
+    if (!IstErgebnisdatei(Datenbank)) {
+        Meldung::zeige(sMsgDateiNichtGefunden, Meldung::Symbol::Ausruf, Meldung::Knoepfe::OK, sTabelleOeffnen);
+        TabelleWaehlen();
+    }
+    DB_Open();
+    FilterErgebnis = QStringLiteral(" ERGEBNIS LIKE 'Ja' OR ERGEBNIS LIKE 'Yes' OR ERGEBNIS LIKE 'Oui'"
+                                    " OR ERGEBNIS LIKE 'Nein' OR ERGEBNIS LIKE 'No' OR ERGEBNIS LIKE 'Non'");
+    FilterRasse = QStringLiteral(" RASSE  LIKE 'Carnica' OR  RASSE  LIKE 'Mellifera'"
+                                 " OR  RASSE  LIKE 'Ligustica' OR  RASSE  = ? COLLATE NOCASE");
+    FilterGeschlecht = QString::fromUtf8(" A_D LIKE 'Arbeiter' OR A_D LIKE 'Workers' OR A_D LIKE 'Ouvrières'"
+                                         " OR A_D LIKE 'Drohnen' OR A_D LIKE 'Drones' OR A_D LIKE 'Mâles'");
+    Sortierung = QStringLiteral("ORDER BY DATUM");
 }
 
-void DB::neuLaden()
+void DB::LadeTabelle()
 {
-    Data1->clear();
-    if (!ErgebnisdateiOeffnen(Datenbank))
+    Data1->Ueberschriften = {sSpalteNummer,
+                             sNummerDerKoenigin,
+                             QString(13, QLatin1Char(' ')) + sZuechter,
+                             QString(13, QLatin1Char(' ')) + sSpalteBesitzer,
+                             sGeschlecht,
+                             sEntspricht + QLatin1Char('\n') + sRasse,
+                             sSpalteRasse,
+                             QString(6, QLatin1Char(' ')) + sBegattung,
+                             QString(4, QLatin1Char(' ')) + sDatum};
+    spaltenEinrichten();
+}
+
+void DB::spaltenEinrichten()
+{
+    static const int breiten[] = {1050, 1500, 1800, 1800, 900, 800, 800, 1500, 900};
+    QHeaderView* kopf = Grid->horizontalHeader();
+    kopf->setMinimumHeight(2 * kopf->fontMetrics().height() + 6);
+    for (int i = 0; i < Data1->columnCount() && i < 9; ++i) {
+        kopf->setSectionResizeMode(i, i <= 1 ? QHeaderView::Interactive : QHeaderView::Fixed);
+        kopf->resizeSection(i, Zahlen::twipsZuPixel(breiten[i], Steuer::dpi()));
+    }
+}
+
+void DB::DB_Open()
+{
+    if (Naht::ersetzt("DB_Open"))
         return;
-    Data1->setQuery(QSqlQuery(QStringLiteral("SELECT * FROM Ergebnisse ORDER BY DATUM"), ErgebnisVerbindung()));
+    QString name = Datenbank.mid(Datenbank.lastIndexOf(QLatin1Char('/')) + 1);
+    name.chop(4);
+    setWindowTitle(sErgebnisse + QStringLiteral(" [") + name + QLatin1Char(']'));
+    RecordSource = {kAlleZeilen, {}};
+    verbindungSicherstellen();
+    Auf_Tabellenende();
+}
+
+void DB::Auf_Tabellenende()
+{
+    if (Naht::ersetzt("Auf_Tabellenende"))
+        return;
+    abfrageAusfuehren(Zeile::Letzte);
+    Grid->setFocus();
+}
+
+bool DB::verbindungSicherstellen()
+{
+    const QString pfad = QFileInfo(Datenbank).absoluteFilePath();
+    if (!Datenbank.isEmpty() && ErgebnisVerbindung().isOpen() && OffeneErgebnisdatei() == pfad)
+        return true;
+    if (DB* db = Zeiger())
+        db->Data1->clear();
+    return ErgebnisdateiOeffnen(Datenbank);
+}
+
+void DB::abfrageAusfuehren(Zeile welche)
+{
+    abfrageAusfuehren(welche == Zeile::Erste ? 0 : -2);
+}
+
+void DB::abfrageAusfuehren(int zeile)
+{
+    m_anzahl = 0;
+    if (OffeneErgebnisdatei().isEmpty() || RecordSource.text.isEmpty()) {
+        Data1->clear();
+        positionAnzeigen();
+        return;
+    }
+    const QString text = Gitterabfrage(RecordSource.text);
+    QSqlQuery q = gebundeneAbfrage(text, RecordSource.werte);
+    if (!q.exec()) {
+        qWarning("Ergebnisse: %s", qPrintable(q.lastError().text()));
+        Data1->clear();
+        positionAnzeigen();
+        return;
+    }
+    Data1->setQuery(std::move(q));
     while (Data1->canFetchMore())
         Data1->fetchMore();
-    if (Data1->rowCount() > 0)
-        Grid->setCurrentIndex(Data1->index(Data1->rowCount() - 1, 0));
+    QSqlQuery zahl = gebundeneAbfrage(QStringLiteral("SELECT COUNT(*) FROM (") + text + QLatin1Char(')'),
+                                      RecordSource.werte);
+    if (zahl.exec() && zahl.next())
+        m_anzahl = zahl.value(0).toInt();
+    spaltenEinrichten();
+    zeileWaehlen(zeile == -2 ? Data1->rowCount() - 1 : std::min(zeile, Data1->rowCount() - 1));
+    positionAnzeigen();
 }
 
 int DB::RecordCount() const
 {
-    return OffeneErgebnisdatei().isEmpty() ? 0 : ZeilenZahl();
+    return OffeneErgebnisdatei().isEmpty() ? 0 : m_anzahl;
 }
 
-QString DB::aktuelleUNr() const
+int DB::aktuelleZeile() const
 {
     const QModelIndex i = Grid->currentIndex();
-    if (!i.isValid())
-        return QString();
-    return Data1->index(i.row(), 0).data().toString();
+    return i.isValid() ? i.row() : -1;
+}
+
+void DB::zeileWaehlen(int zeile)
+{
+    if (zeile < 0 || zeile >= Data1->rowCount())
+        return;
+    const int spalte = std::max(0, Grid->currentIndex().column());
+    Grid->setCurrentIndex(Data1->index(zeile, spalte));
+    Grid->scrollTo(Data1->index(zeile, spalte));
+}
+
+QString DB::aktuellerWert(int spalte) const
+{
+    const int zeile = aktuelleZeile();
+    return zeile < 0 ? QString() : Data1->wert(zeile, spalte);
+}
+
+void DB::positionAnzeigen()
+{
+    const int zeile = aktuelleZeile();
+    if (zeile < 0)
+        Data1Beschriftung->setText(QLatin1Char(' ') + sNeueZeile);
+    else
+        Data1Beschriftung->setText(QStringLiteral(" %1 %2 %3 %4").arg(sZeile).arg(zeile + 1).arg(sVon).arg(m_anzahl));
+}
+
+bool DB::zelleSchreiben(int zeile, int spalte, const QVariant& wert)
+{
+    if (spalte < 0 || spalte >= Gitterspalten().size() || zeile < 0 || zeile >= Data1->rowCount())
+        return false;
+    QString text = wert.toString();
+    if (spalte == kSpalteDatum && !text.trimmed().isEmpty()) {
+        text = GitterdatumLesen(text);
+        if (text.isEmpty()) {
+            Meldung::zeige(sMsgSpeichernNichtMoeglich + QStringLiteral("\r\n") + wert.toString(),
+                           Meldung::Symbol::Ausruf, Meldung::Knoepfe::OK, kAlarix);
+            abfrageAusfuehren(zeile);
+            return false;
+        }
+    }
+    QStringList setzen{Gitterspalten()[spalte] + QStringLiteral(" = ?")};
+    QVariantList werte{text.trimmed().isEmpty() ? QVariant() : QVariant(text)};
+    for (int s = 1; s < kSpalteDatum; ++s)
+        if (s != spalte && Data1->wert(zeile, s).trimmed().isEmpty())
+            setzen << Gitterspalten()[s] + QStringLiteral(" = NULL");
+    werte << Data1->wert(zeile, 0);
+    QSqlQuery q = gebundeneAbfrage(QStringLiteral("UPDATE Ergebnisse SET ") + setzen.join(QStringLiteral(", "))
+                                       + QStringLiteral(" WHERE U_NR = ?"),
+                                   werte);
+    const bool ok = q.exec();
+    if (!ok)
+        datenbankfehler(q);
+    abfrageAusfuehren(zeile);
+    return ok;
+}
+
+bool Ergebnisgitter::editorAbschliessen()
+{
+    if (!editorOffen())
+        return false;
+    QWidget* editor = QApplication::focusWidget();
+    if (!editor || !isAncestorOf(editor) || editor == viewport())
+        return false;
+    commitData(editor);
+    closeEditor(editor, QAbstractItemDelegate::NoHint);
+    return true;
+}
+
+void DB::zeileLoeschen()
+{
+    const int zeile = aktuelleZeile();
+    if (zeile < 0 || !m_zeileUeberKopf || Grid->editorOffen()
+        || !Grid->selectionModel()->isRowSelected(zeile, QModelIndex()))
+        return;
+    const Meldung::Antwort a = Meldung::zeige(sMsgWollenDieseZeileLoeschen, Meldung::Symbol::Frage,
+                                              Meldung::Knoepfe::JaNein, sZeileLoeschen);
+    if (a == Meldung::Antwort::Ja) {
+        QSqlQuery q = gebundeneAbfrage(QStringLiteral("DELETE FROM Ergebnisse WHERE U_NR = ?"), {Data1->wert(zeile, 0)});
+        if (!q.exec())
+            datenbankfehler(q);
+        abfrageAusfuehren(std::max(0, std::min(zeile, m_anzahl - 2)));
+    }
+    Grid->setFocus();
+}
+
+void DB::ÖffnenStart()
+{
+    if (Naht::ersetzt("ÖffnenStart"))
+        return;
+    if (RecordCount() == 0) {
+        DB::Entladen();
+        return;
+    }
+    UntersuchungLaden();
+    AnsichtEinstellen(QStringLiteral("Kurven"));
+    KurvenZeichnen();
+}
+
+void DB::men_Tabelle_Click(int Index)
+{
+    if (Naht::ersetzt("DB.men_Tabelle_Click", {Index}))
+        return;
+    Grid->editorAbschliessen();
+    switch (Index) {
+    case 0:
+        TabelleWaehlen();
+        DB_Open();
+        break;
+    case 2: sicherungskopie(); break;
+    case 6: neueTabelle(); break;
+    case 10: DB::Entladen(); break;
+    default: break;
+    }
+}
+
+void DB::sicherungskopie()
+{
+    const auto wahl = Dateidialog::speichern(sSicherungskopie, Pfade::heimOrdner(), dateifilter(), false);
+    if (!wahl || QFileInfo(*wahl).fileName().isEmpty()) {
+        setFocus();
+        return;
+    }
+    const QFileInfo ziel(*wahl);
+    const QString zielPfad = ziel.absoluteFilePath();
+    if (ziel.exists() && gleichePfad(zielPfad) == gleichePfad(Datenbank)) {
+        bestehtBereits(ziel.fileName());
+        return;
+    }
+    if (ziel.exists()) {
+        const Meldung::Antwort a = Meldung::zeige(sDieDatenbank + QStringLiteral(" ' ") + ziel.fileName()
+                                                      + QStringLiteral(" ' ") + sIstBereitsVorhanden + QLatin1Char('\r')
+                                                      + sMsgWollenDateiErsetzen,
+                                                  Meldung::Symbol::Frage, Meldung::Knoepfe::JaNein, sSicherungskopie, 1);
+        if (a != Meldung::Antwort::Ja)
+            return;
+    }
+    bool ok = verbindungSicherstellen();
+    const QString temp = neuerName(ziel.absolutePath());
+    if (ok) {
+        while (Data1->canFetchMore())
+            Data1->fetchMore();
+        QSqlQuery q = gebundeneAbfrage(QStringLiteral("VACUUM INTO ?"), {temp});
+        ok = q.exec();
+        if (!ok)
+            qWarning("Sicherungskopie: %s", qPrintable(q.lastError().text()));
+    }
+    ok = ok && std::rename(QFile::encodeName(temp).constData(), QFile::encodeName(zielPfad).constData()) == 0;
+    if (!ok) {
+        QFile::remove(temp);
+        Meldung::zeige(sMsgSpeichernNichtMoeglich + QStringLiteral("\r\n") + zielPfad, Meldung::Symbol::Kritisch,
+                       Meldung::Knoepfe::OK, sSicherungskopie);
+    }
+}
+
+void DB::neueTabelle()
+{
+    const QString ordner = Pfade::wabenhofOrdner();
+    QDir().mkpath(ordner);
+    const auto wahl = Dateidialog::speichern(sNeueTabelleSpeichern, ordner, dateifilter(), false);
+    if (!wahl || QFileInfo(*wahl).fileName().isEmpty()) {
+        setFocus();
+        return;
+    }
+    const QFileInfo ziel(*wahl);
+    if (ziel.exists() || ziel.isSymLink()) {
+        bestehtBereits(ziel.fileName());
+        return;
+    }
+    const QString pfad = ziel.absoluteFilePath();
+    if (!TabelleAnlegen(pfad)) {
+        Meldung::zeige(sMsgSpeichernNichtMoeglich + QLatin1Char('\r') + pfad, Meldung::Symbol::Kritisch,
+                       Meldung::Knoepfe::OK, kAlarix);
+        return;
+    }
+    Datenbank = pfad;
+    Registry::SaveSetting(QStringLiteral("Moravo"), QStringLiteral("0ptionen"), QStringLiteral("Tabelle"), pfad);
+    DB_Open();
+    NeueUntersuchung(true);
+}
+
+void DB::Entladen()
+{
+    if (DB* db = Zeiger()) {
+        db->Grid->editorAbschliessen();
+        if (HG::Geladen())
+            HinweisAnzeigen(0);
+        db->Data1->clear();
+    }
+    Fenster<DB>::Entladen();
+}
+
+void DB::closeEvent(QCloseEvent* e)
+{
+    e->accept();
+    DB::Entladen();
+}
+
+void DB::resizeEvent(QResizeEvent* e)
+{
+    QWidget::resizeEvent(e);
+}
+
+bool DB::eventFilter(QObject* o, QEvent* e)
+{
+    const QEvent::Type t = e->type();
+    if (t != QEvent::KeyPress && t != QEvent::MouseButtonPress)
+        return QWidget::eventFilter(o, e);
+    if (t == QEvent::MouseButtonPress) {
+        if ((o == bef_Öffnen || o == bef_Abbrechen) && HG::Geladen())
+            Steuer::zeigeLoslassen(o == bef_Öffnen ? pic_Öffnen : pic_Abbrechen, HG::Form().pic_ButtonK);
+        return QWidget::eventFilter(o, e);
+    }
+    auto* w = qobject_cast<QWidget*>(o);
+    if (!w || w->window() != this)
+        return QWidget::eventFilter(o, e);
+    switch (static_cast<QKeyEvent*>(e)->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        Grid->editorAbschliessen();
+        ÖffnenStart();
+        return true;
+    case Qt::Key_Escape:
+        DB::Entladen();
+        return true;
+    case Qt::Key_F1:
+        HilfeAnzeigen();
+        return true;
+    case Qt::Key_Delete:
+        if (o == Grid && m_zeileUeberKopf && !Grid->editorOffen()) {
+            zeileLoeschen();
+            return true;
+        }
+        break;
+    default: break;
+    }
+    return QWidget::eventFilter(o, e);
 }

@@ -1,30 +1,142 @@
 #pragma once
 #include "platform/Fenster.h"
+#include "platform/Steuer.h"
 
+#include <QSqlQueryModel>
+#include <QTableView>
+#include <QVariantList>
 #include <QWidget>
+#include <functional>
 
-class QSqlQueryModel;
-class QTableView;
+class QAction;
+class QLabel;
+class QMenu;
+class QMenuBar;
+class QToolButton;
 
-// The results window: holds the bound rows of the results table (all of them, ordered by the
-// date of the last change, the last row current) and shows them in its grid.
+// What the grid shows: a statement over Ergebnisse and the values bound to its "?" in order.
+struct Datensatzquelle {
+    QString text;
+    QVariantList werte;
+};
+
+// The grid's rows: the nine grid columns of the record source. Column 0 shows a whole number
+// with at least three digits, column 8 the date in the locale's format with a four-digit year
+// and seconds; edits are written to the stored row at once, keyed by its stored U_NR.
+class Ergebnismodell : public QSqlQueryModel {
+    Q_OBJECT
+public:
+    using QSqlQueryModel::QSqlQueryModel;
+    QStringList Ueberschriften;  // the nine column captions
+    // Writes an edit of cell (zeile, spalte); set by the window.
+    std::function<bool(int zeile, int spalte, const QVariant& wert)> Schreiber;
+    QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
+    QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
+    Qt::ItemFlags flags(const QModelIndex& index) const override;
+    bool setData(const QModelIndex& index, const QVariant& value, int role = Qt::EditRole) override;
+    // The stored value of a cell (NULL reads as the empty text).
+    QString wert(int zeile, int spalte) const;
+};
+
+// The grid: a table view that tells whether a cell editor is open and writes its edit.
+class Ergebnisgitter : public QTableView {
+    Q_OBJECT
+public:
+    using QTableView::QTableView;
+    bool editorOffen() const { return state() == QAbstractItemView::EditingState; }
+    // Writes and closes an open cell editor; false when none was open.
+    bool editorAbschliessen();
+};
+
+// The results window: the rows of the results table in a grid, the examination of the current
+// row opened in the main window, another or a new results file, a backup copy.
 class DB : public QWidget, public Fenster<DB> {
     Q_OBJECT
     friend class Fenster<DB>;
 
 public:
-    QSqlQueryModel* Data1 = nullptr;
-    QTableView* Grid = nullptr;
+    Ergebnismodell* Data1 = nullptr;   // the rows of the record source
+    Ergebnisgitter* Grid = nullptr;
+    QWidget* Picture1 = nullptr;       // bottom bar
+    QLabel* Data1Beschriftung = nullptr;  // the data control's position caption
+    Feld<QToolButton> Data1Knopf;      // 0 first, 1 previous, 2 next, 3 last row
+    QLabel* bef_Öffnen = nullptr;
+    QLabel* pic_Öffnen = nullptr;
+    QLabel* bef_Abbrechen = nullptr;
+    QLabel* pic_Abbrechen = nullptr;
+    QWidget* pic_Höhe = nullptr;
+    QMenuBar* Menue = nullptr;
+    QMenu* men_Tabelle_ = nullptr;
+    Feld<QAction> men_Tabelle;         // 0, 2, 4 (separator), 6, 9 (separator), 10
+    QMenu* men_Sort_ = nullptr;
+    Feld<QAction> men_Sort;            // 0..4
+    QMenu* men_Filter_ = nullptr;
+    Feld<QAction> men_Filter;          // 0 all, 4 caste, 6 race, 8 judgement (submenus)
+    Feld<QAction> men_Geschlecht;      // 0, 3, 4
+    Feld<QAction> men_Rasse;           // 0, 3..6
+    Feld<QAction> men_Ergebnis;        // 0, 3, 4
+
+    // Conditions and order the filter and sort commands build their record source from.
+    QString FilterErgebnis;
+    QString FilterRasse;               // its "?" is bound to the fourth race's name
+    QString FilterGeschlecht;
+    QString Sortierung;
+    // The current record source (the statement as written; it runs with the nine grid columns).
+    Datensatzquelle RecordSource;
+
+    // The nine grid columns in grid order.
+    static const QStringList& Gitterspalten();
 
     void Form_Load();
-    // Number of rows of the open table (0 when none could be opened).
+    void LadeTabelle();
+    void DB_Open();
+    void Auf_Tabellenende();
+    void ÖffnenStart();
+    void men_Tabelle_Click(int Index);
+
+    // Re-runs the record source on the open connection: the first or the last row current, or
+    // the row zeile (kept inside the rows).
+    enum class Zeile { Erste, Letzte };
+    void abfrageAusfuehren(Zeile welche);
+    void abfrageAusfuehren(int zeile);
+    // Rows of the record source (by query); 0 when no results file is open.
     int RecordCount() const;
-    // The examination number of the grid's current row.
-    QString aktuelleUNr() const;
-    // Re-reads all rows and makes the last one current.
-    void neuLaden();
+    int aktuelleZeile() const;   // -1: none
+    void zeileWaehlen(int zeile);
+    // The stored value in column spalte of the current row / of row zeile.
+    QString aktuellerWert(int spalte) const;
+    // Opens Datenbank on the shared connection unless it is open there already (the model is
+    // cleared first). False when Datenbank is no results file.
+    static bool verbindungSicherstellen();
+    // Unloads the window: an open cell edit is written, the hint line cleared, the rows let go.
+    static void Entladen();
+
+protected:
+    void closeEvent(QCloseEvent* e) override;
+    void resizeEvent(QResizeEvent* e) override;
+    bool eventFilter(QObject* o, QEvent* e) override;
 
 private:
     DB();
     ~DB() override;
+    void baueMenues();
+    void baueLeiste();
+    void positionAnzeigen();
+    void spaltenEinrichten();
+    bool zelleSchreiben(int zeile, int spalte, const QVariant& wert);
+    void zeileLoeschen();
+    void sicherungskopie();
+    void neueTabelle();
+    int m_anzahl = 0;
+    bool m_zeileUeberKopf = false;  // the current row was selected through its row header
 };
+
+// Composes the statement that the grid runs for a record source: its leading "SELECT *" is
+// replaced by the nine grid columns.
+QString Gitterabfrage(const QString& recordSource);
+// The date of the grid: the locale's short date and time format with a four-digit year and
+// seconds.
+QString Gitterdatumsformat(const QLocale& locale = QLocale());
+// A DATUM typed into the grid: in the grid's format or the stored one; the stored text, or an
+// empty text when it is neither.
+QString GitterdatumLesen(const QString& text, const QLocale& locale = QLocale());

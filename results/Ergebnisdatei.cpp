@@ -11,6 +11,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
+#include <QSqlError>
 #include <QSqlQuery>
 #include <QUrl>
 #include <functional>
@@ -221,6 +222,58 @@ int ZeilenZahl()
     if (!q.exec(QStringLiteral("SELECT COUNT(*) FROM Ergebnisse")) || !q.next())
         return 0;
     return q.value(0).toInt();
+}
+
+bool ZeileErsetzen(const Ergebniszeile& zeile, QString* fehler)
+{
+    QSqlDatabase db = ErgebnisVerbindung();
+    auto scheitern = [&](const QString& text) {
+        if (fehler)
+            *fehler = text;
+        return false;
+    };
+    if (!db.isOpen() || OffeneErgebnisdatei().isEmpty())
+        return scheitern(QStringLiteral("no results file is open"));
+    QVariant unr;
+    QStringList namen, stellen;
+    for (const auto& [name, wert] : zeile) {
+        if (name == QStringLiteral("U_NR"))
+            unr = wert;
+        namen << name;
+        stellen << QStringLiteral("?");
+    }
+    if (!db.transaction())
+        return scheitern(db.lastError().text());
+    QSqlQuery loeschen(db);
+    loeschen.prepare(QStringLiteral("DELETE FROM Ergebnisse WHERE U_NR = ?"));
+    loeschen.addBindValue(unr);
+    QSqlQuery einfuegen(db);
+    einfuegen.prepare(QStringLiteral("INSERT INTO Ergebnisse (") + namen.join(QStringLiteral(", "))
+                      + QStringLiteral(") VALUES (") + stellen.join(QStringLiteral(", ")) + QLatin1Char(')'));
+    for (const auto& eintrag : zeile)
+        einfuegen.addBindValue(eintrag.second);
+    QString text;
+    if (!loeschen.exec())
+        text = loeschen.lastError().text();
+    else if (!einfuegen.exec())
+        text = einfuegen.lastError().text();
+    else if (!db.commit())
+        text = db.lastError().text();
+    else
+        return true;
+    db.rollback();
+    return scheitern(text);
+}
+
+bool NummerVorhanden(const QString& unr)
+{
+    QSqlDatabase db = ErgebnisVerbindung();
+    if (!db.isOpen())
+        return false;
+    QSqlQuery q(db);
+    q.prepare(QStringLiteral("SELECT 1 FROM Ergebnisse WHERE U_NR = ?"));
+    q.addBindValue(unr);
+    return q.exec() && q.next();
 }
 
 QString DatumText(const QDateTime& datum)

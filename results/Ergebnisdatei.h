@@ -3,6 +3,9 @@
 #include <QSqlDatabase>
 #include <QString>
 #include <QStringList>
+#include <QVariant>
+#include <QPair>
+#include <QList>
 
 // The results file: an SQLite file (extension ".wdb") holding the one table Ergebnisse,
 // one row per examination. The program keeps one shared connection for the current results
@@ -32,6 +35,15 @@ QString OffeneErgebnisdatei();
 
 // Rows of Ergebnisse in the open file (SELECT COUNT(*)); 0 when none is open or the query fails.
 int ZeilenZahl();
+
+// One row of Ergebnisse as named values (NULL: an invalid QVariant).
+using Ergebniszeile = QList<QPair<QString, QVariant>>;
+// Replaces the row whose U_NR equals the row's U_NR by the row, in one transaction on the shared
+// connection: the old row is deleted and the new one inserted, or nothing changes. False with
+// the database's error text in fehler when no file is open or a statement fails.
+bool ZeileErsetzen(const Ergebniszeile& zeile, QString* fehler = nullptr);
+// Whether a row with this U_NR exists in the open file (compared as the key compares).
+bool NummerVorhanden(const QString& unr);
 
 // The stored form of DATUM, "yyyy-MM-dd HH:mm:ss"; statements always bind this text, never a
 // QDateTime. An invalid date gives the null text (bound as NULL).

@@ -3,9 +3,12 @@
 #include "charts/Kurven.h"
 #include "main/Ansicht.h"
 #include "main/Betriebsart.h"
+#include "main/Bild.h"
 #include "main/Fluegelrechnung.h"
 #include "main/HG.h"
+#include "main/Kopf.h"
 #include "main/Listen.h"
+#include "main/Merkmalsauswertung.h"
 #include "main/Merkmalseingabe.h"
 #include "main/Variablen.h"
 #include "main/texts/Texte.h"
@@ -15,19 +18,45 @@
 #include "platform/Meldung.h"
 #include "platform/Naht.h"
 #include "platform/Steuer.h"
+#include "platform/Zahlen.h"
 #include "record/Protokoll.h"
 #include "results/Beedatei.h"
 #include "results/DB.h"
+#include "results/Ergebnisdatei.h"
+#include "results/Feldtexte.h"
+#include "settings/Optionen.h"
 
 #include <QAction>
+#include <QCheckBox>
 #include <QComboBox>
+#include <QDate>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QRadioButton>
 #include <QScrollBar>
+#include <QSignalBlocker>
+#include <QSqlQuery>
+#include <QSqlRecord>
 
 using namespace Haupt;
+using namespace Texte;
 
 namespace {
+
+QString s_geladeneNr;
+QString s_geladenIn;  // the results file s_geladeneNr belongs to
+
+QString vollerPfad(const QString& pfad) { return pfad.isEmpty() ? QString() : QFileInfo(pfad).absoluteFilePath(); }
+
+const QString kLeer = QStringLiteral(" ");
+
+QString oderLeer(const QString& t) { return t.isEmpty() ? kLeer : t; }
+QString oderFrage(const QString& t) { return t.isEmpty() ? QStringLiteral("?") : t; }
+QString ohneLeer(const QString& t) { return t == kLeer ? QString() : t; }
+
+// ---- new examination ----------------------------------------------------------------------------
+
 void kopfLeeren(HG& hg)
 {
     for (QLineEdit* e : {hg.txt_UNr, hg.txt_Volk})
@@ -40,16 +69,13 @@ void kopfLeeren(HG& hg)
     hg.txt_Ergebnis->setText(QString());
 }
 
-void ergebnisseLeeren(HG& hg)
+void ergebnistexteLeeren(HG& hg)
 {
-    for (int i = 0; i <= 2; ++i)
-        hg.Liste(i)->clear();
+    hg.Liste(2)->clear();
     hg.txt_ErgebnisPanzer->setText(QString());
     hg.txt_ErgebnisHaar->setText(QString());
     hg.txt_ErgebnisFilz->setText(QString());
     MerkmaleLoeschen();
-    MerkmalText.clear();
-    AnzahlBienen = 0;
 }
 
 // Puts the pointer back to the normal arrow when the import ends, however it ends.
@@ -94,14 +120,17 @@ void importUebernehmen(HG& hg, const Beedatei::Import& d)
     AnzahlBienen = d.anzahlBienen;
 }
 
-void bildLeeren(HG& hg)
+void labelsLeeren()
 {
-    for (int i = 1; i <= 4; ++i)
-        GrafikFeld[i].clear();
     for (int i = 0; i <= MaxFluegel; ++i) {
         FluegelX[i] = -1000;
         FluegelY[i] = -1000;
     }
+}
+
+void bildLeeren(HG& hg)
+{
+    labelsLeeren();
     BildDatei.clear();
     hg.pic_Alle->setAutoRedraw(true);
     hg.pic_Alle->setPicture(QImage());  // the reduced scan is not needed until the next picture
@@ -111,24 +140,286 @@ void bildLeeren(HG& hg)
     hg.HScroll->hide();
     hg.VScroll->hide();
 }
+
+QString vorgeschlageneNummer()
+{
+    const QDate heute = QDate::currentDate();
+    const QString kurz = Optionen::Form().txt_Kurzzeichen->text();
+    QStringList unrs;
+    if (!Datenbank.isEmpty() && OffeneErgebnisdatei() == vollerPfad(Datenbank)) {
+        QSqlQuery q(ErgebnisVerbindung());
+        q.prepare(QStringLiteral("SELECT U_NR FROM Ergebnisse WHERE strftime('%Y', DATUM) = ?"));
+        q.addBindValue(heute.toString(QStringLiteral("yyyy")));
+        if (q.exec())
+            while (q.next())
+                unrs << q.value(0).toString();
+    }
+    return Untersuchung::NaechsteNummer(unrs, kurz, heute.year());
 }
+
+// ---- saving ------------------------------------------------------------------------------------
+
+// Asks the questions before a save. nullopt: go on; else the save's result.
+std::optional<bool> rueckfragen(HG& hg, const QString& nr, bool OhneRueckfrage)
+{
+    using Meldung::Antwort;
+    if (nr.isEmpty())
+        return Meldung::zeige(sMsgDieUntersuchungKannNicht + QStringLiteral("\r\n") + sMsgWollenNummerEintragen,
+                              Meldung::Symbol::Kritisch, Meldung::Knoepfe::JaNein, sSpeichern)
+               != Antwort::Ja;
+    if (OhneRueckfrage)
+        return std::nullopt;
+    if (hg.cbo_Name->currentText().isEmpty() || hg.txt_KNr->text().isEmpty() || hg.txt_Jahr->text().isEmpty()) {
+        if (Meldung::zeige(sMsgEsFehlenAngabenZuechter + QStringLiteral("\r\n") + sMsgWollenDieseAngabenNoch,
+                           Meldung::Symbol::Frage, Meldung::Knoepfe::JaNein, sSpeichern)
+            == Antwort::Ja)
+            return false;
+    }
+    switch (Meldung::zeige(QStringLiteral("' ") + nr + sMsgGeaendertWollenAenderungSpeichern, Meldung::Symbol::Frage,
+                           Meldung::Knoepfe::JaNeinAbbrechen, sSpeichern)) {
+    case Antwort::Ja: return std::nullopt;
+    case Antwort::Nein: return true;
+    default: return false;
+    }
+}
+
+// The number belongs to another stored examination than the one loaded or last saved.
+bool andereUntersuchung(const QString& nr)
+{
+    return NummerVorhanden(nr) && nr.compare(Untersuchung::GeladeneNr(), Qt::CaseInsensitive) != 0;
+}
+
+// The 18 values of the row, in the order they are composed; sets GrafikFeld, MerkmalText,
+// txt_Volk and DatumAenderung on the way.
+Ergebniszeile zusammenstellen(HG& hg, const QString& nr)
+{
+    const QString ad = hg.cbo_A_D->currentIndex() == 0 ? sArbeiter : sDrohnen;
+    const QString zbnr = ZuchtbuchnummerZusammensetzen(hg.txt_LV->text(), hg.txt_ZNr->text(), hg.txt_KNr->text(),
+                                                       hg.txt_Jahr->text());
+    const QString ergebnis = Protokoll::RasseEntspricht ? sJa : sNein;
+    if (Geaendert)
+        Protokoll::DatumAenderung = QDateTime::currentDateTime();
+    const QString datum = DatumText(Protokoll::DatumAenderung);
+    const QString zname = oderFrage(hg.cbo_Name->currentText());
+    const QString bname = oderFrage(hg.cbo_Besitzer->currentText());
+    const QString vater = oderFrage(hg.cbo_Begattung->currentText());
+    const QString prozent = hg.txt_ErgebnisPanzer->text() + QLatin1Char(';') + hg.txt_ErgebnisHaar->text()
+                            + QLatin1Char(';') + hg.txt_ErgebnisFilz->text() + QLatin1Char(';')
+                            + QString::number(AnzahlBienen);
+    GrafikFeld[1] = Grafik1Aktuell();
+    for (int i = 1; i <= 4; ++i)
+        GrafikFeld[i] = oderLeer(GrafikFeld[i]);
+    const QString ci = oderLeer(CIListeText());
+    const QString hidv = oderLeer(HIDVListeText());
+    if (hg.txt_Volk->text().isEmpty())
+        hg.txt_Volk->setText(kLeer);
+    MerkmalText = oderLeer(MerkmalText);
+    auto wert = [](const QString& t) { return t.isNull() ? QVariant() : QVariant(t); };
+    return {{QStringLiteral("U_NR"), nr},
+            {QStringLiteral("ZB_NR"), zbnr},
+            {QStringLiteral("Z_NAME"), zname},
+            {QStringLiteral("A_D"), ad},
+            {QStringLiteral("RASSE"), hg.cbo_Rasse->currentText()},
+            {QStringLiteral("B_NAME"), bname},
+            {QStringLiteral("ERGEBNIS"), ergebnis},
+            {QStringLiteral("DATUM"), wert(datum)},
+            {QStringLiteral("VATER"), vater},
+            {QStringLiteral("VOLK"), hg.txt_Volk->text()},
+            {QStringLiteral("CI"), ci},
+            {QStringLiteral("HI_DV"), hidv},
+            {QStringLiteral("MERKMAL"), MerkmalText},
+            {QStringLiteral("PROZENT"), prozent},
+            {QStringLiteral("Grafik1"), GrafikFeld[1]},
+            {QStringLiteral("Grafik2"), GrafikFeld[2]},
+            {QStringLiteral("Grafik3"), GrafikFeld[3]},
+            {QStringLiteral("Grafik4"), GrafikFeld[4]}};
+}
+
+// ---- loading ---------------------------------------------------------------------------------
+
+QHash<QString, QString> gespeicherteZeile(const QString& nr)
+{
+    QHash<QString, QString> felder;
+    QSqlQuery q(ErgebnisVerbindung());
+    q.prepare(QStringLiteral("SELECT ") + ErgebnisSpalten().join(QStringLiteral(", "))
+              + QStringLiteral(" FROM Ergebnisse WHERE U_NR = ?"));
+    q.addBindValue(nr);
+    if (q.exec() && q.next())
+        for (int i = 0; i < ErgebnisSpalten().size(); ++i)
+            felder.insert(ErgebnisSpalten()[i], q.value(i).toString());
+    return felder;
+}
+
+void merkmaleLaden(HG& hg, const QString& merkmal)
+{
+    if (merkmal.startsWith(QLatin1Char('L')) || merkmal.startsWith(QLatin1Char('B'))) {
+        MerkmaleNurErgebnis = false;
+        Steuer::waehle(hg.opt_Merkmale(0));
+        hg.Liste(2)->addItems(Merkmale::BienenzeilenAusMerkmal(merkmal).value_or(QStringList()));
+        MerkmaleAuswerten();
+    } else if (merkmal.startsWith(QLatin1Char('A'))) {
+        MerkmaleNurErgebnis = true;
+        Ablauf::DoEvents();
+        const QStringList teile = merkmal.mid(1).split(QLatin1Char(';'));
+        hg.txt_ErgebnisPanzer->setText(teile.value(0));
+        hg.txt_ErgebnisHaar->setText(teile.value(1));
+        hg.txt_ErgebnisFilz->setText(teile.value(2));
+        AnzahlBienen = int(Zahlen::ganz(Zahlen::valLokal(teile.value(3))));
+        MerkmalText = merkmal;
+        Ablauf::DoEvents();
+    } else {
+        Steuer::waehle(hg.opt_Merkmale(1));
+        MerkmaleNurErgebnis = false;
+        const QStringList teile = merkmal == kLeer ? QStringList() : merkmal.split(QLatin1Char(';'));
+        const QList<QLineEdit*> boxen = Zaehlboxen(hg, Drohnen);
+        for (int i = 0; i < boxen.size(); ++i)
+            boxen[i]->setText(teile.value(i));
+        MerkmaleAuswerten();
+    }
+}
+
+void prozentLaden(HG& hg, const QString& prozent)
+{
+    if (prozent.isEmpty()) {
+        AnzahlBienen = 0;
+        return;
+    }
+    const QStringList teile = prozent.split(QLatin1Char(';'));
+    hg.txt_ErgebnisPanzer->setText(teile.value(0));
+    hg.txt_ErgebnisHaar->setText(teile.value(1));
+    hg.txt_ErgebnisFilz->setText(teile.value(2));
+    AnzahlBienen = int(Zahlen::ganz(Zahlen::valLokal(teile.value(3))));
+}
+
+void rasseLaden(HG& hg, const QString& rasse)
+{
+    int gefunden = -1;
+    for (int i = 0; i <= 3 && i < hg.cbo_Rasse->count(); ++i)
+        if (hg.cbo_Rasse->itemText(i) == rasse)
+            gefunden = i;
+    if (gefunden >= 0)
+        Steuer::waehle(hg.cbo_Rasse, gefunden);
+}
+
+void marken(const QString& rest)
+{
+    const GelesenerEintrag e = BildEintragLesen(rest);
+    if (!e.hatSemikolon)
+        return;
+    for (const GeleseneMarke& m : e.marken) {
+        FluegelX[m.nr] = m.x;
+        FluegelY[m.nr] = m.y;
+    }
+    if (e.hatMarken)
+        FluegelNr = e.letzteNr;
+}
+
+void bildLadenAusGrafik1(HG& hg, const QString& grafik1)
+{
+    GrafikFeld[1] = grafik1;
+    if (grafik1.mid(5, 3) == QStringLiteral("dpi")) {
+        QComboBox* dpi = Optionen::Form().cbo_dpi;
+        const int i = dpi->findText(grafik1.left(8));
+        if (i >= 0) {
+            const QSignalBlocker sperre(dpi);
+            dpi->setCurrentIndex(i);
+        }
+    }
+    FensterTitel();
+    const QString rest = grafik1.mid(9);
+    const qsizetype semikolon = rest.indexOf(QLatin1Char(';'));
+    BildDatei = semikolon < 0 ? rest : rest.left(semikolon);
+    if (BildDatei.isEmpty()) {
+        // No picture stored: the state of a picture that could not be loaded, without a message.
+        hg.pic_0->setPicture(QImage());
+        labelsLeeren();
+        UebersichtAufbauen();
+    } else {
+        BildLaden(false, true);
+    }
+    marken(rest);
+    FluegelnummernZeichnen();
+}
+
+}  // namespace
+
+// ---- GeladeneNr and the numbering -------------------------------------------------------------
+
+namespace Untersuchung {
+
+QString GeladeneNr()
+{
+    return s_geladenIn == vollerPfad(Datenbank) ? s_geladeneNr : QString();
+}
+
+void GeladeneNrSetzen(const QString& nr)
+{
+    s_geladeneNr = nr;
+    s_geladenIn = vollerPfad(Datenbank);
+}
+
+void GeladeneNrLoeschen()
+{
+    s_geladeneNr.clear();
+    s_geladenIn.clear();
+}
+
+int Laufnummer(const QString& unr, const QString& kurzzeichen)
+{
+    const qsizetype ende = unr.size() - 4 - kurzzeichen.size();
+    bool mitJahr = ende >= 0;
+    for (qsizetype i = unr.size() - 4; mitJahr && i < unr.size(); ++i)
+        mitJahr = unr[i] >= u'0' && unr[i] <= u'9';
+    mitJahr = mitJahr && unr.mid(ende, kurzzeichen.size()).compare(kurzzeichen, Qt::CaseInsensitive) == 0;
+    QString vorn = mitJahr ? unr.left(ende) : unr;
+    qsizetype anfang = 0;
+    if (!mitJahr)
+        while (anfang < vorn.size() && vorn[anfang] == u' ')
+            ++anfang;
+    return Fluegelrechnung::zeilennummer(vorn.mid(anfang));
+}
+
+QString NaechsteNummer(const QStringList& unrs, const QString& kurzzeichen, int jahr)
+{
+    int groesste = 0;
+    for (const QString& unr : unrs)
+        groesste = std::max(groesste, Laufnummer(unr, kurzzeichen));
+    return QStringLiteral("%1").arg(groesste + 1, 3, 10, QLatin1Char('0')) + kurzzeichen
+           + QStringLiteral("%1").arg(jahr, 4, 10, QLatin1Char('0'));
+}
+
+}  // namespace Untersuchung
+
+// ---- entry points ------------------------------------------------------------------------------
 
 bool NeueUntersuchung(bool Nachfragen)
 {
-    QVariant weiter;
-    if (Naht::ersetzt("NeueUntersuchung", {Nachfragen}, &weiter))
-        return !weiter.isValid() || weiter.toBool();
+    QVariant r;
+    if (Naht::ersetzt("NeueUntersuchung", {Nachfragen}, &r))
+        return r.toBool();
     if (Nachfragen && !UntersuchungSpeichern(false))
         return false;
+    Untersuchung::GeladeneNrLoeschen();
     HG& hg = HG::Form();
-    kopfLeeren(hg);
-    ergebnisseLeeren(hg);
-    bildLeeren(hg);
+    hg.Liste(0)->clear();
+    hg.Liste(1)->clear();
+    for (int i = 1; i <= 4; ++i)
+        GrafikFeld[i].clear();
+    Ablauf::DoEvents();
     KurvenZeichnen();
+    kopfLeeren(hg);
+    ergebnistexteLeeren(hg);
+    MerkmalText.clear();
+    AnzahlBienen = 0;
+    bildLeeren(hg);
     if (MerkmaleNurErgebnis)
         return true;
     MerkmaleNurErgebnis = false;
     AnsichtEinstellen(QStringLiteral("Alle"));
+    Ablauf::DoEvents();
+    if (Optionen::Form().chk_Nummer->checkState() == Qt::Checked)
+        hg.txt_UNr->setText(vorgeschlageneNummer());
+    DB::Form();
     Ablauf::DoEvents();
     NamenslistenFuellen();
     Geaendert = false;
@@ -137,26 +428,98 @@ bool NeueUntersuchung(bool Nachfragen)
     return true;
 }
 
-void UntersuchungLaden()
-{
-    if (Naht::ersetzt("UntersuchungLaden"))
-        return;
-    HG::Form().txt_UNr->setText(DB::Form().aktuelleUNr());
-    Geaendert = false;
-}
-
 bool UntersuchungSpeichern(bool OhneRueckfrage)
 {
     QVariant r;
     if (Naht::ersetzt("UntersuchungSpeichern", {OhneRueckfrage}, &r))
         return r.toBool();
+    if (!Geaendert && !NeueDatenbank)
+        return true;
+    HG& hg = HG::Form();
+    const QString nr = hg.txt_UNr->text();
+    if (const std::optional<bool> ergebnis = rueckfragen(hg, nr, OhneRueckfrage))
+        return *ergebnis;
+    DB& db = DB::Form();
+    const Ablauf::Sanduhrwache sanduhr;
+    if (andereUntersuchung(nr)
+        && Meldung::zeige(QStringLiteral("' ") + nr + sMsgAndereUntersuchungErsetzen, Meldung::Symbol::Frage,
+                          Meldung::Knoepfe::JaNein, sSpeichern, 1)
+               != Meldung::Antwort::Ja)
+        return false;
+    const Ergebniszeile zeile = zusammenstellen(hg, nr);
+    QString fehler;
+    const bool gespeichert = IstErgebnisdatei(Datenbank) && DB::verbindungSicherstellen() && ZeileErsetzen(zeile, &fehler);
+    if (!gespeichert) {
+        qWarning("UntersuchungSpeichern: %s", qPrintable(fehler));
+        Meldung::zeige(sMsgSpeichernNichtMoeglich + QStringLiteral("\r\n") + Datenbank, Meldung::Symbol::Kritisch,
+                       Meldung::Knoepfe::OK, sSpeichern);
+        return false;
+    }
+    Untersuchung::GeladeneNrSetzen(nr);
+    Ablauf::DoEvents();
+    if (DB::Geladen())
+        db.abfrageAusfuehren(DB::Zeile::Erste);
     return true;
+}
+
+void UntersuchungLaden()
+{
+    if (Naht::ersetzt("UntersuchungLaden"))
+        return;
+    HinweisAnzeigen(0);
+    HG& hg = HG::Form();
+    const QString nr = DB::Form().aktuellerWert(0);
+    hg.txt_UNr->setText(nr);
+    const QHash<QString, QString> f = gespeicherteZeile(nr);
+    const Zuchtbuchnummer z = ZuchtbuchnummerTeilen(f.value(QStringLiteral("ZB_NR")));
+    hg.txt_LV->setText(z.verband);
+    hg.txt_ZNr->setText(z.zuechter);
+    hg.txt_KNr->setText(z.koenigin);
+    hg.txt_Jahr->setText(z.jahr);
+    hg.cbo_Name->setEditText(f.value(QStringLiteral("Z_NAME")));
+    hg.cbo_Besitzer->setEditText(f.value(QStringLiteral("B_NAME")));
+    ergebnistexteLeeren(hg);
+    const QString ad = f.value(QStringLiteral("A_D"));
+    if (IstArbeiterWort(ad))
+        Steuer::waehle(hg.cbo_A_D, 0);
+    else if (IstDrohnenWort(ad))
+        Steuer::waehle(hg.cbo_A_D, 1);
+    hg.cbo_Begattung->setEditText(ohneLeer(f.value(QStringLiteral("VATER"))));
+    hg.txt_Volk->setText(ohneLeer(f.value(QStringLiteral("VOLK"))));
+    Protokoll::DatumAenderung = DatumAusText(f.value(QStringLiteral("DATUM")));
+    hg.Liste(0)->clear();
+    CIListeLaden(f.value(QStringLiteral("CI")));
+    hg.Liste(1)->clear();
+    HIDVListeLaden(f.value(QStringLiteral("HI_DV")));
+    merkmaleLaden(hg, f.value(QStringLiteral("MERKMAL")));
+    prozentLaden(hg, f.value(QStringLiteral("PROZENT")));
+    rasseLaden(hg, f.value(QStringLiteral("RASSE")));
+    hg.txt_Ergebnis->setText((IstJaWort(f.value(QStringLiteral("ERGEBNIS"))) ? sEntsprichtMerkmalenRasse
+                                                                             : sEntsprichtNichtMerkmalenRasse)
+                             + QLatin1Char(' ') + hg.cbo_Rasse->currentText());
+    bildLadenAusGrafik1(hg, f.value(QStringLiteral("Grafik1")));
+    for (int i = 2; i <= 4; ++i)
+        GrafikFeld[i] = f.value(QStringLiteral("Grafik%1").arg(i));
+    Ablauf::DoEvents();
+    ProtokollZeichnen();
+    NamenslistenFuellen();
+    Geaendert = false;
+    if (DB::Geladen())
+        DB::Entladen();
+    Untersuchung::GeladeneNrSetzen(nr);
 }
 
 void GrafikPunkteLaden()
 {
     if (Naht::ersetzt("GrafikPunkteLaden"))
         return;
+    const QString rest = GrafikFeld[1].mid(9);
+    const qsizetype semikolon = rest.indexOf(QLatin1Char(';'));
+    if (semikolon >= 0)
+        BildDatei = rest.left(semikolon);
+    BildLaden(false, true);
+    marken(rest);
+    FluegelnummernZeichnen();
 }
 
 void ErgebnisseImportieren()
@@ -193,4 +556,30 @@ void NamenslistenFuellen()
 {
     if (Naht::ersetzt("NamenslistenFuellen"))
         return;
+    HG& hg = HG::Form();
+    DB& db = DB::Form();
+    const int n = db.RecordCount();
+    const int letzte = db.Data1->rowCount() - 1;
+    db.zeileWaehlen(letzte);
+    const QString eigener = Optionen::Form().txt_Bearbeiter(0)->text();
+    const struct {
+        QComboBox* box;
+        int spalte;
+        bool eigenerName;
+    } listen[] = {{hg.cbo_Name, 2, true}, {hg.cbo_Besitzer, 3, true}, {hg.cbo_Begattung, 7, false}};
+    for (const auto& l : listen) {
+        QStringList namen;
+        for (int i = 0; namen.size() < 7; ++i) {
+            const int zeile = letzte - i;
+            if (i >= n || i > 100 || zeile < 0)
+                break;
+            const QString v = db.Data1->wert(zeile, l.spalte);
+            if (v != QStringLiteral("?") && !v.isEmpty() && !namen.contains(v))
+                namen << v;
+        }
+        if (l.eigenerName && !eigener.isEmpty() && !namen.contains(eigener))
+            namen << eigener;
+        Steuer::fuelle(l.box, namen);
+    }
+    DB::Entladen();
 }

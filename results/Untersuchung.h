@@ -1,14 +1,35 @@
 #pragma once
+#include <QString>
 
 // The examination in the main window and its row in the results table.
-// Offers to save the current examination (Nachfragen), then clears the main window. False when
-// the user went back or the examination could not be saved: nothing was cleared.
+// Empties the main window for a new examination (first offering to save the current one when
+// Nachfragen is set). False when the save question stopped it and nothing changed.
 bool NeueUntersuchung(bool Nachfragen);
+// Fills the main window from the row of the results window's current row.
 void UntersuchungLaden();
 // False: the user goes back, or the row could not be written; the caller's action stops.
 bool UntersuchungSpeichern(bool OhneRueckfrage);
+// Reloads the picture named in GrafikFeld(1) and its wing labels.
 void GrafikPunkteLaden();
 // Reads a .Bee result file chosen in the open dialog into the main window as a new examination.
 // A file that cannot be read or parsed whole is refused with a message; nothing changes.
 void ErgebnisseImportieren();
+// Refills the breeder, owner and mating lists from the newest rows of the results window, then
+// unloads that window.
 void NamenslistenFuellen();
+
+namespace Untersuchung {
+// The number the current examination was loaded or last saved under, in the results file it
+// belongs to: empty while another file is the current one (Haupt::Datenbank).
+QString GeladeneNr();
+void GeladeneNrSetzen(const QString& nr);
+void GeladeneNrLoeschen();
+
+// The running number of a stored examination number: the leading digits of the text before a
+// closing abbreviation and four-digit year, else of the number after leading blanks; 0 when it
+// starts with no digit.
+int Laufnummer(const QString& unr, const QString& kurzzeichen);
+// The proposal for the next examination: the largest running number among unrs + 1 (1 when
+// none), at least three digits, then the abbreviation and the year.
+QString NaechsteNummer(const QStringList& unrs, const QString& kurzzeichen, int jahr);
+}

@@ -44,6 +44,8 @@ QString sZeileLoeschen;
 QString sMsgSpeichernNichtMoeglich;
 QString sDieDatenbank;
 QString sIstBereitsVorhanden;
+QString sMsgAndereUntersuchungErsetzen;
+QString sMsgWollenDateiErsetzen;
 QString sMsgKlickenMenueDateiBefehl;
 QString sMsgZumOeffnenEinerUntersuchung;
 QString sMsgDieMessungKannNicht;

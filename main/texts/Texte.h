@@ -44,6 +44,8 @@ extern QString sZeileLoeschen;
 extern QString sMsgSpeichernNichtMoeglich;
 extern QString sDieDatenbank;
 extern QString sIstBereitsVorhanden;
+extern QString sMsgAndereUntersuchungErsetzen;
+extern QString sMsgWollenDateiErsetzen;
 extern QString sMsgKlickenMenueDateiBefehl;
 extern QString sMsgZumOeffnenEinerUntersuchung;
 extern QString sMsgDieMessungKannNicht;

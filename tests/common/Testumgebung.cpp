@@ -10,6 +10,7 @@
 #include "main/texts/Texte.h"
 #include "platform/Naht.h"
 #include "platform/Pfade.h"
+#include "platform/Registry.h"
 #include "results/Ergebnisdatei.h"
 #include "settings/Optionen.h"
 
@@ -17,6 +18,7 @@
 #include <QDir>
 #include <QSqlDatabase>
 #include <QSqlQuery>
+#include <QSqlRecord>
 #include <QFile>
 #include <QFileInfo>
 #include <QListWidget>
@@ -106,6 +108,87 @@ bool ergebnisdatei(const QString& pfad, const QList<QPair<QString, QString>>& ze
     }
     QSqlDatabase::removeDatabase(QStringLiteral("testfuellung"));
     return ok;
+}
+
+namespace {
+// Runs arbeit on a connection of its own to pfad and removes it again.
+template <class F>
+auto mitVerbindung(const QString& pfad, F arbeit)
+{
+    const QString name = QStringLiteral("testverbindung");
+    decltype(arbeit(std::declval<QSqlDatabase&>())) ergebnis{};
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+        db.setDatabaseName(pfad);
+        if (db.open())
+            ergebnis = arbeit(db);
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(name);
+    return ergebnis;
+}
+}
+
+bool ergebnisdatei(const QString& pfad, const QList<QVariantMap>& zeilen)
+{
+    QDir().mkpath(QFileInfo(pfad).absolutePath());
+    if (!QFileInfo::exists(pfad) && !TabelleAnlegen(pfad))
+        return false;
+    registrieren(pfad);
+    return mitVerbindung(pfad, [&](QSqlDatabase& db) {
+        bool ok = db.transaction();
+        for (const QVariantMap& zeile : zeilen) {
+            QSqlQuery q(db);
+            QStringList stellen(zeile.size(), QStringLiteral("?"));
+            q.prepare(QStringLiteral("INSERT INTO Ergebnisse (") + zeile.keys().join(QStringLiteral(", "))
+                      + QStringLiteral(") VALUES (") + stellen.join(QStringLiteral(", ")) + QLatin1Char(')'));
+            for (const QVariant& w : zeile)
+                q.addBindValue(w);
+            ok = q.exec() && ok;
+        }
+        return db.commit() && ok;
+    });
+}
+
+void registrieren(const QString& pfad)
+{
+    Registry::SaveSetting(QStringLiteral("Moravo"), QStringLiteral("0ptionen"), QStringLiteral("Tabelle"), pfad);
+}
+
+bool sqlAusfuehren(const QString& pfad, const QStringList& saetze)
+{
+    return mitVerbindung(pfad, [&](QSqlDatabase& db) {
+        bool ok = true;
+        for (const QString& satz : saetze)
+            ok = QSqlQuery(db).exec(satz) && ok;
+        return ok;
+    });
+}
+
+QVariantMap gespeicherteZeile(const QString& pfad, const QString& unr)
+{
+    return mitVerbindung(pfad, [&](QSqlDatabase& db) {
+        QVariantMap m;
+        QSqlQuery q(db);
+        q.prepare(QStringLiteral("SELECT * FROM Ergebnisse WHERE U_NR = ?"));
+        q.addBindValue(unr);
+        if (q.exec() && q.next())
+            for (int i = 0; i < q.record().count(); ++i)
+                m.insert(q.record().fieldName(i), q.value(i));
+        return m;
+    });
+}
+
+QStringList gespeicherteNummern(const QString& pfad)
+{
+    return mitVerbindung(pfad, [&](QSqlDatabase& db) {
+        QStringList l;
+        QSqlQuery q(db);
+        if (q.exec(QStringLiteral("SELECT U_NR FROM Ergebnisse ORDER BY U_NR")))
+            while (q.next())
+                l << q.value(0).toString();
+        return l;
+    });
 }
 
 QByteArray pruefsumme(const QString& pfad)

@@ -7,6 +7,7 @@
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
+#include <QVariantMap>
 #include <QtTest>
 
 // Every test program runs in a user of its own: a temporary HOME, XDG_CONFIG_HOME and
@@ -31,6 +32,19 @@ QByteArray leseDatei(const QString& pfad);
 // A results file at pfad with one row per (examination number, DATUM text); an empty DATUM
 // text stores NULL. Creates the folder.
 bool ergebnisdatei(const QString& pfad, const QList<QPair<QString, QString>>& zeilen);
+// A results file at pfad with one row per map of column values (a column left out or given as
+// an invalid QVariant stores NULL; U_NR is required), registered as the current results file in
+// the temporary user's registry store. Creates the folder.
+bool ergebnisdatei(const QString& pfad, const QList<QVariantMap>& zeilen);
+// Registers pfad as the current results file ("Moravo"/"0ptionen"/"Tabelle").
+void registrieren(const QString& pfad);
+// Runs statements on a connection of its own to the file pfad (test setup: triggers, pragmas).
+bool sqlAusfuehren(const QString& pfad, const QStringList& saetze);
+// The stored row with this U_NR: column name -> value (NULL as an invalid QVariant); empty when
+// there is none. Read on a connection of its own.
+QVariantMap gespeicherteZeile(const QString& pfad, const QString& unr);
+// The U_NR of every stored row, in key order.
+QStringList gespeicherteNummern(const QString& pfad);
 // Before and after a case that drives the program: a fresh temporary user and no test seams
 // left; afterwards every window unloaded and start-up's state reset.
 void programmVorbereiten();

@@ -209,7 +209,9 @@ private slots:
         QTest::newRow("three-digit year") << "44-444-4-201" << true << "44" << "444" << "4" << "201";
         QTest::newRow("a blank") << " " << false << "" << "" << "" << "";
         QTest::newRow("empty") << "" << false << "" << "" << "" << "";
-        QTest::newRow("no hyphen") << "2009" << false << "" << "" << "2009" << "";
+        QTest::newRow("no hyphen") << "2009" << false << "" << "" << "" << "2009";
+        QTest::newRow("no year") << "12-345-67-" << true << "12" << "345" << "67" << "";
+        QTest::newRow("two-digit year") << "12-345-67-09" << true << "12" << "345" << "67" << "09";
     }
 
     void zuchtbuchnummer()

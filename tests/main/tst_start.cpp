@@ -213,8 +213,7 @@ private slots:
         QCOMPARE(hg.lab_H->text(), QString());
         QVERIFY(!Naht::protokoll().contains(QStringLiteral("HG.Form_Activate")));
         QVERIFY(!Geaendert);
-        QCOMPARE(DB::Form().RecordCount(), 3);
-        QVERIFY(DB::Form().x() >= QGuiApplication::primaryScreen()->geometry().width());
+        QVERIFY(!DB::Geladen());  // loaded hidden, then unloaded by the name lists
     }
 
     void zweiteKopie_data()
@@ -377,9 +376,11 @@ private slots:
                                 QStringLiteral("2020-01-01 00:00:00").replace(11, 2, QString::number(10 + i % 10)));
         const QString datei = wabenhof(QStringLiteral("gross.wdb"));
         QVERIFY(Testumgebung::ergebnisdatei(datei, zeilen));
-        Datenbank = datei;
+        setzeRegistry(datei);
         QCOMPARE(DB::Form().RecordCount(), 300);
         QCOMPARE(DB::Form().Data1->rowCount(), 300);
+        QCOMPARE(DB::Form().aktuelleZeile(), 299);
+        QVERIFY(DB::Form().isHidden());
     }
 
     void neueUntersuchungNachZurueck()

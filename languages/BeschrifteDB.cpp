@@ -1,0 +1,105 @@
+#include "languages/Beschriften.h"
+
+#include "main/HG.h"
+#include "main/Variablen.h"
+#include "main/texts/Texte.h"
+#include "platform/Naht.h"
+#include "results/DB.h"
+#include "results/Ergebnisdatei.h"
+#include "settings/Optionen.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QSqlQuery>
+
+using namespace Texte;
+
+namespace {
+
+// The four statements of a language: each sets its word where a field holds the same word of
+// one of the two other languages.
+QStringList umwandlung(int sprache)
+{
+    static const int andere[GespeicherteSprachen][2] = {{1, 2}, {0, 2}, {1, 0}};
+    const GespeicherteWoerter& w = WoerterDerSprache(sprache);
+    const GespeicherteWoerter& a = WoerterDerSprache(andere[sprache][0]);
+    const GespeicherteWoerter& b = WoerterDerSprache(andere[sprache][1]);
+    auto satz = [](const QString& feld, const QString& leer, const QString& ziel, const QString& x, const QString& y) {
+        return QStringLiteral("UPDATE Ergebnisse SET %1 = '%2' WHERE %3%1 LIKE '%4' OR %1 LIKE '%5'")
+            .arg(feld, ziel, leer, x, y);
+    };
+    const QString ergebnis = QStringLiteral("ERGEBNIS");
+    const QString ad = QStringLiteral("A_D");
+    return {satz(ergebnis, QStringLiteral(" "), w.Ja, a.Ja, b.Ja), satz(ergebnis, QStringLiteral(" "), w.Nein, a.Nein, b.Nein),
+            satz(ad, QString(), w.Arbeiter, a.Arbeiter, b.Arbeiter), satz(ad, QString(), w.Drohnen, a.Drohnen, b.Drohnen)};
+}
+
+const QStringList& statements(int sprache)
+{
+    static const QStringList s[GespeicherteSprachen] = {umwandlung(0), umwandlung(1), umwandlung(2)};
+    return s[sprache];
+}
+
+void texteSetzen(DB& db)
+{
+    db.men_Ergebnis(0)->setText(sAlle);
+    db.men_Ergebnis(3)->setText(sEntsprichtDerRasse);
+    db.men_Ergebnis(4)->setText(sEntsprichtNicht);
+    db.men_Geschlecht(0)->setText(sAlle);
+    db.men_Geschlecht(3)->setText(sArbeiterinnen);
+    db.men_Geschlecht(4)->setText(sDrohnen);
+    db.men_Filter(0)->setText(sAlle);
+    db.men_Filter(4)->setText(sGeschlecht);
+    db.men_Filter(6)->setText(sRasse);
+    db.men_Filter(8)->setText(sErgebnis);
+    db.men_Rasse(0)->setText(sAlle);
+    db.men_Rasse(3)->setText(QStringLiteral("Carnica"));
+    db.men_Rasse(4)->setText(QStringLiteral("Mellifera"));
+    db.men_Rasse(5)->setText(QStringLiteral("Ligustica"));
+    db.men_Rasse(6)->setText(Optionen::Form().txt_Rasse->text());
+    db.men_Sort(0)->setText(sDatum);
+    db.men_Sort(1)->setText(sNummer);
+    db.men_Sort(2)->setText(sNummerDerKoenigin);
+    db.men_Sort(3)->setText(sZuechter);
+    db.men_Sort(4)->setText(sSpalteBesitzer);
+    db.men_Tabelle(0)->setText(sTabelleOeffnen + QStringLiteral("..."));
+    db.men_Tabelle(2)->setText(sSicherungskopie + QStringLiteral("..."));
+    db.men_Tabelle(6)->setText(sNeueTabelle + QStringLiteral("..."));
+    db.men_Tabelle(10)->setText(sBeendenAltF4);
+    db.men_Tabelle_->setTitle(sTabelle);
+    db.men_Sort_->setTitle(sSortieren);
+    db.men_Filter_->setTitle(sFiltern);
+    db.bef_Öffnen->setText(sOeffnen);
+    db.bef_Abbrechen->setText(sAbbrechenDB);
+}
+
+int angekreuzteSprache()
+{
+    HG& hg = HG::Form();
+    for (int i = 0; i <= 2; ++i)
+        if (hg.men_Sprache(i) && hg.men_Sprache(i)->isChecked())
+            return i;
+    return -1;
+}
+
+}  // namespace
+
+void DBSpracheEinstellen()
+{
+    if (Naht::ersetzt("DBSpracheEinstellen"))
+        return;
+    DB& db = DB::Form();
+    texteSetzen(db);
+    const int sprache = angekreuzteSprache();
+    if (sprache < 0 || !IstErgebnisdatei(Haupt::Datenbank) || !DB::verbindungSicherstellen())
+        return;
+    for (const QString& satz : statements(sprache)) {
+        QSqlQuery q(ErgebnisVerbindung());
+        if (!q.exec(satz))
+            qWarning("DBSpracheEinstellen: %s", qPrintable(satz));
+    }
+    if (!db.RecordSource.text.isEmpty())
+        db.abfrageAusfuehren(std::max(0, db.aktuelleZeile()));
+}

@@ -17,6 +17,8 @@
 #include "platform/Meldung.h"
 #include "platform/Naht.h"
 #include "platform/Steuer.h"
+#include "results/DB.h"
+#include "results/Ergebnisdatei.h"
 #include "results/Untersuchung.h"
 
 #include <QAction>
@@ -128,7 +130,14 @@ private slots:
         vorherigeUntersuchung();
     }
 
-    void cleanup() { Naht::alleZuruecksetzen(); }
+    void cleanup()
+    {
+        Naht::alleZuruecksetzen();
+        if (DB::Geladen())
+            DB::Entladen();
+        ErgebnisdateiSchliessen();
+        Datenbank.clear();
+    }
 
     void vollstaendig();
     void franzoesisch();
@@ -141,7 +150,99 @@ private slots:
     void keinAltesBild();
     void seltsameNummernUeberleben();
     void zweimalHintereinander();
+    void speichernUndLaden();
+    void nummerEinerAnderenUntersuchung();
 };
+
+namespace {
+// A results file of the temporary user as the current one; the real saving runs from now on.
+QString ergebnisdateiMitSpeichern()
+{
+    const QString pfad = Testumgebung::heim() + QStringLiteral("/Wabenhof/Import.wdb");
+    if (DB::Geladen())
+        DB::Entladen();
+    ErgebnisdateiSchliessen();
+    QFile::remove(pfad);
+    if (!Testumgebung::ergebnisdatei(pfad, QList<QVariantMap>{}))
+        qWarning("results file not created");
+    Datenbank = pfad;
+    Naht::alleZuruecksetzen();
+    Testumgebung::nahtLeer({QStringLiteral("ProtokollZeichnen"), QStringLiteral("NamenslistenFuellen")});
+    return pfad;
+}
+}
+
+void TestImport::speichernUndLaden()
+{
+    HG& hg = HG::Form();
+    const QString wdb = ergebnisdateiMitSpeichern();
+    // An earlier examination with a picture and labels.
+    BildDatei = QStringLiteral("/alt/scan.bmp");
+    GrafikFeld[1] = QStringLiteral("0600 dpi /alt/scan.bmp;001/10/10;");
+    FluegelX[1] = 10;
+    FluegelY[1] = 10;
+    G g = G::beispiel();
+    g.fluegel = {{"999", "2.45", "12.0", "0.845", "12.0", "+1.2"}, {"abc", "2.45", "12.0", "0.845", "12.0", ""}};
+    for (int i = 1; i <= 250; ++i)
+        g.fluegel << G::fluegelAus(i, 2.3, 12.3, 0.8, 14.0, i % 2 ? 1.2 : -10.5, i % 3 ? u'.' : u',');
+    QStringList z = g.zeilen();
+    z.insert(z.indexOf(QStringLiteral("EndeCI")), QStringLiteral("251 2.00 10.0"));
+    Geaendert = false;
+    importiere(datei(QStringLiteral("rund.Bee"), g.bytes(z)));
+    const QStringList ci = Testumgebung::listenZeilen(0);
+    const QStringList hi = Testumgebung::listenZeilen(1);
+    QCOMPARE(ci.size(), 253);
+    QVERIFY(UntersuchungSpeichern(true));
+
+    const QVariantMap zeile = Testumgebung::gespeicherteZeile(wdb, QStringLiteral("012MKW2009"));
+    QVERIFY(!zeile.isEmpty());
+    QVERIFY2(!zeile.value(QStringLiteral("Grafik1")).toString().contains(QStringLiteral("/alt/")),
+             qPrintable(zeile.value(QStringLiteral("Grafik1")).toString()));
+    QVERIFY(!zeile.value(QStringLiteral("Grafik1")).toString().contains(QStringLiteral("001/10/10")));
+    QCOMPARE(zeile.value(QStringLiteral("MERKMAL")).toString(),
+             QStringLiteral("AO=13%  I=25%  1R=38%  2R=25%;gr=50%  br=25%  ge=25%  sch=0%;;8"));
+
+    // Loaded again, the examination is the imported one.
+    NeueUntersuchung(false);
+    MerkmaleNurErgebnis = false;
+    DB& db = DB::Form();
+    for (int i = 0; i < db.Data1->rowCount(); ++i)
+        if (db.Data1->wert(i, 0) == QStringLiteral("012MKW2009"))
+            db.zeileWaehlen(i);
+    UntersuchungLaden();
+    QCOMPARE(hg.txt_UNr->text(), QStringLiteral("012MKW2009"));
+    // The stored form numbers wings "000"; the row numbered "abc" is stored as wing 0, which
+    // loading passes over. Every other row comes back, its decimals in the locale's form.
+    auto ohneAbc = [](QStringList l) {
+        l.removeIf([](const QString& z) { return z.startsWith(QStringLiteral("abc")); });
+        for (QString& z : l)
+            z.replace(u',', u'.');
+        return l;
+    };
+    QCOMPARE(Testumgebung::listenZeilen(0), ohneAbc(ci));
+    QCOMPARE(Testumgebung::listenZeilen(1), ohneAbc(hi));
+    QVERIFY(MerkmaleNurErgebnis);
+    QCOMPARE(AnzahlBienen, 8);
+    QVERIFY(BildDatei.isEmpty());
+}
+
+void TestImport::nummerEinerAnderenUntersuchung()
+{
+    const QString wdb = ergebnisdateiMitSpeichern();
+    const QString pfad = datei(QStringLiteral("zweimal.Bee"), G::beispiel().bytes());
+    importiere(pfad);
+    QVERIFY(UntersuchungSpeichern(true));
+    // The same file imported again is a new examination whose number belongs to the stored one.
+    Meldung::Test::antworte(Meldung::Antwort::Nein);  // do not save the current one again
+    importiere(pfad);
+    Meldung::Test::leeren();
+    Meldung::Test::antworte(Meldung::Antwort::Nein);  // do not replace the stored one
+    QVERIFY(!UntersuchungSpeichern(true));
+    const QList<Meldung::Eintrag> m = Meldung::Test::protokoll();
+    QCOMPARE(m.size(), 1);
+    QVERIFY(m[0].text.contains(Texte::sMsgAndereUntersuchungErsetzen));
+    QCOMPARE(Testumgebung::gespeicherteNummern(wdb), QStringList{QStringLiteral("012MKW2009")});
+}
 
 void TestImport::vollstaendig()
 {

@@ -431,10 +431,18 @@ void DB::abfrageAusfuehren(int zeile)
         positionAnzeigen();
         return;
     }
+    // The view is repainted once, when every row is there.
+    Grid->setUpdatesEnabled(false);
     Data1->setQuery(std::move(q));
     while (Data1->canFetchMore())
         Data1->fetchMore();
-    QSqlQuery zahl = gebundeneAbfrage(QStringLiteral("SELECT COUNT(*) FROM (") + text + QLatin1Char(')'),
+    Grid->setUpdatesEnabled(true);
+    // The order does not change the count: counting without it spares a second sort.
+    static const QRegularExpression ordnung(QStringLiteral("\\s+ORDER\\s+BY\\s+[^()']*$"),
+                                            QRegularExpression::CaseInsensitiveOption);
+    QString zaehlen = text;
+    zaehlen.remove(ordnung);
+    QSqlQuery zahl = gebundeneAbfrage(QStringLiteral("SELECT COUNT(*) FROM (") + zaehlen + QLatin1Char(')'),
                                       RecordSource.werte);
     if (zahl.exec() && zahl.next())
         m_anzahl = zahl.value(0).toInt();
@@ -512,8 +520,12 @@ bool Ergebnisgitter::editorAbschliessen()
 {
     if (!editorOffen())
         return false;
-    QWidget* editor = QApplication::focusWidget();
-    if (!editor || !isAncestorOf(editor) || editor == viewport())
+    // The delegate's editor is the shown child of the viewport.
+    QWidget* editor = nullptr;
+    for (QWidget* w : viewport()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        if (!w->isHidden())
+            editor = w;
+    if (!editor)
         return false;
     commitData(editor);
     closeEditor(editor, QAbstractItemDelegate::NoHint);

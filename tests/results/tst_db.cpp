@@ -1,0 +1,546 @@
+// The results window on real results files: loading, the grid's columns, edits and deletions,
+// keys, the table menu, its life cycle, and the stored-word conversion with the window's texts.
+#include "../common/Testumgebung.h"
+
+#include "languages/Beschriften.h"
+#include "main/HG.h"
+#include "main/Programm.h"
+#include "main/Variablen.h"
+#include "main/texts/Texte.h"
+#include "platform/Dateidialog.h"
+#include "platform/Meldung.h"
+#include "platform/Naht.h"
+#include "platform/Pfade.h"
+#include "platform/Registry.h"
+#include "results/DB.h"
+#include "results/Ergebnisdatei.h"
+#include "results/Untersuchung.h"
+#include "settings/Optionen.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QFile>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QDir>
+
+using namespace Haupt;
+using Meldung::Antwort;
+
+namespace {
+
+QString datei() { return Pfade::wabenhofOrdner() + QStringLiteral("/Test.wdb"); }
+
+QVariantMap zeile(const QString& unr, QVariantMap werte = {})
+{
+    werte.insert(QStringLiteral("U_NR"), unr);
+    return werte;
+}
+
+QList<QVariantMap> zeilenMitDatum(int n)
+{
+    QList<QVariantMap> l;
+    for (int i = 1; i <= n; ++i)
+        l << zeile(QStringLiteral("%1").arg(i, 3, 10, QLatin1Char('0')),
+                   {{"Z_NAME", QStringLiteral("Z%1").arg(i)},
+                    {"DATUM", QStringLiteral("2009-01-01 10:00:00").replace(8, 2, QStringLiteral("%1").arg(1 + (i - 1) % 28, 2, 10, QLatin1Char('0'))).replace(11, 2, QStringLiteral("%1").arg((i - 1) / 28, 2, 10, QLatin1Char('0')))}});
+    return l;
+}
+
+DB& fenster(const QList<QVariantMap>& zeilen, int sprache = 0)
+{
+    Testumgebung::ergebnisdatei(datei(), zeilen);
+    Testumgebung::hauptfenster();
+    StartFertig = true;
+    switch (sprache) {
+    case 1: Texte::SpracheEnglisch(); break;
+    case 2: Texte::SpracheFranzoesisch(); break;
+    default: Texte::SpracheDeutsch(); break;
+    }
+    Datenbank = datei();
+    DB& db = DB::Form();
+    db.show();
+    return db;
+}
+
+void antworten(std::initializer_list<Antwort> a)
+{
+    Meldung::Test::ein();
+    for (Antwort x : a)
+        Meldung::Test::antworte(x);
+}
+
+// The cell editor that is open (editors closed before wait hidden for their deletion).
+QLineEdit* offenerEditor(DB& db)
+{
+    for (QLineEdit* e : db.Grid->viewport()->findChildren<QLineEdit*>())
+        if (!e->isHidden())
+            return e;
+    return nullptr;
+}
+
+// Types text into the cell (zeile, spalte) and writes it.
+void zelleBearbeiten(DB& db, int zeile, int spalte, const QString& text)
+{
+    const QModelIndex i = db.Data1->index(zeile, spalte);
+    db.Grid->setCurrentIndex(i);
+    db.Grid->edit(i);
+    QLineEdit* editor = offenerEditor(db);
+    QVERIFY(editor);
+    editor->selectAll();
+    if (text.isEmpty())
+        QTest::keyClick(editor, Qt::Key_Backspace);
+    else
+        QTest::keyClicks(editor, text);
+    QVERIFY(db.Grid->editorAbschliessen());
+}
+
+QVariant gespeichert(const QString& unr, const char* feld)
+{
+    return Testumgebung::gespeicherteZeile(datei(), unr).value(QString::fromLatin1(feld));
+}
+
+}  // namespace
+
+class TestDB : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init()
+    {
+        Testumgebung::programmVorbereiten();
+        Testumgebung::ohneRaiseWarnungen();
+    }
+    void cleanup()
+    {
+        QLocale::setDefault(QLocale::c());
+        Testumgebung::programmAufraeumen();
+    }
+
+    void laden()
+    {
+        DB& db = fenster(zeilenMitDatum(12));
+        QCOMPARE(db.aktuelleZeile(), 11);
+        QCOMPARE(db.aktuellerWert(0), QStringLiteral("012"));
+        QCOMPARE(db.Data1Beschriftung->text(), QStringLiteral(" Zeile 12 von 12"));
+        QCOMPARE(db.windowTitle(), QStringLiteral("Ergebnisse [Test]"));
+        QCOMPARE(db.Sortierung, QStringLiteral("ORDER BY DATUM"));
+        QVERIFY(db.FilterRasse.endsWith(QStringLiteral("RASSE  = ? COLLATE NOCASE")));
+        db.zeileWaehlen(4);
+        QCOMPARE(db.Data1Beschriftung->text(), QStringLiteral(" Zeile 5 von 12"));
+    }
+
+    void leereTabelle()
+    {
+        DB& db = fenster({});
+        QCOMPARE(db.Data1Beschriftung->text(), QStringLiteral(" Neue Zeile"));
+        Naht::aufzeichnen(true);
+        QTest::keyClick(db.Grid, Qt::Key_Return);
+        QVERIFY(!DB::Geladen());
+        QVERIFY(!Naht::protokoll().contains(QStringLiteral("UntersuchungLaden")));
+    }
+
+    void dreihundertZeilen()
+    {
+        DB& db = fenster(zeilenMitDatum(300));
+        QCOMPARE(db.RecordCount(), 300);
+        QCOMPARE(db.aktuelleZeile(), 299);
+        QCOMPARE(db.Data1Beschriftung->text(), QStringLiteral(" Zeile 300 von 300"));
+    }
+
+    void spalten_data()
+    {
+        QTest::addColumn<int>("sprache");
+        QTest::newRow("German") << 0;
+        QTest::newRow("English") << 1;
+        QTest::newRow("French") << 2;
+    }
+
+    void spalten()
+    {
+        QFETCH(int, sprache);
+        DB& db = fenster({zeile("12", {{"DATUM", "2009-03-12 14:22:10"}})}, sprache);
+        auto slot = [sprache](const char* n) { return Texte::TextIn(sprache, QString::fromLatin1(n)); };
+        const QStringList erwartet = {slot("sSpalteNummer"),
+                                      slot("sNummerDerKoenigin"),
+                                      QString(13, ' ') + slot("sZuechter"),
+                                      QString(13, ' ') + slot("sSpalteBesitzer"),
+                                      slot("sGeschlecht"),
+                                      slot("sEntspricht") + "\n" + slot("sRasse"),
+                                      slot("sSpalteRasse"),
+                                      QString(6, ' ') + slot("sBegattung"),
+                                      QString(4, ' ') + slot("sDatum")};
+        const int breiten[] = {70, 100, 120, 120, 60, 53, 53, 100, 60};
+        QHeaderView* kopf = db.Grid->horizontalHeader();
+        for (int i = 0; i < 9; ++i) {
+            QCOMPARE(db.Data1->headerData(i, Qt::Horizontal).toString(), erwartet[i]);
+            QCOMPARE(kopf->sectionSize(i), breiten[i]);
+            QCOMPARE(kopf->sectionResizeMode(i), i <= 1 ? QHeaderView::Interactive : QHeaderView::Fixed);
+        }
+        QCOMPARE(db.Data1->index(0, 0).data().toString(), QStringLiteral("012"));
+        QCOMPARE(db.aktuellerWert(0), QStringLiteral("12"));
+        Naht::aufzeichnen(true);
+        QTest::keyClick(db.Grid, Qt::Key_Return);
+        QCOMPARE(HG::Form().txt_UNr->text(), QStringLiteral("12"));
+        QVERIFY(HG::Form().men_Ansicht(3)->isChecked());
+        QVERIFY(!DB::Geladen());
+    }
+
+    void bearbeiten()
+    {
+        DB& db = fenster({zeile("001", {{"Z_NAME", "Maier"}, {"B_NAME", " "}, {"DATUM", "2009-03-12 14:22:10"}}),
+                          zeile("002", {{"DATUM", "2009-03-13 14:22:10"}})});
+        zelleBearbeiten(db, 0, 2, "O'Brien");
+        QCOMPARE(gespeichert("001", "Z_NAME").toString(), QStringLiteral("O'Brien"));
+        QCOMPARE(gespeichert("001", "DATUM").toString(), QStringLiteral("2009-03-12 14:22:10"));
+        QVERIFY(gespeichert("001", "B_NAME").isNull());  // every blank cell of the row is written NULL
+        zelleBearbeiten(db, 0, 2, QString());
+        QVERIFY(gespeichert("001", "Z_NAME").isNull());
+        const QByteArray summe = Testumgebung::pruefsumme(datei());
+        antworten({});
+        zelleBearbeiten(db, 0, 0, "002");
+        QCOMPARE(Meldung::Test::protokoll().size(), 1);
+        QCOMPARE(Meldung::Test::protokoll().first().titel, QStringLiteral("Alarix"));
+        QCOMPARE(Testumgebung::pruefsumme(datei()), summe);
+        QCOMPARE(db.aktuellerWert(0), QStringLiteral("001"));
+    }
+
+    void datumBearbeiten_data()
+    {
+        QTest::addColumn<QString>("getippt");
+        QTest::addColumn<QString>("gespeichert");
+        QTest::newRow("long form") << "12.03.2009 14:22:10" << "2009-03-12 14:22:10";
+        QTest::newRow("stored form") << "2010-01-02 03:04:05" << "2010-01-02 03:04:05";
+        QTest::newRow("two-digit year") << "12.03.09 14:22" << "";
+        QTest::newRow("junk") << "morgen" << "";
+    }
+
+    void datumBearbeiten()
+    {
+        QFETCH(QString, getippt);
+        QFETCH(QString, gespeichert);
+        QLocale::setDefault(QLocale(QStringLiteral("de_DE")));
+        DB& db = fenster({zeile("001", {{"DATUM", "2001-01-01 00:00:00"}})});
+        QCOMPARE(db.Data1->index(0, 8).data().toString(), QStringLiteral("01.01.2001 00:00:00"));
+        antworten({});
+        zelleBearbeiten(db, 0, 8, getippt);
+        QCOMPARE(::gespeichert("001", "DATUM").toString(), gespeichert.isEmpty() ? QStringLiteral("2001-01-01 00:00:00") : gespeichert);
+        QCOMPARE(Meldung::Test::protokoll().size(), gespeichert.isEmpty() ? 1 : 0);
+    }
+
+    void loeschen()
+    {
+        DB& db = fenster(zeilenMitDatum(3));
+        const int zeile = 1;
+        QTest::mouseClick(db.Grid->verticalHeader()->viewport(), Qt::LeftButton, {},
+                          QPoint(5, db.Grid->verticalHeader()->sectionViewportPosition(zeile)
+                                     + db.Grid->verticalHeader()->sectionSize(zeile) / 2));
+        QCOMPARE(db.aktuelleZeile(), zeile);
+        antworten({Antwort::Nein});
+        QTest::keyClick(db.Grid, Qt::Key_Delete);
+        QCOMPARE(Meldung::Test::protokoll().size(), 1);
+        QCOMPARE(Meldung::Test::protokoll().first().titel, Texte::sZeileLoeschen);
+        QCOMPARE(Testumgebung::gespeicherteNummern(datei()).size(), 3);
+        antworten({Antwort::Ja});
+        QTest::keyClick(db.Grid, Qt::Key_Delete);
+        QCOMPARE(Testumgebung::gespeicherteNummern(datei()), (QStringList{"001", "003"}));
+        QCOMPARE(db.RecordCount(), 2);
+        // a cell chosen by a click is no whole row chosen through its header
+        QTest::mouseClick(db.Grid->viewport(), Qt::LeftButton, {}, db.Grid->visualRect(db.Data1->index(0, 2)).center());
+        antworten({Antwort::Ja});
+        QTest::keyClick(db.Grid, Qt::Key_Delete);
+        QVERIFY(Meldung::Test::protokoll().isEmpty());
+    }
+
+    void tasten()
+    {
+        DB& db = fenster(zeilenMitDatum(2));
+        Naht::aufzeichnen(true);
+        Naht::ersetze(QStringLiteral("HilfeAnzeigen"), [](const QVariantList&) { return QVariant(); });
+        QTest::keyClick(db.Grid, Qt::Key_F1);
+        QVERIFY(Naht::protokoll().contains(QStringLiteral("HilfeAnzeigen")));
+        const QModelIndex i = db.Data1->index(1, 2);
+        db.Grid->setCurrentIndex(i);
+        db.Grid->edit(i);
+        QLineEdit* editor = offenerEditor(db);
+        QVERIFY(editor);
+        editor->selectAll();
+        QTest::keyClicks(editor, "Huber");
+        QTest::keyClick(editor, Qt::Key_Return);
+        QCOMPARE(gespeichert("002", "Z_NAME").toString(), QStringLiteral("Huber"));
+        QCOMPARE(HG::Form().txt_UNr->text(), QStringLiteral("002"));
+        QCOMPARE(HG::Form().cbo_Name->currentText(), QStringLiteral("Huber"));
+        QVERIFY(!DB::Geladen());
+        DB& wieder = DB::Form();
+        HG::Form().lab_H->setText("x");
+        QTest::keyClick(wieder.Grid, Qt::Key_Escape);
+        QVERIFY(!DB::Geladen());
+        QCOMPARE(HG::Form().lab_H->text().trimmed(), QString());
+    }
+
+    void neueTabelle()
+    {
+        DB& db = fenster(zeilenMitDatum(2));
+        const QString vorhanden = datei();
+        const QByteArray summe = Testumgebung::pruefsumme(vorhanden);
+        Dateidialog::Test::antworteDatei(vorhanden);
+        antworten({});
+        db.men_Tabelle(6)->trigger();
+        QCOMPARE(Meldung::Test::protokoll().size(), 1);
+        QCOMPARE(Meldung::Test::protokoll().first().text,
+                 QString::fromUtf8("Speichern ist nicht möglich.\rDie Datenbank ' Test.wdb ' ist bereits vorhanden."));
+        QCOMPARE(Datenbank, vorhanden);
+        QCOMPARE(db.RecordCount(), 2);
+        QCOMPARE(Testumgebung::pruefsumme(vorhanden), summe);
+
+        const QString neu = Pfade::wabenhofOrdner() + QStringLiteral("/Neu.wdb");
+        bool lief = false, dateiDa = false;
+        int zeilenDann = -1;
+        Naht::ersetze(QStringLiteral("NeueUntersuchung"), [&](const QVariantList& a) {
+            lief = a.value(0).toBool();
+            dateiDa = IstErgebnisdatei(neu);
+            zeilenDann = DB::Form().RecordCount();
+            return QVariant(true);
+        });
+        Dateidialog::Test::antworteDatei(neu);
+        db.men_Tabelle(6)->trigger();
+        QVERIFY(lief);
+        QVERIFY(dateiDa);
+        QCOMPARE(zeilenDann, 0);
+        QCOMPARE(Datenbank, neu);
+        QCOMPARE(Registry::GetSetting("Moravo", "0ptionen", "Tabelle", ""), neu);
+    }
+
+    void neueTabelleUnmoeglich()
+    {
+        DB& db = fenster(zeilenMitDatum(1));
+        Testumgebung::schreibeDatei(Testumgebung::heim() + "/keinOrdner", "x");
+        Dateidialog::Test::antworteDatei(Testumgebung::heim() + "/keinOrdner/Neu.wdb");
+        antworten({});
+        db.men_Tabelle(6)->trigger();
+        QCOMPARE(Meldung::Test::protokoll().size(), 1);
+        QCOMPARE(Datenbank, datei());
+        Dateidialog::Test::antworteDatei(Testumgebung::heim() + "/keinOrdner/Kopie.wdb");
+        db.men_Tabelle(2)->trigger();
+        QCOMPARE(Meldung::Test::protokoll().size(), 2);
+        QCOMPARE(Meldung::Test::protokoll().last().titel, Texte::sSicherungskopie);
+        QCOMPARE(QDir(Testumgebung::heim()).entryList(QDir::Files | QDir::Hidden).filter(".tmp"), QStringList());
+    }
+
+    void sicherungskopie()
+    {
+        DB& db = fenster(zeilenMitDatum(5));
+        const QString kopie = Testumgebung::heim() + QStringLiteral("/Kopie.wdb");
+        Dateidialog::Test::antworteDatei(kopie);
+        antworten({});
+        db.men_Tabelle(2)->trigger();
+        QVERIFY(Meldung::Test::protokoll().isEmpty());
+        QVERIFY(IstErgebnisdatei(kopie));
+        QCOMPARE(Testumgebung::gespeicherteNummern(kopie), Testumgebung::gespeicherteNummern(datei()));
+
+        Testumgebung::schreibeDatei(kopie, "alt");
+        Dateidialog::Test::antworteDatei(kopie);
+        antworten({Antwort::Nein});
+        db.men_Tabelle(2)->trigger();
+        QCOMPARE(Meldung::Test::protokoll().first().text,
+                 QString::fromUtf8("Die Datenbank ' Kopie.wdb ' ist bereits vorhanden.\rWollen Sie die Datei ersetzen."));
+        QCOMPARE(Testumgebung::leseDatei(kopie), QByteArray("alt"));
+        Dateidialog::Test::antworteDatei(kopie);
+        antworten({Antwort::Ja});
+        db.men_Tabelle(2)->trigger();
+        QVERIFY(IstErgebnisdatei(kopie));
+
+        const QByteArray summe = Testumgebung::pruefsumme(datei());
+        Dateidialog::Test::antworteDatei(datei());
+        antworten({Antwort::Ja});
+        db.men_Tabelle(2)->trigger();
+        QCOMPARE(Meldung::Test::protokoll().first().symbol, Meldung::Symbol::Kritisch);
+        QCOMPARE(Testumgebung::pruefsumme(datei()), summe);
+        QCOMPARE(db.RecordCount(), 5);
+    }
+
+    void andereTabelleAbgebrochen()
+    {
+        DB& db = fenster(zeilenMitDatum(3));
+        db.men_Tabelle(0)->trigger();  // the dialog is cancelled
+        QCOMPARE(Datenbank, datei());
+        QCOMPARE(db.RecordCount(), 3);
+    }
+
+    void lebenslauf()
+    {
+        DB& db = fenster(zeilenMitDatum(3));
+        db.Sortierung = "ORDER BY U_NR";
+        db.men_Sort(0)->setChecked(false);
+        DB::Entladen();
+        DB& neu = DB::Form();
+        QCOMPARE(neu.Sortierung, QStringLiteral("ORDER BY DATUM"));
+        QVERIFY(neu.men_Sort(0)->isChecked());
+        QVERIFY(neu.isHidden());
+    }
+
+    void keineErgebnisdatei_data()
+    {
+        QTest::addColumn<QByteArray>("inhalt");  // empty: no file
+        QTest::newRow("missing") << QByteArray();
+        QTest::newRow("text file") << QByteArray("Standard Jet DB");
+        QTest::newRow("SQLite without Ergebnisse") << QByteArray("sqlite");
+    }
+
+    void keineErgebnisdatei()
+    {
+        QFETCH(QByteArray, inhalt);
+        const QString pfad = Pfade::wabenhofOrdner() + QStringLiteral("/Alt.wdb");
+        QDir().mkpath(Pfade::wabenhofOrdner());
+        if (inhalt == "sqlite")
+            Testumgebung::sqlAusfuehren(pfad, {"CREATE TABLE x(a)"});
+        else if (!inhalt.isEmpty())
+            Testumgebung::schreibeDatei(pfad, inhalt);
+        Testumgebung::registrieren(pfad);
+        const QByteArray summe = Testumgebung::pruefsumme(pfad);
+        Testumgebung::hauptfenster();
+        Texte::SpracheDeutsch();
+        StartFertig = true;
+        Datenbank = pfad;
+        DB& db = DB::Form();
+        const QList<Meldung::Eintrag> p = Meldung::Test::protokoll();
+        QCOMPARE(p.size(), 1);
+        QCOMPARE(p.first().text, Texte::sMsgDateiNichtGefunden);
+        QCOMPARE(p.first().titel, Texte::sTabelleOeffnen);
+        QCOMPARE(Dateidialog::Test::protokoll().size(), 1);
+        QCOMPARE(Datenbank, pfad);
+        QCOMPARE(db.RecordCount(), 0);
+        QVERIFY(!ErgebnisVerbindung().isOpen());
+        QCOMPARE(QFile::exists(pfad), !inhalt.isEmpty());
+        HG::Form().txt_UNr->setText("001");
+        antworten({Antwort::Nein, Antwort::Ja});
+        QVERIFY(!UntersuchungSpeichern(false));
+        QCOMPARE(Meldung::Test::protokoll().last().text, Texte::sMsgSpeichernNichtMoeglich + "\r\n" + pfad);
+        QCOMPARE(QFile::exists(pfad), !inhalt.isEmpty());
+        QCOMPARE(Testumgebung::pruefsumme(pfad), summe);
+    }
+
+    // ---- texts and stored words -------------------------------------------------------------
+
+    void umwandlung_data()
+    {
+        QTest::addColumn<int>("sprache");  // -1: no item ticked
+        QTest::addColumn<QStringList>("ergebnis");
+        QTest::addColumn<QStringList>("kaste");
+        const QStringList e0 = {"Ja", "Yes", "Oui", "Nein", "No", "Non", " ", "yes"};
+        const QStringList a0 = {"Arbeiter", "Drones", QString::fromUtf8("Mâles"), QString::fromUtf8("Ouvrières"),
+                                "Workers", "Drohnen", "<NULL>", "Bienen"};
+        QTest::newRow("none") << -1 << e0 << a0;
+        QTest::newRow("German") << 0 << QStringList{"Ja", "Ja", "Ja", "Nein", "Nein", "Nein", " ", "Ja"}
+                                << QStringList{"Arbeiter", "Drohnen", "Drohnen", "Arbeiter", "Arbeiter", "Drohnen", "<NULL>", "Bienen"};
+        QTest::newRow("English") << 1 << QStringList{"Yes", "Yes", "Yes", "No", "No", "No", " ", "yes"}
+                                 << QStringList{"Workers", "Drones", "Drones", "Workers", "Workers", "Drones", "<NULL>", "Bienen"};
+        QTest::newRow("French") << 2 << QStringList{"Oui", "Oui", "Oui", "Non", "Non", "Non", " ", "Oui"}
+                                << QStringList{QString::fromUtf8("Ouvrières"), QString::fromUtf8("Mâles"),
+                                               QString::fromUtf8("Mâles"), QString::fromUtf8("Ouvrières"),
+                                               QString::fromUtf8("Ouvrières"), QString::fromUtf8("Mâles"), "<NULL>", "Bienen"};
+    }
+
+    void umwandlung()
+    {
+        QFETCH(int, sprache);
+        QFETCH(QStringList, ergebnis);
+        QFETCH(QStringList, kaste);
+        const QStringList e0 = {"Ja", "Yes", "Oui", "Nein", "No", "Non", " ", "yes"};
+        const QStringList a0 = {"Arbeiter", "Drones", QString::fromUtf8("Mâles"), QString::fromUtf8("Ouvrières"),
+                                "Workers", "Drohnen", "<NULL>", "Bienen"};
+        QList<QVariantMap> zeilen;
+        for (int i = 0; i < 8; ++i)
+            zeilen << zeile(QString::number(i), {{"ERGEBNIS", e0[i]}, {"A_D", a0[i] == "<NULL>" ? QVariant() : QVariant(a0[i])}});
+        Testumgebung::ergebnisdatei(datei(), zeilen);
+        HG& hg = Testumgebung::hauptfenster();
+        Datenbank = datei();
+        for (int i = 0; i <= 2; ++i)
+            hg.men_Sprache(i)->setChecked(i == sprache);
+        QVERIFY(ErgebnisdateiOeffnen(datei()));
+        DBSpracheEinstellen();
+        for (int i = 0; i < 8; ++i) {
+            const QVariantMap z = Testumgebung::gespeicherteZeile(datei(), QString::number(i));
+            QCOMPARE(z.value("ERGEBNIS").toString(), ergebnis[i]);
+            QCOMPARE(z.value("A_D").isNull() ? QStringLiteral("<NULL>") : z.value("A_D").toString(), kaste[i]);
+        }
+    }
+
+    void umwandlungWoerterWieSlots()
+    {
+        for (int s = 0; s < GespeicherteSprachen; ++s) {
+            QCOMPARE(WoerterDerSprache(s).Ja, Texte::TextIn(s, "sJa"));
+            QCOMPARE(WoerterDerSprache(s).Nein, Texte::TextIn(s, "sNein"));
+            QCOMPARE(WoerterDerSprache(s).Arbeiter, Texte::TextIn(s, "sArbeiter"));
+            QCOMPARE(WoerterDerSprache(s).Drohnen, Texte::TextIn(s, "sDrohnen"));
+        }
+    }
+
+    void umwandlungOhneDatei()
+    {
+        const QString pfad = Pfade::wabenhofOrdner() + QStringLiteral("/Fremd.wdb");
+        Testumgebung::schreibeDatei(pfad, "fremd");
+        const QByteArray summe = Testumgebung::pruefsumme(pfad);
+        HG& hg = Testumgebung::hauptfenster();
+        Texte::SpracheEnglisch();
+        Testumgebung::registrieren(pfad);
+        for (const QString& p : {pfad, pfad + ".fehlt"}) {
+            Datenbank = p;
+            antworten({});
+            DBSpracheEinstellen();  // loads the window (its own message and dialog), then the texts
+            QCOMPARE(DB::Form().bef_Öffnen->text(), Texte::TextIn(1, "sOeffnen"));
+            Meldung::Test::leeren();
+            DBSpracheEinstellen();
+            QVERIFY(Meldung::Test::protokoll().isEmpty());
+            QVERIFY(!QFile::exists(pfad + ".fehlt"));
+            QCOMPARE(Testumgebung::pruefsumme(pfad), summe);
+            DB::Entladen();
+        }
+        Q_UNUSED(hg);
+    }
+
+    void dreihundertZeilenUmwandeln()
+    {
+        QList<QVariantMap> zeilen = zeilenMitDatum(300);
+        for (QVariantMap& z : zeilen)
+            z.insert("ERGEBNIS", "Ja");
+        DB& db = fenster(zeilen, 0);
+        db.zeileWaehlen(149);
+        Texte::SpracheFranzoesisch();
+        DBSpracheEinstellen();
+        QCOMPARE(db.aktuelleZeile(), 149);
+        QCOMPARE(db.Data1->index(0, 5).data().toString(), QStringLiteral("Oui"));
+        QCOMPARE(gespeichert("150", "ERGEBNIS").toString(), QStringLiteral("Oui"));
+    }
+
+    void texte_data()
+    {
+        QTest::addColumn<int>("sprache");
+        QTest::newRow("German") << 0;
+        QTest::newRow("English") << 1;
+        QTest::newRow("French") << 2;
+    }
+
+    void texte()
+    {
+        QFETCH(int, sprache);
+        Testumgebung::hauptfenster();
+        Optionen::Form().txt_Rasse->setText("Buckfast");
+        DB& db = fenster({}, sprache);
+        auto slot = [sprache](const char* n) { return Texte::TextIn(sprache, QString::fromLatin1(n)); };
+        QCOMPARE(db.men_Tabelle(0)->text(), slot("sTabelleOeffnen") + "...");
+        QCOMPARE(db.men_Tabelle(10)->text(), slot("sBeendenAltF4"));
+        QCOMPARE(db.men_Geschlecht(3)->text(), slot("sArbeiterinnen"));
+        QCOMPARE(db.men_Rasse(4)->text(), QStringLiteral("Mellifera"));
+        QCOMPARE(db.men_Rasse(6)->text(), QStringLiteral("Buckfast"));
+        QCOMPARE(db.men_Sort(4)->text(), slot("sSpalteBesitzer"));
+        QCOMPARE(db.men_Filter(8)->text(), slot("sErgebnis"));
+        QCOMPARE(db.men_Filter_->title(), slot("sFiltern"));
+        QCOMPARE(db.bef_Abbrechen->text(), slot("sAbbrechenDB"));
+    }
+};
+
+ALARIX_TEST_MAIN(TestDB)
+#include "tst_db.moc"

@@ -1,0 +1,811 @@
+// Saving, loading, a new examination and the name lists, through the real main window and the
+// real results window, on results files made for each case.
+#include "../common/Testumgebung.h"
+
+#include "main/Ansicht.h"
+#include "main/Betriebsart.h"
+#include "main/HG.h"
+#include "main/Merkmalsauswertung.h"
+#include "main/Programm.h"
+#include "main/Variablen.h"
+#include "main/texts/Texte.h"
+#include "platform/Meldung.h"
+#include "platform/Naht.h"
+#include "platform/Pfade.h"
+#include "record/Protokoll.h"
+#include "results/DB.h"
+#include "results/Ergebnisdatei.h"
+#include "results/Untersuchung.h"
+#include "settings/Optionen.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDate>
+#include <QFile>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QRadioButton>
+#include <QRegularExpression>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+
+using namespace Haupt;
+using Meldung::Antwort;
+
+using Zeilen = QList<QPair<QString, QString>>;
+
+namespace {
+
+QString datei() { return Pfade::wabenhofOrdner() + QStringLiteral("/Test.wdb"); }
+
+const QString kProzent72 =
+    QStringLiteral("O=10%  E=20%  1R=30%  2R=40%;k=20%  m=50%  l=30%;F=30%  ff=40%  f=30%;10");
+const QString kCI = QStringLiteral("#001;2.45;17.0; #002;2.12;12.0; #004;10.45;0.0; #005;; ");
+const QString kHI = QStringLiteral("#001;0.845;12.0;+1.2; #002;; #003;0.845;12.0;; #004;0.912;25.0;-10.5; #005;; ");
+const QString kName40 = QString::fromUtf8("Ölmüller's Bienengarten Ärzte-Straße 12a");
+
+QVariantMap zeile(const QString& unr, QVariantMap werte = {})
+{
+    werte.insert(QStringLiteral("U_NR"), unr);
+    return werte;
+}
+
+// A complete stored examination; the judgement is a yes so that the composition keeps it.
+QVariantMap volleZeile(const QString& unr)
+{
+    return zeile(unr, {{"ZB_NR", "12-345-67-2009"}, {"Z_NAME", QString::fromUtf8("Müller-Lüdenscheidt")},
+                       {"A_D", "Arbeiter"},        {"RASSE", "Carnica"},
+                       {"B_NAME", kName40},        {"ERGEBNIS", "Ja"},
+                       {"DATUM", "2009-03-12 14:22:10"}, {"VATER", "?"},
+                       {"VOLK", "Volk 7 am Waldrand"}, {"CI", kCI},
+                       {"HI_DV", kHI},             {"PROZENT", kProzent72},
+                       {"MERKMAL", "3;5;2;0;4;4;2;1;6;3;"}, {"Grafik1", " "},
+                       {"Grafik2", " "},           {"Grafik3", " "},
+                       {"Grafik4", " "}});
+}
+
+// The main window on the results file with these rows; the record composition is replaced so
+// that the judgement stays as the test sets it.
+HG& start(const QList<QVariantMap>& zeilen)
+{
+    if (!zeilen.isEmpty() || !QFile::exists(datei()))
+        Testumgebung::ergebnisdatei(datei(), zeilen);
+    HG& hg = Testumgebung::hauptfenster();
+    Texte::SpracheDeutsch();
+    Datenbank = datei();
+    StartFertig = true;
+    Naht::ersetze(QStringLiteral("ProtokollZeichnen"), [](const QVariantList&) { return QVariant(); });
+    Naht::ersetze(QStringLiteral("KurvenZeichnen"), [](const QVariantList&) { return QVariant(); });
+    return hg;
+}
+
+// Loads the grid's row zeile (in date order) through the results window's Return key.
+void laden(int zeile)
+{
+    DB& db = DB::Form();
+    db.zeileWaehlen(zeile);
+    QTest::keyClick(db.Grid, Qt::Key_Return);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+QStringList titelDerMeldungen()
+{
+    QStringList l;
+    for (const Meldung::Eintrag& e : Meldung::Test::protokoll())
+        l << e.text;
+    return l;
+}
+
+// Empties the message record and queues these answers.
+void antworten(std::initializer_list<Antwort> a)
+{
+    Meldung::Test::ein();
+    for (Antwort x : a)
+        Meldung::Test::antworte(x);
+}
+
+QString trigger()
+{
+    return QStringLiteral("CREATE TRIGGER stop_insert BEFORE INSERT ON Ergebnisse BEGIN SELECT RAISE(ABORT, 'injected'); END;");
+}
+
+}  // namespace
+
+class TestUntersuchung : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init()
+    {
+        Testumgebung::programmVorbereiten();
+        Protokoll::RasseEntspricht = true;
+        Protokoll::DatumAenderung = QDateTime();
+        Untersuchung::GeladeneNrLoeschen();
+        for (QString& g : GrafikFeld)
+            g.clear();
+        BildDatei.clear();
+        MerkmalText.clear();
+        for (int i = 0; i <= MaxFluegel; ++i)
+            FluegelX[i] = FluegelY[i] = -1000;
+    }
+    void cleanup()
+    {
+        QLocale::setDefault(QLocale::c());
+        Testumgebung::programmAufraeumen();
+    }
+
+    // ---- loading and saving back --------------------------------------------------------------
+
+    void rundreise_data()
+    {
+        QTest::addColumn<QVariantMap>("gespeichert");
+        QTest::addColumn<QVariantMap>("umgeschrieben");
+        const QString bild = Testumgebung::heim() + QStringLiteral("/Probe 12.bmp");
+        QVariantMap voll = volleZeile("012MKW2009");
+        voll.insert("Grafik1", QStringLiteral("2400 dpi ") + bild + QStringLiteral(";001/135.5/88;002/412/90.25;"));
+        voll.insert("Grafik2", Testumgebung::heim() + QStringLiteral("/alt.bmp;001/10/20;"));
+        QTest::newRow("workers, counts, picture") << voll << QVariantMap{};
+        QVariantMap drohnen = volleZeile("1000MKW2009");
+        drohnen.insert("ZB_NR", "67-2009");
+        drohnen.insert("A_D", "Drohnen");
+        drohnen.insert("RASSE", "Mellifera");
+        drohnen.insert("MERKMAL", "1;2;3;4;1;2;3;4;");
+        drohnen.insert("PROZENT", "O=10%  I=20%  1R=30%  2R=40%;gr=10%  ge=20%  br=30%  sch=40%;;10");
+        drohnen.insert("VOLK", " ");
+        drohnen.insert("Z_NAME", "?");
+        QTest::newRow("drones, no picture") << drohnen << QVariantMap{{"Grafik1", "2400 dpi ;"}};
+        QVariantMap ergebnis = volleZeile("O'Neil-7");
+        ergebnis.insert("ZB_NR", "12-345-1234567890-2009");
+        ergebnis.insert("RASSE", "Ligustica");
+        ergebnis.insert("MERKMAL", "AO=10%  E=90%;k=100%;F=100%;10");
+        ergebnis.insert("PROZENT", "O=10%  E=90%;k=100%;F=100%;10");
+        QTest::newRow("results form") << ergebnis << QVariantMap{{"Grafik1", "2400 dpi ;"}};
+        const QStringList bienen = {"001   O, k,  F", "003  1R, m, ff", "004  2R, l,  f", "005   E, -,  F"};
+        QVariantMap liste = volleZeile("013MKW2009");
+        liste.insert("MERKMAL", Merkmale::Bienenform(bienen));
+        liste.insert("RASSE", "Carpatica");
+        QTest::newRow("bee list") << liste << QVariantMap{{"Grafik1", "2400 dpi ;"}};
+        QVariantMap kurz = volleZeile("014MKW2009");
+        kurz.insert("MERKMAL", "L#001;OkF; #002;Rmf; ");
+        QTest::newRow("short list form") << kurz
+                                         << QVariantMap{{"Grafik1", "2400 dpi ;"},
+                                                        {"MERKMAL", Merkmale::Bienenform({"001   O, k,  F",
+                                                                                          "002   R, m,  f"})}};
+        QVariantMap leer = volleZeile("015MKW2009");
+        leer.insert("MERKMAL", " ");
+        QTest::newRow("no body characteristics") << leer << QVariantMap{{"Grafik1", "2400 dpi ;"}, {"MERKMAL", ";;;;;;;;;;"}};
+    }
+
+    void rundreise()
+    {
+        QFETCH(QVariantMap, gespeichert);
+        QFETCH(QVariantMap, umgeschrieben);
+        QImage img(120, 80, QImage::Format_RGB32);
+        img.fill(Qt::white);
+        QVERIFY(img.save(Testumgebung::heim() + QStringLiteral("/Probe 12.bmp"), "BMP"));
+        HG& hg = start({gespeichert});
+        Optionen::Form().cbo_dpi->setCurrentIndex(1);
+        laden(0);
+        QVERIFY(!DB::Geladen());
+        QVERIFY(!Geaendert);
+        QCOMPARE(Untersuchung::GeladeneNr(), gespeichert.value("U_NR").toString());
+        QCOMPARE(hg.txt_UNr->text(), gespeichert.value("U_NR").toString());
+        NeueDatenbank = true;
+        if (!hg.cbo_Name->currentText().isEmpty() && !hg.txt_KNr->text().isEmpty() && !hg.txt_Jahr->text().isEmpty())
+            antworten({Antwort::Ja});
+        else
+            antworten({Antwort::Nein, Antwort::Ja});  // no to the missing data
+        QVERIFY(UntersuchungSpeichern(false));
+        QVariantMap erwartet = gespeichert;
+        for (auto it = umgeschrieben.cbegin(); it != umgeschrieben.cend(); ++it)
+            erwartet.insert(it.key(), it.value());
+        const QVariantMap neu = Testumgebung::gespeicherteZeile(datei(), gespeichert.value("U_NR").toString());
+        for (const QString& spalte : ErgebnisSpalten())
+            QCOMPARE(neu.value(spalte).toString(), erwartet.value(spalte).toString());
+    }
+
+    void bienenlisteInNeuesFenster_data()
+    {
+        QTest::addColumn<int>("kaste");
+        QTest::addColumn<QStringList>("bienen");
+        QTest::newRow("workers") << 0 << QStringList{"001   O, k,  F", "003  1R, m, ff", "004  2R, l,  f", "005   E, -,  F"};
+        QTest::newRow("drones") << 1 << QStringList{"001   O, gr", "002   I, ge", "004  1R, br", "007  2R, sch"};
+    }
+
+    void bienenlisteInNeuesFenster()
+    {
+        QFETCH(int, kaste);
+        QFETCH(QStringList, bienen);
+        HG& hg = start({});
+        Steuer::waehle(hg.cbo_A_D, kaste);
+        Steuer::waehle(hg.opt_Merkmale(0));
+        hg.Liste(2)->addItems(bienen);
+        MerkmaleAuswerten();
+        const QStringList texte = {hg.txt_ErgebnisPanzer->text(), hg.txt_ErgebnisHaar->text(), hg.txt_ErgebnisFilz->text()};
+        hg.txt_UNr->setText("020MKW2009");
+        hg.cbo_Name->setEditText("Maier");
+        hg.txt_KNr->setText("7");
+        hg.txt_Jahr->setText("2009");
+        Geaendert = true;
+        Meldung::Test::antworte(Antwort::Ja);
+        QVERIFY(UntersuchungSpeichern(false));
+        QVERIFY(Testumgebung::gespeicherteZeile(datei(), "020MKW2009").value("MERKMAL").toString().startsWith('B'));
+        Testumgebung::programmAufraeumen();
+        antworten({});
+        HG& neu = start({});
+        Steuer::waehle(neu.cbo_A_D, 1 - kaste);
+        laden(0);
+        QCOMPARE(Testumgebung::listenZeilen(2), bienen);
+        QCOMPARE(neu.cbo_A_D->currentIndex(), kaste);
+        QCOMPARE((QStringList{neu.txt_ErgebnisPanzer->text(), neu.txt_ErgebnisHaar->text(), neu.txt_ErgebnisFilz->text()}),
+                 texte);
+        QCOMPARE(titelDerMeldungen(), QStringList());
+    }
+
+    void keineKastenfrage_data()
+    {
+        QTest::addColumn<QString>("merkmal");
+        QTest::addColumn<QString>("kaste");
+        QTest::addColumn<QStringList>("boxen");
+        QTest::newRow("drones' counts after workers") << "1;2;3;4;1;2;3;4;" << "Drohnen"
+                                                      << QStringList{"1", "2", "3", "4", "1", "2", "3", "4"};
+        QTest::newRow("a blank") << " " << "Arbeiter" << QStringList(10, QString());
+    }
+
+    void keineKastenfrage()
+    {
+        QFETCH(QString, merkmal);
+        QFETCH(QString, kaste);
+        QFETCH(QStringList, boxen);
+        HG& hg = start({zeile("001", {{"MERKMAL", merkmal}, {"A_D", kaste}, {"DATUM", "2009-01-01 00:00:00"}})});
+        Steuer::waehle(hg.cbo_A_D, 0);
+        Steuer::waehle(hg.opt_Merkmale(1));
+        for (int i = 1; i <= 4; ++i)
+            hg.txt_Panzer(i)->setText("5");
+        laden(0);
+        QVERIFY(Meldung::Test::protokoll().isEmpty());
+        QCOMPARE(Drohnen, kaste == "Drohnen");
+        QStringList gelesen;
+        for (QLineEdit* b : Zaehlboxen(hg, Drohnen))
+            gelesen << b->text();
+        QCOMPARE(gelesen, boxen);
+        for (QLineEdit* b : Zaehlboxen(hg, !Drohnen))
+            QCOMPARE(b->text(), QString());
+    }
+
+    void englischesFensterDeutscheZeile()
+    {
+        HG& hg = start({zeile("001", {{"A_D", "Drohnen"}, {"ERGEBNIS", "Ja"}, {"RASSE", "Carnica"}})});
+        Texte::SpracheEnglisch();
+        laden(0);
+        QVERIFY(Drohnen);
+        QCOMPARE(hg.txt_Ergebnis->text(), Texte::TextIn(1, "sEntsprichtMerkmalenRasse") + QStringLiteral(" Carnica"));
+    }
+
+    void zuchtbuchnummer_data()
+    {
+        QTest::addColumn<QVariant>("gespeichert");
+        QTest::addColumn<QStringList>("teile");
+        QTest::newRow("all") << QVariant("12-345-67-2009") << QStringList{"12", "345", "67", "2009"};
+        QTest::newRow("queen") << QVariant("67-2009") << QStringList{"", "", "67", "2009"};
+        QTest::newRow("one-digit association") << QVariant("1-345-67-2009") << QStringList{"", "", "1-345-67", "2009"};
+        QTest::newRow("no year") << QVariant("12-345-67-") << QStringList{"12", "345", "67", ""};
+        QTest::newRow("second - at 8") << QVariant("12-3456-7-2009") << QStringList{"12", "345", "-7", "2009"};
+        QTest::newRow("year alone") << QVariant("2009") << QStringList{"", "", "", "2009"};
+        QTest::newRow("a blank") << QVariant(" ") << QStringList{"", "", "", ""};
+        QTest::newRow("NULL") << QVariant() << QStringList{"", "", "", ""};
+    }
+
+    void zuchtbuchnummer()
+    {
+        QFETCH(QVariant, gespeichert);
+        QFETCH(QStringList, teile);
+        HG& hg = start({zeile("001", {{"ZB_NR", gespeichert}})});
+        laden(0);
+        QCOMPARE((QStringList{hg.txt_LV->text(), hg.txt_ZNr->text(), hg.txt_KNr->text(), hg.txt_Jahr->text()}), teile);
+    }
+
+    void andereZeileUndNamen()
+    {
+        QList<QVariantMap> zeilen;
+        for (int i = 1; i <= 12; ++i)
+            zeilen << zeile(QStringLiteral("%1").arg(i, 3, 10, QLatin1Char('0')),
+                            {{"Z_NAME", QStringLiteral("Z%1").arg(i)}, {"B_NAME", QStringLiteral("B%1").arg(i)},
+                             {"VATER", QStringLiteral("V%1").arg(i)},
+                             {"DATUM", QStringLiteral("2009-01-%1 10:00:00").arg(i, 2, 10, QLatin1Char('0'))}});
+        HG& hg = start(zeilen);
+        Naht::aufzeichnen(true);
+        laden(2);
+        QCOMPARE(hg.txt_UNr->text(), QStringLiteral("003"));
+        QCOMPARE(hg.cbo_Name->currentText(), QStringLiteral("Z3"));
+        QCOMPARE(hg.cbo_Begattung->currentText(), QStringLiteral("V3"));
+        QCOMPARE(hg.cbo_Name->itemText(0), QStringLiteral("Z12"));
+        QCOMPARE(hg.cbo_Name->count(), 7);
+        QVERIFY(!Naht::protokoll().contains("cbo_Name_Click"));
+        QVERIFY(!Geaendert);
+        QVERIFY(!DB::Geladen());
+        QVERIFY(HG_Form_Unload());  // closing right afterwards asks nothing
+        QVERIFY(Meldung::Test::protokoll().isEmpty());
+    }
+
+    void allesNullUndBilder()
+    {
+        HG& hg = start({zeile("001"), zeile("002", {{"Grafik1", "2400 dpi /nicht/da.bmp;"}, {"DATUM", "2009-01-02 00:00:00"}}),
+                        zeile("003", {{"Grafik1", "2400 dpi /nicht/da.bmp;"}, {"MERKMAL", "A;;;3"}, {"PROZENT", ";;;3"},
+                                      {"DATUM", "2009-01-03 00:00:00"}})});
+        laden(0);  // NULL DATUM sorts first: the row where all but U_NR is NULL
+        QCOMPARE(hg.txt_UNr->text(), QStringLiteral("001"));
+        QCOMPARE(hg.Liste(0)->count(), 0);
+        QVERIFY(Meldung::Test::protokoll().isEmpty());
+        QCOMPARE(FluegelX[1], -1000.0f);
+        laden(1);
+        QCOMPARE(titelDerMeldungen().count(Texte::sMsgDieBilddateiNichtGefunden), 1);
+        Meldung::Test::leeren();
+        laden(2);
+        QVERIFY(Meldung::Test::protokoll().isEmpty());
+        QCOMPARE(AnzahlBienen, 3);
+    }
+
+    void bildMitAufloesung()
+    {
+        const QString bild = Testumgebung::heim() + QStringLiteral("/b.bmp");
+        QImage img(120, 80, QImage::Format_RGB32);
+        img.fill(Qt::white);
+        QVERIFY(img.save(bild, "BMP"));
+        HG& hg = start({zeile("001", {{"Grafik1", QStringLiteral("3600 dpi ") + bild + QStringLiteral(";002/7/9;")},
+                                      {"CI", "#001;2.45;17.0; #002;2.12;12.0; "}})});
+        const QByteArray einstellungen = Testumgebung::leseDatei(IniDatei);
+        laden(0);
+        QCOMPARE(Optionen::Form().cbo_dpi->currentText(), QStringLiteral("3600 dpi"));
+        QVERIFY(hg.windowTitle().contains(QStringLiteral("3600")));
+        QCOMPARE(FluegelX[2], 7.0f);
+        QCOMPARE(FluegelNr, 2);
+        QCOMPARE(BildDatei, bild);
+        QCOMPARE(Testumgebung::leseDatei(IniDatei), einstellungen);
+    }
+
+    void betriebsartNachLaden()
+    {
+        start({zeile("001", {{"HI_DV", kHI}})});
+        BetriebsartSetzen(2);
+        laden(0);
+        QCOMPARE(Betriebsart, 1);
+    }
+
+    // ---- saving ---------------------------------------------------------------------------------
+
+    void ersetzenInEinerTransaktion()
+    {
+        HG& hg = start({volleZeile("012MKW2009")});
+        QVERIFY(Testumgebung::sqlAusfuehren(datei(), {trigger()}));
+        const QVariantMap vorher = Testumgebung::gespeicherteZeile(datei(), "012MKW2009");
+        laden(0);
+        hg.txt_Volk->setText("Volk 8");
+        Meldung::Test::antworte(Antwort::Ja);
+        QVERIFY(!UntersuchungSpeichern(false));
+        const QList<Meldung::Eintrag> p = Meldung::Test::protokoll();
+        QCOMPARE(p.size(), 2);
+        QCOMPARE(p.last().titel, Texte::sSpeichern);
+        QCOMPARE(p.last().symbol, Meldung::Symbol::Kritisch);
+        QVERIFY(p.last().text.startsWith(QString::fromUtf8("Speichern ist nicht möglich.")));
+        QCOMPARE(Testumgebung::gespeicherteZeile(datei(), "012MKW2009"), vorher);
+        {
+            QSqlDatabase zweite = QSqlDatabase::addDatabase("QSQLITE", "zweite");
+            zweite.setDatabaseName(datei());
+            zweite.setConnectOptions("QSQLITE_BUSY_TIMEOUT=0");
+            QVERIFY(zweite.open());
+            QSqlQuery q(zweite);
+            QVERIFY(q.exec("BEGIN IMMEDIATE"));
+            QVERIFY(q.exec("ROLLBACK"));
+            zweite.close();
+        }
+        QSqlDatabase::removeDatabase("zweite");
+        QVERIFY(Testumgebung::sqlAusfuehren(datei(), {"DROP TRIGGER stop_insert"}));
+        Meldung::Test::antworte(Antwort::Ja);
+        QVERIFY(UntersuchungSpeichern(false));
+        QCOMPARE(Testumgebung::gespeicherteNummern(datei()), QStringList{"012MKW2009"});
+        QCOMPARE(Testumgebung::gespeicherteZeile(datei(), "012MKW2009").value("VOLK").toString(), QStringLiteral("Volk 8"));
+    }
+
+    void speichernScheitert_data()
+    {
+        QTest::addColumn<QString>("fall");
+        QTest::newRow("read only") << "nurLesen";
+        QTest::newRow("file deleted") << "geloescht";
+        QTest::newRow("file replaced") << "ersetzt";
+    }
+
+    void speichernScheitert()
+    {
+        QFETCH(QString, fall);
+        HG& hg = start({volleZeile("012MKW2009")});
+        laden(0);
+        if (fall == "nurLesen") {
+            QVERIFY(QSqlQuery(ErgebnisVerbindung()).exec("PRAGMA query_only = ON"));
+        } else if (fall == "geloescht") {
+            QVERIFY(QFile::remove(datei()));
+        } else {
+            QVERIFY(QFile::remove(datei()));
+            Testumgebung::schreibeDatei(datei(), "kein Ergebnisfile");
+        }
+        const QByteArray summe = Testumgebung::pruefsumme(datei());
+        hg.txt_Volk->setText("Volk 8");
+        Meldung::Test::antworte(Antwort::Ja);
+        QVERIFY(!UntersuchungSpeichern(false));
+        QCOMPARE(Meldung::Test::protokoll().last().text,
+                 Texte::sMsgSpeichernNichtMoeglich + QStringLiteral("\r\n") + Datenbank);
+        if (fall == "geloescht")
+            QVERIFY(!QFile::exists(datei()));
+        if (fall == "ersetzt")
+            QCOMPARE(Testumgebung::pruefsumme(datei()), summe);
+        QCOMPARE(hg.txt_Volk->text(), QStringLiteral("Volk 8"));
+        QVERIFY(Geaendert);
+    }
+
+    void gescheitertBleibtOffen()
+    {
+        HG& hg = start({volleZeile("012MKW2009")});
+        QVERIFY(Testumgebung::sqlAusfuehren(datei(), {trigger()}));
+        laden(0);
+        hg.txt_Volk->setText("Volk 8");
+        auto ja = [] { antworten({Antwort::Ja}); };
+        ja();
+        QVERIFY(!HG_Form_Unload());
+        QCOMPARE(hg.txt_UNr->text(), QStringLiteral("012MKW2009"));
+        ja();
+        QVERIFY(!NeueUntersuchung(true));
+        QCOMPARE(hg.txt_Volk->text(), QStringLiteral("Volk 8"));
+        QCOMPARE(hg.Liste(0)->count(), 4);
+        QCOMPARE(Untersuchung::GeladeneNr(), QStringLiteral("012MKW2009"));
+        ja();
+        AnsichtEinstellen(QString::fromUtf8("Öffnen"));
+        QVERIFY(!DB::Geladen() || DB::Form().isHidden());
+    }
+
+    void gleicheNummer_data()
+    {
+        QTest::addColumn<QString>("vorher");   // loaded number, "" for a new examination
+        QTest::addColumn<QString>("nummer");
+        QTest::addColumn<bool>("frage");
+        QTest::newRow("001 loaded, saved as 001") << "001" << "001" << false;
+        QTest::newRow("001 loaded, saved as 002") << "001" << "002" << true;
+        QTest::newRow("new, 002") << "" << "002" << true;
+        QTest::newRow("new, 003") << "" << "003" << false;
+        QTest::newRow("same key, other case") << "012MKW2009" << "012mkw2009" << false;
+    }
+
+    void gleicheNummer()
+    {
+        QFETCH(QString, vorher);
+        QFETCH(QString, nummer);
+        QFETCH(bool, frage);
+        HG& hg = start({volleZeile("001"), volleZeile("002"), volleZeile("012MKW2009")});
+        if (vorher.isEmpty()) {
+            QVERIFY(NeueUntersuchung(false));
+        } else {
+            DB& db = DB::Form();
+            for (int i = 0; i < db.Data1->rowCount(); ++i)
+                if (db.Data1->wert(i, 0) == vorher)
+                    db.zeileWaehlen(i);
+            QTest::keyClick(db.Grid, Qt::Key_Return);
+        }
+        hg.txt_UNr->setText(nummer);
+        hg.cbo_Name->setEditText("Maier");
+        hg.txt_KNr->setText("7");
+        hg.txt_Jahr->setText("2009");
+        const QByteArray summe = Testumgebung::pruefsumme(datei());
+        antworten({Antwort::Ja, Antwort::Nein});
+        const bool ergebnis = UntersuchungSpeichern(false);
+        const QString text = QStringLiteral("' ") + nummer + Texte::sMsgAndereUntersuchungErsetzen;
+        QCOMPARE(titelDerMeldungen().contains(text), frage);
+        QCOMPARE(ergebnis, !frage);
+        if (frage) {
+            QCOMPARE(Testumgebung::pruefsumme(datei()), summe);
+            antworten({Antwort::Ja, Antwort::Ja});
+            QVERIFY(UntersuchungSpeichern(false));
+        }
+        QCOMPARE(Testumgebung::gespeicherteZeile(datei(), nummer).value("Z_NAME").toString(), QStringLiteral("Maier"));
+        antworten({Antwort::Ja});
+        QVERIFY(UntersuchungSpeichern(false));  // saved again: no question about another examination
+        QVERIFY(!titelDerMeldungen().contains(text));
+        QCOMPARE(Testumgebung::gespeicherteNummern(datei()).size(), vorher.isEmpty() && !frage ? 4 : 3);
+    }
+
+    void andereDateiLoeschtGeladeneNr()
+    {
+        HG& hg = start({volleZeile("001")});
+        laden(0);
+        const QString andere = Pfade::wabenhofOrdner() + QStringLiteral("/Andere.wdb");
+        QVERIFY(Testumgebung::ergebnisdatei(andere, {volleZeile("001")}));
+        Datenbank = andere;
+        hg.txt_Volk->setText("x");
+        Meldung::Test::antworte(Antwort::Ja);
+        Meldung::Test::antworte(Antwort::Nein);
+        QVERIFY(!UntersuchungSpeichern(false));
+        QVERIFY(titelDerMeldungen().contains(QStringLiteral("' 001") + Texte::sMsgAndereUntersuchungErsetzen));
+    }
+
+    void fragenDesSpeicherns()
+    {
+        HG& hg = start({});
+        const QByteArray summe = Testumgebung::pruefsumme(datei());
+        QVERIFY(UntersuchungSpeichern(false));  // unchanged, file not new: nothing
+        QVERIFY(Meldung::Test::protokoll().isEmpty());
+        QCOMPARE(Testumgebung::pruefsumme(datei()), summe);
+        NeueDatenbank = true;
+        Meldung::Test::antworte(Antwort::Ja);
+        QVERIFY(!UntersuchungSpeichern(true));  // no number, even without questions
+        QCOMPARE(Meldung::Test::protokoll().first().text,
+                 Texte::sMsgDieUntersuchungKannNicht + QStringLiteral("\r\n") + Texte::sMsgWollenNummerEintragen);
+        hg.txt_UNr->setText("001");
+        antworten({Antwort::Nein, Antwort::Ja});
+        QVERIFY(UntersuchungSpeichern(false));
+        QCOMPARE(Meldung::Test::protokoll().size(), 2);
+        QCOMPARE(Meldung::Test::protokoll().last().text,
+                 QStringLiteral("' 001") + Texte::sMsgGeaendertWollenAenderungSpeichern);
+        const QVariantMap z = Testumgebung::gespeicherteZeile(datei(), "001");
+        QCOMPARE(z.value("Z_NAME").toString(), QStringLiteral("?"));
+        for (const char* feld : {"Grafik1", "Grafik2", "Grafik3", "Grafik4", "VOLK", "CI", "HI_DV"})
+            QCOMPARE(z.value(feld).toString(), QStringLiteral(" "));
+        QCOMPARE(hg.txt_Volk->text(), QStringLiteral(" "));
+    }
+
+    void zusammenstellung_data()
+    {
+        QTest::addColumn<QStringList>("kopf");
+        QTest::addColumn<int>("sprache");
+        QTest::addColumn<QString>("zbnr");
+        QTest::addColumn<QString>("ad");
+        QTest::newRow("all four") << QStringList{"12", "345", "67", "2009"} << 0 << "12-345-67-2009" << "Drohnen";
+        QTest::newRow("queen and year") << QStringList{"", "", "67", "2009"} << 1 << "67-2009" << "Drones";
+        QTest::newRow("no queen") << QStringList{"12", "345", "", "2009"} << 2 << " " << QString::fromUtf8("Mâles");
+    }
+
+    void zusammenstellung()
+    {
+        QFETCH(QStringList, kopf);
+        QFETCH(int, sprache);
+        QFETCH(QString, zbnr);
+        QFETCH(QString, ad);
+        HG& hg = start({});
+        Texte::SprachtabelleFuellen(sprache);
+        Steuer::waehle(hg.cbo_A_D, 1);
+        Steuer::waehle(hg.opt_Merkmale(0));
+        MerkmaleAuswerten();
+        hg.txt_UNr->setText("1000MKW2009");
+        hg.txt_LV->setText(kopf[0]);
+        hg.txt_ZNr->setText(kopf[1]);
+        hg.txt_KNr->setText(kopf[2]);
+        hg.txt_Jahr->setText(kopf[3]);
+        hg.cbo_Name->setEditText(kName40);
+        Geaendert = true;
+        if (kopf[2].isEmpty())
+            antworten({Antwort::Nein, Antwort::Ja});
+        else
+            antworten({Antwort::Ja});
+        QVERIFY(UntersuchungSpeichern(false));
+        const QVariantMap z = Testumgebung::gespeicherteZeile(datei(), "1000MKW2009");
+        QCOMPARE(z.value("ZB_NR").toString(), zbnr);
+        QCOMPARE(z.value("A_D").toString(), ad);
+        QCOMPARE(z.value("Z_NAME").toString(), kName40);
+        QVERIFY(QRegularExpression("^\\d{4}-\\d\\d-\\d\\d \\d\\d:\\d\\d:\\d\\d$").match(z.value("DATUM").toString()).hasMatch());
+        QCOMPARE(z.value("MERKMAL").toString(), QStringLiteral("L"));  // an empty bee list
+    }
+
+    void platzhalterNummern()
+    {
+        const QStringList nummern = {"01*", "011", "0%1", "0_1", "0[1"};
+        QList<QVariantMap> zeilen;
+        for (const QString& n : nummern)
+            zeilen << volleZeile(n);
+        HG& hg = start(zeilen);
+        hg.txt_UNr->setText("01*");
+        hg.cbo_Name->setEditText("Maier");
+        hg.txt_KNr->setText("7");
+        hg.txt_Jahr->setText("2009");
+        Untersuchung::GeladeneNrSetzen("01*");
+        Geaendert = true;
+        Meldung::Test::antworte(Antwort::Ja);
+        QVERIFY(UntersuchungSpeichern(false));
+        for (const QString& n : nummern)
+            QCOMPARE(Testumgebung::gespeicherteZeile(datei(), n).value("Z_NAME").toString(),
+                     n == "01*" ? QStringLiteral("Maier") : QString::fromUtf8("Müller-Lüdenscheidt"));
+    }
+
+    // ---- new examination and its number ---------------------------------------------------------
+
+    void nummer_data()
+    {
+        const int y = QDate::currentDate().year();
+        const QString Y = QString::number(y), V = QString::number(y - 1);
+        const QString dY = Y + "-06-15 10:00:00", dV = V + "-06-15 10:00:00";
+        QTest::addColumn<Zeilen>("zeilen");
+        QTest::addColumn<QString>("kurz");
+        QTest::addColumn<QString>("erwartet");
+        Zeilen elf;
+        for (int i = 1; i <= 11; ++i)
+            elf << qMakePair(QStringLiteral("%1MKW").arg(i, 3, 10, QLatin1Char('0')) + Y, dY);
+        QTest::newRow("none") << Zeilen{} << "MKW" << "001MKW" + Y;
+        QTest::newRow("eleven") << elf << "MKW" << "012MKW" + Y;
+        QTest::newRow("an older number saved this year") << (elf + Zeilen{{"045PQR" + V, dY}}) << "MKW"
+                                                         << "046MKW" + Y;
+        QTest::newRow("saved last year") << Zeilen{{"050MKW" + Y, dV}} << "MKW" << "001MKW" + Y;
+        QTest::newRow("no date") << Zeilen{{"099MKW" + Y, ""}} << "MKW" << "001MKW" + Y;
+        QTest::newRow("past 999") << Zeilen{{"999MKW" + Y, dY}} << "MKW" << "1000MKW" + Y;
+        QTest::newRow("no abbreviation") << Zeilen{{"012" + Y, dY}} << "" << "013" + Y;
+        QTest::newRow("E") << Zeilen{{"012E" + Y, dY}} << "E" << "013E" + Y;
+        QTest::newRow("1A") << Zeilen{{"0121A" + Y, dY}} << "1A" << "0131A" + Y;
+        QTest::newRow("last year's number") << Zeilen{{"012" + V, dY}} << "" << "013" + Y;
+        QTest::newRow("1A last year") << Zeilen{{"0121A" + V, dY}} << "1A" << "0131A" + Y;
+    }
+
+    void nummer()
+    {
+        QFETCH(Zeilen, zeilen);
+        QFETCH(QString, kurz);
+        QFETCH(QString, erwartet);
+        QVERIFY(Testumgebung::ergebnisdatei(datei(), zeilen));
+        Testumgebung::registrieren(datei());
+        HG& hg = start({});
+        Optionen::Form().txt_Kurzzeichen->setText(kurz);
+        Optionen::Form().chk_Nummer->setCheckState(Qt::Checked);
+        DB::Form();
+        QVERIFY(NeueUntersuchung(false));
+        QCOMPARE(hg.txt_UNr->text(), erwartet);
+    }
+
+    void nummerAus_data()
+    {
+        QTest::addColumn<int>("zustand");
+        QTest::newRow("off") << int(Qt::Unchecked);
+        QTest::newRow("greyed") << int(Qt::PartiallyChecked);
+    }
+
+    void nummerAus()
+    {
+        QFETCH(int, zustand);
+        HG& hg = start({});
+        Optionen::Form().chk_Nummer->setTristate(true);
+        Optionen::Form().chk_Nummer->setCheckState(Qt::CheckState(zustand));
+        QVERIFY(NeueUntersuchung(false));
+        QCOMPARE(hg.txt_UNr->text(), QString());
+    }
+
+    void nummerOhneDatei()
+    {
+        HG& hg = start({});
+        Testumgebung::registrieren(datei() + ".fehlt");
+        Optionen::Form().txt_Kurzzeichen->setText("MKW");
+        Optionen::Form().chk_Nummer->setCheckState(Qt::Checked);
+        ErgebnisdateiSchliessen();
+        Datenbank = datei() + ".fehlt";
+        QVERIFY(NeueUntersuchung(false));
+        QCOMPARE(hg.txt_UNr->text(), "001MKW" + QString::number(QDate::currentDate().year()));
+    }
+
+    void zustandNachNeu()
+    {
+        HG& hg = start({volleZeile("012MKW2009")});
+        Optionen::Form().txt_Bearbeiter(0)->setText("Ich");
+        Optionen::Form().chk_Nummer->setCheckState(Qt::Unchecked);
+        laden(0);
+        BildDatei = "/x.bmp";
+        FluegelX[1] = 10;
+        const int kaste = hg.cbo_A_D->currentIndex();
+        const int rasse = hg.cbo_Rasse->currentIndex();
+        QVERIFY(NeueUntersuchung(false));
+        for (QLineEdit* e : {hg.txt_UNr, hg.txt_LV, hg.txt_ZNr, hg.txt_KNr, hg.txt_Jahr, hg.txt_Volk, hg.txt_Ergebnis,
+                             hg.txt_ErgebnisPanzer, hg.txt_ErgebnisHaar, hg.txt_ErgebnisFilz})
+            QCOMPARE(e->text(), QString());
+        for (int i = 0; i <= 2; ++i)
+            QCOMPARE(hg.Liste(i)->count(), 0);
+        QCOMPARE(AnzahlBienen, 0);
+        QCOMPARE(hg.cbo_A_D->currentIndex(), kaste);
+        QCOMPARE(hg.cbo_Rasse->currentIndex(), rasse);
+        QCOMPARE(FluegelX[1], -1000.0f);
+        QCOMPARE(BildDatei, QString());
+        QVERIFY(!Geaendert);
+        QCOMPARE(hg.cbo_Name->count(), 2);  // the stored breeder and the own name
+        QVERIFY(!DB::Geladen());
+        QCOMPARE(Untersuchung::GeladeneNr(), QString());
+    }
+
+    void neuAbgebrochen()
+    {
+        HG& hg = start({volleZeile("012MKW2009")});
+        laden(0);
+        hg.txt_Volk->setText("geändert");
+        Meldung::Test::antworte(Antwort::Abbrechen);
+        QVERIFY(!NeueUntersuchung(true));
+        QCOMPARE(hg.txt_UNr->text(), QStringLiteral("012MKW2009"));
+        QCOMPARE(hg.Liste(0)->count(), 4);
+    }
+
+    void neuBeiImport()
+    {
+        HG& hg = start({});
+        Optionen::Form().chk_Nummer->setCheckState(Qt::Checked);
+        hg.txt_LV->setText("12");
+        MerkmaleNurErgebnis = true;
+        Geaendert = false;
+        QVERIFY(NeueUntersuchung(false));
+        QCOMPARE(hg.txt_UNr->text(), QString());
+        QVERIFY(Geaendert);
+    }
+
+    // ---- name lists -----------------------------------------------------------------------------
+
+    void namenslisten_data()
+    {
+        QTest::addColumn<QStringList>("namen");   // newest last
+        QTest::addColumn<QString>("eigener");
+        QTest::addColumn<QStringList>("liste");
+        QTest::newRow("Maier, ?, Maier") << QStringList{"Maier", "?", "Maier"} << "Ich" << QStringList{"Maier", "Ich"};
+        QTest::newRow("seven") << QStringList{"A", "B", "C", "D", "E", "F", "G", "H"} << "Ich"
+                               << QStringList{"H", "G", "F", "E", "D", "C", "B", "Ich"};
+        QTest::newRow("own listed") << QStringList{"Ich", "X"} << "Ich" << QStringList{"X", "Ich"};
+        QTest::newRow("no own") << QStringList{"X"} << "" << QStringList{"X"};
+        QTest::newRow("case") << QStringList{"Maier", "maier"} << "" << QStringList{"maier", "Maier"};
+        QTest::newRow("NULL, empty, blank") << QStringList{"<NULL>", "", " "} << "" << QStringList{" "};
+        QTest::newRow("empty table") << QStringList{} << "Ich" << QStringList{"Ich"};
+    }
+
+    void namenslisten()
+    {
+        QFETCH(QStringList, namen);
+        QFETCH(QString, eigener);
+        QFETCH(QStringList, liste);
+        QList<QVariantMap> zeilen;
+        for (int i = 0; i < namen.size(); ++i)
+            zeilen << zeile(QString::number(i), {{"Z_NAME", namen[i] == "<NULL>" ? QVariant() : QVariant(namen[i])},
+                                                  {"DATUM", QStringLiteral("2009-01-%1 00:00:00").arg(i + 1, 2, 10, QChar('0'))}});
+        HG& hg = start(zeilen);
+        Optionen::Form().txt_Bearbeiter(0)->setText(eigener);
+        hg.cbo_Name->setEditText("Huber");
+        Geaendert = false;
+        Naht::aufzeichnen(true);
+        DB::Form();
+        NamenslistenFuellen();
+        QStringList gelesen;
+        for (int i = 0; i < hg.cbo_Name->count(); ++i)
+            gelesen << hg.cbo_Name->itemText(i);
+        QCOMPARE(gelesen, liste);
+        QCOMPARE(hg.cbo_Name->currentText(), QStringLiteral("Huber"));
+        QVERIFY(!Geaendert);
+        QVERIFY(!Naht::protokoll().contains("cbo_Name_Click"));
+        QVERIFY(!DB::Geladen());
+        if (namen.isEmpty())
+            QCOMPARE(hg.cbo_Begattung->count(), 0);
+    }
+
+    void namenslisten101Zeilen()
+    {
+        QList<QVariantMap> zeilen;
+        zeilen << zeile("000", {{"B_NAME", "Alt"}, {"DATUM", "2008-01-01 00:00:00"}});
+        for (int i = 1; i <= 101; ++i)
+            zeilen << zeile(QString::number(i), {{"B_NAME", QStringLiteral("B%1").arg(i % 5)},
+                                                  {"DATUM", QStringLiteral("2009-01-01 00:00:00")}});
+        HG& hg = start(zeilen);
+        Optionen::Form().txt_Bearbeiter(0)->setText("");
+        DB::Form();
+        NamenslistenFuellen();
+        QCOMPARE(hg.cbo_Besitzer->count(), 5);
+        QCOMPARE(hg.cbo_Besitzer->findText("Alt"), -1);
+    }
+
+    void namenslistenGefiltert()
+    {
+        HG& hg = start({zeile("1", {{"Z_NAME", "W"}, {"A_D", "Arbeiter"}, {"DATUM", "2009-01-02 00:00:00"}}),
+                        zeile("2", {{"Z_NAME", "D"}, {"A_D", "Drohnen"}, {"DATUM", "2009-01-01 00:00:00"}})});
+        Optionen::Form().txt_Bearbeiter(0)->setText("");
+        DB& db = DB::Form();
+        db.RecordSource = {"SELECT * FROM Ergebnisse WHERE A_D = ? ORDER BY DATUM", {"Drohnen"}};
+        db.Auf_Tabellenende();
+        NamenslistenFuellen();
+        QCOMPARE(hg.cbo_Name->count(), 1);
+        QCOMPARE(hg.cbo_Name->itemText(0), QStringLiteral("D"));
+    }
+};
+
+ALARIX_TEST_MAIN(TestUntersuchung)
+#include "tst_untersuchung.moc"

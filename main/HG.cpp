@@ -19,6 +19,7 @@
 #include "platform/Naht.h"
 #include "platform/Zahlen.h"
 #include "record/Protokoll.h"
+#include "record/Vorschau.h"
 #include "results/Untersuchung.h"
 #include "settings/Optionen.h"
 
@@ -678,6 +679,7 @@ void HG::verbinden()
     MerkmaleVerbinden(*this);
     ListenVerbinden(*this);
     FluegelsucheVerbinden(*this);
+    VorschauVerbinden(*this);
     connect(Timer1, &QTimer::timeout, this, [] { Timer1_Timer(); });
 }
 

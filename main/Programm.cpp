@@ -208,5 +208,5 @@ void ProgrammZuruecksetzen()
     Ablauf::Normalzeiger();
     ErgebnisdateiSchliessen();
     Uebersetzungsspeicher::Beenden();
-    Protokoll::ProtokollGezeichnet = false;
+    Protokoll::Zuruecksetzen();
 }

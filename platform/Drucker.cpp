@@ -1,17 +1,18 @@
 #include "platform/Drucker.h"
 
+#include "platform/Druckerziel.h"
+
 #include <QPrinterInfo>
 #include <optional>
 
 namespace Drucker {
 namespace {
 QString s_name;
-int s_breite = 1;
 }
 QString DeviceName() { return s_name; }
 void setzeDeviceName(const QString& name) { s_name = name; }
-int DrawWidth() { return s_breite; }
-void setzeDrawWidth(int breite) { s_breite = breite; }
+int DrawWidth() { return Printer().DrawWidth; }
+void setzeDrawWidth(int breite) { Printer().DrawWidth = breite; }
 }
 
 namespace Standarddrucker {

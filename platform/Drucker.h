@@ -7,7 +7,8 @@
 namespace Drucker {
 QString DeviceName();
 void setzeDeviceName(const QString& name);
-// Line width the charts set directly on the printer object (device pixels).
+// Line width the charts set directly on the printer object (device pixels): the DrawWidth of
+// the runtime printer object (Printer(), platform/Druckerziel.h).
 int DrawWidth();
 void setzeDrawWidth(int breite);
 }

@@ -21,8 +21,8 @@ double einheitenProZoll(int modus, bool waagerecht, double dpi)
     case 3: return dpi;                         // pixels
     case 4: return waagerecht ? 12.0 : 6.0;     // characters: 120 x 240 twips
     case 5: return 1.0;                         // inches
-    case 6: return 25.4;                        // millimetres
-    case 7: return 2.54;                        // centimetres
+    case 6: return 1440.0 / 56.7;               // millimetres: 56.7 twips each, as the record counts them
+    case 7: return 144.0 / 56.7;                // centimetres
     case 8: return 2540.0;                      // himetric
     default: return 0.0;
     }

@@ -172,8 +172,15 @@ bool IstErgebnisdatei(const QString& pfad)
     const QFileInfo datei(pfad);
     if (!datei.isFile())
         return false;
-    return mitEigenerVerbindung(sqliteAdresse(datei.absoluteFilePath(), QStringLiteral("ro")),
-                                QStringLiteral("QSQLITE_OPEN_READONLY;QSQLITE_OPEN_URI"),
+    const QString voll = datei.absoluteFilePath();
+    if (mitEigenerVerbindung(sqliteAdresse(voll, QStringLiteral("ro")),
+                             QStringLiteral("QSQLITE_OPEN_READONLY;QSQLITE_OPEN_URI"), hatErgebnisSpalten))
+        return true;
+    // A save cut off (the program killed, the power gone) leaves a journal that only a writing
+    // connection rolls back; a reading one cannot read the file until then. "rw" never creates.
+    if (!QFileInfo::exists(voll + QStringLiteral("-journal")) && !QFileInfo::exists(voll + QStringLiteral("-wal")))
+        return false;
+    return mitEigenerVerbindung(sqliteAdresse(voll, QStringLiteral("rw")), QStringLiteral("QSQLITE_OPEN_URI"),
                                 hatErgebnisSpalten);
 }
 

@@ -20,8 +20,9 @@
 bool TabelleAnlegen(const QString& Dateiname);
 
 // True when pfad is an existing regular file that SQLite opens (read-only) and whose table
-// Ergebnisse has the 18 columns of a results file in their order. Never creates or changes
-// the file.
+// Ergebnisse has the 18 columns of a results file in their order. Never creates the file and
+// never changes its rows; a journal left by a save that was cut off is rolled back, as any
+// writing open of the file would.
 bool IstErgebnisdatei(const QString& pfad);
 
 // Opens pfad on the shared connection after closing whatever was open there before. Only a

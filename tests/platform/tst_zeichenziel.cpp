@@ -81,8 +81,9 @@ void TestZeichenziel::skalaBildetPunkteAb_data()
     QTest::newRow("twips 96 dpi") << 96.0 << "twips" << 1440.0 << 720.0 << 96.0 << 48.0;
     QTest::newRow("twips 600 dpi") << 600.0 << "twips" << 1440.0 << 144.0 << 600.0 << 60.0;
     QTest::newRow("pixel") << 96.0 << "pixel" << 10.0 << 20.0 << 10.0 << 20.0;
-    QTest::newRow("mm 96 dpi") << 96.0 << "mm" << 25.4 << 50.8 << 96.0 << 192.0;
-    QTest::newRow("mm 600 dpi") << 600.0 << "mm" << 10.0 << 5.0 << 6000.0 / 25.4 << 3000.0 / 25.4;
+    // A millimetre is 56.7 twips.
+    QTest::newRow("mm 96 dpi") << 96.0 << "mm" << 1440.0 / 56.7 << 2880.0 / 56.7 << 96.0 << 192.0;
+    QTest::newRow("mm 600 dpi") << 600.0 << "mm" << 10.0 << 5.0 << 236.25 << 118.125;
     // Scale(-3, 1.3, 35, -0.3): 20 pixels per class, 300 pixels per count unit, y upwards.
     QTest::newRow("kurve oben links") << 96.0 << "kurve" << -3.0 << 1.3 << 0.0 << 0.0;
     QTest::newRow("kurve unten rechts") << 96.0 << "kurve" << 35.0 << -0.3 << 760.0 << 480.0;
@@ -127,8 +128,8 @@ void TestZeichenziel::festeModiFolgenDerGeraetegroesse_data()
     QTest::newRow("pixel") << 3 << 960.0 << 480.0;
     QTest::newRow("characters") << 4 << 120.0 << 30.0;
     QTest::newRow("inches") << 5 << 10.0 << 5.0;
-    QTest::newRow("mm") << 6 << 254.0 << 127.0;
-    QTest::newRow("cm") << 7 << 25.4 << 12.7;
+    QTest::newRow("mm") << 6 << 14400.0 / 56.7 << 7200.0 / 56.7;   // 253.968 x 126.984
+    QTest::newRow("cm") << 7 << 1440.0 / 56.7 << 720.0 / 56.7;     // 25.3968 x 12.6984
 }
 
 void TestZeichenziel::festeModiFolgenDerGeraetegroesse()
@@ -193,7 +194,7 @@ void TestZeichenziel::scaleXRechnetZwischenModiUm_data()
     QTest::newRow("inch twips to pixels 96") << 96.0 << 1440.0 << 1 << 3 << 96.0;
     QTest::newRow("inch twips to pixels 600") << 600.0 << 1440.0 << 1 << 3 << 600.0;
     QTest::newRow("pixels to twips") << 96.0 << 48.0 << 3 << 1 << 720.0;
-    QTest::newRow("mm to twips") << 96.0 << 1.0 << 6 << 1 << 1440.0 / 25.4;
+    QTest::newRow("mm to twips") << 96.0 << 1.0 << 6 << 1 << 56.7;
     // Current scale: 400 pixels span 38 units of the curve scale.
     QTest::newRow("user to pixels") << 96.0 << 19.0 << 0 << 3 << 200.0;
 }

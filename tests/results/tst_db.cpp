@@ -369,6 +369,34 @@ private slots:
         QCOMPARE(db.RecordCount(), 3);
     }
 
+    void andereTabelle()
+    {
+        DB& db = fenster(zeilenMitDatum(3));
+        const QString andere = Pfade::wabenhofOrdner() + QStringLiteral("/Andere.wdb");
+        QVERIFY(Testumgebung::ergebnisdatei(andere, zeilenMitDatum(5)));
+        Testumgebung::registrieren(datei());
+        Untersuchung::GeladeneNrSetzen("001");
+        db.Sortierung = "ORDER BY U_NR";
+        Dateidialog::Test::antworteDatei(andere);
+        db.men_Tabelle(0)->trigger();
+        QCOMPARE(Datenbank, andere);
+        QCOMPARE(Registry::GetSetting("Moravo", "0ptionen", "Tabelle", ""), andere);
+        QCOMPARE(db.RecordCount(), 5);
+        QCOMPARE(db.windowTitle(), QStringLiteral("Ergebnisse [Andere]"));
+        QCOMPARE(db.Sortierung, QStringLiteral("ORDER BY U_NR"));  // the members stay
+        QCOMPARE(Untersuchung::GeladeneNr(), QString());
+    }
+
+    void knopfgesichter()
+    {
+        DB& db = fenster(zeilenMitDatum(1));
+        HG& hg = HG::Form();
+        QTest::mousePress(db.bef_Abbrechen, Qt::LeftButton);
+        QCOMPARE(db.pic_Abbrechen->pixmap().cacheKey(), hg.pic_ButtonK->pixmap().cacheKey());
+        QTest::mouseRelease(db.bef_Abbrechen, Qt::LeftButton);
+        QVERIFY(!DB::Geladen());
+    }
+
     void lebenslauf()
     {
         DB& db = fenster(zeilenMitDatum(3));

@@ -5,10 +5,13 @@
 #include "main/Ansicht.h"
 #include "main/Betriebsart.h"
 #include "main/HG.h"
+#include "main/Kopf.h"
+#include "main/Listen.h"
 #include "main/Merkmalsauswertung.h"
 #include "main/Programm.h"
 #include "main/Variablen.h"
 #include "main/texts/Texte.h"
+#include "platform/Dateidialog.h"
 #include "platform/Meldung.h"
 #include "platform/Naht.h"
 #include "platform/Pfade.h"
@@ -66,7 +69,7 @@ QVariantMap volleZeile(const QString& unr)
 
 // The main window on the results file with these rows; the record composition is replaced so
 // that the judgement stays as the test sets it.
-HG& start(const QList<QVariantMap>& zeilen)
+HG& start(const QList<QVariantMap>& zeilen, bool echteBeurteilung = false)
 {
     if (!zeilen.isEmpty() || !QFile::exists(datei()))
         Testumgebung::ergebnisdatei(datei(), zeilen);
@@ -74,7 +77,8 @@ HG& start(const QList<QVariantMap>& zeilen)
     Texte::SpracheDeutsch();
     Datenbank = datei();
     StartFertig = true;
-    Naht::ersetze(QStringLiteral("ProtokollZeichnen"), [](const QVariantList&) { return QVariant(); });
+    if (!echteBeurteilung)
+        Naht::ersetze(QStringLiteral("ProtokollZeichnen"), [](const QVariantList&) { return QVariant(); });
     Naht::ersetze(QStringLiteral("KurvenZeichnen"), [](const QVariantList&) { return QVariant(); });
     return hg;
 }
@@ -180,10 +184,12 @@ private slots:
     {
         QFETCH(QVariantMap, gespeichert);
         QFETCH(QVariantMap, umgeschrieben);
+        // The composition after the load judges again: these samples do not match their race.
+        gespeichert.insert("ERGEBNIS", "Nein");
         QImage img(120, 80, QImage::Format_RGB32);
         img.fill(Qt::white);
         QVERIFY(img.save(Testumgebung::heim() + QStringLiteral("/Probe 12.bmp"), "BMP"));
-        HG& hg = start({gespeichert});
+        HG& hg = start({gespeichert}, true);
         Optionen::Form().cbo_dpi->setCurrentIndex(1);
         laden(0);
         QVERIFY(!DB::Geladen());
@@ -460,6 +466,24 @@ private slots:
         ja();
         AnsichtEinstellen(QString::fromUtf8("Öffnen"));
         QVERIFY(!DB::Geladen() || DB::Form().isHidden());
+        ja();
+        Steuer::waehle(hg.Liste(0), 0);
+        men_Bearbeiten_Click(2);
+        QVERIFY(!Wiederholen);
+        QCOMPARE(hg.Liste(0)->count(), 4);
+        // a picture loaded: the save after it fails with its message, the picture stays
+        const QString bild = Testumgebung::heim() + QStringLiteral("/neu.bmp");
+        QImage img(120, 80, QImage::Format_RGB32);
+        img.fill(Qt::white);
+        QVERIFY(img.save(bild, "BMP"));
+        antworten({});
+        Dateidialog::Test::antworteDatei(bild);
+        AnsichtEinstellen(QStringLiteral("Bild laden"));
+        QCOMPARE(BildDatei, bild);
+        QCOMPARE(Meldung::Test::protokoll().size(), 1);
+        QCOMPARE(Meldung::Test::protokoll().first().titel, Texte::sSpeichern);
+        QCOMPARE(Testumgebung::gespeicherteZeile(datei(), "012MKW2009").value("VOLK").toString(),
+                 QStringLiteral("Volk 7 am Waldrand"));
     }
 
     void gleicheNummer_data()
@@ -509,6 +533,26 @@ private slots:
         QVERIFY(UntersuchungSpeichern(false));  // saved again: no question about another examination
         QVERIFY(!titelDerMeldungen().contains(text));
         QCOMPARE(Testumgebung::gespeicherteNummern(datei()).size(), vorher.isEmpty() && !frage ? 4 : 3);
+    }
+
+    void fensterNachDemSpeichern()
+    {
+        HG& hg = start({volleZeile("001"), volleZeile("002")});
+        Naht::aufzeichnen(true);
+        hg.txt_UNr->setText("003");
+        hg.cbo_Name->setEditText("Maier");
+        hg.txt_KNr->setText("7");
+        hg.txt_Jahr->setText("2009");
+        antworten({Antwort::Ja});
+        QVERIFY(UntersuchungSpeichern(false));
+        QVERIFY(DB::Geladen());
+        QVERIFY(DB::Form().isHidden());
+        QCOMPARE(DB::Form().aktuelleZeile(), 0);  // refreshed with the first row current
+        QCOMPARE(DB::Form().RecordCount(), 3);
+        QVERIFY(!Naht::protokoll().contains(QStringLiteral("HG.Form_Activate")));
+        DB::Form().show();
+        cbo_Name_Click();  // the breeder lookup unloads the window, also from the screen
+        QVERIFY(!DB::Geladen());
     }
 
     void andereDateiLoeschtGeladeneNr()

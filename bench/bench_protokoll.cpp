@@ -1,0 +1,122 @@
+// The take-over of one more wing: the wing's evaluation and the composition of record page 1 on
+// the scratch picture that keeps the judgement current, which the user waits for after every
+// right click on the measuring picture.
+//
+//   bench_protokoll [--fluegel N] [--laeufe N]
+//
+// Sets up a main window in a temporary user with N - 1 wings in the lists (default 200 in all),
+// counts of body characteristics, the automatic judgement on and a letterhead picture file, then
+// takes over wing N and removes it again, many times, and prints the median, the fastest and the
+// slowest time of one take-over (evaluation plus ProtokollZeichnen) in milliseconds.
+// Run by hand; not part of the tests.
+
+#include "main/Fluegel.h"
+#include "main/HG.h"
+#include "main/Merkmalsauswertung.h"
+#include "main/Programm.h"
+#include "main/Variablen.h"
+#include "main/texts/Texte.h"
+#include "platform/Bildfeld.h"
+#include "platform/Meldung.h"
+#include "platform/Pfade.h"
+#include "platform/Steuer.h"
+#include "record/Protokoll.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QImage>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QTemporaryDir>
+
+#include <algorithm>
+#include <cstdio>
+#include <vector>
+
+namespace {
+int zahlArgument(const QStringList& a, const QString& name, int vorgabe)
+{
+    const int i = a.indexOf(name);
+    return i >= 0 && i + 1 < a.size() ? a[i + 1].toInt() : vorgabe;
+}
+
+// The measuring points of a wing, moved a little with its number so that the classes spread.
+void punkteSetzen(int nr)
+{
+    const double p[8][2] = {{100, 300}, {300, 300}, {130, 250}, {180, 250}, {0, 0}, {47, 0}, {36.78, 17.19}, {183, 330}};
+    for (int i = 1; i <= 8; ++i) {
+        Haupt::MessX[i] = float(p[i - 1][0]);
+        Haupt::MessY[i] = float(p[i - 1][1]);
+    }
+    Haupt::MessX[6] = float(40 + (nr % 15));
+    Haupt::MesspunktNr = 8;
+}
+
+void einstellungen(const QString& ordner)
+{
+    const QString bild = ordner + QStringLiteral("/briefkopf.png");
+    QImage logo(240, 120, QImage::Format_RGB32);
+    logo.fill(Qt::darkBlue);
+    logo.save(bild);
+    QDir().mkpath(QFileInfo(Pfade::einstellungsDatei()).absolutePath());
+    QFile f(Pfade::einstellungsDatei());
+    f.open(QIODevice::WriteOnly);
+    f.write("[Start]\nNeu=False\n[Protokoll]\nBeurteilung=1\n[Briefkopf]\nIkone=2\nDatei=" + bild.toUtf8() + "\n");
+}
+}
+
+int main(int argc, char** argv)
+{
+    QTemporaryDir benutzer;
+    for (const char* v : {"HOME", "XDG_CONFIG_HOME", "XDG_RUNTIME_DIR"})
+        qputenv(v, (benutzer.path() + QLatin1Char('/') + QString::fromLatin1(v)).toUtf8());
+    QDir().mkpath(benutzer.path() + QStringLiteral("/XDG_RUNTIME_DIR"));
+    QFile::setPermissions(benutzer.path() + QStringLiteral("/XDG_RUNTIME_DIR"), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    LaufzeitEinrichten();
+    Meldung::Test::ein();
+    const QStringList a = app.arguments();
+    const int fluegel = std::clamp(zahlArgument(a, QStringLiteral("--fluegel"), 200), 1, Haupt::MaxFluegel);
+    const int laeufe = std::max(1, zahlArgument(a, QStringLiteral("--laeufe"), 200));
+
+    einstellungen(benutzer.path());
+    Haupt::IniDatei = Pfade::einstellungsDatei();
+    Texte::SprachtabelleFuellen(0);
+    HG& hg = HG::Form();
+    Steuer::waehle(hg.cbo_Rasse, 0);
+    for (int nr = 1; nr < fluegel; ++nr) {
+        punkteSetzen(nr);
+        FluegelAuswerten(nr - 1);
+        Haupt::FluegelNr = nr;
+    }
+    for (int i = 1; i <= 4; ++i)
+        hg.txt_Panzer(i)->setText(QString::number(5 * i));
+    for (int i = 1; i <= 3; ++i) {
+        hg.txt_Haarlänge(i)->setText(QString::number(4 * i));
+        hg.txt_Filz(i)->setText(QString::number(3 * i));
+    }
+    MerkmaleAuswerten();
+
+    std::printf("wings in the lists before a take-over: %d, letterhead picture %dx%d\n", int(hg.Liste(0)->count()),
+                hg.pic_andere->picture().width(), hg.pic_andere->picture().height());
+    std::vector<double> ms;
+    QElapsedTimer uhr;
+    for (int l = 0; l < laeufe; ++l) {
+        punkteSetzen(fluegel);
+        uhr.start();
+        FluegelAuswerten(fluegel - 1);
+        ProtokollZeichnen();
+        ms.push_back(uhr.nsecsElapsed() / 1e6);
+        delete hg.Liste(0)->takeItem(hg.Liste(0)->count() - 1);
+        delete hg.Liste(1)->takeItem(hg.Liste(1)->count() - 1);
+    }
+    std::sort(ms.begin(), ms.end());
+    std::printf("wings %d, runs %d, messages %d, judgement \"%s\"\n", fluegel, laeufe, int(Meldung::Test::protokoll().size()),
+                qPrintable(hg.txt_Ergebnis->text()));
+    std::printf("take-over ms: median %.2f, fastest %.2f, slowest %.2f\n", ms[ms.size() / 2], ms.front(), ms.back());
+    return 0;
+}

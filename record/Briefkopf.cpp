@@ -1,0 +1,178 @@
+#include "record/Briefkopf.h"
+
+#include "charts/Kurven.h"
+#include "languages/Protokolltexte.h"
+#include "main/HG.h"
+#include "main/texts/Texte.h"
+#include "platform/Ablauf.h"
+#include "platform/Bildfeld.h"
+#include "platform/Meldung.h"
+#include "platform/Naht.h"
+#include "platform/Zahlen.h"
+#include "record/Protokoll.h"
+#include "record/Seiten.h"
+#include "settings/Einstellungen.h"
+#include "settings/Optionen.h"
+
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QLocale>
+#include <QRadioButton>
+
+namespace Briefkopf {
+
+QStringList adresszeilen(bool dreiZeilen, const QString& name, const QString& strasse, const QString& ort)
+{
+    if (dreiZeilen)
+        return {name, strasse, ort};
+    QString zeile = name;
+    if (!strasse.isEmpty())
+        zeile += QStringLiteral(",  ") + strasse;
+    if (!ort.isEmpty())
+        zeile += QStringLiteral(",  ") + ort;
+    return {zeile};
+}
+
+QString datumText(int knopf, const QDateTime& aenderung, const QDate& heute)
+{
+    const QLocale l;
+    switch (knopf) {
+    case 0: return aenderung.isValid() ? l.toString(aenderung.date(), QLocale::LongFormat) : QString();
+    case 1: return aenderung.isValid() ? l.toString(aenderung.date(), QLocale::ShortFormat) : QString();
+    case 2: return l.toString(heute, QLocale::LongFormat);
+    case 3: return l.toString(heute, QLocale::ShortFormat);
+    default: return QString();
+    }
+}
+
+QString punktlinie()
+{
+    QString d = QStringLiteral("     .");
+    for (int i = 1; i < 27; ++i)
+        d += QStringLiteral(" .");
+    return d;
+}
+
+double bildMm(int pixel, double dpi, float massstab)
+{
+    if (dpi <= 0)
+        return 0;
+    return pixel * 1440.0 / dpi / Protokoll::TwipsJeMm * massstab;
+}
+}  // namespace Briefkopf
+
+namespace {
+bool gewaehlt(const Feld<QRadioButton>& knoepfe, int i)
+{
+    return knoepfe(i) && knoepfe(i)->isChecked();
+}
+
+QString textVon(const Feld<QLineEdit>& felder, int i)
+{
+    return felder(i) ? felder(i)->text() : QString();
+}
+
+// The user's picture, loaded anew; a file that does not load gives the message and no picture.
+QImage eigenesBild(const QString& pfad)
+{
+    if (pfad.isEmpty())
+        return QImage();
+    const QImage bild = Bildfeld::LoadPicture(pfad);
+    if (bild.isNull()) {
+        Ablauf::Normalzeiger();
+        const QString cr = QStringLiteral("\r");
+        Meldung::zeige(pfad + cr + Texte::sMsgDateiNichtGefunden + cr + Texte::sMsgUeberpruefenPfadDateinamenangabe,
+                       Meldung::Symbol::Ausruf, Meldung::Knoepfe::OK, Texte::sGrafikFuerBriefkopf);
+    }
+    return bild;
+}
+
+void logoDrucken(Zeichenziel& Ziel, const Optionen& o)
+{
+    const float f = Diagramme::Massstab;
+    if (gewaehlt(o.opt_Verband, 0)) {
+        if (HG* hg = HG::Zeiger())
+            Ziel.PaintPicture(hg->pic_KVO->picture(), 20 * f, 10 * f, 21 * f, 24.1f * f);
+        return;
+    }
+    if (gewaehlt(o.opt_Verband, 1)) {
+        if (HG* hg = HG::Zeiger())
+            Ziel.PaintPicture(hg->pic_ZEL->picture(), 20 * f, 10 * f, 35 * f, 18 * f);
+        return;
+    }
+    const QString pfad = textVon(o.txt_Arbeit, 2);
+    const double x = Zahlen::val(textVon(o.txt_LinksOben, 0)) * f;
+    const double y = Zahlen::val(textVon(o.txt_LinksOben, 1)) * f;
+    const QImage bild = eigenesBild(pfad);
+    // The message box ran an event loop: the main window is looked up again.
+    HG* hg = HG::Zeiger();
+    if (!hg)
+        return;
+    hg->pic_andere->setPicture(bild);
+    if (bild.isNull())
+        return;
+    const double dpiX = hg->logicalDpiX(), dpiY = hg->logicalDpiY();
+    Ziel.PaintPicture(bild, x, y, Briefkopf::bildMm(bild.width(), dpiX, f), Briefkopf::bildMm(bild.height(), dpiY, f));
+}
+
+void adresseDrucken(Zeichenziel& Ziel, const Optionen& o)
+{
+    using namespace Einstellungen;
+    const float f = Diagramme::Massstab;
+    Ziel.FontName = SchriftName[0];
+    const float groesse = float(SchriftGroesse[0]) * f;
+    if (groesse > 0)
+        Ziel.FontSize = groesse;
+    Ziel.FontBold = SchriftFett[0] != 0;
+    Ziel.FontItalic = SchriftKursiv[0] != 0;
+    Ziel.ForeColor = 0;
+    const double x = Zahlen::val(textVon(o.txt_LinksOben, 2)) * f;
+    Ziel.CurrentY = Zahlen::val(textVon(o.txt_LinksOben, 3)) * f;
+    const bool drei = o.chk_Zeilen && o.chk_Zeilen->checkState() == Qt::Checked;
+    for (const QString& zeile : Briefkopf::adresszeilen(drei, textVon(o.txt_Bearbeiter, 0), textVon(o.txt_Bearbeiter, 1),
+                                                        textVon(o.txt_Bearbeiter, 2)))
+        Protokoll::druckeBei(Ziel, x, zeile);
+}
+
+void titelDrucken(Zeichenziel& Ziel)
+{
+    using namespace Protokoll;
+    const float f = Diagramme::Massstab;
+    Protokollschrift(Ziel, 16);
+    Ziel.FontBold = true;
+    HG* hg = HG::Zeiger();
+    const QString titel = Protokolltexte::pMerkmalsuntersuchungNr + QLatin1Char(' ') + (hg ? hg->txt_UNr->text() : QString());
+    Ziel.CurrentY = 40 * f;
+    druckeBei(Ziel, RandLinks + (RandRechts - RandLinks) / 2 - Ziel.TextWidth(titel) / 2, titel);
+    YNachTitel = float(40 * f + Ziel.TextHeight(titel));
+}
+}  // namespace
+
+void BriefkopfDrucken(Zeichenziel& Ziel)
+{
+    if (Naht::ersetzt("BriefkopfDrucken"))
+        return;
+    const Optionen& o = Optionen::Form();
+    logoDrucken(Ziel, o);
+    const Optionen& o2 = Optionen::Form();
+    adresseDrucken(Ziel, o2);
+    titelDrucken(Ziel);
+}
+
+void DatumUnterschrift(Zeichenziel& Ziel)
+{
+    if (Naht::ersetzt("DatumUnterschrift"))
+        return;
+    using namespace Protokoll;
+    const Optionen& o = Optionen::Form();
+    int knopf = -1;
+    for (int i = 3; i >= 0; --i)
+        if (gewaehlt(o.opt_Datum, i))
+            knopf = i;
+    const QString d = Briefkopf::punktlinie();
+    const QString zeile = Briefkopf::datumText(knopf, DatumAenderung, QDate::currentDate()) + d;
+    const double mitte = Ziel.TextWidth(zeile) - Ziel.TextWidth(d) / 2;
+    Ziel.CurrentY = RandUnten - 2 * Ziel.TextHeight(zeile);
+    druckeBei(Ziel, SpalteRechts, zeile);
+    druckeBei(Ziel, SpalteRechts + mitte - Ziel.TextWidth(Protokolltexte::pUnterschrift) / 2, Protokolltexte::pUnterschrift);
+}

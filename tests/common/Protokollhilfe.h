@@ -1,0 +1,20 @@
+#pragma once
+#include <QList>
+#include <QPair>
+#include <QStringList>
+
+class HG;
+class Aufnahmeziel;
+
+// Fixtures of the record tests.
+namespace Protokollhilfe {
+// CIZeile lines in the current language's words for (class, number of wings) pairs, numbered
+// from 001.
+QStringList fluegel(const QList<QPair<int, int>>& verteilung);
+// The main window's wing lists set to these wings (Liste(1) the numbers alone).
+void fluegelSetzen(HG& hg, const QList<QPair<int, int>>& verteilung);
+// The 10-wing set with a secondary peak in 16-17: classes 15:3, 16:1, 17:4, 18:2.
+QList<QPair<int, int>> peakSet();
+// A recorder as an A4 page at 600 dpi in millimetres, with the printer frame set.
+Aufnahmeziel a4Seite();
+}

@@ -1,0 +1,253 @@
+// The judgement composition on the real main window: ProtokollZeichnen after each kind of change,
+// the judgement box and its changed flag, the flags of the judgement and the zero frame.
+#include "tests/common/Protokollhilfe.h"
+#include "tests/common/Testumgebung.h"
+#include "tests/common/Textzeilen.h"
+
+#include "charts/Kurven.h"
+#include "languages/Protokolltexte.h"
+#include "main/HG.h"
+#include "main/Listen.h"
+#include "main/Variablen.h"
+#include "main/texts/Texte.h"
+#include "platform/Aufnahmeziel.h"
+#include "platform/Bildfeld.h"
+#include "platform/Meldung.h"
+#include "platform/Naht.h"
+#include "platform/Steuer.h"
+#include "record/Protokoll.h"
+#include "record/Seiten.h"
+#include "settings/Optionen.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QRadioButton>
+
+#include <cmath>
+
+namespace {
+const QString ja = QStringLiteral("Entspricht den Merkmalen der Rasse Carnica.");
+const QString nein = QStringLiteral("Entspricht nicht den Merkmalen der Rasse Carnica.");
+
+// Carnica with the secondary-peak range 16-17, Mellifera with 18-20; body maxima 100%.
+QByteArray einstellungen()
+{
+    QByteArray ini = "[Start]\nNeu=False\n[Protokoll]\nBeurteilung=1\n[Merkmale Arbeiterinnen]\n";
+    for (const char* r : {"C", "M"}) {
+        const QByteArray p(r);
+        ini += p + "-Klasse 1=15-17\n" + p + "-max 1=90%\n" + p + "-Klasse 0=18-20\n" + p + "-max 0=30%\n";
+        ini += p + "-Klasse 2=" + (p == "C" ? "16-17" : "18-20") + "\n";
+        for (const char* k : {"Panzer O", "Panzer E", "Panzer 1R", "Panzer 2R", "Haarlänge k", "Haarlänge m", "Haarlänge l",
+                              "Filzbinden F_", "Filzbinden ff", "Filzbinden f"})
+            ini += p + "-" + k + "=100%\n";
+    }
+    return ini;
+}
+
+bool endlich(const Aufnahmeziel::Eintrag& e)
+{
+    return std::isfinite(e.x1) && std::isfinite(e.y1) && std::isfinite(e.x2) && std::isfinite(e.y2)
+           && std::isfinite(e.geraet.x()) && std::isfinite(e.geraet.y()) && std::isfinite(e.geraet.width())
+           && std::isfinite(e.geraet.height());
+}
+}
+
+class TestProtokoll : public QObject {
+    Q_OBJECT
+
+    HG& fenster()
+    {
+        Testumgebung::programmVorbereiten();
+        Texte::SprachtabelleFuellen(0);
+        HG& hg = Testumgebung::hauptfenster(einstellungen());
+        Steuer::waehle(hg.cbo_Rasse, 0);
+        Protokollhilfe::fluegelSetzen(hg, Protokollhilfe::peakSet());
+        return hg;
+    }
+
+private slots:
+    void init() { Testumgebung::ohneRaiseWarnungen(); }
+    void cleanup() { Testumgebung::programmAufraeumen(); }
+
+    void aufFrischemFensterMitNullrahmen_data();
+    void aufFrischemFensterMitNullrahmen();
+    void geaendertNurBeiAnderemSatz();
+    void flaggenBeiJederZusammenstellungNeu();
+    void urteilAusDruecktKeineKlassenzeile();
+    void durchDieEchtenHandler();
+    void optionenOkSetztNichts();
+    void mittelwertEinerLeerenListe();
+};
+
+void TestProtokoll::aufFrischemFensterMitNullrahmen_data()
+{
+    QTest::addColumn<float>("massstab");
+    QTest::newRow("charts' 0.8") << 0.8f;
+    QTest::newRow("zero") << 0.0f;
+}
+
+void TestProtokoll::aufFrischemFensterMitNullrahmen()
+{
+    QFETCH(float, massstab);
+    HG& hg = fenster();
+    using namespace Protokoll;
+    SeitenBreite = SeitenHoehe = RandLinks = RandOben = RandRechts = RandUnten = 0;
+    Diagramme::Massstab = massstab;
+    Diagramme::JWert.clear();
+    Protokolltexte::pKlasse.clear();
+    QTest::failOnWarning(QRegularExpression(QStringLiteral(".*")));
+    ProtokollZeichnen();
+    QCOMPARE(hg.txt_Ergebnis->text(), nein);
+    QVERIFY(!RasseEntspricht);
+    QVERIFY(AutoBeurteilung);
+    QVERIFY(ProtokollGezeichnet);
+    QVERIFY(!Diagramme::JWert.isEmpty());
+    QCOMPARE(Protokolltexte::pKlasse, QStringLiteral("Klasse"));
+    QCOMPARE(SeitenBreite + SeitenHoehe + RandLinks + RandOben + RandRechts + RandUnten, 0.0f);
+    QCOMPARE(Diagramme::Massstab, massstab);
+    QVERIFY(hg.pic_Test->isHidden());
+    QCOMPARE(Steuer::breite(hg.pic_Test), 375.0);
+    QCOMPARE(Steuer::hoehe(hg.pic_Test), 315.0);
+
+    // The same page on a recorder in the zero frame: no coordinate that is not finite.
+    Aufnahmeziel z(25, 21, 96);
+    Seite1Drucken(z);
+    for (const Aufnahmeziel::Eintrag& e : z.eintraege())
+        QVERIFY2(endlich(e), qPrintable(e.text));
+}
+
+void TestProtokoll::geaendertNurBeiAnderemSatz()
+{
+    HG& hg = fenster();
+    ProtokollZeichnen();
+    QCOMPARE(hg.txt_Ergebnis->text(), nein);
+    Haupt::Geaendert = false;
+    ProtokollZeichnen();
+    ProtokollZeichnen();
+    QVERIFY(!Haupt::Geaendert);
+    // A different sentence marks the examination changed.
+    Steuer::setzeWert(Optionen::Form().chk_Beurteilung, 0);
+    ProtokollZeichnen();
+    QCOMPARE(hg.txt_Ergebnis->text(), QString());
+    QVERIFY(Haupt::Geaendert);
+    // Emptied again: nothing changes.
+    Haupt::Geaendert = false;
+    ProtokollZeichnen();
+    QVERIFY(!Haupt::Geaendert);
+    // A remark typed after the sentence survives while the judgement stays.
+    Steuer::setzeWert(Optionen::Form().chk_Beurteilung, 1);
+    ProtokollZeichnen();
+    hg.txt_Ergebnis->setText(nein + QStringLiteral(" Bemerkung"));
+    ProtokollZeichnen();
+    QCOMPARE(hg.txt_Ergebnis->text(), nein + QStringLiteral(" Bemerkung"));
+}
+
+void TestProtokoll::flaggenBeiJederZusammenstellungNeu()
+{
+    HG& hg = fenster();
+    Aufnahmeziel z = Protokollhilfe::a4Seite();
+    Seite1Drucken(z);
+    QVERIFY(!Protokoll::RasseEntspricht);
+    const auto urteil = [&] { return Textzeilen::finde(z, QStringLiteral("Rasse Carnica")); };
+    QVERIFY(urteil());
+    QVERIFY(urteil()->laeufe[0].fett);
+
+    // Without the peak (class 17 down to 2 wings): the sample matches, nothing bold.
+    delete hg.Liste(0)->takeItem(7);
+    delete hg.Liste(0)->takeItem(6);
+    z.leeren();
+    Seite1Drucken(z);
+    QVERIFY(Protokoll::RasseEntspricht);
+    QCOMPARE(hg.txt_Ergebnis->text(), ja);
+    QVERIFY(urteil());
+    QVERIFY(!urteil()->laeufe[0].fett);
+    const auto klassen = Textzeilen::finde(z, QStringLiteral("Klasse 15-17 = "));
+    QVERIFY(klassen);
+    QCOMPARE(klassen->fett(), QString());
+}
+
+void TestProtokoll::urteilAusDruecktKeineKlassenzeile()
+{
+    HG& hg = fenster();
+    Steuer::setzeWert(Optionen::Form().chk_Beurteilung, 0);
+    hg.txt_Ergebnis->setText(QStringLiteral("Mein Text"));
+    Aufnahmeziel z = Protokollhilfe::a4Seite();
+    Seite1Drucken(z);
+    QVERIFY(!Protokoll::AutoBeurteilung);
+    QCOMPARE(hg.txt_Ergebnis->text(), QString());
+    QVERIFY(!Textzeilen::finde(z, QStringLiteral("Klasse 15-17")));
+    // The partly checked box is not "on" either.
+    Optionen::Form().chk_Beurteilung->setCheckState(Qt::PartiallyChecked);
+    ProtokollZeichnen();
+    QVERIFY(!Protokoll::AutoBeurteilung);
+}
+
+void TestProtokoll::durchDieEchtenHandler()
+{
+    HG& hg = fenster();
+    Testumgebung::nahtLeer({QStringLiteral("UntersuchungSpeichern")});
+    // The race choice composes: Carnica has the secondary peak, Mellifera does not.
+    Steuer::waehle(hg.cbo_Rasse, 1);
+    QCOMPARE(hg.txt_Ergebnis->text(), QStringLiteral("Entspricht den Merkmalen der Rasse Mellifera."));
+    Steuer::waehle(hg.cbo_Rasse, 0);
+    QCOMPARE(hg.txt_Ergebnis->text(), nein);
+    Steuer::waehle(hg.cbo_Rasse, 1);
+    QVERIFY(Protokoll::RasseEntspricht);
+
+    // Counts above a maximum, taken over in count mode, turn it into the mismatch sentence.
+    Optionen::Form().txt_Panzer(0)->setText(QStringLiteral("20%"));
+    Steuer::waehle(hg.opt_Merkmale(1));
+    hg.txt_Panzer(1)->setText(QStringLiteral("5"));
+    hg.txt_Panzer(2)->setText(QStringLiteral("5"));
+    QTest::mouseClick(hg.bef_Übernehm, Qt::LeftButton);
+    QCOMPARE(hg.txt_Ergebnis->text(), QStringLiteral("Entspricht nicht den Merkmalen der Rasse Mellifera."));
+    QVERIFY(!Protokoll::RasseEntspricht);
+
+    // "Entfernen" in count mode clears the counts: the sample matches again.
+    QTest::mouseClick(hg.bef_Lösch, Qt::LeftButton);
+    QCOMPARE(hg.txt_Ergebnis->text(), QStringLiteral("Entspricht den Merkmalen der Rasse Mellifera."));
+
+    // Deleting all wings empties the box.
+    Meldung::Test::antworte(Meldung::Antwort::Ja);
+    men_Bearbeiten_Click(11);
+    QCOMPARE(hg.Liste(0)->count(), 0);
+    QCOMPARE(hg.txt_Ergebnis->text(), QString());
+}
+
+void TestProtokoll::optionenOkSetztNichts()
+{
+    HG& hg = fenster();
+    ProtokollZeichnen();
+    QCOMPARE(hg.txt_Ergebnis->text(), nein);
+    Naht::aufzeichnen(true);
+    Optionen& o = Testumgebung::optionenGezeigt();
+    o.txt_CIK(2)->setText(QStringLiteral("18-20"));
+    QTest::mouseClick(o.bef_OK, Qt::LeftButton);
+    QVERIFY(!Naht::protokoll().contains(QStringLiteral("ProtokollZeichnen")));
+    QCOMPARE(hg.txt_Ergebnis->text(), nein);
+    // The next composition judges with the new range.
+    ProtokollZeichnen();
+    QCOMPARE(hg.txt_Ergebnis->text(), ja);
+}
+
+void TestProtokoll::mittelwertEinerLeerenListe()
+{
+    HG& hg = fenster();
+    hg.txt_ErgebnisPanzer->setText(QStringLiteral("O=30%  E=70%  1R=0%  2R=0%"));
+    Aufnahmeziel z = Protokollhilfe::a4Seite();
+    Seite1Drucken(z);
+    QVERIFY(!Diagramme::JWert.isEmpty());
+    hg.Liste(0)->clear();
+    hg.Liste(1)->clear();
+    z.leeren();
+    Seite1Drucken(z);
+    const auto formel = Textzeilen::finde(z, QStringLiteral("J = "));
+    QVERIFY(formel);
+    QVERIFY2(formel->text().endsWith(QStringLiteral(" / J = ")), qPrintable(formel->text()));
+}
+
+ALARIX_TEST_MAIN(TestProtokoll)
+#include "tst_protokoll.moc"

@@ -121,9 +121,9 @@ private slots:
         Naht::alleZuruecksetzen();
         Meldung::Test::ein();
         Dateidialog::Test::ein();
-        // Saving is answered "done"; the record page is not composed here.
+        // Saving is answered "done"; the record page is composed for real (odd lists must not trip it).
         Naht::ersetze(QStringLiteral("UntersuchungSpeichern"), [](const QVariantList&) { return QVariant(true); });
-        Testumgebung::nahtLeer({QStringLiteral("ProtokollZeichnen"), QStringLiteral("NamenslistenFuellen")});
+        Testumgebung::nahtLeer({QStringLiteral("NamenslistenFuellen")});
         Naht::aufzeichnen(true);
         StartFertig = true;
         MerkmaleNurErgebnis = false;
@@ -167,7 +167,7 @@ QString ergebnisdateiMitSpeichern()
         qWarning("results file not created");
     Datenbank = pfad;
     Naht::alleZuruecksetzen();
-    Testumgebung::nahtLeer({QStringLiteral("ProtokollZeichnen"), QStringLiteral("NamenslistenFuellen")});
+    Testumgebung::nahtLeer({QStringLiteral("NamenslistenFuellen")});
     return pfad;
 }
 }

@@ -286,14 +286,16 @@ void TestImport::vollstaendig()
     // The race box's handler ran: the race is the settings' race now.
     QVERIFY(Naht::protokoll().contains(QStringLiteral("cbo_Rasse_Click")));
 
-    // Closing offers to save the changed examination.
-    bool geaendertBeimSpeichern = false;
-    Naht::ersetze(QStringLiteral("UntersuchungSpeichern"), [&](const QVariantList& a) {
-        geaendertBeimSpeichern = Geaendert && !a.value(0).toBool();
-        return QVariant(false);
-    });
+    // Closing offers to save the changed examination (the real saving's question; Cancel keeps
+    // the window open).
+    Naht::alleZuruecksetzen();
+    Meldung::Test::leeren();
+    Meldung::Test::antworte(Meldung::Antwort::Abbrechen);
     QVERIFY(!HG_Form_Unload());
-    QVERIFY(geaendertBeimSpeichern);
+    const QList<Meldung::Eintrag> m = Meldung::Test::protokoll();
+    QCOMPARE(m.size(), 1);
+    QCOMPARE(m[0].knoepfe, Meldung::Knoepfe::JaNeinAbbrechen);
+    QCOMPARE(m[0].text, QStringLiteral("' 012MKW2009") + Texte::sMsgGeaendertWollenAenderungSpeichern);
 }
 
 void TestImport::franzoesisch()

@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QListWidget>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <optional>

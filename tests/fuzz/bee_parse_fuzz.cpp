@@ -4,6 +4,7 @@
 #include "platform/Textkodierung.h"
 #include "results/Beedatei.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>

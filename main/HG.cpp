@@ -4,6 +4,7 @@
 #include "languages/Beschriften.h"
 #include "main/Ansicht.h"
 #include "main/Betriebsart.h"
+#include "main/Fluegelsuche.h"
 #include "main/Hilfe.h"
 #include "main/Kopf.h"
 #include "main/Listen.h"
@@ -688,6 +689,7 @@ void HG::verbinden()
     MessenVerbinden(*this);
     MerkmaleVerbinden(*this);
     ListenVerbinden(*this);
+    FluegelsucheVerbinden(*this);
     VorschauVerbinden(*this);
     connect(Timer1, &QTimer::timeout, this, [] { Timer1_Timer(); });
 }

@@ -1,4 +1,5 @@
 #include "results/DB.h"
+#include "results/DBFilter.h"
 
 #include "charts/Kurven.h"
 #include "languages/Beschriften.h"
@@ -14,6 +15,7 @@
 #include "platform/Registry.h"
 #include "platform/Zahlen.h"
 #include "results/Ergebnisdatei.h"
+#include "results/Ergebnisfilter.h"
 #include "results/Untersuchung.h"
 
 #include <QAction>
@@ -325,6 +327,7 @@ void DB::baueMenues()
     untermenue(4, men_Geschlecht, {0, 3, 4});
     untermenue(6, men_Rasse, {0, 3, 4, 5, 6});
     untermenue(8, men_Ergebnis, {0, 3, 4});
+    DBFilterVerbinden(*this);
 }
 
 void DB::Form_Load()
@@ -345,13 +348,11 @@ void DB::Form_Load()
         TabelleWaehlen();
     }
     DB_Open();
-    FilterErgebnis = QStringLiteral(" ERGEBNIS LIKE 'Ja' OR ERGEBNIS LIKE 'Yes' OR ERGEBNIS LIKE 'Oui'"
-                                    " OR ERGEBNIS LIKE 'Nein' OR ERGEBNIS LIKE 'No' OR ERGEBNIS LIKE 'Non'");
-    FilterRasse = QStringLiteral(" RASSE  LIKE 'Carnica' OR  RASSE  LIKE 'Mellifera'"
-                                 " OR  RASSE  LIKE 'Ligustica' OR  RASSE  = ? COLLATE NOCASE");
-    FilterGeschlecht = QString::fromUtf8(" A_D LIKE 'Arbeiter' OR A_D LIKE 'Workers' OR A_D LIKE 'Ouvrières'"
-                                         " OR A_D LIKE 'Drohnen' OR A_D LIKE 'Drones' OR A_D LIKE 'Mâles'");
-    Sortierung = QStringLiteral("ORDER BY DATUM");
+    const Ergebnisfilter::Zustand geladen = Ergebnisfilter::geladen();
+    FilterErgebnis = geladen.FilterErgebnis;
+    FilterRasse = geladen.FilterRasse;
+    FilterGeschlecht = geladen.FilterGeschlecht;
+    Sortierung = geladen.Sortierung;
 }
 
 void DB::LadeTabelle()

@@ -4,6 +4,7 @@
 #include "main/Ansicht.h"
 #include "main/Betriebsart.h"
 #include "main/Bild.h"
+#include "main/Fluegelrechnung.h"
 #include "main/HG.h"
 #include "main/Kopf.h"
 #include "main/Listen.h"
@@ -13,16 +14,19 @@
 #include "main/texts/Texte.h"
 #include "platform/Ablauf.h"
 #include "platform/Bildfeld.h"
+#include "platform/Dateidialog.h"
 #include "platform/Meldung.h"
 #include "platform/Naht.h"
 #include "platform/Steuer.h"
 #include "platform/Zahlen.h"
 #include "record/Protokoll.h"
+#include "results/Beedatei.h"
 #include "results/DB.h"
 #include "results/Ergebnisdatei.h"
 #include "results/Feldtexte.h"
 #include "settings/Optionen.h"
 
+#include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDate>
@@ -72,6 +76,48 @@ void ergebnistexteLeeren(HG& hg)
     hg.txt_ErgebnisHaar->setText(QString());
     hg.txt_ErgebnisFilz->setText(QString());
     MerkmaleLoeschen();
+}
+
+// Puts the pointer back to the normal arrow when the import ends, however it ends.
+struct ZeigerZurueck {
+    ~ZeigerZurueck() { Ablauf::Normalzeiger(); }
+};
+
+// The language in force: the ticked item of the language menu (German when none is).
+int aktuelleSprache()
+{
+    HG& hg = HG::Form();
+    for (int i : {1, 2})
+        if (hg.men_Sprache(i) && hg.men_Sprache(i)->isChecked())
+            return i;
+    return 0;
+}
+
+// Fills the cleared main window with a parsed file: caste and race (their handlers run), the
+// panel, the header, the wing lists, the mode and the results.
+void importUebernehmen(HG& hg, const Beedatei::Import& d)
+{
+    Steuer::waehle(hg.cbo_A_D, d.drohnen ? 1 : 0);
+    Drohnen = d.drohnen;
+    Steuer::waehle(hg.cbo_Rasse, d.rasse);
+    MerkmaleAnzeigen();
+    const QList<QPair<QWidget*, QString>> kopf = {
+        {hg.txt_KNr, d.knr()}, {hg.txt_Jahr, d.jahr()}, {hg.cbo_Name, d.name()},
+        {hg.txt_LV, d.lv()}, {hg.txt_ZNr, d.znr()}, {hg.txt_UNr, d.unr()},
+        {hg.cbo_Begattung, d.begattung()}, {hg.txt_Volk, d.volk()}, {hg.cbo_Besitzer, d.besitzer()}};
+    for (const auto& [feld, text] : kopf)
+        Steuer::setzeText(feld, text);
+    const Fluegelrechnung::Woerter w = Fluegelrechnung::Woerter::aktuelle();
+    for (const QString& z : d.ciZeilen)
+        FluegelzeileEinfuegen(hg.Liste(0), Beedatei::CIZeile(z, w));
+    for (const QString& z : d.hiZeilen)
+        FluegelzeileEinfuegen(hg.Liste(1), Beedatei::HIDVZeile(z, w));
+    BetriebsartSetzen(d.betriebsart);
+    hg.txt_ErgebnisPanzer->setText(d.ergebnisPanzer);
+    hg.txt_ErgebnisHaar->setText(d.ergebnisHaar);
+    hg.txt_ErgebnisFilz->setText(d.ergebnisFilz);
+    MerkmalText = d.merkmalText();
+    AnzahlBienen = d.anzahlBienen;
 }
 
 void labelsLeeren()
@@ -480,6 +526,30 @@ void ErgebnisseImportieren()
 {
     if (Naht::ersetzt("ErgebnisseImportieren"))
         return;
+    const ZeigerZurueck zeiger;
+    const std::optional<QString> pfad =
+        Dateidialog::oeffnen(Texte::sOeffnen, QString(), Texte::sProgrammErgebnisse + QStringLiteral(" (*.Bee)"));
+    if (!pfad)
+        return;
+    const Beedatei::Ergebnis e = Beedatei::liesDatei(*pfad);
+    if (!e.ok()) {
+        Meldung::zeige(Beedatei::fehlerText(e, *pfad, aktuelleSprache()), Meldung::Symbol::Ausruf,
+                       Meldung::Knoepfe::OK, Texte::sImportieren);
+        return;
+    }
+    HinweisAnzeigen(0);
+    const bool nurErgebnisVorher = MerkmaleNurErgebnis;
+    MerkmaleNurErgebnis = true;
+    Ablauf::DoEvents();
+    if (!NeueUntersuchung(true)) {
+        MerkmaleNurErgebnis = nurErgebnisVorher;
+        return;
+    }
+    importUebernehmen(HG::Form(), e.daten);
+    Ablauf::DoEvents();
+    AnsichtEinstellen(QStringLiteral("Kurven"));
+    Geaendert = true;
+    ProtokollZeichnen();
 }
 
 void NamenslistenFuellen()

@@ -11,6 +11,8 @@ void UntersuchungLaden();
 bool UntersuchungSpeichern(bool OhneRueckfrage);
 // Reloads the picture named in GrafikFeld(1) and its wing labels.
 void GrafikPunkteLaden();
+// Reads a .Bee result file chosen in the open dialog into the main window as a new examination.
+// A file that cannot be read or parsed whole is refused with a message; nothing changes.
 void ErgebnisseImportieren();
 // Refills the breeder, owner and mating lists from the newest rows of the results window, then
 // unloads that window.

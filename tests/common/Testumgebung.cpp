@@ -8,6 +8,7 @@
 #include "main/HG.h"
 #include "main/Programm.h"
 #include "main/Variablen.h"
+#include "main/texts/Texte.h"
 #include "platform/Naht.h"
 #include "platform/Pfade.h"
 #include "platform/Registry.h"
@@ -222,6 +223,18 @@ HG& hauptfenster(const QByteArray& einstellungen)
     schreibeDatei(Pfade::einstellungsDatei(), einstellungen);
     Haupt::IniDatei = Pfade::einstellungsDatei();
     return HG::Form();
+}
+
+HG& hauptfensterGezeigt()
+{
+    ohneRaiseWarnungen();  // the main window raises itself
+    LaufzeitEinrichten();
+    HG& hg = hauptfenster();
+    Texte::SprachtabelleFuellen(0);
+    hg.show();
+    if (!QTest::qWaitForWindowExposed(&hg))
+        qWarning("main window not exposed");
+    return hg;
 }
 
 void scannSetzen(const QString& wert)

@@ -52,6 +52,9 @@ void programmAufraeumen();
 // A settings file with the given bytes in the temporary user and the main window loaded from it
 // (which loads the options dialog too).
 ::HG& hauptfenster(const QByteArray& einstellungen = "[Start]\nNeu=False\n");
+// For a test program on the shown main window: the runtime set up (fonts, locale), the main
+// window loaded from the default settings with the German texts, shown and exposed.
+::HG& hauptfensterGezeigt();
 // SHA-1 of a file's bytes (never-overwrite checks).
 QByteArray pruefsumme(const QString& pfad);
 // Writes the picture-size setting ([Allgemeines] Scann) into the settings file Haupt::IniDatei.

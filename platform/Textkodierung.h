@@ -1,0 +1,22 @@
+#pragma once
+#include <QByteArray>
+#include <QString>
+#include <QStringView>
+
+// Text files written on Windows: UTF-8 when their bytes are valid UTF-8, else Windows-1252.
+// Windows-1252's five undefined bytes (81, 8D, 8F, 90, 9D) read as the C1 code points of the
+// same value, so that every byte reads back unchanged.
+namespace Textkodierung {
+
+// The UTF-8 byte-order mark.
+QByteArray bom();
+// Whether the bytes are valid UTF-8 (no overlong forms, no surrogates).
+bool istUtf8(const QByteArray& bytes);
+QString aus1252(const QByteArray& bytes);
+// Whether every character has a Windows-1252 byte.
+bool in1252(QStringView text);
+// False when a character has no Windows-1252 byte.
+bool nach1252(const QString& text, QByteArray& bytes);
+// A file's text: a leading BOM dropped, valid UTF-8 read as UTF-8, anything else as Windows-1252.
+QString dekodiere(const QByteArray& bytes);
+}

@@ -1,0 +1,95 @@
+// libFuzzer entry for the .Bee parser. Every property below must hold for any input; a broken
+// one aborts. The same function is replayed by bee_replay over the committed regression inputs.
+#include "main/Fluegelrechnung.h"
+#include "platform/Textkodierung.h"
+#include "results/Beedatei.h"
+
+#include <algorithm>
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+
+namespace {
+
+void pruefe(bool bedingung)
+{
+    if (!bedingung)
+        std::abort();
+}
+
+bool ohneZeilenende(const QString& text)
+{
+    return !text.contains(u'\r') && !text.contains(u'\n');
+}
+
+int felder(const QString& zeile)
+{
+    int n = 0;
+    bool imFeld = false;
+    for (const QChar c : zeile) {
+        const bool trenner = c == u' ' || c == u'\t';
+        n += !trenner && !imFeld;
+        imFeld = !trenner;
+    }
+    return n;
+}
+
+bool gleich(const Beedatei::Ergebnis& a, const Beedatei::Ergebnis& b)
+{
+    const Beedatei::Import& x = a.daten;
+    const Beedatei::Import& y = b.daten;
+    return a.fehler == b.fehler && a.zeile == b.zeile && x.drohnen == y.drohnen && x.rasse == y.rasse
+           && x.kopf == y.kopf && x.ciZeilen == y.ciZeilen && x.hiZeilen == y.hiZeilen
+           && x.betriebsart == y.betriebsart && x.merkmalText() == y.merkmalText() && x.anzahlBienen == y.anzahlBienen;
+}
+
+void pruefeImport(const Beedatei::Import& d)
+{
+    pruefe(d.rasse >= 0 && d.rasse <= 3);
+    pruefe(d.kopf.size() == 11);
+    for (const QStringList* l : {&d.kopf, &d.ciZeilen, &d.hiZeilen})
+        for (const QString& z : *l)
+            pruefe(ohneZeilenende(z));
+    for (const QString* z : {&d.ergebnisPanzer, &d.ergebnisHaar, &d.ergebnisFilz, &d.bienenzeile})
+        pruefe(ohneZeilenende(*z));
+    for (const QString* z : {&d.ergebnisPanzer, &d.ergebnisHaar, &d.ergebnisFilz})
+        pruefe(!z->contains(u';'));
+    pruefe(d.merkmalText()
+           == u'A' + d.ergebnisPanzer + u';' + d.ergebnisHaar + u';' + d.ergebnisFilz + u';' + d.bienenzeile);
+    pruefe(d.anzahlBienen >= -32768 && d.anzahlBienen <= 32767);
+    qsizetype laengste = 0;
+    for (const QString& z : d.hiZeilen)
+        laengste = std::max(laengste, z.size());
+    pruefe(d.betriebsart == (laengste < 5 ? 0 : 1));
+
+    const Fluegelrechnung::Woerter sprachen[3] = {{"CI", "HI", "DV", "Klasse"},
+                                                  {"CI", "HI", "DS", "Class"},
+                                                  {"IC", "IH", "DD", "Classe"}};
+    for (const Fluegelrechnung::Woerter& w : sprachen) {
+        for (const QString& z : d.ciZeilen)
+            pruefe(ohneZeilenende(Beedatei::CIZeile(z, w)));
+        for (const QString& z : d.hiZeilen) {
+            const QString zeile = Beedatei::HIDVZeile(z, w);
+            pruefe(ohneZeilenende(zeile));
+            // A shift part only where the line has four fields or more.
+            pruefe(!zeile.contains(QStringLiteral("   ") + w.dv + u'=')
+                   || felder(z) >= 4);
+        }
+    }
+}
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* daten, size_t groesse)
+{
+    const QByteArray bytes(reinterpret_cast<const char*>(daten), qsizetype(groesse));
+    const Beedatei::Ergebnis e = Beedatei::lies(bytes);
+    const int zeilen = int(Beedatei::zeilen(Textkodierung::dekodiere(bytes)).size());
+    const int fehler = int(e.fehler);
+    pruefe(fehler >= 0 && fehler <= 8 && fehler != 1);
+    pruefe(e.zeile >= 0 && e.zeile <= zeilen + 1);
+    pruefe(e.ok() == (fehler == 0));
+    if (e.ok())
+        pruefeImport(e.daten);
+    pruefe(gleich(e, Beedatei::lies(bytes)));
+    return 0;
+}

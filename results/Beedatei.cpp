@@ -56,6 +56,31 @@ QString rest(const QString& zeile, const QList<Feld>& f, int nr)
     return zeile.mid(f[nr].anfang, letztes.anfang + letztes.laenge - f[nr].anfang);
 }
 
+// A wing line the stored form can keep: empty, or its first field a wing number of one to three
+// digits, not 0 (the stored lists number wings "001".."999"; a row numbered 0 is not loaded back).
+bool fluegelnummerGueltig(const QString& zeile)
+{
+    const QList<Feld> f = felder(zeile);
+    if (f.isEmpty())
+        return true;
+    const QString nummer = feld(zeile, f, 0);
+    if (nummer.size() > 3)
+        return false;
+    for (QChar c : nummer)
+        if (c < u'0' || c > u'9')
+            return false;
+    return nummer.toInt() > 0;
+}
+
+// The first line of a block that fails fluegelnummerGueltig, counted from 1 in the file; 0: none.
+int ungueltigeFluegelzeile(const QStringList& z, int von, int bis)
+{
+    for (int i = von; i < bis; ++i)
+        if (!fluegelnummerGueltig(z[i]))
+            return i + 1;
+    return 0;
+}
+
 // The race index of line 1: its last character "0".."3"; "4".."9" is an error (-1); any other
 // character, or none, is 0.
 int rasseAus(const QString& zeile1)
@@ -154,6 +179,10 @@ Ergebnis lies(const QByteArray& bytes)
     for (int k = 1; k <= 3; ++k)
         if (z[endeHI + k].contains(u';'))
             return fehler(Fehler::Semikolon, endeHI + k + 1);
+    if (const int zeile = ungueltigeFluegelzeile(z, 12, endeCI))
+        return fehler(Fehler::Fluegelnummer, zeile);
+    if (const int zeile = ungueltigeFluegelzeile(z, endeCI + 1, endeHI))
+        return fehler(Fehler::Fluegelnummer, zeile);
     const QString& zahlzeile = z[endeHI + 4];
     const std::optional<int> anzahl = Zahlen::ganz16(Zahlen::valLokal(zahlzeile));
     if (!anzahl || zahlZuLang(zahlzeile))
@@ -217,7 +246,7 @@ QString fehlerText(const Ergebnis& e, const QString& pfad, int sprache)
 {
     struct Sprachtexte {
         const char16_t* zeile;
-        const char16_t* fehler[9];
+        const char16_t* fehler[10];
         const char16_t* nichts;
     };
     static const Sprachtexte texte[3] = {
@@ -230,7 +259,8 @@ QString fehlerText(const Ergebnis& e, const QString& pfad, int sprache)
           u"Nach \"EndeHI\" fehlen die drei Ergebnisse oder die Zahl der Bienen.",
           u"Die Rasse ist größer als 3.",
           u"Die Zahl der Bienen liegt nicht zwischen -32768 und 32767.",
-          u"Ein Ergebnis enthält ein Semikolon (;)."},
+          u"Ein Ergebnis enthält ein Semikolon (;).",
+          u"Die Zeile beginnt nicht mit einer Flügelnummer von 1 bis 999."},
          u"Es wurde nichts importiert."},
         {u"Line %1: ",
          {u"",
@@ -241,7 +271,8 @@ QString fehlerText(const Ergebnis& e, const QString& pfad, int sprache)
           u"After \"EndeHI\" the three results or the number of bees are missing.",
           u"The race is greater than 3.",
           u"The number of bees is not between -32768 and 32767.",
-          u"A result contains a semicolon (;)."},
+          u"A result contains a semicolon (;).",
+          u"The line does not begin with a wing number from 1 to 999."},
          u"Nothing has been imported."},
         {u"Ligne %1 : ",
          {u"",
@@ -252,12 +283,13 @@ QString fehlerText(const Ergebnis& e, const QString& pfad, int sprache)
           u"Après \"EndeHI\", les trois résultats ou le nombre d'abeilles manquent.",
           u"La race est supérieure à 3.",
           u"Le nombre d'abeilles n'est pas compris entre -32768 et 32767.",
-          u"Un résultat contient un point-virgule (;)."},
+          u"Un résultat contient un point-virgule (;).",
+          u"La ligne ne commence pas par un numéro d'aile de 1 à 999."},
          u"Rien n'a été importé."},
     };
     const Sprachtexte& t = texte[sprache >= 0 && sprache <= 2 ? sprache : 0];
     const int nr = int(e.fehler);
-    if (nr < 1 || nr > 8)
+    if (nr < 1 || nr > 9)
         return QString();
     QString text = QString::fromUtf16(t.fehler[nr]);
     if (e.zeile > 0)

@@ -32,6 +32,7 @@ enum class Fehler {
     Rasse = 6,             // line 1 ends in a digit 4..9
     Bienenzahl = 7,        // the number of bees does not fit 16 bits
     Semikolon = 8,         // a result line holds ";" (the stored form separates results by ";")
+    Fluegelnummer = 9,     // a wing line does not begin with a wing number 1..999 (it could not be stored)
 };
 
 struct Import {

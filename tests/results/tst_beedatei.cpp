@@ -129,7 +129,7 @@ void TestBeedatei::betriebsart_data()
     QTest::addColumn<int>("betriebsart");
     QTest::newRow("leer") << QStringList() << 0;
     QTest::newRow("Nummern") << QStringList({"001", "002"}) << 0;
-    QTest::newRow("4 Zeichen") << QStringList({"001", "0012"}) << 0;
+    QTest::newRow("4 Zeichen") << QStringList({"001", "01 2"}) << 0;
     QTest::newRow("eine Zeile mit 5 Zeichen") << QStringList({"001", "002 0", "003"}) << 1;
 }
 
@@ -178,8 +178,8 @@ void TestBeedatei::gueltig_data()
     QTest::newRow("CI ab 10, Verschiebung ab 10, Komma") << gross;
 
     G nummern = G::beispiel();
-    nummern.fluegel = {{"999", "2.45", "12.0", "0.845", "12.0", "+1.2"}, {"abc", "2.45", "12.0", "0.845", "12.0", "+1.2"},
-                       {"000", "2.45", "12.0", "0.845", "12.0", "+1.2"}, {"999", "2.40", "11.0", "0.800", "11.0", "-1.2"},
+    nummern.fluegel = {{"999", "2.45", "12.0", "0.845", "12.0", "+1.2"}, {"12", "2.45", "12.0", "0.845", "12.0", "+1.2"},
+                       {"010", "2.45", "12.0", "0.845", "12.0", "+1.2"}, {"999", "2.40", "11.0", "0.800", "11.0", "-1.2"},
                        {"005", "2.45", "12.0", "0.845", "12.0", "+1.2"}};
     QTest::newRow("Nummern wie gelesen") << nummern;
 
@@ -349,6 +349,11 @@ void TestBeedatei::fehler_data()
             << ersetzt(-1, QString::fromLatin1(zahl)) << 7 << n;
     QTest::newRow("Semikolon im Filz") << ersetzt(endeHI + 2, QStringLiteral("a;b")) << 8 << endeHI + 3;
     QTest::newRow("Semikolon im Panzer") << ersetzt(endeHI, QStringLiteral(";")) << 8 << endeHI + 1;
+    // A wing the stored lists could not keep: the file is refused, not imported without it.
+    QTest::newRow("Flügel abc") << ersetzt(12, QStringLiteral("abc 2.45 12.0")) << 9 << 13;
+    QTest::newRow("Flügel 0") << ersetzt(12, QStringLiteral("000 2.45 12.0")) << 9 << 13;
+    QTest::newRow("Flügel 1000") << ersetzt(12, QStringLiteral("1000 2.45 12.0")) << 9 << 13;
+    QTest::newRow("HI-Flügel x1") << ersetzt(endeCI, QStringLiteral("x1 0.845 12.0 +1.2")) << 9 << endeCI + 1;
     G utf16 = mitKodierung(G::Kodierung::Utf16Bom);
     QTest::newRow("UTF-16LE") << utf16.bytes() << 3 << -1;
 }

@@ -182,7 +182,7 @@ void TestImport::speichernUndLaden()
     FluegelX[1] = 10;
     FluegelY[1] = 10;
     G g = G::beispiel();
-    g.fluegel = {{"999", "2.45", "12.0", "0.845", "12.0", "+1.2"}, {"abc", "2.45", "12.0", "0.845", "12.0", ""}};
+    g.fluegel = {{"999", "2.45", "12.0", "0.845", "12.0", "+1.2"}, {"998", "2.45", "12.0", "0.845", "12.0", ""}};
     for (int i = 1; i <= 250; ++i)
         g.fluegel << G::fluegelAus(i, 2.3, 12.3, 0.8, 14.0, i % 2 ? 1.2 : -10.5, i % 3 ? u'.' : u',');
     QStringList z = g.zeilen();
@@ -211,16 +211,14 @@ void TestImport::speichernUndLaden()
             db.zeileWaehlen(i);
     UntersuchungLaden();
     QCOMPARE(hg.txt_UNr->text(), QStringLiteral("012MKW2009"));
-    // The stored form numbers wings "000"; the row numbered "abc" is stored as wing 0, which
-    // loading passes over. Every other row comes back, its decimals in the locale's form.
-    auto ohneAbc = [](QStringList l) {
-        l.removeIf([](const QString& z) { return z.startsWith(QStringLiteral("abc")); });
+    // Every row comes back, its decimals in the locale's form.
+    auto gespeichert = [](QStringList l) {
         for (QString& z : l)
             z.replace(u',', u'.');
         return l;
     };
-    QCOMPARE(Testumgebung::listenZeilen(0), ohneAbc(ci));
-    QCOMPARE(Testumgebung::listenZeilen(1), ohneAbc(hi));
+    QCOMPARE(Testumgebung::listenZeilen(0), gespeichert(ci));
+    QCOMPARE(Testumgebung::listenZeilen(1), gespeichert(hi));
     QVERIFY(MerkmaleNurErgebnis);
     QCOMPARE(AnzahlBienen, 8);
     QVERIFY(BildDatei.isEmpty());
@@ -333,6 +331,10 @@ void TestImport::fehlerAendertNichts_data()
     QStringList semikolon = z;
     semikolon[endeHI + 2] = QStringLiteral("a;b");
     QTest::newRow("8 Semikolon") << g.bytes(semikolon) << false << QStringLiteral("Zeile %1: Ein Ergebnis").arg(endeHI + 3);
+    QStringList nummer = z;
+    nummer[12] = QStringLiteral("abc 2.45 12.0");
+    QTest::newRow("9 Flügelnummer") << g.bytes(nummer) << false
+                                     << QStringLiteral("Zeile 13: Die Zeile beginnt nicht mit einer Flügelnummer");
 }
 
 void TestImport::fehlerAendertNichts()
@@ -426,7 +428,7 @@ void TestImport::seltsameNummernUeberleben()
 {
     HG& hg = HG::Form();
     G g = G::beispiel();
-    g.fluegel = {{"999", "2.45", "12.0", "0.845", "12.0", "+1.2"}, {"abc", "2.45", "12.0", "0.845", "12.0", "+1.2"}};
+    g.fluegel = {{"999", "2.45", "12.0", "0.845", "12.0", "+1.2"}, {"7", "2.45", "12.0", "0.845", "12.0", "+1.2"}};
     for (int i = 1; i <= 250; ++i)
         g.fluegel << G::fluegelAus(i, 2.3, 12.3, 0.8, 14.0, 1.2);
     QStringList z = g.zeilen();
@@ -440,7 +442,7 @@ void TestImport::seltsameNummernUeberleben()
     AnsichtEinstellen(QStringLiteral("Korrel"));
     Diagram_MouseMove(0, 0, 6.0f, 0.005f);
     QVERIFY(!hg.lab_Flügelnummer(1)->isHidden());
-    // The last row of list 0 has no partner and is never chosen; the Edit menu reads row "abc".
+    // The last row of list 0 has no partner and is never chosen; the Edit menu reads row "7".
     Steuer::waehle(hg.Liste(0), hg.Liste(0)->count() - 1);
     hg.men_Bearbeiten_->popup(QPoint(0, 0));
     hg.men_Bearbeiten_->hide();

@@ -4,6 +4,10 @@
 
 #include "languages/Beschriften.h"
 #include "main/HG.h"
+#include "main/Info.h"
+#include "main/MessHilfe.h"
+#include "record/Drucken_.h"
+#include "languages/Uebersetz.h"
 #include "main/Merkmalsauswertung.h"
 #include "main/Merkmalseingabe.h"
 #include "main/Programm.h"
@@ -99,6 +103,22 @@ QWidget* fensterNamens(const QString& name)
 {
     if (name == QLatin1String("HG"))
         return &HG::Form();
+    if (name == QLatin1String("Info")) {  // loaded anew: it takes its texts when it is loaded
+        Info::Entladen();
+        return &Info::Form();
+    }
+    if (name == QLatin1String("MessHilfe")) {
+        MessHilfe::Entladen();
+        return &MessHilfe::Form();
+    }
+    if (name == QLatin1String("Drucken_")) {
+        Drucken_::Entladen();
+        return &Drucken_::Form();
+    }
+    if (name == QLatin1String("Uebersetz")) {
+        Übersetz::Entladen();
+        return &Übersetz::Form();
+    }
     return &Optionen::Form();
 }
 
@@ -123,7 +143,7 @@ private slots:
         QTest::addColumn<QString>("fenster");
         const char* sprachen[] = {"German", "English", "French"};
         for (int s = 0; s < 3; ++s)
-            for (const char* f : {"HG", "Optionen"})
+            for (const char* f : {"HG", "Optionen", "Info", "MessHilfe", "Drucken_", "Uebersetz"})
                 QTest::newRow(qPrintable(QStringLiteral("%1, %2").arg(QLatin1String(sprachen[s]), QLatin1String(f))))
                     << s << QString::fromLatin1(f);
     }

@@ -73,6 +73,10 @@ void texteSetzen(DB& db)
     db.men_Filter_->setTitle(sFiltern);
     db.bef_Öffnen->setText(sOeffnen);
     db.bef_Abbrechen->setText(sAbbrechenDB);
+    // The column heads too: the window stays loaded across a language switch.
+    db.LadeTabelle();
+    if (const int spalten = db.Data1->columnCount())
+        emit db.Data1->headerDataChanged(Qt::Horizontal, 0, spalten - 1);
 }
 
 int angekreuzteSprache()

@@ -362,7 +362,8 @@ void HG::baueKopf()
     cbo_Rasse = neueKombi(p, 2700, 360, 1155, false);  // wide enough for "Carpatica"
 
     lab_Überschrift[0] = neuesLabel(p, 60, 3330, 3900, 240);
-    txt_Ergebnis = neuesFeld(p, 240, 3600, 3615, 495);
+    txt_Ergebnis = new Textfeld(p);
+    Steuer::setzeGeometrie(txt_Ergebnis, 240, 3600, 3615, 495);
     lab_[14] = neuesLabel(p, 240, 4140, 3615, 240);
     txt_ErgebnisPanzer = neuesFeld(p, 240, 4380, 3615);
     // Side by side, each wide enough for "k=33%  m=33%  l=34%".

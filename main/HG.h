@@ -1,6 +1,7 @@
 #pragma once
 #include "platform/Fenster.h"
 #include "platform/Steuer.h"
+#include "platform/Textfeld.h"
 
 #include <QMainWindow>
 
@@ -51,7 +52,7 @@ public:
     QComboBox* cbo_Begattung = nullptr;
     QComboBox* cbo_Rasse = nullptr;
     QComboBox* cbo_A_D = nullptr;
-    QLineEdit* txt_Ergebnis = nullptr;
+    Textfeld* txt_Ergebnis = nullptr;  // two lines: the judgement sentence wraps
     Feld<QLabel> lab_Überschrift;   // 0..3
     Feld<QLabel> lab_;              // 3..11, 14..21
 

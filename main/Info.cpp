@@ -52,7 +52,10 @@ Info::Info()
     lab_Top = pic_top->lab_Top;
     pic_Cancel = pic_top->pic_Cancel;
     pic_Ende = pic_top->pic_Ende;
-    lab_Erklärung = text(this, 1500, 600, 5200, 900);
+    // Wrapped, and reaching up towards the title strip: the French description line is wider
+    // than the box and takes a fourth line.
+    lab_Erklärung = text(this, 1500, 480, 5200, 1080);
+    lab_Erklärung->setWordWrap(true);
     lab_Version = text(this, 1500, 1560, 5200, 255);
     lab_Copy = text(this, 1500, 1860, 3400, 900);
     pic_OK = new QLabel(this);

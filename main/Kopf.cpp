@@ -250,8 +250,9 @@ void OffeneDiagrammansichtErneuern()
 
 void KopfVerbinden(HG& hg)
 {
-    for (QLineEdit* e : {hg.txt_UNr, hg.txt_LV, hg.txt_ZNr, hg.txt_KNr, hg.txt_Jahr, hg.txt_Volk, hg.txt_Ergebnis})
+    for (QLineEdit* e : {hg.txt_UNr, hg.txt_LV, hg.txt_ZNr, hg.txt_KNr, hg.txt_Jahr, hg.txt_Volk})
         QObject::connect(e, &QLineEdit::textChanged, &hg, [] { Geaendert = true; });
+    QObject::connect(hg.txt_Ergebnis, &Textfeld::textChanged, &hg, [] { Geaendert = true; });
     for (QComboBox* c : {hg.cbo_Name, hg.cbo_Besitzer, hg.cbo_Begattung}) {
         c->setCompleter(nullptr);
         QObject::connect(c, &QComboBox::editTextChanged, &hg, [] { Geaendert = true; });

@@ -1,4 +1,5 @@
 #include "platform/Steuer.h"
+#include "platform/Textfeld.h"
 
 #include "platform/Zahlen.h"
 
@@ -117,6 +118,8 @@ void setzeText(QWidget* feld, const QString& text)
         e->setText(text);
     else if (auto* c = qobject_cast<QComboBox*>(feld))
         c->setEditText(text);
+    else if (auto* t = qobject_cast<Textfeld*>(feld))
+        t->setText(text);
 }
 
 bool sichtbar(const QWidget* w) { return w && !w->isHidden(); }

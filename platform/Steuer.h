@@ -56,7 +56,7 @@ void nurAuswahl(QComboBox* box);
 // An editable combo box whose Enter never adds a list entry.
 void eingabeKombi(QComboBox* box);
 
-// Sets the text of a line edit or editable combo so that its change handling runs.
+// Sets the text of a line edit, text box or editable combo so that its change handling runs.
 void setzeText(QWidget* feld, const QString& text);
 
 // The widget that a mouse event completes a click on: a left-button release inside it; else nullptr.

@@ -189,12 +189,12 @@ void BeurteilungDrucken(Zeichenziel& Ziel)
     HG* hg = HG::Zeiger();
     const int fluegel = hg && hg->Liste(0) ? hg->Liste(0)->count() : 0;
     const QString rasse = hg && hg->cbo_Rasse ? hg->cbo_Rasse->currentText() : QString();
-    Beurteilung::ErgebnisSetzen(Beurteilung::ergebnistext(textVon(hg ? hg->txt_Ergebnis : nullptr), fluegel, AutoBeurteilung,
+    Beurteilung::ErgebnisSetzen(Beurteilung::ergebnistext((hg && hg->txt_Ergebnis ? hg->txt_Ergebnis->text() : QString()), fluegel, AutoBeurteilung,
                                                           RasseEntspricht, rasse, pEntsprichtMerkmalenRasse,
                                                           pEntsprichtNichtMerkmalenRasse));
 
     Ziel.FontBold = AutoBeurteilung && !RasseEntspricht;
-    const QString text = textVon(hg ? hg->txt_Ergebnis : nullptr);
+    const QString text = (hg && hg->txt_Ergebnis ? hg->txt_Ergebnis->text() : QString());
     const auto breite = [&Ziel](const QString& t) { return Ziel.TextWidth(t); };
     for (const QString& zeile : Beurteilung::umbrechen(text, RandRechts - SpalteRechts, breite))
         druckeBei(Ziel, SpalteRechts, zeile);

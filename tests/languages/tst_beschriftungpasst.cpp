@@ -4,12 +4,17 @@
 
 #include "languages/Beschriften.h"
 #include "main/HG.h"
+#include "main/Info.h"
+#include "main/MessHilfe.h"
+#include "record/Drucken_.h"
+#include "languages/Uebersetz.h"
 #include "main/Merkmalsauswertung.h"
 #include "main/Merkmalseingabe.h"
 #include "main/Programm.h"
 #include "main/Variablen.h"
 #include "main/texts/Texte.h"
 #include "platform/Pfade.h"
+#include "platform/Steuer.h"
 #include "settings/Optionen.h"
 
 #include <QCheckBox>
@@ -17,11 +22,13 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStyle>
 #include <QStyleOptionComboBox>
 #include <QStyleOptionFrame>
+#include <cmath>
 
 namespace {
 
@@ -83,10 +90,35 @@ QStringList zuEng(const QWidget* fenster)
     return fehler;
 }
 
+void sprachenTabelle(int sprache)
+{
+    switch (sprache) {
+    case 1: Texte::SpracheEnglisch(); break;
+    case 2: Texte::SpracheFranzoesisch(); break;
+    default: Texte::SpracheDeutsch(); break;
+    }
+}
+
 QWidget* fensterNamens(const QString& name)
 {
     if (name == QLatin1String("HG"))
         return &HG::Form();
+    if (name == QLatin1String("Info")) {  // loaded anew: it takes its texts when it is loaded
+        Info::Entladen();
+        return &Info::Form();
+    }
+    if (name == QLatin1String("MessHilfe")) {
+        MessHilfe::Entladen();
+        return &MessHilfe::Form();
+    }
+    if (name == QLatin1String("Drucken_")) {
+        Drucken_::Entladen();
+        return &Drucken_::Form();
+    }
+    if (name == QLatin1String("Uebersetz")) {
+        Übersetz::Entladen();
+        return &Übersetz::Form();
+    }
     return &Optionen::Form();
 }
 
@@ -111,7 +143,7 @@ private slots:
         QTest::addColumn<QString>("fenster");
         const char* sprachen[] = {"German", "English", "French"};
         for (int s = 0; s < 3; ++s)
-            for (const char* f : {"HG", "Optionen"})
+            for (const char* f : {"HG", "Optionen", "Info", "MessHilfe", "Drucken_", "Uebersetz"})
                 QTest::newRow(qPrintable(QStringLiteral("%1, %2").arg(QLatin1String(sprachen[s]), QLatin1String(f))))
                     << s << QString::fromLatin1(f);
     }
@@ -155,6 +187,39 @@ private slots:
         QVERIFY2(fehler.isEmpty(), qPrintable(fehler.join(u'\n')));
     }
 
+    void urteilPasst_data()
+    {
+        QTest::addColumn<int>("sprache");
+        QTest::addColumn<bool>("entspricht");
+        const char* sprachen[] = {"German", "English", "French"};
+        for (int s = 0; s < 3; ++s)
+            for (bool ja : {true, false})
+                QTest::newRow(qPrintable(QStringLiteral("%1, %2").arg(QLatin1String(sprachen[s]), ja ? "matches" : "does not")))
+                    << s << ja;
+    }
+
+    // The judgement box shows the whole sentence, the longest race name included, wrapped.
+    void urteilPasst()
+    {
+        QFETCH(int, sprache);
+        QFETCH(bool, entspricht);
+        sprachenTabelle(sprache);
+        HG& hg = HG::Form();
+        hg.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&hg));
+        const QString satz = (entspricht ? Texte::sEntsprichtMerkmalenRasse : Texte::sEntsprichtNichtMerkmalenRasse)
+                             + QStringLiteral(" Carpatica.");
+        Steuer::setzeText(hg.txt_Ergebnis, satz);
+        auto* feld = qobject_cast<QPlainTextEdit*>(hg.txt_Ergebnis);
+        QVERIFY2(feld, "the judgement box is a one-line box");
+        QCOMPARE(feld->toPlainText(), satz);
+        const int rand = int(std::ceil(feld->document()->documentMargin()));
+        const QRect platz = feld->viewport()->rect().adjusted(rand, rand, -rand, -rand);
+        const QRect noetig = feld->fontMetrics().boundingRect(QRect(0, 0, platz.width(), 10000), Qt::TextWordWrap, satz);
+        QVERIFY2(noetig.height() <= platz.height(),
+                 qPrintable(QStringLiteral("\"%1\" needs %2 px, has %3").arg(satz).arg(noetig.height()).arg(platz.height())));
+    }
+
     // The font the windows are laid out for is the application font.
     void schrift()
     {
@@ -168,11 +233,7 @@ private slots:
     {
         QFETCH(int, sprache);
         QFETCH(QString, fenster);
-        switch (sprache) {
-        case 1: Texte::SpracheEnglisch(); break;
-        case 2: Texte::SpracheFranzoesisch(); break;
-        default: Texte::SpracheDeutsch(); break;
-        }
+        sprachenTabelle(sprache);
         BeschrifteHG();
         BeschrifteMerkmale();
         BeschrifteOptionen();

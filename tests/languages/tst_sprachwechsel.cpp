@@ -13,6 +13,7 @@
 #include "platform/Meldung.h"
 #include "platform/Naht.h"
 #include "platform/Steuer.h"
+#include "results/DB.h"
 #include "settings/Optionen.h"
 
 #include <QAction>
@@ -28,6 +29,7 @@
 #include <QPushButton>
 #include <QSqlDatabase>
 #include <QSqlQuery>
+#include <QTableView>
 
 
 using Haupt::Drohnen;
@@ -309,6 +311,38 @@ private slots:
     }
 
     // The stored yes/no and workers/drones words are converted at once; other words stay.
+    // The results window, loaded before the switch, heads its columns in the new language.
+    void gitterUeberschriften_data()
+    {
+        QTest::addColumn<int>("nach");
+        QTest::newRow("English") << 1;
+        QTest::newRow("French") << 2;
+    }
+
+    void gitterUeberschriften()
+    {
+        QFETCH(int, nach);
+        Testumgebung::hauptfenster();
+        waehleSprache(0);
+        DB& db = DB::Form();
+        auto kopf = [&db](int spalte) { return db.Grid->model()->headerData(spalte, Qt::Horizontal).toString().trimmed(); };
+        QCOMPARE(kopf(0), Texte::TextIn(0, QStringLiteral("sSpalteNummer")));
+        waehleSprache(nach);
+        QVERIFY(DB::Geladen());
+        const QStringList soll = {Texte::TextIn(nach, QStringLiteral("sSpalteNummer")),
+                                  Texte::TextIn(nach, QStringLiteral("sNummerDerKoenigin")),
+                                  Texte::TextIn(nach, QStringLiteral("sZuechter")),
+                                  Texte::TextIn(nach, QStringLiteral("sSpalteBesitzer")),
+                                  Texte::TextIn(nach, QStringLiteral("sGeschlecht")),
+                                  Texte::TextIn(nach, QStringLiteral("sEntspricht")) + u'\n'
+                                      + Texte::TextIn(nach, QStringLiteral("sRasse")),
+                                  Texte::TextIn(nach, QStringLiteral("sSpalteRasse")),
+                                  Texte::TextIn(nach, QStringLiteral("sBegattung")),
+                                  Texte::TextIn(nach, QStringLiteral("sDatum"))};
+        for (int i = 0; i < soll.size(); ++i)
+            QCOMPARE(kopf(i), soll[i]);
+    }
+
     void gespeicherteWoerter()
     {
         Testumgebung::hauptfenster();

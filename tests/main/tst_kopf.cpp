@@ -106,9 +106,22 @@ class TestKopf : public QObject {
             return h.txt_UNr;
         if (name == QLatin1String("Volk"))
             return h.txt_Volk;
-        if (name == QLatin1String("Ergebnis"))
-            return h.txt_Ergebnis;
         return nullptr;
+    }
+
+    // A header line edit or the judgement box.
+    QWidget* eingabe(const QString& name)
+    {
+        if (name == QLatin1String("Ergebnis"))
+            return hg().txt_Ergebnis;
+        return feld(name);
+    }
+
+    static QString textVon(const QWidget* w)
+    {
+        if (const auto* t = qobject_cast<const Textfeld*>(w))
+            return t->text();
+        return static_cast<const QLineEdit*>(w)->text();
     }
 
     // Chooses the first entry of the breeder list with the Down key.
@@ -315,10 +328,10 @@ private slots:
         QFETCH(QString, name);
         QFETCH(QString, tasten);
         fenster();
-        QLineEdit* f = feld(name);
+        QWidget* f = eingabe(name);
         f->setFocus();
         QTest::keyClicks(f, tasten);
-        QTEST(f->text(), "text");
+        QTEST(textVon(f), "text");
         QTEST(anzahl("Piepton"), "piepen");
     }
 
@@ -370,7 +383,7 @@ private slots:
     {
         QFETCH(QString, name);
         HG& h = fenster();
-        QWidget* w = feld(name);
+        QWidget* w = eingabe(name);
         if (!w)
             w = name == QLatin1String("Besitzer") ? h.cbo_Besitzer
                 : name == QLatin1String("Name")   ? h.cbo_Name

@@ -738,9 +738,10 @@ private slots:
         const int kaste = hg.cbo_A_D->currentIndex();
         const int rasse = hg.cbo_Rasse->currentIndex();
         QVERIFY(NeueUntersuchung(false));
-        for (QLineEdit* e : {hg.txt_UNr, hg.txt_LV, hg.txt_ZNr, hg.txt_KNr, hg.txt_Jahr, hg.txt_Volk, hg.txt_Ergebnis,
+        for (QLineEdit* e : {hg.txt_UNr, hg.txt_LV, hg.txt_ZNr, hg.txt_KNr, hg.txt_Jahr, hg.txt_Volk,
                              hg.txt_ErgebnisPanzer, hg.txt_ErgebnisHaar, hg.txt_ErgebnisFilz})
             QCOMPARE(e->text(), QString());
+        QCOMPARE(hg.txt_Ergebnis->text(), QString());
         for (int i = 0; i <= 2; ++i)
             QCOMPARE(hg.Liste(i)->count(), 0);
         QCOMPARE(AnzahlBienen, 0);

@@ -19,12 +19,14 @@
 #include "results/Untersuchung.h"
 
 #include <QAction>
+#include <algorithm>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QHBoxLayout>
+#include <QFontMetrics>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
@@ -378,6 +380,18 @@ void DB::spaltenEinrichten()
         kopf->setSectionResizeMode(i, i <= 1 ? QHeaderView::Interactive : QHeaderView::Fixed);
         kopf->resizeSection(i, Zahlen::twipsZuPixel(breiten[i], Steuer::dpi()));
     }
+    // The date is shown with a four-digit year and the time: the column is at least as wide as
+    // such a date in the grid's font, so that no date is cut.
+    if (Data1->columnCount() > 8)
+        kopf->resizeSection(8, std::max(kopf->sectionSize(8), Datumsspaltenbreite(Grid->font())));
+}
+
+int DB::Datumsspaltenbreite(const QFont& schrift)
+{
+    const QLocale locale;
+    const QDateTime breitestes(QDate(2000, 12, 28), QTime(23, 58, 58));
+    const QString text = locale.toString(breitestes, Gitterdatumsformat(locale));
+    return QFontMetrics(schrift).horizontalAdvance(text) + 12;
 }
 
 void DB::DB_Open()

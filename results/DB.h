@@ -123,6 +123,8 @@ private:
     void baueLeiste();
     void positionAnzeigen();
     void spaltenEinrichten();
+    // Width in pixels that the widest date of the grid needs in the given font.
+    static int Datumsspaltenbreite(const QFont& schrift);
     bool zelleSchreiben(int zeile, int spalte, const QVariant& wert);
     void zeileLoeschen();
     void sicherungskopie();

@@ -176,10 +176,17 @@ private slots:
         QHeaderView* kopf = db.Grid->horizontalHeader();
         for (int i = 0; i < 9; ++i) {
             QCOMPARE(db.Data1->headerData(i, Qt::Horizontal).toString(), erwartet[i]);
-            QCOMPARE(kopf->sectionSize(i), breiten[i]);
+            if (i < 8)
+                QCOMPARE(kopf->sectionSize(i), breiten[i]);
+            else
+                QVERIFY(kopf->sectionSize(i) >= breiten[i]);
             QCOMPARE(kopf->sectionResizeMode(i), i <= 1 ? QHeaderView::Interactive : QHeaderView::Fixed);
         }
         QCOMPARE(db.Data1->index(0, 0).data().toString(), QStringLiteral("012"));
+        // The date, with its four-digit year and its time, is not cut.
+        const QString datum = db.Data1->index(0, 8).data().toString();
+        QVERIFY(datum.contains(QStringLiteral("2009")));
+        QVERIFY2(QFontMetrics(db.Grid->font()).horizontalAdvance(datum) + 6 <= kopf->sectionSize(8), qPrintable(datum));
         QCOMPARE(db.aktuellerWert(0), QStringLiteral("12"));
         Naht::aufzeichnen(true);
         QTest::keyClick(db.Grid, Qt::Key_Return);

@@ -81,6 +81,7 @@ private slots:
     void optionenOkSetztNichts();
     void mittelwertEinerLeerenListe();
     void urteilUmbrochenInDerSpalte();
+    void urteilFolgtDerSprache();
 };
 
 void TestProtokoll::aufFrischemFensterMitNullrahmen_data()
@@ -276,6 +277,23 @@ void TestProtokoll::urteilUmbrochenInDerSpalte()
     for (const QString& t : zeilen)
         QVERIFY(!t.startsWith(QLatin1Char(' ')) || t == QStringLiteral(" zwei"));
     QVERIFY(!z.FontBold);
+}
+
+// Each language chosen from the menu, the same one twice included, judges the same wings again
+// and writes the sentence in that language.
+void TestProtokoll::urteilFolgtDerSprache()
+{
+    HG& hg = fenster();
+    ProtokollZeichnen();
+    QCOMPARE(hg.txt_Ergebnis->text(), nein);
+    for (int sprache : {1, 2, 2, 0, 1}) {
+        hg.men_Sprache(sprache)->trigger();
+        QCOMPARE(hg.txt_Ergebnis->text(),
+                 Texte::TextIn(sprache, QStringLiteral("sEntsprichtNichtMerkmalenRasse")) + QStringLiteral(" Carnica."));
+        QVERIFY(!Protokoll::RasseEntspricht);
+        QCOMPARE(hg.Liste(0)->count(), 10);
+        QVERIFY(hg.Liste(0)->item(0)->text().contains(Texte::TextIn(sprache, QStringLiteral("sKlasse"))));
+    }
 }
 
 ALARIX_TEST_MAIN(TestProtokoll)

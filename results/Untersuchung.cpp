@@ -412,8 +412,11 @@ bool NeueUntersuchung(bool Nachfragen)
     MerkmalText.clear();
     AnzahlBienen = 0;
     bildLeeren(hg);
-    if (MerkmaleNurErgebnis)
+    if (MerkmaleNurErgebnis) {
+        // The picture is gone here too; the overview must not offer the one just cleared.
+        BildGeladen = false;
         return true;
+    }
     MerkmaleNurErgebnis = false;
     AnsichtEinstellen(QStringLiteral("Alle"));
     Ablauf::DoEvents();

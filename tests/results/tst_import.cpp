@@ -422,6 +422,10 @@ void TestImport::keinAltesBild()
         QVERIFY(GrafikFeld[i].isEmpty());
     for (int i = 0; i <= MaxFluegel; ++i)
         QCOMPARE(FluegelX[i], -1000.0f);
+    // The overview view has no picture to show: it asks for one, as after a new examination.
+    QVERIFY(!BildGeladen);
+    AnsichtEinstellen(QStringLiteral("Alle"));
+    QVERIFY(HG::Form().pic_Alle->isHidden());
 }
 
 void TestImport::seltsameNummernUeberleben()

@@ -305,20 +305,7 @@ void Übersetz::pic_Rechts_Click()
 
 bool Übersetz::taste(int key)
 {
-    switch (key) {
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-        speichernUndSchliessen();
-        return true;
-    case Qt::Key_Escape:
-        schliessen();
-        return true;
-    case Qt::Key_F1:
-        HilfeAnzeigen();
-        return true;
-    default:
-        return false;
-    }
+    return DialogTaste(key, [this] { speichernUndSchliessen(); }, [this] { schliessen(); });
 }
 
 bool Übersetz::eventFilter(QObject* o, QEvent* e)

@@ -25,6 +25,24 @@ void HilfeAnzeigen()
     Starter::oeffneDatei(datei);
 }
 
+bool DialogTaste(int Taste, const std::function<void()>& ok, const std::function<void()>& abbrechen)
+{
+    switch (Taste) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        ok();
+        return true;
+    case Qt::Key_Escape:
+        abbrechen();
+        return true;
+    case Qt::Key_F1:
+        HilfeAnzeigen();
+        return true;
+    default:
+        return false;
+    }
+}
+
 namespace {
 // Shows a window not modally: the one that is open, else a new one.
 template <class W>

@@ -157,17 +157,6 @@ double oben(const QWidget* w) { return w ? tw(w->y()) : 0; }
 double breite(const QWidget* w) { return w ? tw(w->width()) : 0; }
 double hoehe(const QWidget* w) { return w ? tw(w->height()) : 0; }
 
-QWidget* geklickt(QObject* o, QEvent* e)
-{
-    if (e->type() != QEvent::MouseButtonRelease)
-        return nullptr;
-    auto* m = static_cast<QMouseEvent*>(e);
-    auto* w = qobject_cast<QWidget*>(o);
-    if (!w || m->button() != Qt::LeftButton || !w->rect().contains(m->position().toPoint()))
-        return nullptr;
-    return w;
-}
-
 void knopfKlick(QLabel* knopf, std::function<void()> befehl)
 {
     struct Klick : QObject {

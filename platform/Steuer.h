@@ -59,9 +59,6 @@ void eingabeKombi(QComboBox* box);
 // Sets the text of a line edit, text box or editable combo so that its change handling runs.
 void setzeText(QWidget* feld, const QString& text);
 
-// The widget that a mouse event completes a click on: a left-button release inside it; else nullptr.
-QWidget* geklickt(QObject* o, QEvent* e);
-
 // "Visible" as the old runtime meant it: the control's own flag.
 bool sichtbar(const QWidget* w);
 

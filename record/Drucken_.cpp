@@ -5,8 +5,11 @@
 #include "main/Hilfe.h"
 #include "main/texts/Texte.h"
 #include "platform/Ablauf.h"
+#include "platform/Bildknopf.h"
 #include "platform/Drucker.h"
 #include "platform/Naht.h"
+#include "platform/Titelleiste.h"
+#include "platform/Zahlen.h"
 #include "record/DruckDef.h"
 #include "record/Druckauftrag.h"
 #include "settings/Optionen.h"
@@ -25,30 +28,25 @@ namespace {
 constexpr double kBreite = 4560;
 constexpr double kHoehe = 3540;
 constexpr double kUntenHoehe = 615;
+constexpr double kStreifen = 375;  // title strip
 
-QLabel* neuesLabel(QWidget* eltern, double l, double o, double b, double h, const QString& text = QString())
+QLabel* neuesLabel(QWidget* eltern, double l, double o, double b, double h)
 {
-    auto* lab = new QLabel(text, eltern);
+    auto* lab = new QLabel(eltern);
     Steuer::setzeGeometrie(lab, l, o, b, h);
     return lab;
 }
 
-// A picture button: its face and the label over it that takes the clicks.
-void bildKnopf(QWidget* eltern, QLabel*& flaeche, QLabel*& beschriftung, double links, double oben)
+// A picture button: its face and the label over it that takes the clicks. Any mouse button
+// shows the pressed face; the click closes the dialog, so the released face never returns.
+Bildknopf* bildKnopf(QWidget* eltern, QLabel*& flaeche, double links, double oben)
 {
     flaeche = neuesLabel(eltern, links, oben, 1815, 375);
     flaeche->setFrameShape(QFrame::StyledPanel);
-    beschriftung = neuesLabel(eltern, links, oben, 1815, 375);
-    beschriftung->setAlignment(Qt::AlignCenter);
-    beschriftung->setAttribute(Qt::WA_TranslucentBackground);
-    beschriftung->setCursor(Qt::PointingHandCursor);
-    beschriftung->raise();
-}
-
-void faceSetzen(QLabel* ziel, QLabel* quelle)
-{
-    if (ziel && quelle)
-        ziel->setPixmap(quelle->pixmap());
+    auto* knopf = new Bildknopf(eltern, flaeche);
+    knopf->setGeometry(flaeche->geometry());
+    knopf->setzeJedeTaste(true);
+    return knopf;
 }
 }
 
@@ -62,14 +60,12 @@ Drucken_::Drucken_()
     Steuer::setzeHoehe(this, kHoehe);
     setFixedSize(size());
 
-    pic_top = new QWidget(this);
-    Steuer::setzeGeometrie(pic_top, 0, 0, kBreite, 375);
-    img_Top = neuesLabel(pic_top, 60, 60, 255, 255);
-    lab_Top = neuesLabel(pic_top, 400, 60, 3000, 255);
-    pic_Ende = neuesLabel(pic_top, kBreite - 60, 0, 60, 375);
-    pic_Cancel = neuesLabel(pic_top, kBreite - 350, 60, 255, 255, QStringLiteral("\u00D7"));
-    pic_Cancel->setAlignment(Qt::AlignCenter);
-    pic_Cancel->setCursor(Qt::PointingHandCursor);
+    pic_top = new Titelleiste(this, Zahlen::twipsZuPixel(kStreifen, Steuer::dpi()));
+    img_Top = pic_top->img_Top;
+    lab_Top = pic_top->lab_Top;
+    pic_Cancel = pic_top->pic_Cancel;
+    pic_Cancel->setzeJedeTaste(true);
+    pic_Ende = pic_top->pic_Ende;
 
     lab_Drucker[0] = neuesLabel(this, 240, 555, kBreite - 480, 255);
     cbo_Drucker = new QComboBox(this);
@@ -87,8 +83,11 @@ Drucken_::Drucken_()
 
     pic_Unten = new QWidget(this);
     Steuer::setzeGeometrie(pic_Unten, 0, kHoehe - kUntenHoehe, kBreite, kUntenHoehe);
-    bildKnopf(pic_Unten, pic_Drucken, bef_Drucken, 240, 120);
-    bildKnopf(pic_Unten, pic_Abbrechen, bef_Abbrechen, kBreite - 1815 - 240, 120);
+    bef_Drucken = bildKnopf(pic_Unten, pic_Drucken, 240, 120);
+    bef_Abbrechen = bildKnopf(pic_Unten, pic_Abbrechen, kBreite - 1815 - 240, 120);
+    connect(bef_Drucken, &Bildknopf::geklickt, this, &Drucken_::Druckstart);
+    connect(bef_Abbrechen, &Bildknopf::geklickt, this, &Drucken_::bef_Abbrechen_Click);
+    connect(pic_Cancel, &Bildknopf::geklickt, this, &Drucken_::pic_Cancel_Click);
 
     qApp->installEventFilter(this);
 }
@@ -102,8 +101,8 @@ void Drucken_::Form_Load()
     if (HG* hg = HG::Zeiger())
         move(hg->frameGeometry().topLeft()
              + QPoint(qRound(2200 * Steuer::dpi() / 1440), qRound(1800 * Steuer::dpi() / 1440)));
-    Steuer::setzeLinks(pic_Cancel, Steuer::breite(this) - 350);
-    Steuer::setzeLinks(pic_Ende, Steuer::breite(this) - Steuer::breite(pic_Ende));
+    pic_top->ordne(Zahlen::twipsZuPixel(350, Steuer::dpi()));
+    knopfFlaechen();
     lab_Top->setText(sDrucken);
     lab_Drucker(0)->setText(sDrucker + QStringLiteral(":"));
     opt_Druck(0)->setText(sSeite1);
@@ -177,37 +176,17 @@ int DruckAuswahl(const Drucken_& d)
     return -1;
 }
 
-bool Drucken_::taste(QKeyEvent* k)
+void Drucken_::knopfFlaechen()
 {
-    switch (k->key()) {
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-        Druckstart();
-        return true;
-    case Qt::Key_Escape:
-        Entladen();
-        return true;
-    case Qt::Key_F1:
-        HilfeAnzeigen();
-        return true;
-    default:
-        return false;
+    HG* hg = HG::Zeiger();
+    if (!hg)
+        return;
+    if (hg->pic_CancelDown && hg->pic_CancelUp)
+        pic_Cancel->setzeFlaechen(hg->pic_CancelDown->pixmap(), hg->pic_CancelUp->pixmap(), true);
+    if (hg->pic_ButtonK) {
+        bef_Drucken->setzeFlaechen(hg->pic_ButtonK->pixmap(), QPixmap(), false);
+        bef_Abbrechen->setzeFlaechen(hg->pic_ButtonK->pixmap(), QPixmap(), false);
     }
-}
-
-bool Drucken_::klick(QWidget* w)
-{
-    if (!w)
-        return false;
-    if (w == bef_Drucken)
-        Druckstart();
-    else if (w == bef_Abbrechen)
-        bef_Abbrechen_Click();
-    else if (w == pic_Cancel)
-        pic_Cancel_Click();
-    else
-        return false;
-    return true;
 }
 
 bool Drucken_::event(QEvent* e)
@@ -234,32 +213,10 @@ void Drucken_::closeEvent(QCloseEvent* e)
 
 bool Drucken_::eventFilter(QObject* o, QEvent* e)
 {
-    switch (e->type()) {
-    case QEvent::KeyPress: {
+    if (e->type() == QEvent::KeyPress) {
         auto* w = qobject_cast<QWidget*>(o);
         if (w && (w == this || isAncestorOf(w)) && !isHidden())
-            return taste(static_cast<QKeyEvent*>(e));
-        break;
-    }
-    case QEvent::MouseButtonPress: {
-        HG* hg = HG::Zeiger();
-        if (!hg)
-            break;
-        if (o == bef_Drucken)
-            faceSetzen(pic_Drucken, hg->pic_ButtonK);
-        else if (o == bef_Abbrechen)
-            faceSetzen(pic_Abbrechen, hg->pic_ButtonK);
-        else if (o == pic_Cancel)
-            faceSetzen(pic_Cancel, hg->pic_CancelDown);
-        break;
-    }
-    case QEvent::MouseButtonRelease:
-        if (o == pic_Cancel)
-            if (HG* hg = HG::Zeiger())
-                faceSetzen(pic_Cancel, hg->pic_CancelUp);
-        return klick(Steuer::geklickt(o, e));
-    default:
-        break;
+            return DialogTaste(static_cast<QKeyEvent*>(e)->key(), [this] { Druckstart(); }, [] { Entladen(); });
     }
     return QDialog::eventFilter(o, e);
 }

@@ -4,10 +4,12 @@
 
 #include <QDialog>
 
+class Bildknopf;
 class QComboBox;
 class QKeyEvent;
 class QLabel;
 class QRadioButton;
+class Titelleiste;
 
 // The print dialog: the printer and the pages of the record. Modeless and frameless with its own
 // title strip; it lives only while it is in front: printing, cancel, the close cross, Esc and the
@@ -18,10 +20,10 @@ class Drucken_ : public QDialog, public Fenster<Drucken_> {
 
 public:
     // Title strip
-    QWidget* pic_top = nullptr;
+    Titelleiste* pic_top = nullptr;
     QLabel* img_Top = nullptr;
     QLabel* lab_Top = nullptr;
-    QLabel* pic_Cancel = nullptr;
+    Bildknopf* pic_Cancel = nullptr;
     QLabel* pic_Ende = nullptr;
 
     Feld<QLabel> lab_Drucker;          // 0 "Printer:", 4 "Format:", 5 the format
@@ -31,9 +33,9 @@ public:
     // Bottom strip with its picture buttons (a label over its face)
     QWidget* pic_Unten = nullptr;
     QLabel* pic_Drucken = nullptr;
-    QLabel* bef_Drucken = nullptr;
+    Bildknopf* bef_Drucken = nullptr;
     QLabel* pic_Abbrechen = nullptr;
-    QLabel* bef_Abbrechen = nullptr;
+    Bildknopf* bef_Abbrechen = nullptr;
 
     void Form_Load();
     void Form_Activate();
@@ -51,8 +53,7 @@ protected:
 private:
     Drucken_();
     ~Drucken_() override;
-    bool taste(QKeyEvent* k);
-    bool klick(QWidget* w);
+    void knopfFlaechen();
     bool m_druckLaeuft = false;
     bool m_deaktiviert = false;  // lost activation while printing: closes when the print ends
 };

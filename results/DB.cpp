@@ -693,25 +693,16 @@ bool DB::eventFilter(QObject* o, QEvent* e)
     auto* w = qobject_cast<QWidget*>(o);
     if (!w || w->window() != this)
         return QWidget::eventFilter(o, e);
-    switch (static_cast<QKeyEvent*>(e)->key()) {
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
+    const int taste = static_cast<QKeyEvent*>(e)->key();
+    const auto oeffnen = [this] {
         Grid->editorAbschliessen();
         ÖffnenStart();
+    };
+    if (DialogTaste(taste, oeffnen, [] { DB::Entladen(); }))
         return true;
-    case Qt::Key_Escape:
-        DB::Entladen();
+    if (taste == Qt::Key_Delete && o == Grid && m_zeileUeberKopf && !Grid->editorOffen()) {
+        zeileLoeschen();
         return true;
-    case Qt::Key_F1:
-        HilfeAnzeigen();
-        return true;
-    case Qt::Key_Delete:
-        if (o == Grid && m_zeileUeberKopf && !Grid->editorOffen()) {
-            zeileLoeschen();
-            return true;
-        }
-        break;
-    default: break;
     }
     return QWidget::eventFilter(o, e);
 }

@@ -1007,20 +1007,7 @@ bool Optionen::tasteVorab(QKeyEvent* k)
     }
     if (k->key() == Qt::Key_Backtab && (mods & Qt::ControlModifier))
         return true;
-    switch (k->key()) {
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-        OKStart();
-        return true;
-    case Qt::Key_Escape:
-        pic_Cancel_Click();
-        return true;
-    case Qt::Key_F1:
-        HilfeAnzeigen();
-        return true;
-    default:
-        return false;
-    }
+    return DialogTaste(k->key(), [this] { OKStart(); }, [this] { pic_Cancel_Click(); });
 }
 
 bool Optionen::eventFilter(QObject* o, QEvent* e)

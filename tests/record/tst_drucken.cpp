@@ -183,6 +183,46 @@ private slots:
         QCOMPARE(zeiger.isNull(), zu);
     }
 
+    // Any mouse button shows the pressed face; the print buttons keep it (their click closes the
+    // dialog), the close cross shows its released face again on any release. Only a left click
+    // acts, and a right click, pressed three times, leaves the dialog open.
+    void knopfgesichter_data()
+    {
+        QTest::addColumn<QString>("knopf");
+        QTest::addColumn<int>("taste");
+        QTest::addColumn<bool>("zu");
+        QTest::newRow("print, right") << "bef_Drucken" << int(Qt::RightButton) << false;
+        QTest::newRow("cancel, right") << "bef_Abbrechen" << int(Qt::RightButton) << false;
+        QTest::newRow("cross, right") << "pic_Cancel" << int(Qt::RightButton) << false;
+        QTest::newRow("cancel, left") << "bef_Abbrechen" << int(Qt::LeftButton) << true;
+        QTest::newRow("cross, left") << "pic_Cancel" << int(Qt::LeftButton) << true;
+    }
+
+    void knopfgesichter()
+    {
+        QFETCH(QString, knopf);
+        QFETCH(int, taste);
+        QFETCH(bool, zu);
+        Drucken_& d = gezeigt();
+        d.show();
+        const HG& hg = HG::Form();
+        const bool kreuz = knopf == QLatin1String("pic_Cancel");
+        QLabel* w = kreuz ? static_cast<QLabel*>(d.pic_Cancel)
+                    : knopf == QLatin1String("bef_Drucken") ? static_cast<QLabel*>(d.bef_Drucken)
+                                                             : static_cast<QLabel*>(d.bef_Abbrechen);
+        QLabel* flaeche = kreuz ? d.pic_Cancel : knopf == QLatin1String("bef_Drucken") ? d.pic_Drucken : d.pic_Abbrechen;
+        const qint64 gedrueckt = (kreuz ? hg.pic_CancelDown : hg.pic_ButtonK)->pixmap().cacheKey();
+        const qint64 nachher = kreuz ? hg.pic_CancelUp->pixmap().cacheKey() : gedrueckt;
+        for (int mal = 0; mal < (zu ? 1 : 3); ++mal) {
+            QTest::mousePress(w, Qt::MouseButton(taste));
+            QCOMPARE(flaeche->pixmap().cacheKey(), gedrueckt);
+            QTest::mouseRelease(w, Qt::MouseButton(taste));
+            QCOMPARE(Drucken_::Geladen(), !zu);
+            QCOMPARE(flaeche->pixmap().cacheKey(), nachher);
+        }
+        QCOMPARE(::drucke(), 0);
+    }
+
     // The choice made before the print is what prints, whatever the pending events do to the
     // dialog; a deactivation during the print closes it afterwards.
     void ausstehendeEreignisse_data()

@@ -5,6 +5,9 @@
 #include "main/texts/Texte.h"
 #include "platform/Aufnahmeziel.h"
 #include "record/Protokoll.h"
+#include "settings/Optionen.h"
+
+#include <QLineEdit>
 
 #include <QListWidget>
 
@@ -36,6 +39,16 @@ void fluegelSetzen(HG& hg, const QList<QPair<int, int>>& verteilung)
     for (const QString& s : z)
         hg.Liste(1)->addItem(s.left(3));
     Haupt::FluegelNr = int(z.size());
+}
+
+void ciGrenzenSetzen()
+{
+    Optionen& o = Optionen::Form();
+    o.txt_CIK(1)->setText(QStringLiteral("15-17"));
+    o.txt_CI(1)->setText(QStringLiteral("90%"));
+    o.txt_CIK(0)->setText(QStringLiteral("18-20"));
+    o.txt_CI(0)->setText(QStringLiteral("30%"));
+    o.txt_CIK(2)->setText(QStringLiteral("16-17"));
 }
 
 QList<QPair<int, int>> peakSet()

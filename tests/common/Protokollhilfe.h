@@ -13,6 +13,9 @@ namespace Protokollhilfe {
 QStringList fluegel(const QList<QPair<int, int>>& verteilung);
 // The main window's wing lists set to these wings (Liste(1) the numbers alone).
 void fluegelSetzen(HG& hg, const QList<QPair<int, int>>& verteilung);
+// The workers' cubital-index limits the record tests judge against: 15-17 at most 90 %,
+// 18-20 at most 30 %, secondary peak in 16-17.
+void ciGrenzenSetzen();
 // The 10-wing set with a secondary peak in 16-17: classes 15:3, 16:1, 17:4, 18:2.
 QList<QPair<int, int>> peakSet();
 // A recorder as an A4 page at 600 dpi in millimetres, with the printer frame set.

@@ -34,11 +34,7 @@ class TestProtokollPdf : public QObject {
         hg.txt_Jahr->setText(QStringLiteral("2008"));
         Steuer::waehle(hg.cbo_Rasse, 0);
         Optionen& o = Optionen::Form();
-        o.txt_CIK(1)->setText(QStringLiteral("15-17"));
-        o.txt_CI(1)->setText(QStringLiteral("90%"));
-        o.txt_CIK(0)->setText(QStringLiteral("18-20"));
-        o.txt_CI(0)->setText(QStringLiteral("30%"));
-        o.txt_CIK(2)->setText(QStringLiteral("16-17"));
+        Protokollhilfe::ciGrenzenSetzen();
         for (const Feld<QLineEdit>* f : {&o.txt_Panzer, &o.txt_Haarlänge, &o.txt_Filz})
             for (int i : f->indizes())
                 (*f)(i)->setText(QStringLiteral("100%"));

@@ -46,12 +46,7 @@ class TestVorschau : public QObject {
         Texte::SprachtabelleFuellen(0);
         HG& hg = Testumgebung::hauptfenster("[Start]\nNeu=False\n[Protokoll]\nBeurteilung=1\n");
         Steuer::waehle(hg.cbo_Rasse, 0);
-        Optionen& o = Optionen::Form();
-        o.txt_CIK(1)->setText(QStringLiteral("15-17"));
-        o.txt_CI(1)->setText(QStringLiteral("90%"));
-        o.txt_CIK(0)->setText(QStringLiteral("18-20"));
-        o.txt_CI(0)->setText(QStringLiteral("30%"));
-        o.txt_CIK(2)->setText(QStringLiteral("16-17"));
+        Protokollhilfe::ciGrenzenSetzen();
         Protokollhilfe::fluegelSetzen(hg, Protokollhilfe::peakSet());
         hg.resize(1016, 700);
         Drucker::Printer().setzeA4Hochformat();

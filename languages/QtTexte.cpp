@@ -30,9 +30,10 @@ void QtTexteEinsetzen(int sprache)
 {
     if (sprache < 0 || sprache > 2 || !QCoreApplication::instance())
         return;
-    for (int i = 0; i <= 2; ++i)
-        if (i != sprache && s_geladen[i])
-            QCoreApplication::removeTranslator(s_geladen[i].get());
+    // All out first: the same language chosen again must not install its translator twice.
+    for (const auto& t : s_geladen)
+        if (t)
+            QCoreApplication::removeTranslator(t.get());
     if (QTranslator* t = uebersetzer(sprache))
         QCoreApplication::installTranslator(t);
     s_sprache = sprache;

@@ -63,7 +63,9 @@ struct Dekodierung {
     Gelesen ergebnis;
 };
 
-void dekodiere(Dekodierung& d, std::FILE* datei, qint64 grenzeBytes, Anleger anlegen, Zeilenempfaenger* empfaenger)
+// Nothing with a destructor may live in this frame: a damaged file jumps out of it.
+void dekodiere(Dekodierung& d, std::FILE* datei, qint64 grenzeBytes, const Anleger& anlegen,
+               Zeilenempfaenger* empfaenger)
 {
     jpeg_stdio_src(&d.info, datei);
     jpeg_read_header(&d.info, TRUE);

@@ -571,9 +571,27 @@ void DB::ÖffnenStart()
         DB::Entladen();
         return;
     }
+    if (Untersuchung::UngefragteAenderung() && !aenderungVorDemLadenSichern())
+        return;
     UntersuchungLaden();
     AnsichtEinstellen(QStringLiteral("Kurven"));
     KurvenZeichnen();
+}
+
+bool DB::aenderungVorDemLadenSichern()
+{
+    // The save runs the grid's query again with the first row current: find the chosen row again.
+    const QString nr = aktuellerWert(0);
+    if (!UntersuchungSpeichern(false) || !DB::Geladen())
+        return false;
+    while (Data1->canFetchMore())
+        Data1->fetchMore();
+    for (int zeile = 0; zeile < Data1->rowCount(); ++zeile)
+        if (Data1->wert(zeile, 0) == nr) {
+            zeileWaehlen(zeile);
+            return true;
+        }
+    return false;
 }
 
 void DB::men_Tabelle_Click(int Index)

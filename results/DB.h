@@ -129,6 +129,8 @@ private:
     void zeileLoeschen();
     void sicherungskopie();
     void neueTabelle();
+    // Offers the save of a changed examination before a load replaces it; false: do not load.
+    bool aenderungVorDemLadenSichern();
     int m_anzahl = 0;
     bool m_zeileUeberKopf = false;  // the current row was selected through its row header
 };

@@ -29,6 +29,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCryptographicHash>
 #include <QDate>
 #include <QFileInfo>
 #include <QLineEdit>
@@ -46,6 +47,8 @@ namespace {
 
 QString s_geladeneNr;
 QString s_geladenIn;  // the results file s_geladeneNr belongs to
+// The examination as it stood when the user last answered the save question.
+QByteArray s_gefragterStand;
 
 QString vollerPfad(const QString& pfad) { return pfad.isEmpty() ? QString() : QFileInfo(pfad).absoluteFilePath(); }
 
@@ -158,6 +161,36 @@ QString vorgeschlageneNummer()
 }
 
 // ---- saving ------------------------------------------------------------------------------------
+
+// A fingerprint of everything a save would store: a change to any of it gives another one.
+QByteArray stand(HG& hg)
+{
+    QCryptographicHash h(QCryptographicHash::Sha1);
+    auto dazu = [&h](const QString& t) {
+        h.addData(t.toUtf8());
+        h.addData(QByteArrayView("\x1f", 1));
+    };
+    for (QLineEdit* e : {hg.txt_UNr, hg.txt_LV, hg.txt_ZNr, hg.txt_KNr, hg.txt_Jahr, hg.txt_Volk,
+                         hg.txt_ErgebnisPanzer, hg.txt_ErgebnisHaar, hg.txt_ErgebnisFilz})
+        dazu(e->text());
+    for (QComboBox* c : {hg.cbo_Name, hg.cbo_Besitzer, hg.cbo_Begattung, hg.cbo_A_D, hg.cbo_Rasse})
+        dazu(c->currentText());
+    dazu(hg.txt_Ergebnis->text());
+    for (int i = 0; i <= 2; ++i)
+        for (int z = 0; z < hg.Liste(i)->count(); ++z)
+            dazu(hg.Liste(i)->item(z)->text());
+    for (bool drohnen : {false, true})
+        for (QLineEdit* e : Zaehlboxen(hg, drohnen))
+            dazu(e->text());
+    dazu(MerkmalText);
+    dazu(QString::number(AnzahlBienen));
+    dazu(BildDatei);
+    for (int i = 1; i <= 4; ++i)
+        dazu(GrafikFeld[i]);
+    for (int i = 0; i <= MaxFluegel; ++i)
+        dazu(QString::number(FluegelX[i]) + QLatin1Char('/') + QString::number(FluegelY[i]));
+    return h.result();
+}
 
 // Asks the questions before a save. nullopt: go on; else the save's result.
 std::optional<bool> rueckfragen(HG& hg, const QString& nr, bool OhneRueckfrage)
@@ -364,6 +397,11 @@ void GeladeneNrLoeschen()
     s_geladenIn.clear();
 }
 
+bool UngefragteAenderung()
+{
+    return Geaendert && stand(HG::Form()) != s_gefragterStand;
+}
+
 int Laufnummer(const QString& unr, const QString& kurzzeichen)
 {
     const qsizetype ende = unr.size() - 4 - kurzzeichen.size();
@@ -426,6 +464,7 @@ bool NeueUntersuchung(bool Nachfragen)
     Ablauf::DoEvents();
     NamenslistenFuellen();
     Geaendert = false;
+    s_gefragterStand.clear();
     BildGeladen = false;
     HinweisAnzeigen(1);
     return true;
@@ -440,8 +479,11 @@ bool UntersuchungSpeichern(bool OhneRueckfrage)
         return true;
     HG& hg = HG::Form();
     const QString nr = hg.txt_UNr->text();
-    if (const std::optional<bool> ergebnis = rueckfragen(hg, nr, OhneRueckfrage))
+    if (const std::optional<bool> ergebnis = rueckfragen(hg, nr, OhneRueckfrage)) {
+        if (*ergebnis && !OhneRueckfrage)
+            s_gefragterStand = stand(hg);
         return *ergebnis;
+    }
     DB& db = DB::Form();
     const Ablauf::Sanduhrwache sanduhr;
     if (andereUntersuchung(nr)
@@ -459,6 +501,8 @@ bool UntersuchungSpeichern(bool OhneRueckfrage)
         return false;
     }
     Untersuchung::GeladeneNrSetzen(nr);
+    if (!OhneRueckfrage)
+        s_gefragterStand = stand(hg);
     Ablauf::DoEvents();
     if (DB::Geladen())
         db.abfrageAusfuehren(DB::Zeile::Erste);
@@ -507,6 +551,7 @@ void UntersuchungLaden()
     ProtokollZeichnen();
     NamenslistenFuellen();
     Geaendert = false;
+    s_gefragterStand.clear();
     if (DB::Geladen())
         DB::Entladen();
     Untersuchung::GeladeneNrSetzen(nr);

@@ -24,6 +24,9 @@ namespace Untersuchung {
 QString GeladeneNr();
 void GeladeneNrSetzen(const QString& nr);
 void GeladeneNrLoeschen();
+// True when the examination in the main window changed and the user was not asked about saving
+// it since: a load over it must offer the save first.
+bool UngefragteAenderung();
 
 // The running number of a stored examination number: the leading digits of the text before a
 // closing abbreviation and four-digit year, else of the number after leading blanks; 0 when it

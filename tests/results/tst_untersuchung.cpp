@@ -240,6 +240,7 @@ private slots:
         antworten({});
         HG& neu = start({});
         Steuer::waehle(neu.cbo_A_D, 1 - kaste);
+        Geaendert = false;  // nothing to save: the load asks nothing
         laden(0);
         QCOMPARE(Testumgebung::listenZeilen(2), bienen);
         QCOMPARE(neu.cbo_A_D->currentIndex(), kaste);
@@ -268,6 +269,7 @@ private slots:
         Steuer::waehle(hg.opt_Merkmale(1));
         for (int i = 1; i <= 4; ++i)
             hg.txt_Panzer(i)->setText("5");
+        Geaendert = false;  // the previous examination is stored: the load asks nothing
         laden(0);
         QVERIFY(Meldung::Test::protokoll().isEmpty());
         QCOMPARE(Drohnen, kaste == "Drohnen");
@@ -533,6 +535,67 @@ private slots:
         QVERIFY(UntersuchungSpeichern(false));  // saved again: no question about another examination
         QVERIFY(!titelDerMeldungen().contains(text));
         QCOMPARE(Testumgebung::gespeicherteNummern(datei()).size(), vorher.isEmpty() && !frage ? 4 : 3);
+    }
+
+    // A row chosen in the results window over a changed examination: the save question first.
+    void ladenUeberAenderung_data()
+    {
+        QTest::addColumn<int>("antwort");
+        QTest::addColumn<bool>("geladen");
+        QTest::addColumn<QString>("volk001");  // VOLK of row 001 in the file afterwards
+        QTest::newRow("cancel") << int(Antwort::Abbrechen) << false << "Volk 7 am Waldrand";
+        QTest::newRow("no") << int(Antwort::Nein) << true << "Volk 7 am Waldrand";
+        QTest::newRow("yes") << int(Antwort::Ja) << true << "Volk 9";
+    }
+
+    void ladenUeberAenderung()
+    {
+        QFETCH(int, antwort);
+        QFETCH(bool, geladen);
+        QFETCH(QString, volk001);
+        QVariantMap zweite = volleZeile("002");
+        zweite.insert("DATUM", "2009-03-13 10:00:00");
+        zweite.insert("VOLK", "Volk 2");
+        HG& hg = start({volleZeile("001"), zweite});
+        laden(0);
+        QCOMPARE(hg.txt_UNr->text(), QStringLiteral("001"));
+        hg.txt_Volk->setText("Volk 9");
+        AnsichtEinstellen(QStringLiteral("Tabelle"));  // shows the rows, saves nothing
+        for (int i = 0; i < 2; ++i) {               // the same key again asks again until answered
+            antworten({Antwort(antwort)});
+            laden(1);
+            const QString frage = QStringLiteral("' 001") + Texte::sMsgGeaendertWollenAenderungSpeichern;
+            QCOMPARE(titelDerMeldungen(), QStringList{frage});
+            QCOMPARE(hg.txt_UNr->text(), geladen ? QStringLiteral("002") : QStringLiteral("001"));
+            QCOMPARE(hg.txt_Volk->text(), geladen ? QStringLiteral("Volk 2") : QStringLiteral("Volk 9"));
+            QCOMPARE(DB::Geladen(), !geladen);
+            QCOMPARE(Testumgebung::gespeicherteZeile(datei(), "001").value("VOLK").toString(), volk001);
+            QCOMPARE(Testumgebung::gespeicherteZeile(datei(), "002").value("VOLK").toString(), QStringLiteral("Volk 2"));
+            if (geladen)
+                break;
+        }
+    }
+
+    // "Öffnen" asked already: choosing a row asks no second time.
+    void oeffnenFragtEinmal()
+    {
+        QVariantMap zweite = volleZeile("002");
+        zweite.insert("DATUM", "2009-03-13 10:00:00");
+        HG& hg = start({volleZeile("001"), zweite});
+        laden(0);
+        hg.txt_Volk->setText("Volk 9");
+        antworten({Antwort::Ja});
+        AnsichtEinstellen(QString::fromUtf8("Öffnen"));
+        QCOMPARE(titelDerMeldungen().size(), 1);
+        DB& db = DB::Form();
+        for (int i = 0; i < db.Data1->rowCount(); ++i)
+            if (db.Data1->wert(i, 0) == QStringLiteral("002"))
+                db.zeileWaehlen(i);
+        QTest::keyClick(db.Grid, Qt::Key_Return);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCOMPARE(titelDerMeldungen().size(), 1);
+        QCOMPARE(hg.txt_UNr->text(), QStringLiteral("002"));
+        QCOMPARE(Testumgebung::gespeicherteZeile(datei(), "001").value("VOLK").toString(), QStringLiteral("Volk 9"));
     }
 
     void fensterNachDemSpeichern()

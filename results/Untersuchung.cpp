@@ -486,14 +486,17 @@ bool UntersuchungSpeichern(bool OhneRueckfrage)
     }
     DB& db = DB::Form();
     const Ablauf::Sanduhrwache sanduhr;
-    if (andereUntersuchung(nr)
+    // The results file is open before its rows are asked whether the number belongs to another
+    // examination, so that the question is never skipped for want of a connection.
+    const bool dateiOffen = IstErgebnisdatei(Datenbank) && DB::verbindungSicherstellen();
+    if (dateiOffen && andereUntersuchung(nr)
         && Meldung::zeige(QStringLiteral("' ") + nr + sMsgAndereUntersuchungErsetzen, Meldung::Symbol::Frage,
                           Meldung::Knoepfe::JaNein, sSpeichern, 1)
                != Meldung::Antwort::Ja)
         return false;
     const Ergebniszeile zeile = zusammenstellen(hg, nr);
     QString fehler;
-    const bool gespeichert = IstErgebnisdatei(Datenbank) && DB::verbindungSicherstellen() && ZeileErsetzen(zeile, &fehler);
+    const bool gespeichert = dateiOffen && ZeileErsetzen(zeile, &fehler);
     if (!gespeichert) {
         qWarning("UntersuchungSpeichern: %s", qPrintable(fehler));
         Meldung::zeige(sMsgSpeichernNichtMoeglich + QStringLiteral("\r\n") + Datenbank, Meldung::Symbol::Kritisch,

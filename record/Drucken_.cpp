@@ -130,13 +130,10 @@ void Drucken_::Form_Activate()
 
 void Drucken_::Form_Deactivate()
 {
-    // The drop-down of the printer list keeps the dialog in front.
-    if (QApplication::activePopupWidget())
+    // The drop-down of the printer list keeps the dialog in front; a running print closes the
+    // dialog when it ends.
+    if (QApplication::activePopupWidget() || m_druckLaeuft)
         return;
-    if (m_druckLaeuft) {
-        m_deaktiviert = true;
-        return;
-    }
     Entladen();
 }
 

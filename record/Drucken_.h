@@ -55,7 +55,6 @@ private:
     ~Drucken_() override;
     void knopfFlaechen();
     bool m_druckLaeuft = false;
-    bool m_deaktiviert = false;  // lost activation while printing: closes when the print ends
 };
 
 // The page choice of the print dialog: 0 page 1, 1 page 2, 2 pages 1 and 2, -1 none.

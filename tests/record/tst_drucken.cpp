@@ -183,6 +183,50 @@ private slots:
         QCOMPARE(zeiger.isNull(), zu);
     }
 
+    // The same key or button three times: the first acts, the dialog is gone, and the further
+    // presses (still reaching the closing dialog) neither print again nor disturb the main window.
+    // Opened again, the dialog is a new one with the printer list once and page 1 chosen.
+    void wiederholt_data()
+    {
+        QTest::addColumn<QString>("was");
+        QTest::addColumn<int>("drucke");
+        QTest::newRow("Return three times") << "Return" << 1;
+        QTest::newRow("Esc three times") << "Esc" << 0;
+        QTest::newRow("print button three times") << "bef_Drucken" << 1;
+        QTest::newRow("cancel button three times") << "bef_Abbrechen" << 0;
+    }
+
+    void wiederholt()
+    {
+        QFETCH(QString, was);
+        QFETCH(int, drucke);
+        for (int runde = 0; runde < 2; ++runde) {
+            Drucken_& d = gezeigt();
+            d.show();
+            QCOMPARE(d.cbo_Drucker->count(), kDrei.size());
+            QVERIFY(d.opt_Druck(0)->isChecked());
+            Steuer::waehle(d.opt_Druck(0));
+            d.cbo_Drucker->setFocus();
+            Naht::leeren();
+            QPointer<Drucken_> zeiger(&d);
+            for (int mal = 0; mal < 3 && zeiger; ++mal) {
+                if (was == QLatin1String("Return"))
+                    QTest::keyClick(d.cbo_Drucker, Qt::Key_Return);
+                else if (was == QLatin1String("Esc"))
+                    QTest::keyClick(d.cbo_Drucker, Qt::Key_Escape);
+                else
+                    QTest::mouseClick(was == QLatin1String("bef_Drucken") ? static_cast<QWidget*>(d.bef_Drucken)
+                                                                          : static_cast<QWidget*>(d.bef_Abbrechen),
+                                      Qt::LeftButton);
+                QVERIFY(!Drucken_::Geladen());
+            }
+            QCOMPARE(::drucke(), drucke);
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            QVERIFY(zeiger.isNull());
+            QVERIFY(HG::Zeiger());
+        }
+    }
+
     // Any mouse button shows the pressed face; the print buttons keep it (their click closes the
     // dialog), the close cross shows its released face again on any release. Only a left click
     // acts, and a right click, pressed three times, leaves the dialog open.

@@ -736,6 +736,29 @@ private slots:
         QVERIFY2(std::fabs((links + rechts) / 2 - 297.6) < 2, qPrintable(QString::number((links + rechts) / 2)));
     }
 
+    // The same print twice, with a preview and a scratch composition between them, gives the
+    // same two pages.
+    void zweimalGedruckt()
+    {
+        fenster(8, 3);
+        Steuer::waehle(Optionen::Form().opt_Protokoll(1));
+        ProtokollZeichnen();
+        QTemporaryDir d;
+        QStringList texte;
+        for (int mal = 0; mal < 2; ++mal) {
+            const QString pdf = d.filePath(QStringLiteral("p%1.pdf").arg(mal));
+            Druckauftrag::Test::pdf(pdf);
+            ProtokollDrucken(2);
+            QVERIFY(Pdf::info(pdf).contains(QRegularExpression(QStringLiteral("Pages:\\s+2\\b"))));
+            texte << Pdf::text(pdf, {QStringLiteral("-layout")});
+            auto vorschau = seite(0.6f);
+            Seite2Drucken(*vorschau);
+            ProtokollZeichnen();
+        }
+        QVERIFY(texte[0].contains(QStringLiteral("Unterschrift")));
+        QCOMPARE(texte[1], texte[0]);
+    }
+
     // A chart redraw while the letterhead's message is up (a nested loop would run one) or from a
     // timer between the pages changes nothing the pages use.
     void druckMitMeldung_data()

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QDialogButtonBox>
+#include <QFileInfo>
 #include <QFileDialog>
 #include <QFontDatabase>
 #include <QGridLayout>
@@ -36,11 +37,28 @@ std::optional<QString> dateiImTest(const QString& art, const QString& titel, con
     return t.dateien.isEmpty() ? std::nullopt : t.dateien.dequeue();
 }
 
+// The folder a dialog starts in: the given one, or the nearest existing folder above it when
+// it names a file or a folder that is gone (a stored path from another machine, a deleted
+// picture); empty when nothing of it exists.
+QString startOrdner(const QString& ordner)
+{
+    if (ordner.isEmpty())
+        return ordner;
+    QString pfad = QFileInfo(ordner).absoluteFilePath();
+    while (!QFileInfo(pfad).isDir()) {
+        const QString oben = QFileInfo(pfad).absolutePath();
+        if (oben == pfad)
+            return QString();
+        pfad = oben;
+    }
+    return pfad;
+}
+
 // The dialog's start: the folder, and the proposed file name in it when one is given.
 void setzeAnfang(QFileDialog& dialog, const QString& ordner, const QString& dateiname)
 {
-    if (!ordner.isEmpty())
-        dialog.setDirectory(ordner);
+    if (const QString start = startOrdner(ordner); !start.isEmpty())
+        dialog.setDirectory(start);
     if (!dateiname.isEmpty())
         dialog.selectFile(dateiname);
 }
@@ -61,7 +79,7 @@ std::optional<QString> oeffnen(const QString& titel, const QString& ordner, cons
 {
     if (test().aktiv)
         return dateiImTest(QStringLiteral("oeffnen"), titel, ordner, filter);
-    QFileDialog dialog(QApplication::activeWindow(), titel, ordner, filter);
+    QFileDialog dialog(QApplication::activeWindow(), titel, startOrdner(ordner), filter);
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setFilter(dialog.filter() & ~QDir::CaseSensitive); // "SCAN.BMP" is listed under *.bmp
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
@@ -75,7 +93,7 @@ std::optional<QString> speichern(const QString& titel, const QString& ordner, co
 {
     if (test().aktiv)
         return dateiImTest(QStringLiteral("speichern"), titel, ordner, filter);
-    QFileDialog dialog(QApplication::activeWindow(), titel, ordner, filter);
+    QFileDialog dialog(QApplication::activeWindow(), titel, startOrdner(ordner), filter);
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);

@@ -84,6 +84,35 @@ private slots:
         QCOMPARE(r, std::optional<QString>(datei));
     }
 
+    // A start folder that names a file, or a path that is gone, starts in the nearest existing
+    // folder above it.
+    void anfangVorhanden_data()
+    {
+        QTest::addColumn<QString>("anfang");
+        QTest::addColumn<QString>("ordner");
+        QTest::newRow("folder") << "/Wabenhof" << "/Wabenhof";
+        QTest::newRow("existing file") << "/Wabenhof/kopf.bmp" << "/Wabenhof";
+        QTest::newRow("deleted file") << "/Wabenhof/weg.bmp" << "/Wabenhof";
+        QTest::newRow("folder gone") << "/Wabenhof/alt/neu/" << "/Wabenhof";
+    }
+    void anfangVorhanden()
+    {
+        QFETCH(QString, anfang);
+        QFETCH(QString, ordner);
+        Dateidialog::Test::aus();
+        Testumgebung::schreibeDatei(Testumgebung::heim() + "/Wabenhof/kopf.bmp", "x");
+        for (int mal = 0; mal < 2; ++mal) {
+            QString gesehen;
+            beiDialog<QFileDialog>([&](QFileDialog* d) {
+                gesehen = d->directory().absolutePath();
+                QMetaObject::invokeMethod(d, "reject");
+            });
+            QCOMPARE(Dateidialog::oeffnen("Durchsuchen", Testumgebung::heim() + anfang, "Alle Dateien (*)", false),
+                     std::nullopt);
+            QCOMPARE(gesehen, Testumgebung::heim() + ordner);
+        }
+    }
+
     void speichern_data()
     {
         QTest::addColumn<bool>("fragen");

@@ -154,6 +154,9 @@ private slots:
         QTest::newRow("point in a range") << "CIK1" << "08-12" << "." << "08-12" << 1;
         QTest::newRow("minus in a mean") << "CIVal0" << "" << "2,5-" << "2,5" << 1;
         QTest::newRow("fourth letter") << "Kurzzeichen0" << "" << "ABCD" << "ABC" << 0;
+        QTest::newRow("same letter three times") << "Panzer0" << "5" << "aaa" << "5%" << 3;
+        QTest::newRow("percent three times") << "Panzer1" << "7" << "%%%" << "7%" << 0;
+        QTest::newRow("minus three times") << "CIK0" << "" << "8---" << "08-08" << 0;
     }
 
     void verlassen()
@@ -391,6 +394,36 @@ private slots:
         o.lab_Durchsuchen_Click(2);
         QCOMPARE(Dateidialog::Test::protokoll().value(0).section(u'|', 3),
                  QStringLiteral("All picture files (*.bmp *.jpg);;Bitmap files (*.bmp);;JPEG files (*.jpg);;All files (*)"));
+    }
+
+    // Browsing again starts where the first choice went, and each choice replaces the last.
+    void durchsuchenZweimal()
+    {
+        const QString tmp = m_tmp.path();
+        Testumgebung::schreibeDatei(tmp + QStringLiteral("/b/kopf.bmp"), "x");
+        hauptfenster();
+        Optionen& o = Testumgebung::optionenGezeigt();
+        o.tbs_Option->setCurrentIndex(1);
+        o.txt_Arbeit(1)->clear();
+        Dateidialog::Test::antworteDatei(tmp + QStringLiteral("/Scans/sheet1.bmp"));
+        Dateidialog::Test::antworteDatei(tmp + QStringLiteral("/Andere/sheet2.bmp"));
+        QTest::mouseClick(o.lab_Durchsuchen(1), Qt::LeftButton);
+        QTest::mouseClick(o.lab_Durchsuchen(1), Qt::LeftButton);
+        QCOMPARE(o.txt_Arbeit(1)->text(), tmp + QStringLiteral("/Andere/"));
+        o.tbs_Option->setCurrentIndex(2);
+        o.txt_Arbeit(2)->clear();
+        Dateidialog::Test::antworteDatei(tmp + QStringLiteral("/b/kopf.bmp"));
+        Dateidialog::Test::antworteDatei(std::nullopt);
+        QTest::mouseClick(o.lab_Durchsuchen(2), Qt::LeftButton);
+        QTest::mouseClick(o.lab_Durchsuchen(2), Qt::LeftButton);
+        QCOMPARE(o.txt_Arbeit(2)->text(), tmp + QStringLiteral("/b/kopf.bmp"));
+        QStringList anfaenge;
+        for (const QString& eintrag : Dateidialog::Test::protokoll())
+            anfaenge << eintrag.section(u'|', 2, 2);
+        QCOMPARE(anfaenge, (QStringList{Pfade::programmOrdner(), tmp + QStringLiteral("/Scans/"),
+                                        Pfade::programmOrdner(), tmp + QStringLiteral("/b")}));
+        QVERIFY(!Ablauf::IstSanduhr());
+        QVERIFY(!QApplication::overrideCursor());
     }
 
     void schriftBriefkopf()

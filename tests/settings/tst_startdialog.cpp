@@ -261,7 +261,12 @@ private slots:
     void flaggen()
     {
         Start& s = gezeigt();
-        QTest::mouseClick(s.opt_Sprache(2), Qt::LeftButton, {}, QPoint(8, 17));
+        QTRY_VERIFY(s.txt_Name->hasFocus());
+        QTest::keyClicks(s.txt_Name, QStringLiteral("Hans"));
+        for (int mal = 0; mal < 3; ++mal)
+            QTest::mouseClick(s.opt_Sprache(2), Qt::LeftButton, {}, QPoint(8, 17));
+        QVERIFY(s.opt_Sprache(2)->isChecked());
+        QCOMPARE(s.txt_Name->text(), QStringLiteral("Hans"));
         QCOMPARE(s.lab_Eingabe(0)->text(), QString::fromUtf8(kFranzoesisch));
         QCOMPARE(s.lab_Eingabe(4)->text(), QString::fromUtf8("Localité"));
         QCOMPARE(s.opt_Verband(2)->text(), QStringLiteral("l'autres"));

@@ -56,13 +56,14 @@ QString rest(const QString& zeile, const QList<Feld>& f, int nr)
     return zeile.mid(f[nr].anfang, letztes.anfang + letztes.laenge - f[nr].anfang);
 }
 
-// A wing line the stored form can keep: empty, or its first field a wing number of one to three
-// digits, not 0 (the stored lists number wings "001".."999"; a row numbered 0 is not loaded back).
+// A wing line the stored form can keep: its first field a wing number of one to three digits,
+// not 0 (the stored lists number wings "001".."999"; a row numbered 0 is not loaded back, and an
+// empty row would count as a wing until the next save drops it).
 bool fluegelnummerGueltig(const QString& zeile)
 {
     const QList<Feld> f = felder(zeile);
     if (f.isEmpty())
-        return true;
+        return false;
     const QString nummer = feld(zeile, f, 0);
     if (nummer.size() > 3)
         return false;

@@ -152,5 +152,8 @@ QList<QPair<QString, QByteArray>> Beegenerator::beispieldateien()
     QStringList zahl = z;
     zahl[zahl.indexOf(QStringLiteral("EndeHI")) + 4] = QStringLiteral("32768");
     l.append({QStringLiteral("bienen32768"), b.bytes(zahl)});
+    QStringList nummer = z;
+    nummer[12] = QStringLiteral("abc 2.45 12.0");
+    l.append({QStringLiteral("fluegel_abc"), b.bytes(nummer)});
     return l;
 }

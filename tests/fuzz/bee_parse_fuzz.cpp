@@ -4,6 +4,8 @@
 #include "platform/Textkodierung.h"
 #include "results/Beedatei.h"
 
+#include <QRegularExpression>
+
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
@@ -43,6 +45,16 @@ bool gleich(const Beedatei::Ergebnis& a, const Beedatei::Ergebnis& b)
            && x.betriebsart == y.betriebsart && x.merkmalText() == y.merkmalText() && x.anzahlBienen == y.anzahlBienen;
 }
 
+// Its first field a wing number of one to three digits, not 0.
+bool fluegelnummer(const QString& zeile)
+{
+    const QStringList f = zeile.split(QRegularExpression(QStringLiteral("[ \\t]")), Qt::SkipEmptyParts);
+    if (f.isEmpty() || f[0].size() > 3)
+        return false;
+    const bool ziffern = std::all_of(f[0].begin(), f[0].end(), [](QChar c) { return c >= u'0' && c <= u'9'; });
+    return ziffern && f[0].toInt() >= 1;
+}
+
 void pruefeImport(const Beedatei::Import& d)
 {
     pruefe(d.rasse >= 0 && d.rasse <= 3);
@@ -61,6 +73,8 @@ void pruefeImport(const Beedatei::Import& d)
     for (const QString& z : d.hiZeilen)
         laengste = std::max(laengste, z.size());
     pruefe(d.betriebsart == (laengste < 5 ? 0 : 1));
+    for (const QStringList* l : {&d.ciZeilen, &d.hiZeilen})
+        pruefe(std::all_of(l->begin(), l->end(), fluegelnummer));
 
     const Fluegelrechnung::Woerter sprachen[3] = {{"CI", "HI", "DV", "Klasse"},
                                                   {"CI", "HI", "DS", "Class"},
@@ -85,7 +99,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* daten, size_t groesse)
     const Beedatei::Ergebnis e = Beedatei::lies(bytes);
     const int zeilen = int(Beedatei::zeilen(Textkodierung::dekodiere(bytes)).size());
     const int fehler = int(e.fehler);
-    pruefe(fehler >= 0 && fehler <= 8 && fehler != 1);
+    pruefe(fehler >= 0 && fehler <= 9 && fehler != 1);
     pruefe(e.zeile >= 0 && e.zeile <= zeilen + 1);
     pruefe(e.ok() == (fehler == 0));
     if (e.ok())

@@ -354,6 +354,8 @@ void TestBeedatei::fehler_data()
     QTest::newRow("Flügel 0") << ersetzt(12, QStringLiteral("000 2.45 12.0")) << 9 << 13;
     QTest::newRow("Flügel 1000") << ersetzt(12, QStringLiteral("1000 2.45 12.0")) << 9 << 13;
     QTest::newRow("HI-Flügel x1") << ersetzt(endeCI, QStringLiteral("x1 0.845 12.0 +1.2")) << 9 << endeCI + 1;
+    QTest::newRow("leere CI-Zeile") << ersetzt(12, QString()) << 9 << 13;
+    QTest::newRow("HI-Zeile nur Blanks") << ersetzt(endeCI, QStringLiteral(" \t ")) << 9 << endeCI + 1;
     G utf16 = mitKodierung(G::Kodierung::Utf16Bom);
     QTest::newRow("UTF-16LE") << utf16.bytes() << 3 << -1;
 }

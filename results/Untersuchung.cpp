@@ -184,11 +184,12 @@ QByteArray stand(HG& hg)
             dazu(e->text());
     dazu(MerkmalText);
     dazu(QString::number(AnzahlBienen));
-    dazu(BildDatei);
+    const GespeicherterBildzustand bild = BildzustandZumSpeichern();
+    dazu(bild.bildDatei);
     for (int i = 1; i <= 4; ++i)
         dazu(GrafikFeld[i]);
     for (int i = 0; i <= MaxFluegel; ++i)
-        dazu(QString::number(FluegelX[i]) + QLatin1Char('/') + QString::number(FluegelY[i]));
+        dazu(QString::number(bild.x[i]) + QLatin1Char('/') + QString::number(bild.y[i]));
     return h.result();
 }
 
@@ -437,6 +438,7 @@ bool NeueUntersuchung(bool Nachfragen)
         return r.toBool();
     if (Nachfragen && !UntersuchungSpeichern(false))
         return false;
+    WiederholungBeenden();
     Untersuchung::GeladeneNrLoeschen();
     HG& hg = HG::Form();
     hg.Liste(0)->clear();
@@ -521,6 +523,7 @@ void UntersuchungLaden()
     const QString nr = DB::Form().aktuellerWert(0);
     hg.txt_UNr->setText(nr);
     const QHash<QString, QString> f = gespeicherteZeile(nr);
+    WiederholungBeenden();
     const Zuchtbuchnummer z = ZuchtbuchnummerTeilen(f.value(QStringLiteral("ZB_NR")));
     hg.txt_LV->setText(z.verband);
     hg.txt_ZNr->setText(z.zuechter);

@@ -437,6 +437,11 @@ private slots:
         }
         vergleiche(zustand(ersetzt), soll);
         keinFluegelDoppelt();
+        if (ziel && folge.last() == QStringLiteral("U")) {
+            // The wing measured again has the new measurement's index, in whatever language.
+            auto index = [](const QString& zeile) { return zeile.section(u'=', 1).section(u' ', 0, 0); };
+            QVERIFY(index(Testumgebung::listenZeilen(0).at(ziel - 1)) != index(s0.at(ziel - 1)));
+        }
         if (ersetzt) {
             QCOMPARE(vorher, s0);
             const QStringList neu = Testumgebung::listenZeilen(0);

@@ -175,7 +175,8 @@ void zeileLaden()
 // W<n> Edit item 2 on wing n; U a wing measured and taken over; B<name> "Bild laden" of a
 // picture (X: a damaged one); NEU File > Neu; NR<text> the examination number typed; LADEN the
 // row 050 loaded; IMPORT / IMPORTX a good / damaged .Bee file; E0 / E11 Edit items 0 and 11;
-// ENDE shut-down; SPRACHE English chosen in the language menu.
+// ENDE shut-down; SPRACHE English chosen in the language menu; SPERRE the results file made to
+// refuse every save (another program's trigger).
 void schritt(const QString& s)
 {
     HG& hg = fenster();
@@ -206,6 +207,9 @@ void schritt(const QString& s)
         hg.men_Bearbeiten(11)->trigger();
     } else if (name == QStringLiteral("ENDE")) {
         HG_Form_Unload();
+    } else if (name == QStringLiteral("SPERRE")) {
+        QVERIFY(Testumgebung::sqlAusfuehren(
+            datei(), {QStringLiteral("CREATE TRIGGER sperre BEFORE INSERT ON Ergebnisse BEGIN SELECT RAISE(ABORT, 'gesperrt'); END;")}));
     } else if (name == QStringLiteral("SPRACHE")) {
         hg.men_Sprache(1)->trigger();
     } else {
@@ -379,6 +383,7 @@ private slots:
         zeile("Bild laden, damaged picture", false, {"W3:N", "BX:O", "U"}, {"BX:O", "W3:N", "U"}, 3);
         zeile("File > Neu, yes", false, {"W3:N", "NEU:J", "NR002", "BC", "U"}, {"NEU:J", "NR002", "BC", "U"}, 0);
         zeile("File > Neu, no", false, {"W3:N", "NEU:N", "NR002", "BC", "U"}, {"NEU:N", "NR002", "BC", "U"}, 0);
+        zeile("File > Neu, yes, the save fails", false, {"W3:N", "SPERRE", "NEU:JO", "U"}, {"SPERRE", "NEU:JO", "W3:N", "U"}, 3);
         zeile("File > Neu, cancel", false, {"W3:N", "NEU:A", "U"}, {"NEU:A", "W3:N", "U"}, 3);
         zeile("loading a row", false, {"W3:N", "LADEN:N", "U"}, {"LADEN:N", "U"}, 0);
         zeile("import", false, {"W3:N", "IMPORT:N"}, {"IMPORT:N"}, 0);
@@ -424,11 +429,11 @@ private slots:
         const QString leihbild = BildDatei;
         for (int i = 1; i < folge.size(); ++i) {
             schritt(folge[i]);
-
             QVERIFY2(!gespeicherteAktuelleBilder().contains(leihbild), qPrintable(folge[i]));
-            if (i == 1) {
+            if (folge[i] != QStringLiteral("U")) {  // the action and the steps before the take-over
                 QCOMPARE(Wiederholen, ziel != 0);
-                QCOMPARE(FluegelNr, ziel ? ziel : FluegelNr);
+                if (ziel)
+                    QCOMPARE(FluegelNr, ziel);
                 if (ziel == 3)
                     QCOMPARE(BildDatei, leihbild);  // wing 3 is measured on its own picture still
                 else if (ziel)

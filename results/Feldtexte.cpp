@@ -78,6 +78,7 @@ void HIDVListeLaden(const QString& Feldtext)
 QString Grafik1Aktuell()
 {
     const QComboBox* dpi = Optionen::Form().cbo_dpi;
-    return Feldtexte::Grafik1(GrafikFeld[1], dpi->currentIndex() < 0 ? QString() : dpi->currentText(), BildDatei,
-                              HG::Form().Liste(0)->count(), FluegelX, FluegelY);
+    const GespeicherterBildzustand bild = BildzustandZumSpeichern();
+    return Feldtexte::Grafik1(GrafikFeld[1], dpi->currentIndex() < 0 ? QString() : dpi->currentText(), bild.bildDatei,
+                              HG::Form().Liste(0)->count(), bild.x, bild.y);
 }

@@ -165,11 +165,10 @@ bool Main()
         Ablauf::DoEvents();
     });
     schritt([&leer] {
-        leer = DB::Form().RecordCount() == 0;
+        // A newest row that cannot be read (reported by the load) goes on as an empty table.
+        leer = DB::Form().RecordCount() == 0 || !UntersuchungLaden();
         if (leer)
             NeueUntersuchung(false);
-        else
-            UntersuchungLaden();
     });
     StartLaeuft = false;
     schritt([leer] { AnsichtEinstellen(leer ? QStringLiteral("Alle") : QStringLiteral("Kurven")); });

@@ -158,8 +158,9 @@ void wiederholen(int n)
     hg.men_Bearbeiten(2)->trigger();
 }
 
-// Loads the stored row 050 as the user does: File > Öffnen, then Return on its row.
-void zeileLaden()
+// Loads the stored row 050 as the user does: File > Öffnen, then Return on its row. With
+// geloescht another program deletes the row before Return.
+void zeileLaden(bool geloescht)
 {
     fenster().men_Datei(1)->trigger();
     QVERIFY(DB::Geladen());
@@ -167,6 +168,8 @@ void zeileLaden()
     for (int i = 0; i < db.Data1->rowCount(); ++i)
         if (db.Data1->wert(i, 0) == QStringLiteral("050"))
             db.zeileWaehlen(i);
+    if (geloescht)
+        QVERIFY(Testumgebung::sqlAusfuehren(datei(), {QStringLiteral("DELETE FROM Ergebnisse WHERE U_NR = '050'")}));
     QTest::keyClick(db.Grid, Qt::Key_Return);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
@@ -174,9 +177,9 @@ void zeileLaden()
 // One step of a run: "name" or "name:answers" (J yes, N no, A cancel, O OK, queued in order).
 // W<n> Edit item 2 on wing n; U a wing measured and taken over; B<name> "Bild laden" of a
 // picture (X: a damaged one); NEU File > Neu; NR<text> the examination number typed; LADEN the
-// row 050 loaded; IMPORT / IMPORTX a good / damaged .Bee file; E0 / E11 Edit items 0 and 11;
-// ENDE shut-down; SPRACHE English chosen in the language menu; SPERRE the results file made to
-// refuse every save (another program's trigger).
+// row 050 loaded (LADENWEG: deleted by another program before Return); IMPORT / IMPORTX a good /
+// damaged .Bee file; E0 / E11 Edit items 0 and 11; ENDE shut-down; SPRACHE English chosen in the
+// language menu; SPERRE the results file made to refuse every save (another program's trigger).
 void schritt(const QString& s)
 {
     HG& hg = fenster();
@@ -196,8 +199,8 @@ void schritt(const QString& s)
     } else if (name.startsWith(QStringLiteral("NR"))) {
         hg.txt_UNr->clear();
         QTest::keyClicks(hg.txt_UNr, name.mid(2));
-    } else if (name == QStringLiteral("LADEN")) {
-        zeileLaden();
+    } else if (name.startsWith(QStringLiteral("LADEN"))) {
+        zeileLaden(name == QStringLiteral("LADENWEG"));
     } else if (name.startsWith(QStringLiteral("IMPORT"))) {
         Dateidialog::Test::antworteDatei(beedatei(name == QStringLiteral("IMPORT")));
         hg.men_Datei(3)->trigger();
@@ -386,6 +389,7 @@ private slots:
         zeile("File > Neu, yes, the save fails", false, {"W3:N", "SPERRE", "NEU:JO", "U"}, {"SPERRE", "NEU:JO", "W3:N", "U"}, 3);
         zeile("File > Neu, cancel", false, {"W3:N", "NEU:A", "U"}, {"NEU:A", "W3:N", "U"}, 3);
         zeile("loading a row", false, {"W3:N", "LADEN:N", "U"}, {"LADEN:N", "U"}, 0);
+        zeile("loading a row that is gone", false, {"W3:N", "LADENWEG:NO", "U"}, {"LADENWEG:NO", "W3:N", "U"}, 3);
         zeile("import", false, {"W3:N", "IMPORT:N"}, {"IMPORT:N"}, 0);
         zeile("import, damaged file", false, {"W3:N", "IMPORTX:O", "U"}, {"IMPORTX:O", "W3:N", "U"}, 3);
         zeile("item 0", false, {"W3:N", "E0", "U"}, {"E0", "U"}, 0);

@@ -25,6 +25,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QDir>
+#include <cstdio>
 
 using namespace Haupt;
 using Meldung::Antwort;
@@ -392,6 +393,21 @@ private slots:
         QCOMPARE(db.windowTitle(), QStringLiteral("Ergebnisse [Andere]"));
         QCOMPARE(db.Sortierung, QStringLiteral("ORDER BY U_NR"));  // the members stay
         QCOMPARE(Untersuchung::GeladeneNr(), QString());
+    }
+
+    // Another results file renamed over the open one: the next sort shows that file's rows.
+    void ersetzteDateiImGitter()
+    {
+        DB& db = fenster(zeilenMitDatum(3));
+        const QString andere = Pfade::wabenhofOrdner() + QStringLiteral("/Andere.wdb");
+        QVERIFY(Testumgebung::ergebnisdatei(andere, zeilenMitDatum(5)));
+        Testumgebung::registrieren(datei());
+        QCOMPARE(std::rename(QFile::encodeName(andere).constData(), QFile::encodeName(datei()).constData()), 0);
+        QCOMPARE(db.RecordCount(), 3);
+        db.men_Sort(0)->trigger();
+        QCOMPARE(db.RecordCount(), 5);
+        QCOMPARE(db.Data1->rowCount(), 5);
+        QCOMPARE(Datenbank, datei());
     }
 
     void knopfgesichter()

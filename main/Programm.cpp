@@ -191,8 +191,7 @@ bool HG_Form_Unload()
             StandardDruckerSetzen(StandardDruckerAlt, true);
     });
     schritt([] {
-        if (Wiederholen)
-            BildzustandWiederherstellen();  // the picture and labels as they were when the repeat began
+        WiederholungBeenden();  // the picture and labels as they were when the repeat began
     });
     schritt([] {
         QLineEdit* jahr = HG::Form().txt_Jahr;

@@ -185,11 +185,12 @@ QByteArray stand(HG& hg)
             dazu(e->text());
     dazu(MerkmalText);
     dazu(QString::number(AnzahlBienen));
-    dazu(BildDatei);
+    const GespeicherterBildzustand bild = BildzustandZumSpeichern();
+    dazu(bild.bildDatei);
     for (int i = 1; i <= 4; ++i)
         dazu(GrafikFeld[i]);
     for (int i = 0; i <= MaxFluegel; ++i)
-        dazu(QString::number(FluegelX[i]) + QLatin1Char('/') + QString::number(FluegelY[i]));
+        dazu(QString::number(bild.x[i]) + QLatin1Char('/') + QString::number(bild.y[i]));
     return h.result();
 }
 
@@ -460,6 +461,7 @@ bool NeueUntersuchung(bool Nachfragen)
         return r.toBool();
     if (Nachfragen && !UntersuchungSpeichern(false))
         return false;
+    WiederholungBeenden();
     Untersuchung::GeladeneNrLoeschen();
     HG& hg = HG::Form();
     hg.Liste(0)->clear();
@@ -546,6 +548,7 @@ bool UntersuchungLaden()
         return false;
     // From here on the main window takes the examination of the row read.
     const Felder& f = *zeile;
+    WiederholungBeenden();
     HinweisAnzeigen(0);
     HG& hg = HG::Form();
     hg.txt_UNr->setText(nr);

@@ -47,7 +47,8 @@ using Ablauf::schritt;
 const QString kStart = QStringLiteral("Start");
 
 // What start-up could not create (settings folder, results folder, default results file): told
-// once, after the main window shows; the program runs on.
+// once, after the main window shows and before the results window reports a missing results
+// file; the program runs on.
 QStringList s_nichtAngelegt;
 
 void nichtAngelegt(const QString& pfad)
@@ -158,6 +159,7 @@ bool Main()
         Ablauf::Normalzeiger();
         HG::Form().activateWindow();
     });
+    schritt(nichtAngelegtMelden);
     bool leer = true;
     schritt([] {
         StartLaeuft = true;
@@ -179,7 +181,6 @@ bool Main()
         if (leer)
             HinweisAnzeigen(1);
     });
-    schritt(nichtAngelegtMelden);
     schritt([] { HG::Form().activateWindow(); });
     Ablauf::Normalzeiger();
     return true;

@@ -107,15 +107,15 @@ void ergebnisdateiSicherstellen()
     const QString ordner = Pfade::wabenhofOrdner();
     const bool ordnerDa = ordnerAnlegen(ordner);
     const QString ziel = ordner + QLatin1Char('/') + Texte::sMeineTabelle + QStringLiteral(".wdb");
-    if (!QFileInfo::exists(ziel))
-        TabelleAnlegen(ziel);
+    // Only a file made here is new: an existing one keeps its rows and is saved into as usual.
+    const bool angelegt = !QFileInfo::exists(ziel) && TabelleAnlegen(ziel);
     if (ordnerDa && !QFileInfo(ziel).isFile())
         nichtAngelegt(ziel);
     Ablauf::DoEvents();
     Datenbank = ziel;
     if (QFileInfo(ziel).isFile())
         Registry::SaveSetting(QStringLiteral("Moravo"), QStringLiteral("0ptionen"), QStringLiteral("Tabelle"), ziel);
-    NeueDatenbank = true;
+    NeueDatenbank = angelegt;
 }
 
 // The results window is loaded and kept hidden: its rows are what start-up opens.

@@ -91,7 +91,9 @@ private slots:
         QTest::newRow("directory") << QByteArray("[Start]\nNeu=False\n") << "verzeichnis" << "" << false
                                    << "Meine Tabelle.wdb" << true << false;
         QTest::newRow("default target exists") << QByteArray("[Start]\nNeu=False\n") << "" << "zielMitZeilen" << false
-                                               << "Meine Tabelle.wdb" << true << true;
+                                               << "Meine Tabelle.wdb" << false << true;
+        QTest::newRow("deleted file, default exists") << QByteArray("[Start]\nNeu=False\n") << "geloescht"
+                                                      << "zielMitZeilen" << false << "Meine Tabelle.wdb" << false << true;
     }
 
     void startTabelle()
@@ -140,6 +142,12 @@ private slots:
         if (geladen) {
             QVERIFY(hg.men_Ansicht(3)->isChecked());
             QCOMPARE(hg.lab_H->text(), QString());
+            // An examination loaded from a file start-up did not create is unchanged: closing
+            // asks nothing and writes nothing.
+            const int boxen = Meldung::Test::protokoll().size();
+            QVERIFY(HG_Form_Unload());
+            QCOMPARE(Meldung::Test::protokoll().size(), boxen);
+            QCOMPARE(Testumgebung::pruefsumme(erwartet), summeVorher);
         } else {
             QCOMPARE(hg.lab_H->text(), QStringLiteral("     ") + Texte::sMsgKlickenMenueDateiBefehl);
             QVERIFY(!hg.men_Ansicht(3)->isChecked());

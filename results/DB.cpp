@@ -9,6 +9,7 @@
 #include "main/Variablen.h"
 #include "main/texts/Texte.h"
 #include "platform/Dateidialog.h"
+#include "platform/Dateisicherung.h"
 #include "platform/Meldung.h"
 #include "platform/Naht.h"
 #include "platform/Pfade.h"
@@ -38,7 +39,6 @@
 #include <QSqlQuery>
 #include <QToolButton>
 #include <QVBoxLayout>
-#include <cstdio>
 
 using namespace Haupt;
 using namespace Texte;
@@ -89,6 +89,12 @@ void bestehtBereits(const QString& name)
     Meldung::zeige(sMsgSpeichernNichtMoeglich + QLatin1Char('\r') + sDieDatenbank + QStringLiteral(" ' ") + name
                        + QStringLiteral(" ' ") + sIstBereitsVorhanden,
                    Meldung::Symbol::Kritisch, Meldung::Knoepfe::OK, kAlarix);
+}
+
+void sicherungskopieGescheitert(const QString& zielPfad)
+{
+    Meldung::zeige(sMsgSpeichernNichtMoeglich + QStringLiteral("\r\n") + zielPfad, Meldung::Symbol::Kritisch,
+                   Meldung::Knoepfe::OK, sSicherungskopie);
 }
 
 QString gleichePfad(const QString& pfad)
@@ -640,6 +646,10 @@ void DB::sicherungskopie()
     }
     const QFileInfo ziel(*wahl);
     const QString zielPfad = ziel.absoluteFilePath();
+    if (ziel.isDir()) {  // no copy can take a folder's place
+        sicherungskopieGescheitert(zielPfad);
+        return;
+    }
     if (ziel.exists() && gleichePfad(zielPfad) == gleichePfad(Datenbank)) {
         bestehtBereits(ziel.fileName());
         return;
@@ -662,11 +672,12 @@ void DB::sicherungskopie()
         if (!ok)
             qWarning("Sicherungskopie: %s", qPrintable(q.lastError().text()));
     }
-    ok = ok && std::rename(QFile::encodeName(temp).constData(), QFile::encodeName(zielPfad).constData()) == 0;
+    // VACUUM INTO does not sync what it writes: the copy reaches the disk before it replaces
+    // an earlier backup.
+    ok = ok && Dateisicherung::ersetzen(temp, zielPfad);
     if (!ok) {
         QFile::remove(temp);
-        Meldung::zeige(sMsgSpeichernNichtMoeglich + QStringLiteral("\r\n") + zielPfad, Meldung::Symbol::Kritisch,
-                       Meldung::Knoepfe::OK, sSicherungskopie);
+        sicherungskopieGescheitert(zielPfad);
     }
 }
 

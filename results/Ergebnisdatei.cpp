@@ -372,6 +372,17 @@ bool NummerVorhanden(const QString& unr)
     return q.exec() && q.next();
 }
 
+bool GleicheNummer(const QString& a, const QString& b)
+{
+    const auto klein = [](QChar c) { return c >= u'A' && c <= u'Z' ? QChar(c.unicode() + (u'a' - u'A')) : c; };
+    if (a.size() != b.size())
+        return false;
+    for (int i = 0; i < a.size(); ++i)
+        if (klein(a[i]) != klein(b[i]))
+            return false;
+    return true;
+}
+
 QString DatumText(const QDateTime& datum)
 {
     if (!datum.isValid())

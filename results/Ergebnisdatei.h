@@ -50,6 +50,10 @@ using Ergebniszeile = QList<QPair<QString, QVariant>>;
 bool ZeileErsetzen(const Ergebniszeile& zeile, QString* fehler = nullptr);
 // Whether a row with this U_NR exists in the open file (compared as the key compares).
 bool NummerVorhanden(const QString& unr);
+// Whether two examination numbers are one key: equal with the ASCII letters compared without
+// regard to case and every other character as it stands, as the key's collation compares them
+// ("012mkw2009" is "012MKW2009", "001mül2026" is not "001MÜL2026").
+bool GleicheNummer(const QString& a, const QString& b);
 
 // The stored form of DATUM, "yyyy-MM-dd HH:mm:ss"; statements always bind this text, never a
 // QDateTime. An invalid date gives the null text (bound as NULL).

@@ -221,7 +221,7 @@ std::optional<bool> rueckfragen(HG& hg, const QString& nr, bool OhneRueckfrage)
 // The number belongs to another stored examination than the one loaded or last saved.
 bool andereUntersuchung(const QString& nr)
 {
-    return NummerVorhanden(nr) && nr.compare(Untersuchung::GeladeneNr(), Qt::CaseInsensitive) != 0;
+    return NummerVorhanden(nr) && !GleicheNummer(nr, Untersuchung::GeladeneNr());
 }
 
 // The 18 values of the row, in the order they are composed; sets GrafikFeld, MerkmalText,

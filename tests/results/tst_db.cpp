@@ -27,8 +27,31 @@
 #include <QDir>
 #include <cstdio>
 
+#include <dlfcn.h>
+
 using namespace Haupt;
 using Meldung::Antwort;
+
+namespace {
+// What this program syncs to the disk while a test watches a file: the path of each fsync and
+// whether the watched file then held an SQLite file already.
+struct Sync {
+    QString pfad;
+    bool sqliteDa;
+};
+QList<Sync> s_syncs;
+QString s_beobachtet;
+}
+
+extern "C" int fsync(int fd)
+{
+    using Echt = int (*)(int);
+    static const Echt echt = reinterpret_cast<Echt>(::dlsym(RTLD_NEXT, "fsync"));
+    if (!s_beobachtet.isEmpty())
+        s_syncs << Sync{QFile::symLinkTarget(QStringLiteral("/proc/self/fd/%1").arg(fd)),
+                        Testumgebung::leseDatei(s_beobachtet).startsWith("SQLite format 3")};
+    return echt(fd);
+}
 
 namespace {
 
@@ -355,10 +378,26 @@ private slots:
         QCOMPARE(Meldung::Test::protokoll().first().text,
                  QString::fromUtf8("Die Datenbank ' Kopie.wdb ' ist bereits vorhanden.\rWollen Sie die Datei ersetzen."));
         QCOMPARE(Testumgebung::leseDatei(kopie), QByteArray("alt"));
+        // Replacing the earlier backup: the new copy is synced under its temporary name while the
+        // old backup is still in place, and the folder after the rename.
         Dateidialog::Test::antworteDatei(kopie);
         antworten({Antwort::Ja});
+        s_syncs.clear();
+        s_beobachtet = kopie;
         db.men_Tabelle(2)->trigger();
+        s_beobachtet.clear();
         QVERIFY(IstErgebnisdatei(kopie));
+        QList<Sync> imOrdner;
+        for (const Sync& sync : s_syncs)
+            if (sync.pfad.startsWith(Testumgebung::heim()))
+                imOrdner << sync;
+        QCOMPARE(imOrdner.size(), 2);
+        QVERIFY2(QFileInfo(imOrdner[0].pfad).fileName().startsWith(QStringLiteral(".alarix-kopie-")),
+                 qPrintable(imOrdner[0].pfad));
+        QVERIFY(!imOrdner[0].sqliteDa);
+        QCOMPARE(imOrdner[1].pfad, Testumgebung::heim());
+        QVERIFY(imOrdner[1].sqliteDa);
+        QCOMPARE(QDir(Testumgebung::heim()).entryList(QDir::Files | QDir::Hidden).filter(".tmp"), QStringList());
 
         const QByteArray summe = Testumgebung::pruefsumme(datei());
         Dateidialog::Test::antworteDatei(datei());
@@ -367,6 +406,24 @@ private slots:
         QCOMPARE(Meldung::Test::protokoll().first().symbol, Meldung::Symbol::Kritisch);
         QCOMPARE(Testumgebung::pruefsumme(datei()), summe);
         QCOMPARE(db.RecordCount(), 5);
+    }
+
+    // A folder chosen as the target is refused at once: no question about replacing it.
+    void sicherungskopieInEinenOrdner()
+    {
+        DB& db = fenster(zeilenMitDatum(2));
+        const QString ordner = Testumgebung::heim() + QStringLiteral("/Ablage.wdb");
+        QVERIFY(QDir().mkpath(ordner + QStringLiteral("/innen")));
+        Dateidialog::Test::antworteDatei(ordner);
+        antworten({Antwort::Ja});
+        db.men_Tabelle(2)->trigger();
+        QCOMPARE(Meldung::Test::protokoll().size(), 1);
+        const Meldung::Eintrag box = Meldung::Test::protokoll().first();
+        QCOMPARE(box.symbol, Meldung::Symbol::Kritisch);
+        QCOMPARE(box.titel, Texte::sSicherungskopie);
+        QCOMPARE(box.text, Texte::sMsgSpeichernNichtMoeglich + QStringLiteral("\r\n") + ordner);
+        QCOMPARE(QDir(ordner).entryList(QDir::NoDotAndDotDot | QDir::AllEntries), QStringList{"innen"});
+        QCOMPARE(QDir(Testumgebung::heim()).entryList(QDir::Files | QDir::Hidden).filter(".tmp"), QStringList());
     }
 
     void andereTabelleAbgebrochen()

@@ -508,6 +508,9 @@ private slots:
         QTest::newRow("new, 002") << "" << "002" << true;
         QTest::newRow("new, 003") << "" << "003" << false;
         QTest::newRow("same key, other case") << "012MKW2009" << "012mkw2009" << false;
+        // The key folds ASCII letters only: "Ü" and "ü" make two examinations.
+        QTest::newRow("MÜL loaded, saved as mül") << QString::fromUtf8("001MÜL2026") << QString::fromUtf8("001mül2026")
+                                                  << true;
     }
 
     void gleicheNummer()
@@ -515,7 +518,8 @@ private slots:
         QFETCH(QString, vorher);
         QFETCH(QString, nummer);
         QFETCH(bool, frage);
-        HG& hg = start({volleZeile("001"), volleZeile("002"), volleZeile("012MKW2009")});
+        HG& hg = start({volleZeile("001"), volleZeile("002"), volleZeile("012MKW2009"),
+                        volleZeile(QString::fromUtf8("001MÜL2026")), volleZeile(QString::fromUtf8("001mül2026"))});
         if (vorher.isEmpty()) {
             QVERIFY(NeueUntersuchung(false));
         } else {
@@ -544,7 +548,7 @@ private slots:
         antworten({Antwort::Ja});
         QVERIFY(UntersuchungSpeichern(false));  // saved again: no question about another examination
         QVERIFY(!titelDerMeldungen().contains(text));
-        QCOMPARE(Testumgebung::gespeicherteNummern(datei()).size(), vorher.isEmpty() && !frage ? 4 : 3);
+        QCOMPARE(Testumgebung::gespeicherteNummern(datei()).size(), vorher.isEmpty() && !frage ? 6 : 5);
     }
 
     // A row chosen in the results window over a changed examination: the save question first.

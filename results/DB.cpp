@@ -583,7 +583,8 @@ void Ergebnisgitter::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEdit
     const int schritt = hint == QAbstractItemDelegate::EditNextItem       ? 1
                         : hint == QAbstractItemDelegate::EditPreviousItem ? -1
                                                                           : 0;
-    if (editor && !editor->isHidden())
+    // A written edit has re-run the query, which let the editor go and ended the editing state.
+    if (editor && editorOffen())
         QTableView::closeEditor(editor, schritt != 0 ? QAbstractItemDelegate::NoHint : hint);
     else if (editor && window()->isActiveWindow())
         setFocus();

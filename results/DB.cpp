@@ -592,6 +592,12 @@ void Ergebnisgitter::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEdit
         spalteWeiter(schritt);
 }
 
+void Ergebnisgitter::commitData(QWidget* editor)
+{
+    if (editorOffen())
+        QTableView::commitData(editor);
+}
+
 void Ergebnisgitter::focusInEvent(QFocusEvent* e)
 {
     const bool ohneZelle = !currentIndex().isValid();

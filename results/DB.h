@@ -52,6 +52,8 @@ protected:
     // the same row, where they open no editor; a written edit has re-run the query, which let the
     // editor go already.
     void closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) override;
+    // An editor that a re-run query let go has nothing left to write when it loses the focus.
+    void commitData(QWidget* editor) override;
     // Without a current cell the grid takes none when it gets the focus: the user picks one.
     void focusInEvent(QFocusEvent* e) override;
 

@@ -16,6 +16,7 @@ int BetriebsartVorgabe = 0;
 bool Drohnen = false;
 int AnzahlBienen = 0;
 QString MerkmalText;
+int RasseBeimStart = 0;
 
 bool BildGeladen = false;
 QString BildDatei;

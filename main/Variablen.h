@@ -22,6 +22,7 @@ extern int BetriebsartVorgabe;      // default mode chosen in the options
 extern bool Drohnen;                // the examination is of drones
 extern int AnzahlBienen;            // bees examined for body characteristics
 extern QString MerkmalText;         // stored form of the body characteristics
+extern int RasseBeimStart;          // the race entry start-up read from the settings file
 
 // Picture and measuring
 constexpr int MaxFluegel = 200;

@@ -81,8 +81,11 @@ struct GespeicherteWoerter {
 constexpr int GespeicherteSprachen = 3;
 // The words of a language: 0 German, 1 English, 2 French; any other number gives German.
 const GespeicherteWoerter& WoerterDerSprache(int sprache);
+// Two stored words compared as the results window's filters compare them: without leading and
+// trailing blanks, ASCII letters without regard to case, every other character exactly.
+bool GleichesWort(const QString& a, const QString& b);
 // Whether a stored word is the workers, drones or yes word of any of the three languages
-// (compared without regard to case, as the table compares its text columns).
+// (compared by GleichesWort).
 bool IstArbeiterWort(const QString& wort);
 bool IstDrohnenWort(const QString& wort);
 bool IstJaWort(const QString& wort);

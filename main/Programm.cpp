@@ -127,7 +127,7 @@ bool Main()
     if (zweiteKopieAbweisen())
         return false;
     s_nichtAngelegt.clear();
-    ordnerAnlegen(Pfade::einstellungsOrdner());
+    EinstellungsordnerFehlt = !ordnerAnlegen(Pfade::einstellungsOrdner());
     Drucker::setzeDeviceName(Standarddrucker::name());
     schritt([] {
         if (Ini::zahl(kStart, QStringLiteral("Neu"), -1, IniDatei) == -1)
@@ -233,6 +233,7 @@ void ProgrammZuruecksetzen()
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     s_instanz.reset();
     IniDatei.clear();
+    EinstellungsordnerFehlt = false;
     Datenbank.clear();
     NeueDatenbank = false;
     StartLaeuft = false;

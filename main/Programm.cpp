@@ -128,7 +128,7 @@ bool Main()
     if (zweiteKopieAbweisen())
         return false;
     s_nichtAngelegt.clear();
-    ordnerAnlegen(Pfade::einstellungsOrdner());
+    EinstellungsordnerFehlt = !ordnerAnlegen(Pfade::einstellungsOrdner());
     Drucker::setzeDeviceName(Standarddrucker::name());
     schritt([] {
         if (Ini::zahl(kStart, QStringLiteral("Neu"), -1, IniDatei) == -1)
@@ -232,6 +232,7 @@ void ProgrammZuruecksetzen()
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     s_instanz.reset();
     IniDatei.clear();
+    EinstellungsordnerFehlt = false;
     Datenbank.clear();
     NeueDatenbank = false;
     StartLaeuft = false;

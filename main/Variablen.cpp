@@ -2,6 +2,7 @@
 
 namespace Haupt {
 QString IniDatei;
+bool EinstellungsordnerFehlt = false;
 QString HilfeDatei;
 QString Datenbank;
 bool NeueDatenbank = false;

@@ -7,6 +7,7 @@ namespace Haupt {
 
 // Start-up
 extern QString IniDatei;            // full path of the settings file
+extern bool EinstellungsordnerFehlt; // start-up could not create the settings file's folder (and said so)
 extern QString HilfeDatei;          // help file of the current language
 extern QString Datenbank;           // full path of the current results file
 extern bool NeueDatenbank;          // the results file was created in this run

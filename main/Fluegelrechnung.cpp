@@ -182,22 +182,4 @@ Zeilen fluegelZeilen(const QString& nummer, const Punkte& p, int betriebsart, in
 {
     return {CIZeile(nummer, p, w), HIDVZeile(nummer, p, betriebsart, zoom, aufloesung, w)};
 }
-
-int zeilennummer(const QString& zeile)
-{
-    int nummer = 0;
-    for (qsizetype i = 0; i < zeile.size() && i < 9; ++i) {
-        const QChar c = zeile[i];
-        if (c < u'0' || c > u'9')
-            break;
-        nummer = nummer * 10 + (c.unicode() - u'0');
-    }
-    return nummer;
-}
-
-QString naechsteNummer(const QString& letzteZeile)
-{
-    const double bisher = Zahlen::val(letzteZeile.left(3));
-    return Zahlen::nullen(Zahlen::ganz(bisher) + 1, 3);
-}
 }

@@ -30,6 +30,8 @@ struct Woerter {
     QString ci, hi, dv, klasse;
     // From the language text slots sCI, sHI, sDV, sKlasse.
     static Woerter aktuelle();
+    // Of built-in language 0 German, 1 English or 2 French (another number: German).
+    static Woerter derSprache(int sprache);
 };
 
 // The two rows of one wing.

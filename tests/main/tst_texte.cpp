@@ -101,7 +101,7 @@ void TestTexte::slotsSindEindeutigUndDieProtokolltexteVollstaendig()
         namen.insert(QLatin1String(s.name));
         variablen.insert(s.slot);
     }
-    QCOMPARE(AlleSlots().size(), 231);
+    QCOMPARE(AlleSlots().size(), 233);
     QCOMPARE(namen.size(), AlleSlots().size());
     QCOMPARE(variablen.size(), AlleSlots().size());
     QCOMPARE(slotNamens("sMeineTabelle"), &sMeineTabelle);
@@ -150,7 +150,7 @@ void TestTexte::jedeTabelleFuelltAlleSlotsBisAufEinen()
             QVERIFY2(!s.slot->isEmpty(), s.name);
         gefuellt += s.slot->isEmpty() ? 0 : 1;
     }
-    QCOMPARE(gefuellt, 230);
+    QCOMPARE(gefuellt, AlleSlots().size() - 1);  // all but the one never filled
 }
 
 void TestTexte::gleicheTexteNurWoDieTabellenSieVorsehen()

@@ -983,7 +983,8 @@ void Optionen::lab_Durchsuchen_Click(int Nr)
             muster.append(QStringLiteral("*.") + endung);
         paare = Texte::sAlleBildDateien + QStringLiteral(" |") + muster.join(u';') + u'|';
         paare += Texte::sBitmapDateien + QStringLiteral(" (*.bmp)|*.bmp|");
-        paare += Texte::sJPEGDateien + QStringLiteral(" (*.jpg)|*.jpg|");
+        paare += Texte::sJPEGDateien + QStringLiteral(" (*.jpg;*.jpeg)|*.jpg;*.jpeg|");
+        paare += Texte::sMetafileDateien + QStringLiteral(" (*.emf;*.wmf)|*.emf;*.wmf|");
     }
     paare += Texte::sAlleDateien + QStringLiteral(" (*.*)|*.*|");
     QString ordner = feld->text().trimmed();
@@ -1082,7 +1083,10 @@ bool Optionen::eventFilter(QObject* o, QEvent* e)
 
 // ---------------------------------------------------------------------------------------------
 
-QStringList BriefkopfBildEndungen() { return {QStringLiteral("bmp"), QStringLiteral("jpg")}; }
+QStringList BriefkopfBildEndungen()
+{
+    return {QStringLiteral("bmp"), QStringLiteral("jpg"), QStringLiteral("jpeg"), QStringLiteral("emf"), QStringLiteral("wmf")};
+}
 
 // The number is written with "." as the reading takes it, so leaving the field again keeps it.
 QString AnteilText(const QString& text)

@@ -172,8 +172,8 @@ private:
     void flaechenSetzen();
 };
 
-// The extensions of the letterhead pictures the program loads ("bmp", "jpg"): the Browse filter
-// and the letterhead loader read this one list.
+// The extensions of the letterhead pictures the program loads (bmp, jpg, jpeg, emf, wmf), for the
+// Browse filter's first entry; the file dialog matches them without regard to case.
 QStringList BriefkopfBildEndungen();
 
 // The text of a share field when it is left: the number at its start, as read, followed by "%"

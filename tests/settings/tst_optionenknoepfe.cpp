@@ -432,6 +432,7 @@ private slots:
                                                       << "<tmp>/scan/";
         QTest::newRow("1 blanks, new file") << 1 << "  " << "<tmp>/A/neu.bmp" << "<tmp>/A/" << "<prog>";
         QTest::newRow("2 existing file") << 2 << "<tmp>/logo.jpg" << "<tmp>/b/kopf.bmp" << "<tmp>/b/kopf.bmp" << "<tmp>";
+        QTest::newRow("2 metafile") << 2 << "" << "<tmp>/b/Kopf.EMF" << "<tmp>/b/Kopf.EMF" << "<prog>";
         QTest::newRow("3 empty") << 3 << "" << "<tmp>/my prog" << "<tmp>/my prog" << "/";
         QTest::newRow("1 cancel") << 1 << "<tmp>/alt/" << "-" << "<tmp>/alt/" << "<tmp>/alt/";
         QTest::newRow("2 cancel") << 2 << "" << "-" << "" << "<prog>";
@@ -459,8 +460,8 @@ private slots:
                                                                       : std::optional<QString>(ersetze(antwort)));
         QTest::mouseClick(o.lab_Durchsuchen(nr), Qt::LeftButton);
         QCOMPARE(o.txt_Arbeit(nr)->text(), ersetze(gespeichert));
-        const QString filter = nr == 2 ? QStringLiteral("Alle Bild-Dateien (*.bmp *.jpg);;Bitmap-Dateien (*.bmp);;"
-                                                        "JPEG-Dateien (*.jpg);;Alle Dateien (*)")
+        const QString filter = nr == 2 ? QStringLiteral("Alle Bild-Dateien (*.bmp *.jpg *.jpeg *.emf *.wmf);;Bitmap-Dateien (*.bmp);;"
+                                                        "JPEG-Dateien (*.jpg *.jpeg);;Metafile-Dateien (*.emf *.wmf);;Alle Dateien (*)")
                                        : QStringLiteral("Alle Dateien (*)");
         QCOMPARE(Dateidialog::Test::protokoll(),
                  QStringList{QStringLiteral("oeffnen|Durchsuchen|%1|%2").arg(ersetze(anfang), filter)});
@@ -468,15 +469,37 @@ private slots:
         QVERIFY(!QApplication::overrideCursor());
     }
 
-    // The English filter drops the trailing blank of its slot.
-    void durchsuchenEnglisch()
+    // The letterhead filter's five entries in each language (the English JPEG slot's trailing
+    // blank is dropped).
+    void durchsuchenFilter_data()
     {
+        QTest::addColumn<int>("sprache");
+        QTest::addColumn<QString>("filter");
+        const QString alle = QStringLiteral(" (*.bmp *.jpg *.jpeg *.emf *.wmf);;");
+        QTest::newRow("de") << 0
+                            << QStringLiteral("Alle Bild-Dateien") + alle
+                                   + QStringLiteral("Bitmap-Dateien (*.bmp);;JPEG-Dateien (*.jpg *.jpeg);;"
+                                                    "Metafile-Dateien (*.emf *.wmf);;Alle Dateien (*)");
+        QTest::newRow("en") << 1
+                            << QStringLiteral("All picture files") + alle
+                                   + QStringLiteral("Bitmap files (*.bmp);;JPEG files (*.jpg *.jpeg);;Metafiles (*.emf *.wmf);;All files (*)");
+        QTest::newRow("fr") << 2
+                            << QStringLiteral("Tous les fichiers-image.") + alle
+                                   + QStringLiteral("Fichiers Bitmap (*.bmp);;Fichiers JPEG (*.jpg *.jpeg);;"
+                                                    "Métafichiers (*.emf *.wmf);;Tous les fichiers (*)");
+    }
+
+    void durchsuchenFilter()
+    {
+        QFETCH(int, sprache);
+        QFETCH(QString, filter);
         hauptfenster();
-        Texte::SprachtabelleFuellen(1);
+        Texte::SprachtabelleFuellen(sprache);
         Optionen& o = Testumgebung::optionenGezeigt();
-        o.lab_Durchsuchen_Click(2);
-        QCOMPARE(Dateidialog::Test::protokoll().value(0).section(u'|', 3),
-                 QStringLiteral("All picture files (*.bmp *.jpg);;Bitmap files (*.bmp);;JPEG files (*.jpg);;All files (*)"));
+        o.tbs_Option->setCurrentIndex(2);
+        QTest::mouseClick(o.lab_Durchsuchen(2), Qt::LeftButton);
+        QCOMPARE(Dateidialog::Test::protokoll().value(0).section(u'|', 3), filter);
+        Texte::SprachtabelleFuellen(0);
     }
 
     // Browsing again starts where the first choice went, and each choice replaces the last.

@@ -118,7 +118,7 @@ bool schreibeAbschnitt(const Texte36& texte, const QString& datei)
     Ini::Sammeln sammeln;  // one rewrite of the file for the 36 keys
     bool alle = true;
     for (int r : Schluesselfolge())
-        alle = Ini::schreibe(Abschnitt(), QLatin1String(Tabelle()[r].schluessel), texte[r], datei) && alle;
+        alle = Ini::schreibeText(Abschnitt(), QLatin1String(Tabelle()[r].schluessel), texte[r], datei) && alle;
     return Ini::schreibeGesammelte() && alle;
 }
 

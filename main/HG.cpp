@@ -704,7 +704,8 @@ void HG::Form_Load()
     BeschrifteMerkmale();
     Steuer::fuelle(cbo_Rasse, {QStringLiteral("Carnica"), QStringLiteral("Mellifera"), QStringLiteral("Ligustica"),
                                Optionen::Form().txt_Rasse->text()});
-    Steuer::waehle(cbo_Rasse, Ini::zahl(QStringLiteral("Allgemeines"), QStringLiteral("Rasse"), 0, IniDatei));
+    RasseBeimStart = Ini::zahl(QStringLiteral("Allgemeines"), QStringLiteral("Rasse"), 0, IniDatei);
+    Steuer::waehle(cbo_Rasse, RasseBeimStart);
     // A damaged file may hold any number; the measuring picture knows only 1 to 4.
     const int zoom = Ini::zahl(QStringLiteral("Allgemeines"), QStringLiteral("Default Zoom"), 1, IniDatei);
     if (zoom >= 1 && zoom <= 4)

@@ -47,7 +47,8 @@ using Ablauf::schritt;
 const QString kStart = QStringLiteral("Start");
 
 // What start-up could not create (settings folder, results folder, default results file): told
-// once, after the main window shows; the program runs on.
+// once, after the main window shows and before the results window reports a missing results
+// file; the program runs on.
 QStringList s_nichtAngelegt;
 
 void nichtAngelegt(const QString& pfad)
@@ -106,15 +107,15 @@ void ergebnisdateiSicherstellen()
     const QString ordner = Pfade::wabenhofOrdner();
     const bool ordnerDa = ordnerAnlegen(ordner);
     const QString ziel = ordner + QLatin1Char('/') + Texte::sMeineTabelle + QStringLiteral(".wdb");
-    if (!QFileInfo::exists(ziel))
-        TabelleAnlegen(ziel);
+    // Only a file made here is new: an existing one keeps its rows and is saved into as usual.
+    const bool angelegt = !QFileInfo::exists(ziel) && TabelleAnlegen(ziel);
     if (ordnerDa && !QFileInfo(ziel).isFile())
         nichtAngelegt(ziel);
     Ablauf::DoEvents();
     Datenbank = ziel;
     if (QFileInfo(ziel).isFile())
         Registry::SaveSetting(QStringLiteral("Moravo"), QStringLiteral("0ptionen"), QStringLiteral("Tabelle"), ziel);
-    NeueDatenbank = true;
+    NeueDatenbank = angelegt;
 }
 
 // The results window is loaded and kept hidden: its rows are what start-up opens.
@@ -127,7 +128,7 @@ bool Main()
     if (zweiteKopieAbweisen())
         return false;
     s_nichtAngelegt.clear();
-    ordnerAnlegen(Pfade::einstellungsOrdner());
+    EinstellungsordnerFehlt = !ordnerAnlegen(Pfade::einstellungsOrdner());
     Drucker::setzeDeviceName(Standarddrucker::name());
     schritt([] {
         if (Ini::zahl(kStart, QStringLiteral("Neu"), -1, IniDatei) == -1)
@@ -158,6 +159,7 @@ bool Main()
         Ablauf::Normalzeiger();
         HG::Form().activateWindow();
     });
+    schritt(nichtAngelegtMelden);
     bool leer = true;
     schritt([] {
         StartLaeuft = true;
@@ -178,7 +180,6 @@ bool Main()
         if (leer)
             HinweisAnzeigen(1);
     });
-    schritt(nichtAngelegtMelden);
     schritt([] { HG::Form().activateWindow(); });
     Ablauf::Normalzeiger();
     return true;
@@ -231,6 +232,7 @@ void ProgrammZuruecksetzen()
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     s_instanz.reset();
     IniDatei.clear();
+    EinstellungsordnerFehlt = false;
     Datenbank.clear();
     NeueDatenbank = false;
     StartLaeuft = false;

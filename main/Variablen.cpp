@@ -2,6 +2,7 @@
 
 namespace Haupt {
 QString IniDatei;
+bool EinstellungsordnerFehlt = false;
 QString HilfeDatei;
 QString Datenbank;
 bool NeueDatenbank = false;
@@ -16,6 +17,7 @@ int BetriebsartVorgabe = 0;
 bool Drohnen = false;
 int AnzahlBienen = 0;
 QString MerkmalText;
+int RasseBeimStart = 0;
 
 bool BildGeladen = false;
 QString BildDatei;

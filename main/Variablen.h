@@ -7,6 +7,7 @@ namespace Haupt {
 
 // Start-up
 extern QString IniDatei;            // full path of the settings file
+extern bool EinstellungsordnerFehlt; // start-up could not create the settings file's folder (and said so)
 extern QString HilfeDatei;          // help file of the current language
 extern QString Datenbank;           // full path of the current results file
 extern bool NeueDatenbank;          // the results file was created in this run
@@ -22,6 +23,7 @@ extern int BetriebsartVorgabe;      // default mode chosen in the options
 extern bool Drohnen;                // the examination is of drones
 extern int AnzahlBienen;            // bees examined for body characteristics
 extern QString MerkmalText;         // stored form of the body characteristics
+extern int RasseBeimStart;          // the race entry start-up read from the settings file
 
 // Picture and measuring
 constexpr int MaxFluegel = 200;

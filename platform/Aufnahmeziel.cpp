@@ -60,6 +60,13 @@ void Aufnahmeziel::zeichneBild(const QRectF& ziel, const QImage& bild, const QRe
     m_eintraege.append(e);
 }
 
+void Aufnahmeziel::zeichneVektorbild(const QRectF& ziel, const ::Vektorbild&)
+{
+    Eintrag e = neuerEintrag(Eintrag::Vektorbild);
+    e.geraet = ziel;
+    m_eintraege.append(e);
+}
+
 void Aufnahmeziel::leere()
 {
     Eintrag e = neuerEintrag(Eintrag::Leeren);

@@ -12,21 +12,21 @@
 class Aufnahmeziel : public Zeichenziel {
 public:
     struct Eintrag {
-        enum Art { Linie, Rechteck, Text, Bild, Leeren } art = Linie;
+        enum Art { Linie, Rechteck, Text, Bild, Vektorbild, Leeren } art = Linie;
         // In device pixels: Linie from geraet.topLeft() (start) to geraet.bottomRight() (end),
         // not normalised; Rechteck the normalised box; Text the box of the text (top-left, width
         // = advance, height = line height); Bild the target (a negative extent mirrors);
-        // Leeren the whole surface.
+        // Vektorbild the target (one entry for the whole picture); Leeren the whole surface.
         QRectF geraet;
         // In the scale at the time of the call: a line or box from (x1, y1) to (x2, y2); a text
         // from its top-left (CurrentX, CurrentY) to its bottom-right corner; a picture from
-        // (x, y) to (x + b, y + h); Leeren the scale's corners.
+        // (x, y) to (x + b, y + h) (a vector picture too); Leeren the scale's corners.
         double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
         QString text;          // Text
         QString schrift;       // Text: FontName
         double groesse = 0;    // Text: FontSize in points
         bool fett = false, kursiv = false;
-        long farbe = 0;        // &HBBGGRR as given (Leeren: BackColor; Bild: -1)
+        long farbe = 0;        // &HBBGGRR as given (Leeren: BackColor; Bild, Vektorbild: -1)
         int breite = 0;        // Linie, Rechteck: DrawWidth
         int stil = 0;          // Linie, Rechteck: DrawStyle
         bool gefuellt = false; // Rechteck
@@ -56,6 +56,7 @@ protected:
     void zeichneRechteck(const QRectF& r, const QColor& farbe, int breite, int stil, bool gefuellt) override;
     void zeichneText(const QPointF& obenLinks, const QString& text, const QFont& schrift, const QColor& farbe) override;
     void zeichneBild(const QRectF& ziel, const QImage& bild, const QRectF& quelle) override;
+    void zeichneVektorbild(const QRectF& ziel, const ::Vektorbild& bild) override;
     void leere() override;
 
 private:

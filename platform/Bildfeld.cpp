@@ -151,6 +151,9 @@ QImage Bildfeld::LoadPicture(const QString& pfad)
         QImageReader::setAllocationLimit(ladeGrenzeMB);
     QImageReader leser(pfad);
     leser.setAutoTransform(false);
+    // QtSvg's image plugin would read SVG, which may name other files to load.
+    if (leser.format().startsWith("svg"))
+        return QImage();
     QImage bild;
     if (!leser.read(&bild))
         return QImage();

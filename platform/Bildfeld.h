@@ -59,8 +59,8 @@ public:
     // True when the last attempt to create the persistent image failed (too large for memory).
     bool bildZuGross() const { return m_bildZuGross; }
 
-    // Loads a BMP, GIF, JPEG (or any other format Qt reads); a null image when the file is
-    // missing or unreadable. Large scans are allowed.
+    // Loads a BMP, GIF, JPEG (or any other raster format Qt reads, not SVG); a null image when
+    // the file is missing or unreadable. Large scans are allowed.
     static QImage LoadPicture(const QString& pfad);
 
     // Repaints at once.

@@ -1,6 +1,7 @@
 #include "platform/Druckerziel.h"
 
 #include "platform/Drucker.h"
+#include "platform/Vektorbild.h"
 
 #include <QPageSize>
 #include <QPainter>
@@ -200,6 +201,13 @@ void Druckerziel::zeichneBild(const QRectF& ziel, const QImage& bild, const QRec
 {
     if (imAuftrag())
         maleBild(*m_maler, ziel, bild, quelle);
+}
+
+// Vectors straight onto the page: crisp at the printer's resolution, vectors in a PDF.
+void Druckerziel::zeichneVektorbild(const QRectF& ziel, const Vektorbild& bild)
+{
+    if (imAuftrag())
+        bild.male(*m_maler, ziel);
 }
 
 void Druckerziel::leere()

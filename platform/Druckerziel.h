@@ -57,6 +57,7 @@ protected:
     void zeichneRechteck(const QRectF& r, const QColor& farbe, int breite, int stil, bool gefuellt) override;
     void zeichneText(const QPointF& obenLinks, const QString& text, const QFont& schrift, const QColor& farbe) override;
     void zeichneBild(const QRectF& ziel, const QImage& bild, const QRectF& quelle) override;
+    void zeichneVektorbild(const QRectF& ziel, const Vektorbild& bild) override;
     void leere() override;
 
 private:

@@ -16,14 +16,16 @@
 namespace Ini {
 namespace {
 
-// Encodings: UTF-8 when the bytes are valid UTF-8, else Windows-1252.
-enum class Kodierung { Utf8, Windows1252 };
-
 using Textkodierung::aus1252;
-using Textkodierung::in1252;
+using Textkodierung::istAscii;
 using Textkodierung::istUtf8;
 using Textkodierung::nach1252;
+using Textkodierung::Utf16;
 const QByteArray kBom = Textkodierung::bom();
+
+// How a line of a byte-wise file is stored: each line is read on its own, as UTF-8 when its
+// bytes are valid UTF-8, else as Windows-1252.
+enum class Zeilenkodierung { Ascii, Utf8, Windows1252 };
 
 // ---------------------------------------------------------------------------------------------
 // The parsed file: its lines as read (with their own line ends, so that untouched lines are
@@ -35,6 +37,8 @@ enum class Art { Leer, Sektion, Schluessel, Sonstiges };
 struct Zeile {
     QString text;  // without its line end
     QString ende;  // "\r\n", "\n" or "" for a last line without line end
+    QByteArray roh; // the line's bytes in the file, its line end included
+    Zeilenkodierung kodierung = Zeilenkodierung::Ascii;
     Art art = Art::Leer;
     QString name;  // section name or key as written (blanks removed)
     QString wert;  // value of a key line (blanks and matching quotes removed)
@@ -49,9 +53,10 @@ struct Bereich {
 
 struct Datei {
     QList<Zeile> zeilen;
-    Kodierung kodierung = Kodierung::Utf8;
-    bool bom = false;
-    QString zeilenende = QStringLiteral("\n"); // for lines this program adds
+    Utf16 utf16 = Utf16::Keines; // UTF-16 files are read and written whole in their byte order
+    QByteArray vorspann;         // a byte-order mark, kept as it was
+    QByteArray nachspann;        // an odd last byte of a UTF-16 file, kept as it was
+    QString zeilenende = QStringLiteral("\n"); // for lines this program adds: the file's first line end
     QList<Bereich> bereiche;
     QHash<QString, int> sektionen; // case-folded section -> index in bereiche (first occurrence)
 };
@@ -141,64 +146,130 @@ void indiziere(Datei& d)
         d.sektionen.insert(gefaltet(d.zeilen[d.bereiche[i].kopf].name), i);
 }
 
+// The line's text from its bytes (line end excluded), and how it is stored.
+void dekodiere(Zeile& z, const QByteArray& inhalt)
+{
+    if (istAscii(inhalt)) {
+        z.kodierung = Zeilenkodierung::Ascii;
+        z.text = QString::fromLatin1(inhalt);
+    } else if (istUtf8(inhalt)) {
+        z.kodierung = Zeilenkodierung::Utf8;
+        z.text = QString::fromUtf8(inhalt);
+    } else {
+        z.kodierung = Zeilenkodierung::Windows1252;
+        z.text = aus1252(inhalt);
+    }
+}
+
+// A byte-wise file: lines end at LF (with a CR before it, when there is one).
+void zerlegeBytes(Datei& d, const QByteArray& bytes)
+{
+    qsizetype anfang = 0;
+    while (anfang < bytes.size()) {
+        const qsizetype lf = bytes.indexOf('\n', anfang);
+        const qsizetype ende = lf < 0 ? bytes.size() : lf + 1;
+        Zeile z;
+        z.roh = bytes.mid(anfang, ende - anfang);
+        qsizetype inhalt = z.roh.size();
+        if (lf >= 0) {
+            const bool cr = inhalt >= 2 && z.roh[inhalt - 2] == '\r';
+            z.ende = cr ? QStringLiteral("\r\n") : QStringLiteral("\n");
+            inhalt -= cr ? 2 : 1;
+        }
+        dekodiere(z, z.roh.left(inhalt));
+        d.zeilen.append(z);
+        anfang = ende;
+    }
+}
+
+// A UTF-16 file: the whole text in its byte order, each line's bytes its code units.
+void zerlegeUtf16(Datei& d, const QByteArray& bytes)
+{
+    if (bytes.size() % 2 != 0)
+        d.nachspann = bytes.right(1);
+    const QString text = Textkodierung::ausUtf16(bytes, d.utf16);
+    qsizetype anfang = 0;
+    while (anfang < text.size()) {
+        const qsizetype lf = text.indexOf(u'\n', anfang);
+        const qsizetype ende = lf < 0 ? text.size() : lf + 1;
+        Zeile z;
+        z.text = text.mid(anfang, ende - anfang);
+        z.roh = bytes.mid(2 * anfang, 2 * (ende - anfang));
+        if (lf >= 0) {
+            z.text.chop(1);
+            z.ende = z.text.endsWith(u'\r') ? QStringLiteral("\r\n") : QStringLiteral("\n");
+            if (z.ende.size() == 2)
+                z.text.chop(1);
+        }
+        d.zeilen.append(z);
+        anfang = ende;
+    }
+}
+
 Datei zerlege(const QByteArray& roh)
 {
     Datei d;
-    QByteArray bytes = roh;
-    if (bytes.startsWith(kBom)) {
-        d.bom = true;
-        bytes.remove(0, kBom.size());
-    }
-    QString text;
-    if (istUtf8(bytes)) {
-        d.kodierung = Kodierung::Utf8;
-        text = QString::fromUtf8(bytes);
-    } else {
-        d.kodierung = Kodierung::Windows1252;
-        text = aus1252(bytes);
-    }
+    d.utf16 = Textkodierung::utf16Marke(roh);
+    if (d.utf16 != Utf16::Keines)
+        d.vorspann = Textkodierung::utf16Bom(d.utf16);
+    else if (roh.startsWith(kBom))
+        d.vorspann = kBom;
+    const QByteArray bytes = roh.mid(d.vorspann.size());
+    if (d.utf16 != Utf16::Keines)
+        zerlegeUtf16(d, bytes);
+    else
+        zerlegeBytes(d, bytes);
     bool endeGesehen = false;
-    qsizetype anfang = 0;
-    while (anfang < text.size()) {
-        qsizetype lf = text.indexOf(u'\n', anfang);
-        Zeile z;
-        if (lf < 0) {
-            z.text = text.mid(anfang);
-            anfang = text.size();
-        } else {
-            const bool cr = lf > anfang && text[lf - 1] == u'\r';
-            z.text = text.mid(anfang, lf - anfang - (cr ? 1 : 0));
-            z.ende = cr ? QStringLiteral("\r\n") : QStringLiteral("\n");
-            if (!endeGesehen) {
-                d.zeilenende = z.ende;
-                endeGesehen = true;
-            }
-            anfang = lf + 1;
-        }
+    for (Zeile& z : d.zeilen) {
         ordneEin(z);
-        d.zeilen.append(z);
+        if (!endeGesehen && !z.ende.isEmpty()) {
+            d.zeilenende = z.ende;
+            endeGesehen = true;
+        }
     }
     indiziere(d);
     return d;
 }
 
-QByteArray zusammensetzen(Datei& d)
+// Whether changed lines go in Windows-1252: the file holds lines beyond ASCII, and every one
+// of them is Windows-1252. A file of ASCII and UTF-8 lines, or of ASCII alone, gets UTF-8.
+bool schreibt1252(const Datei& d)
 {
-    QString text;
-    for (const Zeile& z : std::as_const(d.zeilen)) {
-        text += z.text;
-        text += z.ende;
+    bool gesehen = false;
+    for (const Zeile& z : d.zeilen) {
+        if (z.kodierung == Zeilenkodierung::Utf8)
+            return false;
+        gesehen = gesehen || z.kodierung == Zeilenkodierung::Windows1252;
+    }
+    return gesehen;
+}
+
+// The bytes of a changed or new line. In a byte-wise file the line goes in Windows-1252 when
+// in1252 says so and it fits, else in UTF-8; the file can so hold lines of both.
+void kodiere(const Datei& d, Zeile& z, bool in1252)
+{
+    const QString voll = z.text + z.ende;
+    if (d.utf16 != Utf16::Keines) {
+        z.roh = Textkodierung::nachUtf16(voll, d.utf16);
+        return;
     }
     QByteArray bytes;
-    if (d.kodierung != Kodierung::Windows1252 || !nach1252(text, bytes)) {
-        // A Windows-1252 file that now holds a character Windows-1252 cannot express is written
-        // as UTF-8: changing the file's encoding is better than losing the character.
-        d.kodierung = Kodierung::Utf8;
-        bytes = text.toUtf8();
+    if (in1252 && nach1252(voll, bytes)) {
+        z.roh = bytes;
+        z.kodierung = istAscii(bytes) ? Zeilenkodierung::Ascii : Zeilenkodierung::Windows1252;
+        return;
     }
-    if (d.bom)
-        bytes.prepend(kBom);
-    return bytes;
+    z.roh = voll.toUtf8();
+    z.kodierung = istAscii(z.roh) ? Zeilenkodierung::Ascii : Zeilenkodierung::Utf8;
+}
+
+// Untouched lines keep their bytes.
+QByteArray zusammensetzen(const Datei& d)
+{
+    QByteArray bytes = d.vorspann;
+    for (const Zeile& z : d.zeilen)
+        bytes += z.roh;
+    return bytes + d.nachspann;
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -216,6 +287,13 @@ int& sammelTiefe()
 {
     static int tiefe = 0;
     return tiefe;
+}
+
+// Writes that did not reach their file, counted over the run (Sammeln compares two counts).
+unsigned& fehlschlaege()
+{
+    static unsigned anzahl = 0;
+    return anzahl;
 }
 
 QMutex& sperre()
@@ -325,14 +403,20 @@ QString schluesselZeile(const Zeile& alt, const QString& wert)
     return alt.name + u'=' + wert;
 }
 
+// A new line after line nach; a line before it without line end gets one, its bytes kept.
 void fuegeEin(Datei& d, int nach, const QString& text)
 {
-    if (nach >= 0 && d.zeilen[nach].ende.isEmpty())
-        d.zeilen[nach].ende = d.zeilenende;
+    if (nach >= 0 && d.zeilen[nach].ende.isEmpty()) {
+        Zeile& vorher = d.zeilen[nach];
+        vorher.ende = d.zeilenende;
+        vorher.roh += d.utf16 != Utf16::Keines ? Textkodierung::nachUtf16(vorher.ende, d.utf16)
+                                                : vorher.ende.toLatin1();
+    }
     Zeile z;
     z.text = text;
     z.ende = d.zeilenende;
     ordneEin(z);
+    kodiere(d, z, schreibt1252(d));
     d.zeilen.insert(nach + 1, z);
 }
 
@@ -348,8 +432,10 @@ void setze(Datei& d, const QString& sektion, const QString& schluessel, const QS
 {
     const int z = zeileVon(d, sektion, schluessel);
     if (z >= 0) {
+        const bool in1252 = schreibt1252(d); // the file as it is, this line's old bytes included
         d.zeilen[z].text = schluesselZeile(d.zeilen[z], wert);
         ordneEin(d.zeilen[z]); // same key on the same line: the index stays valid
+        kodiere(d, d.zeilen[z], in1252);
         return;
     }
     const auto s = d.sektionen.constFind(gefaltet(sektion));
@@ -381,7 +467,7 @@ bool kannSchreiben(const QString& pfad)
 }
 
 // Writes the file; the bytes written go to roh.
-bool speichere(Datei& d, const QString& pfad, QByteArray& roh)
+bool speichere(const Datei& d, const QString& pfad, QByteArray& roh)
 {
     if (!kannSchreiben(pfad))
         return false;
@@ -428,10 +514,46 @@ bool schreibeAusstehende()
             ++it;
         } else {
             ok = false;
+            ++fehlschlaege();
             it = cache.erase(it); // back to what the file holds
         }
     }
     return ok;
+}
+
+bool schreibeEinmal(const QString& sektion, const QString& schluessel, const QString& wert, const QString& datei)
+{
+    const QString s = ohneBlanks(sektion);
+    const QString k = ohneBlanks(schluessel);
+    Q_ASSERT_X(s.isEmpty() || gueltigerName(s), "Ini::schreibe", "section name with ], = or a line break");
+    Q_ASSERT_X(k.isEmpty() || gueltigerName(k), "Ini::schreibe", "key name with ], = or a line break");
+    if (!gueltigerName(s) || !gueltigerName(k) || datei.isEmpty())
+        return false;
+    const QString pfad = schluesselPfad(datei);
+    bool unlesbar = false;
+    Eintrag* vorhanden = geladen(pfad, &unlesbar);
+    if (unlesbar || !kannSchreiben(pfad))
+        return false; // never replace a file that could not be read
+    Eintrag neu;
+    Eintrag& e = vorhanden ? *vorhanden : neu;
+    const QString w = ohneZeilenumbruch(wert);
+    if (hatSchon(e.datei, s, k, w))
+        return true; // the file stays as it is
+    setze(e.datei, s, k, w); // the line's bytes are fixed here, so gathering changes nothing
+    auto& cache = zwischenspeicher();
+    if (sammelTiefe() > 0) {
+        e.ausstehend = true;
+        if (!vorhanden)
+            cache.insert(pfad, e);
+        return true;
+    }
+    if (!speichere(e.datei, pfad, e.roh)) {
+        cache.remove(pfad); // the parsed copy no longer matches the file
+        return false;
+    }
+    if (!vorhanden)
+        cache.insert(pfad, e);
+    return true;
 }
 }
 
@@ -473,42 +595,24 @@ std::optional<int> zahl16(const QString& sektion, const QString& schluessel, int
 
 bool schreibe(const QString& sektion, const QString& schluessel, const QString& wert, const QString& datei)
 {
-    const QString s = ohneBlanks(sektion);
-    const QString k = ohneBlanks(schluessel);
-    Q_ASSERT_X(s.isEmpty() || gueltigerName(s), "Ini::schreibe", "section name with ], = or a line break");
-    Q_ASSERT_X(k.isEmpty() || gueltigerName(k), "Ini::schreibe", "key name with ], = or a line break");
-    if (!gueltigerName(s) || !gueltigerName(k) || datei.isEmpty())
-        return false;
     QMutexLocker lock(&sperre());
-    const QString pfad = schluesselPfad(datei);
-    bool unlesbar = false;
-    Eintrag* vorhanden = geladen(pfad, &unlesbar);
-    if (unlesbar || !kannSchreiben(pfad))
-        return false; // never replace a file that could not be read
-    Eintrag neu;
-    Eintrag& e = vorhanden ? *vorhanden : neu;
+    const bool ok = schreibeEinmal(sektion, schluessel, wert, datei);
+    if (!ok)
+        ++fehlschlaege();
+    return ok;
+}
+
+QString textWert(const QString& wert)
+{
     const QString w = ohneZeilenumbruch(wert);
-    if (hatSchon(e.datei, s, k, w))
-        return true; // the file stays as it is
-    setze(e.datei, s, k, w);
-    // A character Windows-1252 cannot hold makes the whole file UTF-8 from this write on (also
-    // when writes are gathered, so that the file ends as key-by-key writing would leave it).
-    if (e.datei.kodierung == Kodierung::Windows1252 && !(in1252(s) && in1252(k) && in1252(w)))
-        e.datei.kodierung = Kodierung::Utf8;
-    auto& cache = zwischenspeicher();
-    if (sammelTiefe() > 0) {
-        e.ausstehend = true;
-        if (!vorhanden)
-            cache.insert(pfad, e);
-        return true;
-    }
-    if (!speichere(e.datei, pfad, e.roh)) {
-        cache.remove(pfad); // the parsed copy no longer matches the file
-        return false;
-    }
-    if (!vorhanden)
-        cache.insert(pfad, e);
-    return true;
+    if (w.isEmpty() || ohneAnfuehrungszeichen(ohneBlanks(w)) == w)
+        return w;
+    return u'"' + w + u'"';
+}
+
+bool schreibeText(const QString& sektion, const QString& schluessel, const QString& wert, const QString& datei)
+{
+    return schreibe(sektion, schluessel, textWert(wert), datei);
 }
 
 void vergiss()
@@ -522,6 +626,14 @@ Sammeln::Sammeln()
 {
     QMutexLocker lock(&sperre());
     ++sammelTiefe();
+    m_fehlschlaegeVorher = fehlschlaege();
+}
+
+bool Sammeln::schreibeJetzt()
+{
+    QMutexLocker lock(&sperre());
+    schreibeAusstehende();
+    return fehlschlaege() == m_fehlschlaegeVorher;
 }
 
 Sammeln::~Sammeln()

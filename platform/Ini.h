@@ -13,15 +13,17 @@
 //  - Blank lines and lines before the first section never match. Section and key names match
 //    without regard to case (as QString::compare with Qt::CaseInsensitive); the first matching
 //    section and, in it, the first matching key count.
-//  - Files are read as UTF-8 when their bytes are valid UTF-8 (a leading BOM dropped for
-//    parsing and kept for writing), else as Windows-1252, whose five undefined bytes read as
-//    U+0081, U+008D, U+008F, U+0090, U+009D and are written back as they were.
+//  - A file that begins with a UTF-16 byte-order mark (FF FE or FE FF) is UTF-16 in that byte
+//    order and stays so. Any other file is read line by line: a line whose bytes are valid
+//    UTF-8 as UTF-8, any other line as Windows-1252 (whose five undefined bytes read as U+0081,
+//    U+008D, U+008F, U+0090, U+009D); a leading UTF-8 BOM is kept.
 //  - A write changes a value in place (the line keeps its position and its key's spelling and
-//    becomes "key=value"; every other byte stays), adds a missing key after the last non-blank
-//    line of its section and a missing section at the end of the file. The file keeps its
-//    encoding and line ends, unless a value needs characters Windows-1252 cannot hold: then the
-//    whole file becomes UTF-8. A missing file is created (UTF-8, LF); a missing folder is not.
-//    Values are never cut; CR and LF inside a value are written as blanks.
+//    becomes "key=value"), adds a missing key after the last non-blank line of its section and
+//    a missing section at the end of the file. Every other line keeps its bytes. A changed or
+//    new line goes in Windows-1252 when the file has lines beyond ASCII and all of them are
+//    Windows-1252, and the line fits; else in UTF-8 (so a file may hold lines of both). A
+//    missing file is created (UTF-8, LF); a missing folder is not. Values are never cut; CR and
+//    LF inside a value are written as blanks.
 namespace Ini {
 
 // The stored text of [sektion] schluessel, or vorgabe when the key (or the file) is missing or
@@ -48,6 +50,13 @@ std::optional<int> zahl16(const QString& sektion, const QString& schluessel, int
 // (nothing is created or changed then). Section and key names never hold "]", "=" or a line break.
 bool schreibe(const QString& sektion, const QString& schluessel, const QString& wert, const QString& datei);
 
+// A text as schreibeText stores it: a non-empty text that text() would not give back as it is
+// (blanks around it, or a pair of quotes around it) in one more pair of double quotes, which
+// reading removes again; any other text as it is. CR and LF become blanks.
+QString textWert(const QString& wert);
+// Writes a text that the user typed, so that it reads back unchanged (see textWert).
+bool schreibeText(const QString& sektion, const QString& schluessel, const QString& wert, const QString& datei);
+
 // Forgets any cached copy (tests that change files behind the program's back). Gathered
 // writes (see Sammeln) are written first.
 void vergiss();
@@ -63,6 +72,12 @@ public:
     ~Sammeln();
     Sammeln(const Sammeln&) = delete;
     Sammeln& operator=(const Sammeln&) = delete;
+    // Writes what is gathered now; false when any write since this Sammeln began did not reach
+    // its file (refused at once, or failing now).
+    bool schreibeJetzt();
+
+private:
+    unsigned m_fehlschlaegeVorher = 0;
 };
 // Writes the gathered changes now; false when a file could not be written (its changes are
 // dropped then, and reads see the file as it is).

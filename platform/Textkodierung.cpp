@@ -62,6 +62,60 @@ bool istUtf8(const QByteArray& bytes)
     return true;
 }
 
+bool istAscii(const QByteArray& bytes)
+{
+    for (const char c : bytes)
+        if (static_cast<unsigned char>(c) >= 0x80)
+            return false;
+    return true;
+}
+
+Utf16 utf16Marke(const QByteArray& bytes)
+{
+    if (bytes.startsWith(utf16Bom(Utf16::LittleEndian)))
+        return Utf16::LittleEndian;
+    if (bytes.startsWith(utf16Bom(Utf16::BigEndian)))
+        return Utf16::BigEndian;
+    return Utf16::Keines;
+}
+
+QByteArray utf16Bom(Utf16 art)
+{
+    switch (art) {
+    case Utf16::LittleEndian: return QByteArrayLiteral("\xFF\xFE");
+    case Utf16::BigEndian: return QByteArrayLiteral("\xFE\xFF");
+    default: return QByteArray();
+    }
+}
+
+QString ausUtf16(const QByteArray& bytes, Utf16 art)
+{
+    const bool gross = art == Utf16::BigEndian;
+    const qsizetype n = bytes.size() / 2;
+    QString text(n, Qt::Uninitialized);
+    QChar* ziel = text.data();
+    for (qsizetype i = 0; i < n; ++i) {
+        const auto a = static_cast<unsigned char>(bytes[2 * i]);
+        const auto b = static_cast<unsigned char>(bytes[2 * i + 1]);
+        ziel[i] = QChar(char16_t(gross ? (a << 8) | b : (b << 8) | a));
+    }
+    return text;
+}
+
+QByteArray nachUtf16(QStringView text, Utf16 art)
+{
+    const bool gross = art == Utf16::BigEndian;
+    QByteArray bytes(text.size() * 2, Qt::Uninitialized);
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const char16_t z = text[i].unicode();
+        const char hoch = static_cast<char>(z >> 8);
+        const char tief = static_cast<char>(z & 0xFF);
+        bytes[2 * i] = gross ? hoch : tief;
+        bytes[2 * i + 1] = gross ? tief : hoch;
+    }
+    return bytes;
+}
+
 QString aus1252(const QByteArray& bytes)
 {
     QString text(bytes.size(), Qt::Uninitialized);

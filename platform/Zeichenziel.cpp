@@ -1,5 +1,7 @@
 #include "Zeichenziel.h"
 
+#include "platform/Vektorbild.h"
+
 #include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QPainter>
@@ -379,6 +381,26 @@ void Zeichenziel::PaintPicture(const QImage& bild, double x, double y, double b,
     if (zielSichtbar.width() == 0 || zielSichtbar.height() == 0)
         return;
     zeichneBild(zielSichtbar, bild, sichtbar);
+}
+
+void Zeichenziel::PaintPicture(const Vektorbild& bild, double x, double y, double b, double h)
+{
+    if (bild.isNull() || !endlich({x, y, b, h}))
+        return;
+    const QRectF ziel(QPointF(zuPixelX(x), zuPixelY(y)), QPointF(zuPixelX(x + b), zuPixelY(y + h)));
+    if (!endlich({ziel.left(), ziel.top(), ziel.right(), ziel.bottom()}) || ziel.width() == 0 || ziel.height() == 0)
+        return;
+    m_aufruf = Aufruf{x, y, x + b, y + h, -1};
+    zeichneVektorbild(ziel, bild);
+}
+
+void Zeichenziel::zeichneVektorbild(const QRectF& ziel, const Vektorbild& bild)
+{
+    const QRectF r = ziel.normalized();
+    const QSize pixel(qMax(1, qRound(r.width())), qMax(1, qRound(r.height())));
+    const QImage gerendert = bild.bild(pixel);
+    if (!gerendert.isNull())
+        zeichneBild(ziel, gerendert, QRectF(QPointF(0, 0), QSizeF(pixel)));
 }
 
 // ---- text metrics --------------------------------------------------------------------------

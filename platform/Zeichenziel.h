@@ -8,6 +8,7 @@
 
 class QPainter;
 class QPen;
+class Vektorbild;
 
 // The one drawing target of the record and the charts: a picture box, a printer page or a
 // recording. It keeps the old runtime's semantics, mapped by hand (never by scaling a painter):
@@ -72,6 +73,9 @@ public:
     // the picture's pixels (all -1 = the whole picture).
     void PaintPicture(const QImage& bild, double x, double y, double b, double h,
                       double qx = -1, double qy = -1, double qb = -1, double qh = -1);
+    // Draws a vector picture into the rectangle (x, y, b, h) in the current scale; a negative
+    // extent on the device mirrors it.
+    void PaintPicture(const Vektorbild& bild, double x, double y, double b, double h);
 
     // State.
     double CurrentX = 0;
@@ -105,6 +109,9 @@ protected:
     virtual void zeichneRechteck(const QRectF& r, const QColor& farbe, int breite, int stil, bool gefuellt) = 0;
     virtual void zeichneText(const QPointF& obenLinks, const QString& text, const QFont& schrift, const QColor& farbe) = 0;
     virtual void zeichneBild(const QRectF& ziel, const QImage& bild, const QRectF& quelle) = 0;
+    // A vector picture into ziel (device pixels): by default rendered at the device's resolution
+    // and drawn as a picture; a printer draws the vectors themselves.
+    virtual void zeichneVektorbild(const QRectF& ziel, const Vektorbild& bild);
     virtual void leere() = 0;
     // Text metrics in device pixels for the back-end's device.
     virtual double textBreitePixel(const QString& text, const QFont& schrift) const;

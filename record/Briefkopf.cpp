@@ -8,6 +8,7 @@
 #include "platform/Bildfeld.h"
 #include "platform/Meldung.h"
 #include "platform/Naht.h"
+#include "platform/Vektorbild.h"
 #include "platform/Zahlen.h"
 #include "record/Protokoll.h"
 #include "record/Seiten.h"
@@ -59,6 +60,11 @@ double bildMm(int pixel, double dpi, float massstab)
         return 0;
     return pixel * 1440.0 / dpi / Protokoll::TwipsJeMm * massstab;
 }
+
+double metafileMm(double mm, float massstab)
+{
+    return mm * 1440.0 / 25.4 / Protokoll::TwipsJeMm * massstab;
+}
 }  // namespace Briefkopf
 
 namespace {
@@ -72,19 +78,41 @@ QString textVon(const Feld<QLineEdit>& felder, int i)
     return felder(i) ? felder(i)->text() : QString();
 }
 
-// The user's picture, loaded anew; a file that does not load gives the message and no picture.
-QImage eigenesBild(const QString& pfad)
+// The user's picture, loaded anew: a bitmap, or a metafile that the page draws as vectors and
+// the picture box holds rendered at the screen's resolution.
+struct EigenesBild {
+    QImage bild;
+    Vektorbild vektor;
+};
+
+EigenesBild eigenesBildLaden(const QString& pfad, double dpiX, double dpiY)
+{
+    EigenesBild b;
+    if (!Vektorbild::istMetadatei(pfad)) {
+        b.bild = Bildfeld::LoadPicture(pfad);
+        return b;
+    }
+    b.vektor = Vektorbild::laden(pfad);
+    const QSizeF mm = b.vektor.groesseMm();
+    b.bild = b.vektor.bild(QSize(qMax(1, qRound(mm.width() / 25.4 * dpiX)), qMax(1, qRound(mm.height() / 25.4 * dpiY))));
+    if (b.bild.isNull())
+        b.vektor = Vektorbild();
+    return b;
+}
+
+// A file that does not load gives the message and no picture.
+EigenesBild eigenesBild(const QString& pfad, double dpiX, double dpiY)
 {
     if (pfad.isEmpty())
-        return QImage();
-    const QImage bild = Bildfeld::LoadPicture(pfad);
-    if (bild.isNull()) {
+        return EigenesBild();
+    const EigenesBild b = eigenesBildLaden(pfad, dpiX, dpiY);
+    if (b.bild.isNull()) {
         Ablauf::Normalzeiger();
         const QString cr = QStringLiteral("\r");
         Meldung::zeige(pfad + cr + Texte::sMsgDateiNichtGefunden + cr + Texte::sMsgUeberpruefenPfadDateinamenangabe,
                        Meldung::Symbol::Ausruf, Meldung::Knoepfe::OK, Texte::sGrafikFuerBriefkopf);
     }
-    return bild;
+    return b;
 }
 
 void logoDrucken(Zeichenziel& Ziel, const Optionen& o)
@@ -103,16 +131,22 @@ void logoDrucken(Zeichenziel& Ziel, const Optionen& o)
     const QString pfad = textVon(o.txt_Arbeit, 2);
     const double x = Zahlen::val(textVon(o.txt_LinksOben, 0)) * f;
     const double y = Zahlen::val(textVon(o.txt_LinksOben, 1)) * f;
-    const QImage bild = eigenesBild(pfad);
-    // The message box ran an event loop: the main window is looked up again.
     HG* hg = HG::Zeiger();
     if (!hg)
         return;
-    hg->pic_andere->setPicture(bild);
-    if (bild.isNull())
-        return;
     const double dpiX = hg->logicalDpiX(), dpiY = hg->logicalDpiY();
-    Ziel.PaintPicture(bild, x, y, Briefkopf::bildMm(bild.width(), dpiX, f), Briefkopf::bildMm(bild.height(), dpiY, f));
+    const EigenesBild b = eigenesBild(pfad, dpiX, dpiY);
+    // The message box ran an event loop: the main window is looked up again.
+    hg = HG::Zeiger();
+    if (!hg)
+        return;
+    hg->pic_andere->setPicture(b.bild);
+    if (!b.vektor.isNull()) {
+        const QSizeF mm = b.vektor.groesseMm();
+        Ziel.PaintPicture(b.vektor, x, y, Briefkopf::metafileMm(mm.width(), f), Briefkopf::metafileMm(mm.height(), f));
+    } else if (!b.bild.isNull()) {
+        Ziel.PaintPicture(b.bild, x, y, Briefkopf::bildMm(b.bild.width(), dpiX, f), Briefkopf::bildMm(b.bild.height(), dpiY, f));
+    }
 }
 
 void adresseDrucken(Zeichenziel& Ziel, const Optionen& o)

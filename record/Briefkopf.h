@@ -16,4 +16,6 @@ QString datumText(int knopf, const QDateTime& aenderung, const QDate& heute);
 QString punktlinie();
 // A picture's size in millimetres x massstab at its own size on a screen of dpi.
 double bildMm(int pixel, double dpi, float massstab);
+// The same for a metafile's own size in millimetres (through its size in twips).
+double metafileMm(double mm, float massstab);
 }

@@ -9,6 +9,7 @@
 #include "main/Variablen.h"
 #include "main/texts/Texte.h"
 #include "platform/Dateidialog.h"
+#include "platform/Dateisicherung.h"
 #include "platform/Meldung.h"
 #include "platform/Naht.h"
 #include "platform/Pfade.h"
@@ -16,6 +17,7 @@
 #include "platform/Zahlen.h"
 #include "results/Ergebnisdatei.h"
 #include "results/Ergebnisfilter.h"
+#include "results/GeladeneZeile.h"
 #include "results/Untersuchung.h"
 
 #include <QAction>
@@ -38,7 +40,6 @@
 #include <QSqlQuery>
 #include <QToolButton>
 #include <QVBoxLayout>
-#include <cstdio>
 
 using namespace Haupt;
 using namespace Texte;
@@ -89,6 +90,12 @@ void bestehtBereits(const QString& name)
     Meldung::zeige(sMsgSpeichernNichtMoeglich + QLatin1Char('\r') + sDieDatenbank + QStringLiteral(" ' ") + name
                        + QStringLiteral(" ' ") + sIstBereitsVorhanden,
                    Meldung::Symbol::Kritisch, Meldung::Knoepfe::OK, kAlarix);
+}
+
+void sicherungskopieGescheitert(const QString& zielPfad)
+{
+    Meldung::zeige(sMsgSpeichernNichtMoeglich + QStringLiteral("\r\n") + zielPfad, Meldung::Symbol::Kritisch,
+                   Meldung::Knoepfe::OK, sSicherungskopie);
 }
 
 QString gleichePfad(const QString& pfad)
@@ -402,6 +409,7 @@ void DB::DB_Open()
     name.chop(4);
     setWindowTitle(sErgebnisse + QStringLiteral(" [") + name + QLatin1Char(']'));
     RecordSource = {kAlleZeilen, {}};
+    GeladeneZeile::DateiGebunden();
     verbindungSicherstellen();
     Auf_Tabellenende();
 }
@@ -440,21 +448,50 @@ void DB::abfrageAusfuehren(Zeile welche)
 
 void DB::abfrageAusfuehren(int zeile)
 {
+    if (abfrageLaden())
+        zeileWaehlen(zeile == -2 ? Data1->rowCount() - 1 : std::min(zeile, Data1->rowCount() - 1));
+    positionAnzeigen();
+}
+
+void DB::abfrageAusfuehren(const QString& nr, int spalte)
+{
+    if (abfrageLaden()) {
+        const int zeile = zeileDerNummer(nr);
+        if (zeile < 0) {
+            Grid->selectionModel()->clear();
+        } else {
+            Grid->setCurrentIndex(Data1->index(zeile, spalte));
+            Grid->scrollTo(Data1->index(zeile, spalte));
+        }
+    }
+    positionAnzeigen();
+}
+
+int DB::zeileDerNummer(const QString& nr)
+{
+    while (Data1->canFetchMore())
+        Data1->fetchMore();
+    for (int zeile = 0; zeile < Data1->rowCount(); ++zeile)
+        if (Data1->wert(zeile, 0) == nr)
+            return zeile;
+    return -1;
+}
+
+bool DB::abfrageLaden()
+{
     if (ErgebnisdateiErsetzt())
         verbindungSicherstellen();
     m_anzahl = 0;
     if (OffeneErgebnisdatei().isEmpty() || RecordSource.text.isEmpty()) {
         Data1->clear();
-        positionAnzeigen();
-        return;
+        return false;
     }
     const QString text = Gitterabfrage(RecordSource.text);
     QSqlQuery q = gebundeneAbfrage(text, RecordSource.werte);
     if (!q.exec()) {
         qWarning("Ergebnisse: %s", qPrintable(q.lastError().text()));
         Data1->clear();
-        positionAnzeigen();
-        return;
+        return false;
     }
     // The view is repainted once, when every row is there.
     Grid->setUpdatesEnabled(false);
@@ -472,8 +509,7 @@ void DB::abfrageAusfuehren(int zeile)
     if (zahl.exec() && zahl.next())
         m_anzahl = zahl.value(0).toInt();
     spaltenEinrichten();
-    zeileWaehlen(zeile == -2 ? Data1->rowCount() - 1 : std::min(zeile, Data1->rowCount() - 1));
-    positionAnzeigen();
+    return true;
 }
 
 int DB::RecordCount() const
@@ -516,12 +552,13 @@ bool DB::zelleSchreiben(int zeile, int spalte, const QVariant& wert)
     if (spalte < 0 || spalte >= Gitterspalten().size() || zeile < 0 || zeile >= Data1->rowCount())
         return false;
     QString text = wert.toString();
+    const QString nr = Data1->wert(zeile, 0);
     if (spalte == kSpalteDatum && !text.trimmed().isEmpty()) {
         text = GitterdatumLesen(text);
         if (text.isEmpty()) {
             Meldung::zeige(sMsgSpeichernNichtMoeglich + QStringLiteral("\r\n") + wert.toString(),
                            Meldung::Symbol::Ausruf, Meldung::Knoepfe::OK, kAlarix);
-            abfrageAusfuehren(zeile);
+            abfrageAusfuehren(nr, spalte);
             return false;
         }
     }
@@ -530,14 +567,15 @@ bool DB::zelleSchreiben(int zeile, int spalte, const QVariant& wert)
     for (int s = 1; s < kSpalteDatum; ++s)
         if (s != spalte && Data1->wert(zeile, s).trimmed().isEmpty())
             setzen << Gitterspalten()[s] + QStringLiteral(" = NULL");
-    werte << Data1->wert(zeile, 0);
+    werte << nr;
     QSqlQuery q = gebundeneAbfrage(QStringLiteral("UPDATE Ergebnisse SET ") + setzen.join(QStringLiteral(", "))
                                        + QStringLiteral(" WHERE U_NR = ?"),
                                    werte);
     const bool ok = q.exec();
     if (!ok)
         datenbankfehler(q);
-    abfrageAusfuehren(zeile);
+    // The edited examination stays current, wherever the order or a filter puts it now.
+    abfrageAusfuehren(ok && spalte == 0 ? text : nr, spalte);
     return ok;
 }
 
@@ -555,6 +593,43 @@ bool Ergebnisgitter::editorAbschliessen()
     commitData(editor);
     closeEditor(editor, QAbstractItemDelegate::NoHint);
     return true;
+}
+
+void Ergebnisgitter::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint)
+{
+    const int schritt = hint == QAbstractItemDelegate::EditNextItem       ? 1
+                        : hint == QAbstractItemDelegate::EditPreviousItem ? -1
+                                                                          : 0;
+    // A written edit has re-run the query, which let the editor go and ended the editing state.
+    if (editor && editorOffen())
+        QTableView::closeEditor(editor, schritt != 0 ? QAbstractItemDelegate::NoHint : hint);
+    else if (editor && window()->isActiveWindow())
+        setFocus();
+    if (schritt != 0)
+        spalteWeiter(schritt);
+}
+
+void Ergebnisgitter::commitData(QWidget* editor)
+{
+    if (editorOffen())
+        QTableView::commitData(editor);
+}
+
+void Ergebnisgitter::focusInEvent(QFocusEvent* e)
+{
+    const bool ohneZelle = !currentIndex().isValid();
+    QTableView::focusInEvent(e);
+    if (ohneZelle && currentIndex().isValid())
+        selectionModel()->clear();
+}
+
+void Ergebnisgitter::spalteWeiter(int schritt)
+{
+    const QModelIndex i = currentIndex();
+    if (!i.isValid())
+        return;
+    const int spalte = std::clamp(i.column() + schritt, 0, model()->columnCount() - 1);
+    setCurrentIndex(model()->index(i.row(), spalte));
 }
 
 void DB::zeileLoeschen()
@@ -599,14 +674,9 @@ bool DB::aenderungVorDemLadenSichern()
     const QString nr = aktuellerWert(0);
     if (!UntersuchungSpeichern(false) || !DB::Geladen())
         return false;
-    while (Data1->canFetchMore())
-        Data1->fetchMore();
-    for (int zeile = 0; zeile < Data1->rowCount(); ++zeile)
-        if (Data1->wert(zeile, 0) == nr) {
-            zeileWaehlen(zeile);
-            return true;
-        }
-    return false;
+    const int zeile = zeileDerNummer(nr);
+    zeileWaehlen(zeile);
+    return zeile >= 0;
 }
 
 void DB::men_Tabelle_Click(int Index)
@@ -640,6 +710,10 @@ void DB::sicherungskopie()
     }
     const QFileInfo ziel(*wahl);
     const QString zielPfad = ziel.absoluteFilePath();
+    if (ziel.isDir()) {  // no copy can take a folder's place
+        sicherungskopieGescheitert(zielPfad);
+        return;
+    }
     if (ziel.exists() && gleichePfad(zielPfad) == gleichePfad(Datenbank)) {
         bestehtBereits(ziel.fileName());
         return;
@@ -662,11 +736,12 @@ void DB::sicherungskopie()
         if (!ok)
             qWarning("Sicherungskopie: %s", qPrintable(q.lastError().text()));
     }
-    ok = ok && std::rename(QFile::encodeName(temp).constData(), QFile::encodeName(zielPfad).constData()) == 0;
+    // VACUUM INTO does not sync what it writes: the copy reaches the disk before it replaces
+    // an earlier backup.
+    ok = ok && Dateisicherung::ersetzen(temp, zielPfad);
     if (!ok) {
         QFile::remove(temp);
-        Meldung::zeige(sMsgSpeichernNichtMoeglich + QStringLiteral("\r\n") + zielPfad, Meldung::Symbol::Kritisch,
-                       Meldung::Knoepfe::OK, sSicherungskopie);
+        sicherungskopieGescheitert(zielPfad);
     }
 }
 

@@ -46,6 +46,19 @@ public:
     bool editorOffen() const { return state() == QAbstractItemView::EditingState; }
     // Writes and closes an open cell editor; false when none was open.
     bool editorAbschliessen();
+
+protected:
+    // Tab and Shift+Tab in a cell editor write the edit and move to the next or previous cell of
+    // the same row, where they open no editor; a written edit has re-run the query, which let the
+    // editor go already.
+    void closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) override;
+    // An editor that a re-run query let go has nothing left to write when it loses the focus.
+    void commitData(QWidget* editor) override;
+    // Without a current cell the grid takes none when it gets the focus: the user picks one.
+    void focusInEvent(QFocusEvent* e) override;
+
+private:
+    void spalteWeiter(int schritt);
 };
 
 // The results window: the rows of the results table in a grid, the examination of the current
@@ -99,6 +112,11 @@ public:
     enum class Zeile { Erste, Letzte };
     void abfrageAusfuehren(Zeile welche);
     void abfrageAusfuehren(int zeile);
+    // Re-runs the record source and makes the cell of examination nr in column spalte current;
+    // no cell is current when the record source no longer holds that examination.
+    void abfrageAusfuehren(const QString& nr, int spalte);
+    // The row of examination nr (its stored U_NR); -1 when the rows hold none.
+    int zeileDerNummer(const QString& nr);
     // Rows of the record source (by query); 0 when no results file is open.
     int RecordCount() const;
     int aktuelleZeile() const;   // -1: none
@@ -124,6 +142,8 @@ private:
     void baueMenues();
     void baueLeiste();
     void positionAnzeigen();
+    // Runs the record source into the model; false when it gives no rows to show.
+    bool abfrageLaden();
     void spaltenEinrichten();
     // Width in pixels that the widest date of the grid needs in the given font.
     static int Datumsspaltenbreite(const QFont& schrift);

@@ -64,6 +64,7 @@ void setze(DB& db, const Ergebnisfilter::Zustand& z)
 void befehl(Menue menue, int index)
 {
     DB& db = DB::Form();
+    db.Grid->editorAbschliessen();
     Ergebnisfilter::Zustand z = zustand(db);
     if (!Ergebnisfilter::klick(z, menue, index)) {
         setze(db, zustand(db));  // an item without a command keeps the ticks it had

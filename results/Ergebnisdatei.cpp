@@ -204,10 +204,12 @@ void meldeKeineErgebnisdatei(const QString& pfad)
 bool gleichesWort(const QString& wort, QString GespeicherteWoerter::*feld)
 {
     for (int s = 0; s < GespeicherteSprachen; ++s)
-        if (wort.compare(WoerterDerSprache(s).*feld, Qt::CaseInsensitive) == 0)
+        if (GleichesWort(wort, WoerterDerSprache(s).*feld))
             return true;
     return false;
 }
+
+QChar asciiKlein(QChar c) { return c >= u'A' && c <= u'Z' ? QChar(c.unicode() + 32) : c; }
 
 }  // namespace
 
@@ -372,6 +374,17 @@ bool NummerVorhanden(const QString& unr)
     return q.exec() && q.next();
 }
 
+bool GleicheNummer(const QString& a, const QString& b)
+{
+    const auto klein = [](QChar c) { return c >= u'A' && c <= u'Z' ? QChar(c.unicode() + (u'a' - u'A')) : c; };
+    if (a.size() != b.size())
+        return false;
+    for (int i = 0; i < a.size(); ++i)
+        if (klein(a[i]) != klein(b[i]))
+            return false;
+    return true;
+}
+
 QString DatumText(const QDateTime& datum)
 {
     if (!datum.isValid())
@@ -419,6 +432,18 @@ const GespeicherteWoerter& WoerterDerSprache(int sprache)
         {QStringLiteral("Ouvrières"), QStringLiteral("Mâles"), QStringLiteral("Oui"), QStringLiteral("Non")},
     };
     return woerter[(sprache >= 0 && sprache < GespeicherteSprachen) ? sprache : 0];
+}
+
+bool GleichesWort(const QString& a, const QString& b)
+{
+    const QString x = a.trimmed();
+    const QString y = b.trimmed();
+    if (x.size() != y.size())
+        return false;
+    for (qsizetype i = 0; i < x.size(); ++i)
+        if (asciiKlein(x[i]) != asciiKlein(y[i]))
+            return false;
+    return true;
 }
 
 bool IstArbeiterWort(const QString& wort) { return gleichesWort(wort, &GespeicherteWoerter::Arbeiter); }

@@ -50,6 +50,10 @@ using Ergebniszeile = QList<QPair<QString, QVariant>>;
 bool ZeileErsetzen(const Ergebniszeile& zeile, QString* fehler = nullptr);
 // Whether a row with this U_NR exists in the open file (compared as the key compares).
 bool NummerVorhanden(const QString& unr);
+// Whether two examination numbers are one key: equal with the ASCII letters compared without
+// regard to case and every other character as it stands, as the key's collation compares them
+// ("012mkw2009" is "012MKW2009", "001mül2026" is not "001MÜL2026").
+bool GleicheNummer(const QString& a, const QString& b);
 
 // The stored form of DATUM, "yyyy-MM-dd HH:mm:ss"; statements always bind this text, never a
 // QDateTime. An invalid date gives the null text (bound as NULL).
@@ -77,8 +81,11 @@ struct GespeicherteWoerter {
 constexpr int GespeicherteSprachen = 3;
 // The words of a language: 0 German, 1 English, 2 French; any other number gives German.
 const GespeicherteWoerter& WoerterDerSprache(int sprache);
+// Two stored words compared as the results window's filters compare them: without leading and
+// trailing blanks, ASCII letters without regard to case, every other character exactly.
+bool GleichesWort(const QString& a, const QString& b);
 // Whether a stored word is the workers, drones or yes word of any of the three languages
-// (compared without regard to case, as the table compares its text columns).
+// (compared by GleichesWort).
 bool IstArbeiterWort(const QString& wort);
 bool IstDrohnenWort(const QString& wort);
 bool IstJaWort(const QString& wort);

@@ -24,6 +24,7 @@
 #include "results/DB.h"
 #include "results/Ergebnisdatei.h"
 #include "results/Feldtexte.h"
+#include "results/GeladeneZeile.h"
 #include "settings/Optionen.h"
 
 #include <QAction>
@@ -221,7 +222,7 @@ std::optional<bool> rueckfragen(HG& hg, const QString& nr, bool OhneRueckfrage)
 // The number belongs to another stored examination than the one loaded or last saved.
 bool andereUntersuchung(const QString& nr)
 {
-    return NummerVorhanden(nr) && nr.compare(Untersuchung::GeladeneNr(), Qt::CaseInsensitive) != 0;
+    return NummerVorhanden(nr) && !GleicheNummer(nr, Untersuchung::GeladeneNr());
 }
 
 // The 18 values of the row, in the order they are composed; sets GrafikFeld, MerkmalText,
@@ -229,8 +230,8 @@ bool andereUntersuchung(const QString& nr)
 Ergebniszeile zusammenstellen(HG& hg, const QString& nr)
 {
     const QString ad = hg.cbo_A_D->currentIndex() == 0 ? sArbeiter : sDrohnen;
-    const QString zbnr = ZuchtbuchnummerZusammensetzen(hg.txt_LV->text(), hg.txt_ZNr->text(), hg.txt_KNr->text(),
-                                                       hg.txt_Jahr->text());
+    const QStringList kopf = {hg.txt_LV->text(), hg.txt_ZNr->text(), hg.txt_KNr->text(), hg.txt_Jahr->text()};
+    const QVariant zbnr = GeladeneZeile::Zuchtbuchnummer(nr, kopf, ZuchtbuchnummerZusammensetzen(kopf[0], kopf[1], kopf[2], kopf[3]));
     const QString ergebnis = Protokoll::RasseEntspricht ? sJa : sNein;
     if (Geaendert)
         Protokoll::DatumAenderung = QDateTime::currentDateTime();
@@ -257,7 +258,7 @@ Ergebniszeile zusammenstellen(HG& hg, const QString& nr)
             {QStringLiteral("RASSE"), hg.cbo_Rasse->currentText()},
             {QStringLiteral("B_NAME"), bname},
             {QStringLiteral("ERGEBNIS"), ergebnis},
-            {QStringLiteral("DATUM"), wert(datum)},
+            {QStringLiteral("DATUM"), GeladeneZeile::Datum(nr, Geaendert, wert(datum))},
             {QStringLiteral("VATER"), vater},
             {QStringLiteral("VOLK"), hg.txt_Volk->text()},
             {QStringLiteral("CI"), ci},
@@ -350,12 +351,13 @@ void prozentLaden(HG& hg, const QString& prozent)
 
 void rasseLaden(HG& hg, const QString& rasse)
 {
-    int gefunden = -1;
-    for (int i = 0; i <= 3 && i < hg.cbo_Rasse->count(); ++i)
-        if (hg.cbo_Rasse->itemText(i) == rasse)
-            gefunden = i;
-    if (gefunden >= 0)
-        Steuer::waehle(hg.cbo_Rasse, gefunden);
+    QStringList eintraege;
+    for (int i = 0; i < hg.cbo_Rasse->count(); ++i)
+        eintraege << hg.cbo_Rasse->itemText(i);
+    const GeladeneZeile::Rassenwahl wahl = GeladeneZeile::RasseWaehlen(eintraege, rasse, RasseBeimStart);
+    if (wahl.wortZeigen)
+        GeladeneZeile::VierteRasseZeigen(rasse);
+    Steuer::waehle(hg.cbo_Rasse, wahl.eintrag);
 }
 
 void marken(const QString& rest)
@@ -463,6 +465,7 @@ bool NeueUntersuchung(bool Nachfragen)
         return false;
     WiederholungBeenden();
     Untersuchung::GeladeneNrLoeschen();
+    GeladeneZeile::Vergessen();
     HG& hg = HG::Form();
     hg.Liste(0)->clear();
     hg.Liste(1)->clear();
@@ -552,19 +555,19 @@ bool UntersuchungLaden()
     HinweisAnzeigen(0);
     HG& hg = HG::Form();
     hg.txt_UNr->setText(nr);
+    GeladeneZeile::Vergessen();
     const Zuchtbuchnummer z = ZuchtbuchnummerTeilen(f.value(QStringLiteral("ZB_NR")));
     hg.txt_LV->setText(z.verband);
     hg.txt_ZNr->setText(z.zuechter);
     hg.txt_KNr->setText(z.koenigin);
     hg.txt_Jahr->setText(z.jahr);
+    GeladeneZeile::Merken(nr, f.value(QStringLiteral("ZB_NR")), {z.verband, z.zuechter, z.koenigin, z.jahr},
+                          f.value(QStringLiteral("DATUM")));
     hg.cbo_Name->setEditText(f.value(QStringLiteral("Z_NAME")));
     hg.cbo_Besitzer->setEditText(f.value(QStringLiteral("B_NAME")));
     ergebnistexteLeeren(hg);
-    const QString ad = f.value(QStringLiteral("A_D"));
-    if (IstArbeiterWort(ad))
-        Steuer::waehle(hg.cbo_A_D, 0);
-    else if (IstDrohnenWort(ad))
-        Steuer::waehle(hg.cbo_A_D, 1);
+    Steuer::waehle(hg.cbo_A_D,
+                   GeladeneZeile::KasteWaehlen(f.value(QStringLiteral("A_D")), f.value(QStringLiteral("MERKMAL"))));
     hg.cbo_Begattung->setEditText(ohneLeer(f.value(QStringLiteral("VATER"))));
     hg.txt_Volk->setText(ohneLeer(f.value(QStringLiteral("VOLK"))));
     Protokoll::DatumAenderung = DatumAusText(f.value(QStringLiteral("DATUM")));

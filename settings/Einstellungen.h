@@ -11,7 +11,8 @@ namespace Einstellungen {
 extern int CIundDV;
 
 // Fonts: entry 0 the letterhead, entry 1 the record. Bold and italic are flags (-1 / 0).
-// Of the record font only the name and the italic flag are stored.
+// Of the record font only the name and the italic flag are stored. The letterhead size starts
+// at its default, 10 points, so that a stored size that cannot be read keeps it.
 extern QString SchriftName[2];
 extern int SchriftGroesse[2];
 extern int SchriftFett[2];

@@ -14,6 +14,7 @@
 #include "platform/Bildknopf.h"
 #include "platform/Dateidialog.h"
 #include "platform/Ini.h"
+#include "platform/Meldung.h"
 #include "platform/Naht.h"
 #include "platform/Pfade.h"
 #include "platform/Registry.h"
@@ -43,7 +44,7 @@ using namespace Haupt;
 namespace Einstellungen {
 int CIundDV = 0;
 QString SchriftName[2];
-int SchriftGroesse[2] = {0, 0};
+int SchriftGroesse[2] = {10, 0};
 int SchriftFett[2] = {0, 0};
 int SchriftKursiv[2] = {0, 0};
 }
@@ -215,6 +216,18 @@ void schreibe(const QString& sektion, const QString& schluessel, const QString& 
     Ini::schreibe(sektion, schluessel, wert, IniDatei);
 }
 
+// A text the user typed: it reads back as typed, blanks and quotes included.
+void schreibeText(const QString& sektion, const QString& schluessel, const QLineEdit* feld)
+{
+    Ini::schreibeText(sektion, schluessel, feld->text(), IniDatei);
+}
+
+// A letterhead position: a number key, stored without the blanks a paste may bring.
+void schreibePosition(const QString& schluessel, const QLineEdit* feld)
+{
+    Ini::schreibe(kBriefkopf, schluessel, feld->text().trimmed(), IniDatei);
+}
+
 // The main window when it exists; the options never create it.
 HG* hauptfenster() { return HG::Zeiger(); }
 }
@@ -349,6 +362,10 @@ void Optionen::baueSeite3()
     txt_LinksOben[2] = neuesFeld(s, 1020, 3330, 600);
     lab_[6] = neuesLabel(s, 1800, 3350, 900, 255);
     txt_LinksOben[3] = neuesFeld(s, 2700, 3330, 600);
+    // The positions start at their defaults: a stored value that cannot be read keeps them.
+    const char* vorgaben[] = {"20", "10", "60", "20"};
+    for (int i = 0; i <= 3; ++i)
+        txt_LinksOben(i)->setText(QLatin1String(vorgaben[i]));
 }
 
 void Optionen::baueSeite4()
@@ -608,6 +625,7 @@ void Optionen::Form_Deactivate()
 {
     if (Naht::ersetzt("Optionen.Form_Deactivate"))
         return;
+    FelderAbschliessen();
     HG* hg = HG::Zeiger();
     if (!hg)
         return;
@@ -650,6 +668,8 @@ void Optionen::OKStart()
 {
     if (Naht::ersetzt("OKStart"))
         return;
+    FelderAbschliessen();
+    bool geschrieben = true;
     {
         Ini::Sammeln sammeln; // one rewrite of the settings file instead of one per key
         SpeichernKarte1_2();
@@ -657,11 +677,23 @@ void Optionen::OKStart()
         SpeichernKarte5Arbeiterinnen();
         SpeichernKarte5Drohnen();
         SpeichernKarte5Linien();
+        geschrieben = sammeln.schreibeJetzt();
     }
     if (Betriebsart != BetriebsartVorgabe)
         BetriebsartSetzen(BetriebsartVorgabe);
     Ablauf::Normalzeiger();
+    if (!geschrieben)
+        EinstellungenNichtGespeichert(IniDatei, Texte::sMsgSpeichernNichtMoeglich);
     verbergen();
+}
+
+void Optionen::FelderAbschliessen()
+{
+    for (const Feld<QLineEdit>* felder : {&txt_Panzer, &txt_Haarlänge, &txt_Filz, &txt_CI, &txt_CIK})
+        for (int i : felder->indizes())
+            feldVerlassen((*felder)(i));
+    if (SkalierteFelderWiederherstellen(*this))
+        Piepton();
 }
 
 void Optionen::bef_OK_Click() { OKStart(); }
@@ -790,35 +822,35 @@ void Optionen::SpeichernKarte1_2()
     if (Naht::ersetzt("SpeichernKarte1_2"))
         return;
     schreibe(kAllgemeines, QStringLiteral("AutoNummer"), kastenText(chk_Nummer));
-    schreibe(kAllgemeines, QStringLiteral("Kurzzeichen"), txt_Kurzzeichen->text());
+    schreibeText(kAllgemeines, QStringLiteral("Kurzzeichen"), txt_Kurzzeichen);
     schreibe(kAllgemeines, QStringLiteral("Betriebsart"), zahlText(BetriebsartVorgabe));
     schreibe(kAllgemeines, QStringLiteral("Scann"), zahlText(cbo_dpi->currentIndex()));
     schreibe(kAllgemeines, QStringLiteral("Default Zoom"), zahlText(ersterGewaehlter(opt_Zoom, 1, 4, 1)));
     schreibe(kAllgemeines, QStringLiteral("Kurvenform"), zahlText(KurvenformWert));
     Registry::SaveSetting(QStringLiteral("Moravo"), kAllgemeines, QStringLiteral("Kurvenform"), zahlText(KurvenformWert));
     schreibe(kAllgemeines, QStringLiteral("2. Kurve"), zahlText(CIundDV));
-    schreibe(kAllgemeines, QStringLiteral("4.Rasse"), txt_Rasse->text());
-    schreibe(kSpeichern, QStringLiteral("Arbeitsverzeichnis"), txt_Arbeit(1)->text());
-    schreibe(kSpeichern, QStringLiteral("Grafikprogramm"), txt_Arbeit(3)->text());
+    schreibeText(kAllgemeines, QStringLiteral("4.Rasse"), txt_Rasse);
+    schreibeText(kSpeichern, QStringLiteral("Arbeitsverzeichnis"), txt_Arbeit(1));
+    schreibeText(kSpeichern, QStringLiteral("Grafikprogramm"), txt_Arbeit(3));
 }
 
 void Optionen::SpeichernKarte3_4()
 {
     if (Naht::ersetzt("SpeichernKarte3_4"))
         return;
-    schreibe(kBriefkopf, QStringLiteral("Text Links"), txt_LinksOben(2)->text());
-    schreibe(kBriefkopf, QStringLiteral("Text Oben"), txt_LinksOben(3)->text());
-    schreibe(kBriefkopf, QStringLiteral("Name"), txt_Bearbeiter(0)->text());
-    schreibe(kBriefkopf, QString::fromUtf8("Straße"), txt_Bearbeiter(1)->text());
-    schreibe(kBriefkopf, QStringLiteral("Ort"), txt_Bearbeiter(2)->text());
+    schreibePosition(QStringLiteral("Text Links"), txt_LinksOben(2));
+    schreibePosition(QStringLiteral("Text Oben"), txt_LinksOben(3));
+    schreibeText(kBriefkopf, QStringLiteral("Name"), txt_Bearbeiter(0));
+    schreibeText(kBriefkopf, QString::fromUtf8("Straße"), txt_Bearbeiter(1));
+    schreibeText(kBriefkopf, QStringLiteral("Ort"), txt_Bearbeiter(2));
     schreibe(kBriefkopf, QStringLiteral("SchriftArt"), SchriftName[0]);
     schreibe(kBriefkopf, QString::fromUtf8("SchriftGröße"), zahlText(SchriftGroesse[0]));
     schreibe(kBriefkopf, QStringLiteral("SchriftFett"), zahlText(SchriftFett[0]));
     schreibe(kBriefkopf, QStringLiteral("SchriftKursiv"), zahlText(SchriftKursiv[0]));
     schreibe(kBriefkopf, QStringLiteral("Zeilenwechsel"), kastenText(chk_Zeilen));
-    schreibe(kBriefkopf, QStringLiteral("Datei"), txt_Arbeit(2)->text());
-    schreibe(kBriefkopf, QStringLiteral("Grafik Links"), txt_LinksOben(0)->text());
-    schreibe(kBriefkopf, QStringLiteral("Grafik Oben"), txt_LinksOben(1)->text());
+    schreibeText(kBriefkopf, QStringLiteral("Datei"), txt_Arbeit(2));
+    schreibePosition(QStringLiteral("Grafik Links"), txt_LinksOben(0));
+    schreibePosition(QStringLiteral("Grafik Oben"), txt_LinksOben(1));
     schreibe(kBriefkopf, QStringLiteral("Ikone"), zahlText(ersterGewaehlter(opt_Verband, 0, 2, 3)));
 
     schreibe(kProtokoll, QStringLiteral("SchriftArt"), SchriftName[1]);
@@ -916,6 +948,7 @@ void Optionen::bef_TestReset_Click()
         return;
     const int tab = tbs_Option->currentIndex() + 1;
     if (tab == 3) {
+        FelderAbschliessen();
         AnsichtEinstellen(QStringLiteral("Vorschau 1"));
         if (HG* hg = HG::Zeiger())
             move(hg->x() - Zahlen::twipsZuPixel(1450, Steuer::dpi()), y());
@@ -950,7 +983,8 @@ void Optionen::lab_Durchsuchen_Click(int Nr)
             muster.append(QStringLiteral("*.") + endung);
         paare = Texte::sAlleBildDateien + QStringLiteral(" |") + muster.join(u';') + u'|';
         paare += Texte::sBitmapDateien + QStringLiteral(" (*.bmp)|*.bmp|");
-        paare += Texte::sJPEGDateien + QStringLiteral(" (*.jpg)|*.jpg|");
+        paare += Texte::sJPEGDateien + QStringLiteral(" (*.jpg;*.jpeg)|*.jpg;*.jpeg|");
+        paare += Texte::sMetafileDateien + QStringLiteral(" (*.emf;*.wmf)|*.emf;*.wmf|");
     }
     paare += Texte::sAlleDateien + QStringLiteral(" (*.*)|*.*|");
     QString ordner = feld->text().trimmed();
@@ -1049,12 +1083,23 @@ bool Optionen::eventFilter(QObject* o, QEvent* e)
 
 // ---------------------------------------------------------------------------------------------
 
-QStringList BriefkopfBildEndungen() { return {QStringLiteral("bmp"), QStringLiteral("jpg")}; }
+QStringList BriefkopfBildEndungen()
+{
+    return {QStringLiteral("bmp"), QStringLiteral("jpg"), QStringLiteral("jpeg"), QStringLiteral("emf"), QStringLiteral("wmf")};
+}
 
 // The number is written with "." as the reading takes it, so leaving the field again keeps it.
 QString AnteilText(const QString& text)
 {
     return QString::number(Zahlen::val(text), 'g', 15) + u'%';
+}
+
+void EinstellungenNichtGespeichert(const QString& datei, const QString& text)
+{
+    if (EinstellungsordnerFehlt)
+        return;
+    Meldung::zeige(datei + QLatin1Char('\n') + text, Meldung::Symbol::Ausruf, Meldung::Knoepfe::OK,
+                   QStringLiteral("Alarix"));
 }
 
 void OptionenZeigen()

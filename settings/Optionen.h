@@ -118,8 +118,12 @@ public:
     void SpeichernKarte5Drohnen();
     void SpeichernKarte5Linien();
 
-    // OK and Enter: write everything, apply a changed default mode, hide.
+    // OK and Enter: finish the fields, write everything, apply a changed default mode, hide.
     void OKStart();
+    // The share and class fields as leaving them leaves them, and the mean and boundary fields
+    // back at their stored value when they hold no storable number (one beep). OK, Enter, Test
+    // and leaving the dialog run it, so that what is stored, drawn and judged is the same.
+    void FelderAbschliessen();
     void bef_OK_Click();
     // Cancel: read everything again and hide.
     void bef_Abbrechen_Click();
@@ -168,8 +172,8 @@ private:
     void flaechenSetzen();
 };
 
-// The extensions of the letterhead pictures the program loads ("bmp", "jpg"): the Browse filter
-// and the letterhead loader read this one list.
+// The extensions of the letterhead pictures the program loads (bmp, jpg, jpeg, emf, wmf), for the
+// Browse filter's first entry; the file dialog matches them without regard to case.
 QStringList BriefkopfBildEndungen();
 
 // The text of a share field when it is left: the number at its start, as read, followed by "%"
@@ -188,3 +192,13 @@ void LadenKarte5Linien();
 void LadenKarte5Arbeiterinnen(const QString& datei);
 void LadenKarte5Drohnen(const QString& datei);
 void LadenKarte5Linien(const QString& datei);
+
+// The mean and boundary fields that hold no number the settings file can store ("1-2", "2.5.5",
+// a value beyond its scaled range) take back the stored value of their key, or its default when
+// the key is missing; true when any field changed.
+bool SkalierteFelderWiederherstellen(Optionen& o);
+
+// After a write of the settings file that failed: one exclamation box "Alarix" with the file's
+// path, a line break and the text. Silent when start-up could not create the settings folder:
+// start-up names that folder in its own box.
+void EinstellungenNichtGespeichert(const QString& datei, const QString& text);

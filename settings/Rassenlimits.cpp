@@ -303,6 +303,22 @@ std::optional<QString> gespeichert(Optionen& o, const Grenzwert& g)
     return std::nullopt;
 }
 
+// A scaled field that holds no storable number takes back the stored value of its key (the
+// default when the key is missing, when no race is chosen, or when the stored number does not
+// fit); true when it changed.
+bool wiederherstellen(Optionen& o, const QString& sektion, const Grenzwert& g)
+{
+    auto* feld = qobject_cast<QLineEdit*>(g.feld ? g.feld(o) : nullptr);
+    if (g.art != Art::Skaliert || !feld || Rassenlimits::skaliert(feld->text(), g.stellen))
+        return false;
+    const QString p = Rassenpraefix();
+    std::optional<int> wert = g.vorgabe.toInt();
+    if (!p.isEmpty())
+        wert = Rassenlimits::zahl16(sektion, p + g.name, g.vorgabe.toInt(), Haupt::IniDatei);
+    feld->setText(Rassenlimits::anzeige(wert.value_or(g.vorgabe.toInt()), g.stellen));
+    return true;
+}
+
 void speichern(Optionen& o, const QString& sektion, const Liste& liste, bool registerKopie)
 {
     const QString p = Rassenpraefix();
@@ -312,11 +328,24 @@ void speichern(Optionen& o, const QString& sektion, const Liste& liste, bool reg
         const auto wert = gespeichert(o, g);
         if (!wert)
             continue;
-        Ini::schreibe(sektion, p + g.name, *wert, Haupt::IniDatei);
+        if (g.art == Art::Anteil || g.art == Art::Bereich)
+            Ini::schreibeText(sektion, p + g.name, *wert, Haupt::IniDatei);
+        else
+            Ini::schreibe(sektion, p + g.name, *wert, Haupt::IniDatei);
         if (registerKopie)
             Registry::SaveSetting(QStringLiteral("Moravo"), sektion, p + g.name, *wert);
     }
 }
+}
+
+bool SkalierteFelderWiederherstellen(Optionen& o)
+{
+    bool geaendert = false;
+    for (const auto& [sektion, liste] : {std::pair{kArbeiterinnen, &arbeiterinnen()}, std::pair{kDrohnen, &drohnen()},
+                                         std::pair{kGrenzlinien, &grenzlinien()}})
+        for (const Grenzwert& g : *liste)
+            geaendert = wiederherstellen(o, sektion, g) || geaendert;
+    return geaendert;
 }
 
 void LadenKarte5Arbeiterinnen() { LadenKarte5Arbeiterinnen(Haupt::IniDatei); }

@@ -2,12 +2,14 @@
 
 #include "main/Kopf.h"
 #include "main/Variablen.h"
+#include "main/texts/Texte.h"
 #include "platform/Ablauf.h"
 #include "platform/Bildfeld.h"
 #include "platform/Bildknopf.h"
 #include "platform/Ini.h"
 #include "platform/Naht.h"
 #include "platform/Zierbild.h"
+#include "settings/Optionen.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -242,16 +244,29 @@ void Start::lab_OK_Click()
 {
     if (Naht::ersetzt("Start.lab_OK_Click"))
         return;
-    Ini::schreibe(QStringLiteral("Start"), QStringLiteral("Neu"), QStringLiteral("False"), IniPfad);
-    Ini::schreibe(QStringLiteral("Briefkopf"), QStringLiteral("Name"), txt_Name->text(), IniPfad);
-    Ini::schreibe(QStringLiteral("Briefkopf"), QString::fromUtf8("Straße"), txt_Straße->text(), IniPfad);
-    Ini::schreibe(QStringLiteral("Briefkopf"), QStringLiteral("Ort"), txt_Ort->text(), IniPfad);
-    int ikone = 3;
-    for (int i = 0; i <= 2 && ikone == 3; ++i)
-        if (opt_Verband(i)->isChecked())
-            ikone = i;
-    Ini::schreibe(QStringLiteral("Briefkopf"), QStringLiteral("Ikone"), QString::number(ikone), IniPfad);
-    Ini::schreibe(QStringLiteral("Allgemeines"), QStringLiteral("Kurzzeichen"), txt_Kurz->text(), IniPfad);
+    bool geschrieben = true;
+    {
+        Ini::Sammeln sammeln; // one rewrite of the settings file
+        Ini::schreibe(QStringLiteral("Start"), QStringLiteral("Neu"), QStringLiteral("False"), IniPfad);
+        Ini::schreibeText(QStringLiteral("Briefkopf"), QStringLiteral("Name"), txt_Name->text(), IniPfad);
+        Ini::schreibeText(QStringLiteral("Briefkopf"), QString::fromUtf8("Straße"), txt_Straße->text(), IniPfad);
+        Ini::schreibeText(QStringLiteral("Briefkopf"), QStringLiteral("Ort"), txt_Ort->text(), IniPfad);
+        int ikone = 3;
+        for (int i = 0; i <= 2 && ikone == 3; ++i)
+            if (opt_Verband(i)->isChecked())
+                ikone = i;
+        Ini::schreibe(QStringLiteral("Briefkopf"), QStringLiteral("Ikone"), QString::number(ikone), IniPfad);
+        Ini::schreibeText(QStringLiteral("Allgemeines"), QStringLiteral("Kurzzeichen"), txt_Kurz->text(), IniPfad);
+        geschrieben = sammeln.schreibeJetzt();
+    }
+    if (!geschrieben) {
+        // No language table is filled yet: the text comes in the language chosen here.
+        int sprache = 1;
+        for (int i = 0; i <= 2; ++i)
+            if (opt_Sprache(i)->isChecked())
+                sprache = i;
+        EinstellungenNichtGespeichert(IniPfad, Texte::TextIn(sprache, QStringLiteral("sMsgSpeichernNichtMoeglich")));
+    }
     Entladen();
 }
 

@@ -3,6 +3,9 @@
 #include "charts/Kurven.h"
 #include "platform/Druckerziel.h"
 #include "record/Protokoll.h"
+#include "record/Seiten.h"
+
+#include <QFile>
 
 #include <QProcess>
 #include <QRegularExpression>
@@ -43,6 +46,15 @@ bool seiteDrucken(const QString& pfad, const std::function<void(Zeichenziel&)>& 
     Diagramme::setzeDruckerziel(nullptr);
     drucker.EndDoc();
     return true;
+}
+
+QString seite1(const QString& ordner)
+{
+    const QString pfad = ordner + QStringLiteral("/seite1.pdf");
+    QFile::remove(pfad);
+    if (!seiteDrucken(pfad, [](Zeichenziel& z) { SeitenZeichnen(z, Seitenwahl::Seite1); }))
+        return QString();
+    return pfad;
 }
 
 QString info(const QString& pfad)

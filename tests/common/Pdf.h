@@ -14,6 +14,9 @@ namespace Pdf {
 // printer frame, millimetres, the printer surface known to the charts; then zeichnen; then the
 // end of the job. False when the job could not begin.
 bool seiteDrucken(const QString& pfad, const std::function<void(Zeichenziel&)>& zeichnen);
+// Record page 1 printed into "seite1.pdf" in the folder (replacing it): the file's path, or an
+// empty text when the job could not begin.
+QString seite1(const QString& ordner);
 // Output of pdfinfo for the file.
 QString info(const QString& pfad);
 // Output of pdftotext with the extra arguments (before the file) to standard output.

@@ -23,8 +23,11 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QListWidget>
+#include <QProcess>
 #include <QSignalBlocker>
 #include <cstdlib>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace Testumgebung {
 namespace {
@@ -313,6 +316,56 @@ void listenUndFluegelLeeren(std::initializer_list<int> listen)
         Haupt::FluegelX[i] = Haupt::FluegelY[i] = -1000;
     for (int k = 1; k <= 4; ++k)
         Haupt::GrafikFeld[k].clear();
+}
+
+bool alsRoot() { return ::geteuid() == 0; }
+
+namespace {
+constexpr int kUnprivilegiert = 65534;
+
+// A temporary folder the unprivileged user can enter, holding a copy of this test program and
+// a folder of that user's own for its temporary files; empty on failure.
+QString ordnerFuerUnprivilegierte(const QTemporaryDir& ordner)
+{
+    const QString kopie = ordner.filePath(QFileInfo(QCoreApplication::applicationFilePath()).fileName());
+    const QString tmp = ordner.filePath(QStringLiteral("tmp"));
+    const bool ok = ordner.isValid() && ::chmod(QFile::encodeName(ordner.path()).constData(), 0755) == 0
+                    && QFile::copy(QCoreApplication::applicationFilePath(), kopie)
+                    && ::chmod(QFile::encodeName(kopie).constData(), 0755) == 0 && QDir().mkdir(tmp)
+                    && ::chown(QFile::encodeName(tmp).constData(), kUnprivilegiert, kUnprivilegiert) == 0;
+    return ok ? kopie : QString();
+}
+}
+
+QString zeileUnprivilegiert()
+{
+    const QString funktion = QString::fromLatin1(QTest::currentTestFunction());
+    const QString zeile = QString::fromUtf8(QTest::currentDataTag());
+    QTemporaryDir ordner(QStringLiteral("/tmp/alarix-unprivilegiert-XXXXXX"));
+    const QString programm = ordnerFuerUnprivilegierte(ordner);
+    if (programm.isEmpty())
+        return QStringLiteral("no folder for the unprivileged child in /tmp");
+    QProcess kind;
+    QProcessEnvironment umgebung = QProcessEnvironment::systemEnvironment();
+    umgebung.insert(QStringLiteral("TMPDIR"), ordner.filePath(QStringLiteral("tmp")));
+    kind.setProcessEnvironment(umgebung);
+    kind.setWorkingDirectory(ordner.path());
+    kind.setProcessChannelMode(QProcess::MergedChannels);
+    const QString id = QString::number(kUnprivilegiert);
+    kind.start(QStringLiteral("setpriv"), {QStringLiteral("--reuid=") + id, QStringLiteral("--regid=") + id,
+                                           QStringLiteral("--clear-groups"), QStringLiteral("--"), programm,
+                                           funktion + QLatin1Char(':') + zeile});
+    if (!kind.waitForStarted())
+        return QStringLiteral("setpriv does not start: ") + kind.errorString();
+    kind.waitForFinished(240000);
+    const QString ausgabe = QString::fromUtf8(kind.readAll());
+    const QString bestanden = QStringLiteral("::%1(%2)").arg(funktion, zeile);
+    bool gelaufen = false;
+    for (const QString& z : ausgabe.split(QLatin1Char('\n')))
+        gelaufen = gelaufen || (z.startsWith(QLatin1String("PASS   : ")) && z.endsWith(bestanden));
+    if (kind.exitStatus() == QProcess::NormalExit && kind.exitCode() == 0 && gelaufen)
+        return QString();
+    return QStringLiteral("the row under uid %1 did not pass:\n").arg(id) + ausgabe;
 }
 
 QList<QPointF> beispielfluegel()

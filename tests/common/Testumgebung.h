@@ -84,7 +84,26 @@ void messpunkteSetzen(const QList<QPointF>& punkte, float faktor = 1.0f);
 // Pixels in a rectangle of an image in the dark blue of wing labels and points
 // (blue above 120, red and green below 90).
 int blaueImBereich(const QImage& bild, const QRect& bereich);
+// Whether the test runs as the superuser, who reads and writes whatever the permissions say.
+bool alsRoot();
+// Runs the current test function's current row in a child process of this test program under
+// the unprivileged uid and gid 65534 (setpriv from util-linux), from a copy of the program in a
+// temporary folder that user can reach. Empty when the child ran the row and it passed there,
+// else what went wrong with the child's output.
+QString zeileUnprivilegiert();
 }
+
+// At the start of a test row that needs an ordinary user's permissions (a read-only folder, an
+// unreadable file): as the superuser the row runs in an unprivileged child instead, and its
+// result is the child's; otherwise the row goes on here.
+#define ALARIX_OHNE_ROOT()                                                \
+    do {                                                                  \
+        if (Testumgebung::alsRoot()) {                                    \
+            const QString fehlerDesKinds = Testumgebung::zeileUnprivilegiert(); \
+            QVERIFY2(fehlerDesKinds.isEmpty(), qPrintable(fehlerDesKinds)); \
+            return;                                                       \
+        }                                                                 \
+    } while (false)
 
 #define ALARIX_TEST_MAIN(Klasse)                                   \
     int main(int argc, char** argv)                                 \

@@ -290,6 +290,19 @@ private slots:
         QCOMPARE(Uebersetzungsspeicher::Speicher().text(9), QStringLiteral("Mittel  wert [Start]"));
     }
 
+    // A translation with blanks or quotes around it comes back from the file as typed.
+    void textKommtZurueck()
+    {
+        const QStringList texte = {QStringLiteral(" \"Kubital\" "), QStringLiteral("CI "), QStringLiteral("\"HI\""),
+                                   QStringLiteral("Haar \"lang\"")};
+        for (int i = 0; i < texte.size(); ++i)
+            Uebersetzungsspeicher::Speicher().setzeText(i, texte[i]);
+        QVERIFY(SpeichernInINI());
+        Uebersetzungsspeicher::Beenden();
+        for (int i = 0; i < texte.size(); ++i)
+            QCOMPARE(Uebersetzungsspeicher::Speicher().text(i), texte[i]);
+    }
+
     void speichernAnOrtUndStelle()
     {
         const QByteArray vorher = "; Einstellungen\r\n[Start]\r\nNeu=False\r\n\r\n[Translate]\r\nItem033=Neben\r\n"

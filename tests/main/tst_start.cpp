@@ -8,6 +8,7 @@
 #include "main/Programm.h"
 #include "main/Variablen.h"
 #include "main/texts/Texte.h"
+#include "platform/Dateidialog.h"
 #include "platform/Drucker.h"
 #include "platform/Einzelinstanz.h"
 #include "platform/Meldung.h"
@@ -29,7 +30,6 @@
 #include <QSqlQueryModel>
 #include <QSysInfo>
 #include <QTimer>
-#include <unistd.h>
 
 using namespace Haupt;
 
@@ -93,7 +93,9 @@ private slots:
         QTest::newRow("directory") << QByteArray("[Start]\nNeu=False\n") << "verzeichnis" << "" << false
                                    << "Meine Tabelle.wdb" << true << false;
         QTest::newRow("default target exists") << QByteArray("[Start]\nNeu=False\n") << "" << "zielMitZeilen" << false
-                                               << "Meine Tabelle.wdb" << true << true;
+                                               << "Meine Tabelle.wdb" << false << true;
+        QTest::newRow("deleted file, default exists") << QByteArray("[Start]\nNeu=False\n") << "geloescht"
+                                                      << "zielMitZeilen" << false << "Meine Tabelle.wdb" << false << true;
     }
 
     void startTabelle()
@@ -142,6 +144,12 @@ private slots:
         if (geladen) {
             QVERIFY(hg.men_Ansicht(3)->isChecked());
             QCOMPARE(hg.lab_H->text(), QString());
+            // An examination loaded from a file start-up did not create is unchanged: closing
+            // asks nothing and writes nothing.
+            const int boxen = Meldung::Test::protokoll().size();
+            QVERIFY(HG_Form_Unload());
+            QCOMPARE(Meldung::Test::protokoll().size(), boxen);
+            QCOMPARE(Testumgebung::pruefsumme(erwartet), summeVorher);
         } else {
             QCOMPARE(hg.lab_H->text(), QStringLiteral("     ") + Texte::sMsgKlickenMenueDateiBefehl);
             QVERIFY(!hg.men_Ansicht(3)->isChecked());
@@ -191,8 +199,9 @@ private slots:
         QCOMPARE(Testumgebung::leseDatei(Pfade::wabenhofOrdner()), QByteArray("kein Ordner"));
     }
 
-    // A home the program cannot write: start-up says so once, after the main window shows, and
-    // runs on; a later settings write that fails brings no further box.
+    // A home the program cannot write: start-up says so once, after the main window shows and
+    // before the results window reports the missing results file and offers another, which the
+    // user may choose elsewhere; a later settings write that fails brings no further box.
     void heimNichtBeschreibbar_data()
     {
         QTest::addColumn<QString>("art");
@@ -204,6 +213,9 @@ private slots:
     void heimNichtBeschreibbar()
     {
         QFETCH(QString, art);
+        // The superuser writes into a read-only folder: the row runs under an unprivileged user.
+        if (art == "schreibgeschuetzt")
+            ALARIX_OHNE_ROOT();
         const QByteArray heimVorher = qgetenv("HOME"), konfigVorher = qgetenv("XDG_CONFIG_HOME");
         QString heim = Testumgebung::heim() + QStringLiteral("/benutzer");
         if (art == "unterDatei") {
@@ -212,11 +224,10 @@ private slots:
         } else {
             QVERIFY(QDir().mkpath(heim));
         }
-        if (art == "schreibgeschuetzt") {
-            if (geteuid() == 0)
-                QSKIP("the superuser writes into a read-only folder");
+        if (art == "schreibgeschuetzt")
             QFile::setPermissions(heim, QFile::ReadOwner | QFile::ExeOwner);
-        }
+        const QString anderswo = Testumgebung::heim() + QStringLiteral("/anderswo/Bienen.wdb");
+        QVERIFY(Testumgebung::ergebnisdatei(anderswo, {{"007ab2020", "2020-05-01 10:00:00"}}));
         qputenv("HOME", heim.toLocal8Bit());
         qunsetenv("XDG_CONFIG_HOME");
         const auto zurueck = qScopeGuard([&] {
@@ -224,8 +235,9 @@ private slots:
             qputenv("HOME", heimVorher);
             qputenv("XDG_CONFIG_HOME", konfigVorher);
         });
-        bool fensterSichtbar = false;
-        Meldung::Test::beiMeldung([&](const Meldung::Eintrag&) { fensterSichtbar = HG::Form().isVisible(); });
+        QList<bool> fensterSichtbar;  // at each box
+        Meldung::Test::beiMeldung([&](const Meldung::Eintrag&) { fensterSichtbar << HG::Form().isVisible(); });
+        Dateidialog::Test::antworteDatei(anderswo);
         IniDatei = Pfade::einstellungsDatei();
         QVERIFY(Main());
         QVERIFY(HG::Form().isVisible());
@@ -235,19 +247,19 @@ private slots:
             QVERIFY(QFileInfo(Datenbank).isFile());
             return;
         }
-        // The results window may report the results file it cannot find (and offer another);
-        // start-up's own box about the folders comes exactly once.
-        QList<Meldung::Eintrag> boxen;
-        for (const Meldung::Eintrag& b : alle)
-            if (b.titel == QStringLiteral("Alarix"))
-                boxen << b;
-        QCOMPARE(boxen.size(), 1);
-        QVERIFY(fensterSichtbar);
-        QCOMPARE(boxen[0].symbol, Meldung::Symbol::Ausruf);
-        QCOMPARE(boxen[0].knoepfe, Meldung::Knoepfe::OK);
-        QCOMPARE(boxen[0].titel, QStringLiteral("Alarix"));
-        QCOMPARE(boxen[0].text, heim + QStringLiteral("/.config/Moravo\n") + heim + QStringLiteral("/Wabenhof\n")
-                                    + Texte::sMsgSpeichernNichtMoeglich);
+        QCOMPARE(alle.size(), 2);
+        QCOMPARE(fensterSichtbar, QList<bool>({true, true}));
+        QCOMPARE(alle[0].symbol, Meldung::Symbol::Ausruf);
+        QCOMPARE(alle[0].knoepfe, Meldung::Knoepfe::OK);
+        QCOMPARE(alle[0].titel, QStringLiteral("Alarix"));
+        QCOMPARE(alle[0].text, heim + QStringLiteral("/.config/Moravo\n") + heim + QStringLiteral("/Wabenhof\n")
+                                   + Texte::sMsgSpeichernNichtMoeglich);
+        QCOMPARE(alle[1].titel, Texte::sTabelleOeffnen);
+        QCOMPARE(alle[1].text, Texte::sMsgDateiNichtGefunden);
+        // The results file chosen elsewhere is opened and its newest examination loaded.
+        QCOMPARE(Dateidialog::Test::protokoll().size(), 1);
+        QCOMPARE(Datenbank, anderswo);
+        QCOMPARE(HG::Form().txt_UNr->text(), QStringLiteral("007ab2020"));
         QVERIFY(!QFileInfo::exists(Pfade::einstellungsDatei()));
         // The options saved with OK: nothing is written, and no box at every write.
         Optionen::Form().bef_OK_Click();

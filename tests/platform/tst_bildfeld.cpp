@@ -651,6 +651,10 @@ void TestBildfeld::ladePicture()
     QVERIFY(Bildfeld::LoadPicture(Testumgebung::heim() + QStringLiteral("/fehlt.bmp")).isNull());
     Testumgebung::schreibeDatei(Testumgebung::heim() + QStringLiteral("/kaputt.gif"), "GIF89a kein Bild");
     QVERIFY(Bildfeld::LoadPicture(Testumgebung::heim() + QStringLiteral("/kaputt.gif")).isNull());
+    // SVG is no picture format of the program (an SVG may name files it would load).
+    Testumgebung::schreibeDatei(Testumgebung::heim() + QStringLiteral("/kopf.svg"),
+                                "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"8\" height=\"8\"><rect width=\"8\" height=\"8\"/></svg>");
+    QVERIFY(Bildfeld::LoadPicture(Testumgebung::heim() + QStringLiteral("/kopf.svg")).isNull());
 }
 
 ALARIX_TEST_MAIN(TestBildfeld)

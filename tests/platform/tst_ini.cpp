@@ -1,6 +1,7 @@
 #include "tests/common/Testumgebung.h"
 
 #include "platform/Ini.h"
+#include "platform/Textkodierung.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -141,10 +142,10 @@ private slots:
                 QString::fromUtf8("K\xC3\xB6ln"), true,
                 "[Briefkopf]\r\nName=A\x81" "B\r\nStra\xDF" "e=Hauptstra\xDF" "e 1\r\nOrt=K\xF6ln\r\n",
                 {{"Briefkopf", "Name", QString::fromUtf8("A\xC2\x81" "B")}});
-        schreib("20 1252 ohne platz fuer den wert wird utf8", MitDatei,
+        schreib("20 1252 ohne platz fuer den wert: nur die zeile wird utf8", MitDatei,
                 "[Briefkopf]\r\nName=A\x81" "B\r\nStra\xDF" "e=Hauptstra\xDF" "e 1\r\n", "Briefkopf", "Ort",
                 QString::fromUtf8("\xC5\x81\xC3\xB3" "d\xC5\xBA"), true,
-                "[Briefkopf]\r\nName=A\xC2\x81" "B\r\nStra\xC3\x9F" "e=Hauptstra\xC3\x9F" "e 1\r\n"
+                "[Briefkopf]\r\nName=A\x81" "B\r\nStra\xDF" "e=Hauptstra\xDF" "e 1\r\n"
                 "Ort=\xC5\x81\xC3\xB3" "d\xC5\xBA\r\n",
                 {{"Briefkopf", "Name", QString::fromUtf8("A\xC2\x81" "B")},
                  {"Briefkopf", QString::fromUtf8("Stra\xC3\x9F" "e"), QString::fromUtf8("Hauptstra\xC3\x9F" "e 1")}});
@@ -424,9 +425,9 @@ private slots:
         QTest::newRow("1252 bleibt 1252")
             << QByteArray("[\xDC" "bersetzen]\r\nGrad=10\xB0\r\n") << "\xC3\x9C" "bersetzen" << "Preis"
             << "20\xC2\xB0 5\xE2\x82\xAC" << QByteArray("[\xDC" "bersetzen]\r\nGrad=10\xB0\r\nPreis=20\xB0 5\x80\r\n");
-        QTest::newRow("1252 ohne platz fuer das zeichen wird utf8")
+        QTest::newRow("1252 ohne platz fuer das zeichen: nur die zeile wird utf8")
             << QByteArray("[\xDC" "bersetzen]\nGrad=10\xB0\n") << "\xC3\x9C" "bersetzen" << "Pfeil"
-            << "\xE2\x86\x92" << utf8("[\xC3\x9C" "bersetzen]\nGrad=10\xC2\xB0\nPfeil=\xE2\x86\x92\n");
+            << "\xE2\x86\x92" << QByteArray("[\xDC" "bersetzen]\nGrad=10\xB0\nPfeil=\xE2\x86\x92\n");
         QTest::newRow("unbelegte 1252 bytes bleiben")
             << QByteArray("[A]\nx=\x81\x8D\x8F\x90\x9D\xFF\n") << "A" << "y" << "1"
             << QByteArray("[A]\nx=\x81\x8D\x8F\x90\x9D\xFF\ny=1\n");
@@ -661,7 +662,7 @@ private slots:
     {
         QTest::addColumn<QByteArray>("vorher");
         QTest::addColumn<QStringList>("werte"); // values written one after another to [A] y
-        QTest::newRow("1252 wird utf8 und bleibt es")
+        QTest::newRow("1252, eine zeile wird utf8 und wieder ascii")
             << QByteArray("[A]\nx=\xE4\ny=1\n") << QStringList{QString::fromUtf8("\xC5\x81"), "1"};
         QTest::newRow("1252 bleibt 1252") << QByteArray("[A]\nx=\xE4\ny=1\n")
                                           << QStringList{QString::fromUtf8("\xC3\xB6"), "2"};
@@ -682,6 +683,157 @@ private slots:
                 QVERIFY(Ini::schreibe("A", "y", w, datei()));
         }
         QCOMPARE(Testumgebung::leseDatei(datei()), Testumgebung::leseDatei(einzeln));
+    }
+
+    // A file edited line by line in editors of different encodings: each line reads in its
+    // own encoding, a write changes one line and leaves every other line's bytes alone.
+    void gemischteKodierung_data()
+    {
+        QTest::addColumn<QByteArray>("vorher");
+        QTest::addColumn<QString>("schluessel"); // in [Briefkopf]
+        QTest::addColumn<QString>("wert");
+        QTest::addColumn<QByteArray>("nachher");
+
+        // Lines of a settings file, as UTF-8 and as Windows-1252.
+        const QByteArray kopfU = "[Briefkopf]\r\nStra\xC3\x9F" "e=Hauptstra\xC3\x9F" "e 1\r\nSchriftGr\xC3\xB6\xC3\x9F" "e=12\r\n";
+        const QByteArray kopfW = "[Briefkopf]\r\nStra\xDF" "e=Hauptstra\xDF" "e 1\r\nSchriftGr\xF6\xDF" "e=12\r\n";
+        const QByteArray ortU = "Ort=Z\xC3\xBCrich\r\n";
+        const QByteArray ortW = "Ort=Z\xFCrich\r\n";
+        const QByteArray restU = "[Protokoll]\r\n\xC3\x9C" "bersetzen=1\r\n[Merkmale Arbeiterinnen]\r\nC-Haarl\xC3\xA4nge k=90%\r\n";
+        const QByteArray restW = "[Protokoll]\r\n\xDC" "bersetzen=1\r\n[Merkmale Arbeiterinnen]\r\nC-Haarl\xE4nge k=90%\r\n";
+        const QString joerg = QString::fromUtf8("J\xC3\xB6rg");
+        const QString lodz = QString::fromUtf8("\xC5\x81\xC3\xB3" "d\xC5\xBA");
+
+        QTest::newRow("utf8 mit einer 1252 zeile, neuer schluessel")
+            << kopfU + ortW + restU << "Name" << joerg << kopfU + ortW + "Name=J\xC3\xB6rg\r\n" + restU;
+        QTest::newRow("utf8 mit einer 1252 zeile, diese zeile")
+            << kopfU + ortW + restU << "Ort" << QString::fromUtf8("K\xC3\xB6ln") << kopfU + "Ort=K\xC3\xB6ln\r\n" + restU;
+        QTest::newRow("1252 mit einer utf8 zeile, neuer schluessel")
+            << kopfW + ortU + restW << "Name" << joerg << kopfW + ortU + "Name=J\xC3\xB6rg\r\n" + restW;
+        QTest::newRow("1252, wert passt nicht")
+            << kopfW + ortW + restW << "Ort" << lodz << kopfW + "Ort=\xC5\x81\xC3\xB3" "d\xC5\xBA\r\n" + restW;
+        QTest::newRow("1252, wert passt")
+            << kopfW + ortW + restW << "Name" << joerg << kopfW + ortW + "Name=J\xF6rg\r\n" + restW;
+        QTest::newRow("reines utf8 bleibt utf8")
+            << kopfU + ortU + restU << "Name" << joerg << kopfU + ortU + "Name=J\xC3\xB6rg\r\n" + restU;
+    }
+    void gemischteKodierung()
+    {
+        QFETCH(QByteArray, vorher);
+        QFETCH(QString, schluessel);
+        QFETCH(QString, wert);
+        QFETCH(QByteArray, nachher);
+        const QList<Lesung> umlautSchluessel = {
+            {"Briefkopf", QString::fromUtf8("Stra\xC3\x9F" "e"), QString::fromUtf8("Hauptstra\xC3\x9F" "e 1")},
+            {"Briefkopf", QString::fromUtf8("SchriftGr\xC3\xB6\xC3\x9F" "e"), "12"},
+            {"Protokoll", QString::fromUtf8("\xC3\x9C" "bersetzen"), "1"},
+            {"Merkmale Arbeiterinnen", QString::fromUtf8("C-Haarl\xC3\xA4nge k"), "90%"},
+        };
+        Testumgebung::schreibeDatei(datei(), vorher);
+        pruefeLesungen(umlautSchluessel, datei());
+        QCOMPARE(Ini::text("Briefkopf", "Ort", "VORGABE", datei()), QString::fromUtf8("Z\xC3\xBCrich"));
+
+        QVERIFY(Ini::schreibe("Briefkopf", schluessel, wert, datei()));
+        QCOMPARE(Testumgebung::leseDatei(datei()), nachher);
+        Ini::vergiss();
+        pruefeLesungen(umlautSchluessel, datei());
+        QCOMPARE(Ini::text("Briefkopf", schluessel, "VORGABE", datei()), wert);
+        // Writing what the file holds again changes nothing: no key is added twice.
+        for (const Lesung& l : umlautSchluessel)
+            QVERIFY(Ini::schreibe(l.sektion, l.schluessel, l.erwartet, datei()));
+        QCOMPARE(Testumgebung::leseDatei(datei()), nachher);
+    }
+
+    // A settings file saved as "Unicode" on Windows: UTF-16 with its byte-order mark.
+    void utf16_data()
+    {
+        QTest::addColumn<bool>("grossEndian");
+        QTest::newRow("utf-16le") << false;
+        QTest::newRow("utf-16be") << true;
+    }
+    void utf16()
+    {
+        QFETCH(bool, grossEndian);
+        const auto art = grossEndian ? Textkodierung::Utf16::BigEndian : Textkodierung::Utf16::LittleEndian;
+        const auto kodiert = [art](const char* text) {
+            return Textkodierung::utf16Bom(art) + Textkodierung::nachUtf16(QString::fromUtf8(text), art);
+        };
+        const char* vorher = "[Start]\r\nNeu=False\r\nSprache=2\r\n"
+                             "[Briefkopf]\r\nName=J\xC3\xB6rg \xE2\x82\xAC\r\nStra\xC3\x9F" "e=Hauptstra\xC3\x9F" "e 1\r\n"
+                             "Text Links=70\r\n\r\n"
+                             "[Merkmale Arbeiterinnen]\r\nC-Haarl\xC3\xA4nge k=90%\r\nC-Klasse 0=14-18\r\n";
+        Testumgebung::schreibeDatei(datei(), kodiert(vorher));
+        pruefeLesungen({{"Briefkopf", "Name", QString::fromUtf8("J\xC3\xB6rg \xE2\x82\xAC")},
+                        {"Briefkopf", QString::fromUtf8("Stra\xC3\x9F" "e"), QString::fromUtf8("Hauptstra\xC3\x9F" "e 1")},
+                        {"Merkmale Arbeiterinnen", QString::fromUtf8("C-Haarl\xC3\xA4nge k"), "90%"},
+                        {"Merkmale Arbeiterinnen", "C-Klasse 0", "14-18"}},
+                       datei());
+        QCOMPARE(Ini::zahl("Start", "Sprache", 0, datei()), 2);
+        QCOMPARE(Ini::zahl("Briefkopf", "Text Links", 60, datei()), 70);
+
+        QVERIFY(Ini::schreibe("Briefkopf", "Ort", QString::fromUtf8("\xC5\x81\xC3\xB3" "d\xC5\xBA"), datei()));
+        QVERIFY(Ini::schreibe("Briefkopf", "Text Links", "80", datei()));
+        QCOMPARE(Testumgebung::leseDatei(datei()),
+                 kodiert("[Start]\r\nNeu=False\r\nSprache=2\r\n"
+                         "[Briefkopf]\r\nName=J\xC3\xB6rg \xE2\x82\xAC\r\nStra\xC3\x9F" "e=Hauptstra\xC3\x9F" "e 1\r\n"
+                         "Text Links=80\r\nOrt=\xC5\x81\xC3\xB3" "d\xC5\xBA\r\n\r\n"
+                         "[Merkmale Arbeiterinnen]\r\nC-Haarl\xC3\xA4nge k=90%\r\nC-Klasse 0=14-18\r\n"));
+    }
+
+    // A text comes back from the file exactly as it was written; numbers are never quoted.
+    void textHinUndZurueck_data()
+    {
+        QTest::addColumn<QString>("wert");
+        QTest::addColumn<QByteArray>("zeile"); // the line in the file
+        QTest::newRow("schlicht") << "Hans Meier" << QByteArray("x=Hans Meier");
+        QTest::newRow("leer") << "" << QByteArray("x=");
+        QTest::newRow("blanks aussen") << "  Kubital " << QByteArray("x=\"  Kubital \"");
+        QTest::newRow("tab am ende") << "a\t" << QByteArray("x=\"a\t\"");
+        QTest::newRow("in anfuehrungszeichen") << "\"Kubital\"" << QByteArray("x=\"\"Kubital\"\"");
+        QTest::newRow("blanks und anfuehrungszeichen") << " \"Kubital\" " << QByteArray("x=\" \"Kubital\" \"");
+        QTest::newRow("einfache anfuehrungszeichen") << "'a'" << QByteArray("x=\"'a'\"");
+        QTest::newRow("anfuehrungszeichen innen") << "sagt \"ja\" oft" << QByteArray("x=sagt \"ja\" oft");
+        QTest::newRow("eines vorn") << "\"a" << QByteArray("x=\"a");
+        QTest::newRow("nur eines") << "\"" << QByteArray("x=\"");
+        QTest::newRow("nur blanks") << "   " << QByteArray("x=\"   \"");
+        QTest::newRow("umlaut mit blank") << QString::fromUtf8("K\xC3\xB6ln ") << QByteArray("x=\"K\xC3\xB6ln \"");
+    }
+    void textHinUndZurueck()
+    {
+        QFETCH(QString, wert);
+        QFETCH(QByteArray, zeile);
+        Testumgebung::schreibeDatei(datei(), "[A]\nx=alt\n");
+        QVERIFY(Ini::schreibeText("A", "x", wert, datei()));
+        QCOMPARE(Testumgebung::leseDatei(datei()), "[A]\n" + zeile + "\n");
+        Ini::vergiss();
+        QCOMPARE(Ini::text("A", "x", "VORGABE", datei()), wert);
+        QString ziel = QStringLiteral("alt");
+        QCOMPARE(Ini::lese("A", "x", ziel, datei()), !wert.isEmpty());
+        QCOMPARE(ziel, wert.isEmpty() ? QStringLiteral("alt") : wert);
+    }
+
+    // A gathering tells whether every write since it began reached its file.
+    void sammelnMeldetFehlschlag()
+    {
+        Testumgebung::schreibeDatei(datei(), "[A]\nx=1\n");
+        {
+            Ini::Sammeln sammeln;
+            QVERIFY(Ini::schreibe("A", "x", "2", datei()));
+            QVERIFY(sammeln.schreibeJetzt());
+        }
+        QVERIFY(!Ini::schreibe("A", "x", "3", ohneOrdner())); // an earlier failure does not count
+        {
+            Ini::Sammeln sammeln;
+            QVERIFY(Ini::schreibe("A", "x", "4", datei()));
+            QVERIFY(QFile::setPermissions(datei(), QFile::ReadOwner));
+            QVERIFY(!sammeln.schreibeJetzt());
+        }
+        QCOMPARE(Testumgebung::leseDatei(datei()), QByteArray("[A]\nx=2\n"));
+        {
+            Ini::Sammeln sammeln;
+            QVERIFY(!Ini::schreibe("A", "x", "5", datei())); // refused at once
+            QVERIFY(!sammeln.schreibeJetzt());
+        }
     }
 };
 

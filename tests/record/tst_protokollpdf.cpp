@@ -46,14 +46,7 @@ class TestProtokollPdf : public QObject {
         return hg;
     }
 
-    QString drucke()
-    {
-        const QString pfad = m_dir.filePath(QStringLiteral("seite1.pdf"));
-        QFile::remove(pfad);
-        if (!Pdf::seiteDrucken(pfad, [](Zeichenziel& z) { SeitenZeichnen(z, Seitenwahl::Seite1); }))
-            return QString();
-        return pfad;
-    }
+    QString drucke() { return Pdf::seite1(m_dir.path()); }
 
     static QString rechteSpalte(const QString& pfad)
     {

@@ -1,5 +1,6 @@
 // Record page 1 and its letterhead on the recording target: breeding-book number, wing list,
 // fixed positions, the chart window, address, title, logo, footer and dates.
+#include "tests/common/Metadateien.h"
 #include "tests/common/Protokollhilfe.h"
 #include "tests/common/Testumgebung.h"
 #include "tests/common/Textzeilen.h"
@@ -13,6 +14,7 @@
 #include "platform/Bildfeld.h"
 #include "platform/Meldung.h"
 #include "platform/Steuer.h"
+#include "platform/Vektorbild.h"
 #include "record/Briefkopf.h"
 #include "record/Protokoll.h"
 #include "record/Seiten.h"
@@ -84,6 +86,8 @@ private slots:
     void logo_data();
     void logo();
     void fehlendesBildBeiJederZusammenstellung();
+    void metafile_data();
+    void metafile();
     void spracheWechselt();
 };
 
@@ -491,6 +495,62 @@ void TestSeite1::fehlendesBildBeiJederZusammenstellung()
     QCOMPARE(Meldung::Test::protokoll().size(), 2);
     // The page went on: the judgement is there.
     QVERIFY(!hg.txt_Ergebnis->text().isEmpty());
+}
+
+void TestSeite1::metafile_data()
+{
+    QTest::addColumn<QString>("beispiel");
+    for (const QString& b : Metadateien::guteBeispiele() + Metadateien::schlechteBeispiele())
+        QTest::newRow(qPrintable(b)) << b;
+    QTest::newRow("over the size limit") << QStringLiteral("zu gross");
+}
+
+// A metafile letterhead is one vector picture at its own size at the position, and the picture
+// box holds it rendered at the screen's resolution; a bad one gives the box at every composition
+// and a page without the picture.
+void TestSeite1::metafile()
+{
+    QFETCH(QString, beispiel);
+    HG& hg = fenster();
+    Optionen& o = Optionen::Form();
+    Steuer::waehle(o.opt_Verband(2));
+    const bool gut = Metadateien::guteBeispiele().contains(beispiel);
+    QByteArray daten = Metadateien::beispiel(beispiel == QLatin1String("zu gross") ? QStringLiteral("emf voll") : beispiel);
+    if (beispiel == QLatin1String("zu gross"))
+        daten.append(QByteArray(Vektorbild::GroesseGrenze, '\0'));
+    const QString pfad = Testumgebung::heim() + QStringLiteral("/kopf.") + beispiel.left(3);
+    Testumgebung::schreibeDatei(pfad, daten);
+    o.txt_Arbeit(2)->setText(pfad);
+    o.txt_LinksOben(0)->setText(QStringLiteral("15"));
+    o.txt_LinksOben(1)->setText(QStringLiteral("10"));
+    // Placeable WMF and EMF are 40 x 20 mm; a WMF without the header 2268 x 1134 units at 1440 per inch.
+    const bool zoll1440 = beispiel.startsWith(QLatin1String("wmf")) && beispiel != QLatin1String("wmf voll")
+        && beispiel != QLatin1String("wmf teil");
+    const QSizeF mm = zoll1440 ? QSizeF(2268 / 1440.0 * 25.4, 1134 / 1440.0 * 25.4) : QSizeF(40, 20);
+    Meldung::Test::leeren();
+    for (int zusammenstellung = 1; zusammenstellung <= 2; ++zusammenstellung) {
+        Aufnahmeziel z = Protokollhilfe::a4Seite();
+        Seite1Drucken(z);
+        QVERIFY(bilder(z).isEmpty());
+        QVERIFY(z.findeText(QStringLiteral("Merkmalsuntersuchung Nr. ")));
+        const QList<Eintrag> v = z.eintraege(Eintrag::Vektorbild);
+        const QList<Meldung::Eintrag> m = Meldung::Test::protokoll();
+        QCOMPARE(hg.pic_andere->picture().isNull(), !gut);
+        if (!gut) {
+            QCOMPARE(v.size(), 0);
+            QCOMPARE(m.size(), zusammenstellung);
+            QCOMPARE(m.last().titel, QString::fromUtf8("Grafik für Briefkopf"));
+            QVERIFY(m.last().text.startsWith(pfad + QStringLiteral("\rDatei wurde nicht gefunden.")));
+            continue;
+        }
+        QCOMPARE(m.size(), 0);
+        QCOMPARE(v.size(), 1);
+        const double f = Diagramme::Massstab, twips = 1440 / 25.4 / 56.7;
+        QVERIFY(std::abs(v[0].x1 - 15 * f) < 1e-4 && std::abs(v[0].y1 - 10 * f) < 1e-4);
+        QVERIFY(std::abs(v[0].x2 - v[0].x1 - mm.width() * twips * f) < 1e-3);
+        QVERIFY(std::abs(v[0].y2 - v[0].y1 - mm.height() * twips * f) < 1e-3);
+        QCOMPARE(hg.pic_andere->picture().size(), QSize(qRound(mm.width() / 25.4 * 96), qRound(mm.height() / 25.4 * 96)));
+    }
 }
 
 void TestSeite1::spracheWechselt()

@@ -9,7 +9,6 @@
 #include <QFile>
 
 #include <sys/stat.h>
-#include <unistd.h>
 
 Q_DECLARE_METATYPE(Beegenerator)
 
@@ -415,6 +414,8 @@ void TestBeedatei::nichtLesbar_data()
 void TestBeedatei::nichtLesbar()
 {
     QFETCH(QString, art);
+    if (art == QStringLiteral("gesperrt"))  // the superuser reads every file
+        ALARIX_OHNE_ROOT();
     QTemporaryDir dir;
     const QString pfad = dir.filePath(QStringLiteral("x.Bee"));
     if (art == QStringLiteral("ordner")) {
@@ -422,8 +423,6 @@ void TestBeedatei::nichtLesbar()
     } else if (art == QStringLiteral("fifo")) {
         QCOMPARE(::mkfifo(QFile::encodeName(pfad).constData(), 0600), 0);
     } else if (art == QStringLiteral("gesperrt")) {
-        if (::geteuid() == 0)
-            QSKIP("root reads every file");
         Testumgebung::schreibeDatei(pfad, G::beispiel().bytes());
         QFile::setPermissions(pfad, QFileDevice::WriteOwner);
     } else if (art == QStringLiteral("gross")) {

@@ -25,9 +25,33 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QDir>
+#include <cstdio>
+
+#include <dlfcn.h>
 
 using namespace Haupt;
 using Meldung::Antwort;
+
+namespace {
+// What this program syncs to the disk while a test watches a file: the path of each fsync and
+// whether the watched file then held an SQLite file already.
+struct Sync {
+    QString pfad;
+    bool sqliteDa;
+};
+QList<Sync> s_syncs;
+QString s_beobachtet;
+}
+
+extern "C" int fsync(int fd)
+{
+    using Echt = int (*)(int);
+    static const Echt echt = reinterpret_cast<Echt>(::dlsym(RTLD_NEXT, "fsync"));
+    if (!s_beobachtet.isEmpty())
+        s_syncs << Sync{QFile::symLinkTarget(QStringLiteral("/proc/self/fd/%1").arg(fd)),
+                        Testumgebung::leseDatei(s_beobachtet).startsWith("SQLite format 3")};
+    return echt(fd);
+}
 
 namespace {
 
@@ -81,25 +105,69 @@ QLineEdit* offenerEditor(DB& db)
     return nullptr;
 }
 
-// Types text into the cell (zeile, spalte) and writes it.
-void zelleBearbeiten(DB& db, int zeile, int spalte, const QString& text)
+// Opens the editor of cell (zeile, spalte) and types text over its contents, without writing
+// it; the editor, or nullptr when none opened.
+QLineEdit* eintippen(DB& db, int zeile, int spalte, const QString& text)
 {
     const QModelIndex i = db.Data1->index(zeile, spalte);
     db.Grid->setCurrentIndex(i);
     db.Grid->edit(i);
     QLineEdit* editor = offenerEditor(db);
-    QVERIFY(editor);
+    if (!editor)
+        return nullptr;
     editor->selectAll();
     if (text.isEmpty())
         QTest::keyClick(editor, Qt::Key_Backspace);
     else
         QTest::keyClicks(editor, text);
+    return editor;
+}
+
+// Types text into the cell (zeile, spalte) and writes it.
+void zelleBearbeiten(DB& db, int zeile, int spalte, const QString& text)
+{
+    QVERIFY(eintippen(db, zeile, spalte, text));
     QVERIFY(db.Grid->editorAbschliessen());
 }
 
 QVariant gespeichert(const QString& unr, const char* feld)
 {
     return Testumgebung::gespeicherteZeile(datei(), unr).value(QString::fromLatin1(feld));
+}
+
+// Three examinations of one race, in date, breeder and number order alike.
+QList<QVariantMap> dreiUntersuchungen()
+{
+    QList<QVariantMap> l;
+    for (int i = 1; i <= 3; ++i)
+        l << zeile(QStringLiteral("00%1").arg(i),
+                   {{"ZB_NR", QStringLiteral("12-345-%1-2009").arg(i)}, {"Z_NAME", QStringLiteral("Z%1").arg(i)},
+                    {"B_NAME", QStringLiteral("B%1").arg(i)}, {"A_D", "Arbeiter"}, {"ERGEBNIS", "Ja"},
+                    {"RASSE", "Carnica"}, {"VATER", "V"}, {"DATUM", QStringLiteral("2009-01-0%1 10:00:00").arg(i)}});
+    return l;
+}
+
+// Every stored row by its number.
+QMap<QString, QVariantMap> alleZeilen()
+{
+    QMap<QString, QVariantMap> m;
+    for (const QString& nr : Testumgebung::gespeicherteNummern(datei()))
+        m.insert(nr, Testumgebung::gespeicherteZeile(datei(), nr));
+    return m;
+}
+
+// The number and column of the grid's current cell; an empty number when no cell is current.
+QPair<QString, int> aktuelleZelle(DB& db)
+{
+    const QModelIndex i = db.Grid->currentIndex();
+    return i.isValid() ? qMakePair(db.Data1->wert(i.row(), 0), i.column()) : qMakePair(QString(), -1);
+}
+
+// The window shown and active, so that keys reach the control with the focus.
+void aktivieren(DB& db)
+{
+    QApplication::setActiveWindow(&db);
+    QVERIFY(QTest::qWaitForWindowActive(&db));
 }
 
 }  // namespace
@@ -237,6 +305,95 @@ private slots:
         QCOMPARE(Meldung::Test::protokoll().size(), gespeichert.isEmpty() ? 1 : 0);
     }
 
+    // After an edit the edited examination stays current in the edited column, wherever the
+    // order puts it; Tab goes on in its row, and a typed key edits that examination only.
+    void bearbeitenBleibtBeiDerUntersuchung_data()
+    {
+        QTest::addColumn<int>("sortieren");   // sort item, -1: the order after loading
+        QTest::addColumn<int>("rasse");       // race filter item, -1: none
+        QTest::addColumn<QString>("nr");
+        QTest::addColumn<int>("spalte");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("danachNr");  // the current cell after Tab ("": none)
+        QTest::addColumn<int>("danachSpalte");
+        QTest::addColumn<QVariantMap>("aenderungen");  // "original number:FIELD" -> stored value
+        QTest::newRow("date sorts last") << -1 << -1 << "001" << 8 << "2010-01-01 00:00:00" << "001" << 8
+                                         << QVariantMap{{"001:DATUM", "2010-01-01 00:00:00"}};
+        QTest::newRow("breeder sorts last") << 3 << -1 << "001" << 2 << "Zorn" << "001" << 3
+                                            << QVariantMap{{"001:Z_NAME", "Zorn"}, {"001:B_NAME", "Y"}};
+        QTest::newRow("race leaves the filter") << -1 << 3 << "001" << 6 << "Mellifera" << "" << -1
+                                                << QVariantMap{{"001:RASSE", "Mellifera"}};
+        QTest::newRow("no new order") << -1 << -1 << "002" << 3 << "Neu" << "002" << 4
+                                      << QVariantMap{{"002:B_NAME", "Neu"}, {"002:A_D", "Y"}};
+        QTest::newRow("number sorts last") << 1 << -1 << "001" << 0 << "009" << "009" << 1
+                                           << QVariantMap{{"001:U_NR", "009"}, {"001:ZB_NR", "Y"}};
+    }
+
+    void bearbeitenBleibtBeiDerUntersuchung()
+    {
+        QFETCH(int, sortieren);
+        QFETCH(int, rasse);
+        QFETCH(QString, nr);
+        QFETCH(int, spalte);
+        QFETCH(QString, text);
+        QFETCH(QString, danachNr);
+        QFETCH(int, danachSpalte);
+        QFETCH(QVariantMap, aenderungen);
+        QLocale::setDefault(QLocale(QStringLiteral("de_DE")));
+        DB& db = fenster(dreiUntersuchungen());
+        aktivieren(db);
+        if (sortieren >= 0)
+            db.men_Sort(sortieren)->trigger();
+        if (rasse >= 0)
+            db.men_Rasse(rasse)->trigger();
+        QMap<QString, QVariantMap> erwartet = alleZeilen();
+        for (auto it = aenderungen.cbegin(); it != aenderungen.cend(); ++it)
+            erwartet[it.key().section(':', 0, 0)].insert(it.key().section(':', 1), it.value());
+        QMap<QString, QVariantMap> umbenannt;
+        for (const QVariantMap& z : erwartet)
+            umbenannt.insert(z.value("U_NR").toString(), z);
+
+        int zeile = 0;
+        while (db.Data1->wert(zeile, 0) != nr)
+            ++zeile;
+        QLineEdit* editor = eintippen(db, zeile, spalte, text);
+        QVERIFY(editor);
+        QTest::keyClick(editor, Qt::Key_Tab);
+        QCOMPARE(aktuelleZelle(db), qMakePair(danachNr, danachSpalte));
+        QVERIFY(!offenerEditor(db));
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(db.Grid));
+        antworten({});
+        QTest::keyClicks(db.Grid, "Y");
+        QCOMPARE(offenerEditor(db) != nullptr, !danachNr.isEmpty());
+        db.Grid->editorAbschliessen();
+        QCOMPARE(alleZeilen(), umbenannt);
+    }
+
+    // Every command of the window writes an edit in progress first.
+    void befehlSchreibtEditZuerst_data()
+    {
+        QTest::addColumn<QString>("menue");
+        QTest::addColumn<int>("index");
+        QTest::newRow("sort by breeder") << "sort" << 3;
+        QTest::newRow("race filter") << "rasse" << 3;
+        QTest::newRow("show all") << "filter" << 0;
+        QTest::newRow("table menu: another file") << "tabelle" << 0;
+    }
+
+    void befehlSchreibtEditZuerst()
+    {
+        QFETCH(QString, menue);
+        QFETCH(int, index);
+        DB& db = fenster(dreiUntersuchungen());
+        QVERIFY(eintippen(db, 1, 2, "Huber"));
+        const Feld<QAction>& feld = menue == "sort" ? db.men_Sort
+                                    : menue == "rasse" ? db.men_Rasse
+                                    : menue == "filter" ? db.men_Filter
+                                                        : db.men_Tabelle;
+        feld(index)->trigger();
+        QCOMPARE(gespeichert("002", "Z_NAME").toString(), QStringLiteral("Huber"));
+    }
+
     void loeschen()
     {
         DB& db = fenster(zeilenMitDatum(3));
@@ -268,13 +425,8 @@ private slots:
         Naht::ersetze(QStringLiteral("HilfeAnzeigen"), [](const QVariantList&) { return QVariant(); });
         QTest::keyClick(db.Grid, Qt::Key_F1);
         QVERIFY(Naht::protokoll().contains(QStringLiteral("HilfeAnzeigen")));
-        const QModelIndex i = db.Data1->index(1, 2);
-        db.Grid->setCurrentIndex(i);
-        db.Grid->edit(i);
-        QLineEdit* editor = offenerEditor(db);
+        QLineEdit* editor = eintippen(db, 1, 2, "Huber");
         QVERIFY(editor);
-        editor->selectAll();
-        QTest::keyClicks(editor, "Huber");
         QTest::keyClick(editor, Qt::Key_Return);
         QCOMPARE(gespeichert("002", "Z_NAME").toString(), QStringLiteral("Huber"));
         QCOMPARE(HG::Form().txt_UNr->text(), QStringLiteral("002"));
@@ -354,10 +506,26 @@ private slots:
         QCOMPARE(Meldung::Test::protokoll().first().text,
                  QString::fromUtf8("Die Datenbank ' Kopie.wdb ' ist bereits vorhanden.\rWollen Sie die Datei ersetzen."));
         QCOMPARE(Testumgebung::leseDatei(kopie), QByteArray("alt"));
+        // Replacing the earlier backup: the new copy is synced under its temporary name while the
+        // old backup is still in place, and the folder after the rename.
         Dateidialog::Test::antworteDatei(kopie);
         antworten({Antwort::Ja});
+        s_syncs.clear();
+        s_beobachtet = kopie;
         db.men_Tabelle(2)->trigger();
+        s_beobachtet.clear();
         QVERIFY(IstErgebnisdatei(kopie));
+        QList<Sync> imOrdner;
+        for (const Sync& sync : s_syncs)
+            if (sync.pfad.startsWith(Testumgebung::heim()))
+                imOrdner << sync;
+        QCOMPARE(imOrdner.size(), 2);
+        QVERIFY2(QFileInfo(imOrdner[0].pfad).fileName().startsWith(QStringLiteral(".alarix-kopie-")),
+                 qPrintable(imOrdner[0].pfad));
+        QVERIFY(!imOrdner[0].sqliteDa);
+        QCOMPARE(imOrdner[1].pfad, Testumgebung::heim());
+        QVERIFY(imOrdner[1].sqliteDa);
+        QCOMPARE(QDir(Testumgebung::heim()).entryList(QDir::Files | QDir::Hidden).filter(".tmp"), QStringList());
 
         const QByteArray summe = Testumgebung::pruefsumme(datei());
         Dateidialog::Test::antworteDatei(datei());
@@ -366,6 +534,24 @@ private slots:
         QCOMPARE(Meldung::Test::protokoll().first().symbol, Meldung::Symbol::Kritisch);
         QCOMPARE(Testumgebung::pruefsumme(datei()), summe);
         QCOMPARE(db.RecordCount(), 5);
+    }
+
+    // A folder chosen as the target is refused at once: no question about replacing it.
+    void sicherungskopieInEinenOrdner()
+    {
+        DB& db = fenster(zeilenMitDatum(2));
+        const QString ordner = Testumgebung::heim() + QStringLiteral("/Ablage.wdb");
+        QVERIFY(QDir().mkpath(ordner + QStringLiteral("/innen")));
+        Dateidialog::Test::antworteDatei(ordner);
+        antworten({Antwort::Ja});
+        db.men_Tabelle(2)->trigger();
+        QCOMPARE(Meldung::Test::protokoll().size(), 1);
+        const Meldung::Eintrag box = Meldung::Test::protokoll().first();
+        QCOMPARE(box.symbol, Meldung::Symbol::Kritisch);
+        QCOMPARE(box.titel, Texte::sSicherungskopie);
+        QCOMPARE(box.text, Texte::sMsgSpeichernNichtMoeglich + QStringLiteral("\r\n") + ordner);
+        QCOMPARE(QDir(ordner).entryList(QDir::NoDotAndDotDot | QDir::AllEntries), QStringList{"innen"});
+        QCOMPARE(QDir(Testumgebung::heim()).entryList(QDir::Files | QDir::Hidden).filter(".tmp"), QStringList());
     }
 
     void andereTabelleAbgebrochen()
@@ -392,6 +578,21 @@ private slots:
         QCOMPARE(db.windowTitle(), QStringLiteral("Ergebnisse [Andere]"));
         QCOMPARE(db.Sortierung, QStringLiteral("ORDER BY U_NR"));  // the members stay
         QCOMPARE(Untersuchung::GeladeneNr(), QString());
+    }
+
+    // Another results file renamed over the open one: the next sort shows that file's rows.
+    void ersetzteDateiImGitter()
+    {
+        DB& db = fenster(zeilenMitDatum(3));
+        const QString andere = Pfade::wabenhofOrdner() + QStringLiteral("/Andere.wdb");
+        QVERIFY(Testumgebung::ergebnisdatei(andere, zeilenMitDatum(5)));
+        Testumgebung::registrieren(datei());
+        QCOMPARE(std::rename(QFile::encodeName(andere).constData(), QFile::encodeName(datei()).constData()), 0);
+        QCOMPARE(db.RecordCount(), 3);
+        db.men_Sort(0)->trigger();
+        QCOMPARE(db.RecordCount(), 5);
+        QCOMPARE(db.Data1->rowCount(), 5);
+        QCOMPARE(Datenbank, datei());
     }
 
     void knopfgesichter()

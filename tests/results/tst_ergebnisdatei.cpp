@@ -539,6 +539,9 @@ private slots:
         QTest::newRow("No") << "No" << "";
         QTest::newRow("Non") << "Non" << "";
         QTest::newRow("Arbeiterin") << "Arbeiterin" << "";
+        QTest::newRow("blanks around") << " Drones " << "D";
+        QTest::newRow("small letters, blank") << "ja " << "J";
+        QTest::newRow("non-ASCII capital") << QString::fromUtf8("MÂLES") << "";
         QTest::newRow("leer") << "" << "";
     }
 

@@ -18,6 +18,7 @@
 #include "record/Protokoll.h"
 #include "results/DB.h"
 #include "results/Ergebnisdatei.h"
+#include "results/GeladeneZeile.h"
 #include "results/Untersuchung.h"
 #include "settings/Optionen.h"
 
@@ -79,11 +80,12 @@ QList<QVariantMap> zweiZeilen()
 
 // The main window on the results file with these rows; the record composition is replaced so
 // that the judgement stays as the test sets it.
-HG& start(const QList<QVariantMap>& zeilen, bool echteBeurteilung = false)
+HG& start(const QList<QVariantMap>& zeilen, bool echteBeurteilung = false,
+          const QByteArray& einstellungen = "[Start]\nNeu=False\n")
 {
     if (!zeilen.isEmpty() || !QFile::exists(datei()))
         Testumgebung::ergebnisdatei(datei(), zeilen);
-    HG& hg = Testumgebung::hauptfenster();
+    HG& hg = Testumgebung::hauptfenster(einstellungen);
     Texte::SpracheDeutsch();
     Datenbank = datei();
     StartFertig = true;
@@ -117,6 +119,20 @@ void antworten(std::initializer_list<Antwort> a)
     for (Antwort x : a)
         Meldung::Test::antworte(x);
 }
+
+const QString kArbeiterZahlen = QStringLiteral("3;5;2;0;4;4;2;1;6;3;");
+const QString kDrohnenZahlen = QStringLiteral("1;2;3;4;1;2;3;4;");
+
+// The fields of a count form.
+QStringList zahlfelder(const QString& merkmal)
+{
+    QStringList f = merkmal.split(';');
+    f.removeLast();
+    return f;
+}
+
+// The stored fields a save may rewrite: the picture head of a row without a picture.
+void ohneBildkopf(QVariantMap& z) { z.insert("Grafik1", "2400 dpi ;"); }
 
 QString trigger()
 {
@@ -298,6 +314,195 @@ private slots:
         laden(0);
         QVERIFY(Drohnen);
         QCOMPARE(hg.txt_Ergebnis->text(), Texte::TextIn(1, "sEntsprichtMerkmalenRasse") + QStringLiteral(" Carnica"));
+    }
+
+    // A load selects the stored row's race and caste, never keeps the previous examination's;
+    // a race word that no entry names is shown as the fourth race and saved back unchanged.
+    void rasseUndKaste_data()
+    {
+        QTest::addColumn<QVariant>("rasse");
+        QTest::addColumn<QVariant>("ad");
+        QTest::addColumn<QString>("merkmal");
+        QTest::addColumn<QString>("vorherRasse");  // the examination loaded before
+        QTest::addColumn<int>("eintrag");
+        QTest::addColumn<QString>("rasseText");
+        QTest::addColumn<int>("kaste");
+        QTest::addColumn<QString>("gespeicherteKaste");
+        const QVariant arbeiter("Arbeiter");
+        QTest::newRow("fourth race under its old name") << QVariant("Carpatica") << arbeiter << kArbeiterZahlen
+                                                        << "Mellifera" << 3 << "Carpatica" << 0 << "Arbeiter";
+        QTest::newRow("race in other case") << QVariant("carnica") << arbeiter << kArbeiterZahlen << "Ligustica" << 0
+                                            << "Carnica" << 0 << "Arbeiter";
+        QTest::newRow("race with a blank") << QVariant("Carnica ") << arbeiter << kArbeiterZahlen << "Ligustica" << 0
+                                           << "Carnica" << 0 << "Arbeiter";
+        QTest::newRow("empty race: start-up's") << QVariant("") << arbeiter << kArbeiterZahlen << "Ligustica" << 1
+                                                << "Mellifera" << 0 << "Arbeiter";
+        QTest::newRow("NULL race: start-up's") << QVariant() << arbeiter << kArbeiterZahlen << "Carnica" << 1
+                                               << "Mellifera" << 0 << "Arbeiter";
+        QTest::newRow("caste word unknown: workers' counts")
+            << QVariant("Carnica") << QVariant("Arbeiterin") << kArbeiterZahlen << "Ligustica" << 0 << "Carnica" << 0
+            << "Arbeiter";
+        QTest::newRow("NULL caste: drones' counts") << QVariant("Mellifera") << QVariant() << kDrohnenZahlen
+                                                    << "Carnica" << 1 << "Mellifera" << 1 << "Drohnen";
+        QTest::newRow("caste with a blank") << QVariant("Mellifera") << QVariant("Drones ") << kDrohnenZahlen
+                                            << "Carnica" << 1 << "Mellifera" << 1 << "Drohnen";
+        QTest::newRow("normal row") << QVariant("Ligustica") << QVariant("Drohnen") << kDrohnenZahlen << "Carnica"
+                                    << 2 << "Ligustica" << 1 << "Drohnen";
+    }
+
+    void rasseUndKaste()
+    {
+        QFETCH(QVariant, rasse);
+        QFETCH(QVariant, ad);
+        QFETCH(QString, merkmal);
+        QFETCH(QString, vorherRasse);
+        QFETCH(int, eintrag);
+        QFETCH(QString, rasseText);
+        QFETCH(int, kaste);
+        QFETCH(QString, gespeicherteKaste);
+        QVariantMap vorher = volleZeile("000");
+        vorher.insert("RASSE", vorherRasse);
+        vorher.insert("A_D", kaste == 1 ? "Arbeiter" : "Drohnen");
+        vorher.insert("MERKMAL", kaste == 1 ? kArbeiterZahlen : kDrohnenZahlen);
+        vorher.insert("DATUM", "2009-01-01 00:00:00");
+        QVariantMap gespeichert = volleZeile("001");
+        gespeichert.insert("RASSE", rasse);
+        gespeichert.insert("A_D", ad);
+        gespeichert.insert("MERKMAL", merkmal);
+        HG& hg = start({vorher, gespeichert}, false, "[Start]\nNeu=False\n[Allgemeines]\n4.Rasse=Buckfast\nRasse=1\n");
+        QCOMPARE(hg.cbo_Rasse->itemText(3), QStringLiteral("Buckfast"));
+        laden(0);
+        QCOMPARE(hg.cbo_Rasse->currentText(), vorherRasse);
+        QCOMPARE(hg.cbo_A_D->currentIndex(), 1 - kaste);
+        laden(1);
+        QCOMPARE(hg.cbo_Rasse->currentIndex(), eintrag);
+        QCOMPARE(hg.cbo_Rasse->currentText(), rasseText);
+        QCOMPARE(hg.cbo_A_D->currentIndex(), kaste);
+        QCOMPARE(Drohnen, kaste == 1);
+        QStringList boxen;
+        for (QLineEdit* b : Zaehlboxen(hg, Drohnen))
+            boxen << b->text();
+        QCOMPARE(boxen, zahlfelder(merkmal));
+
+        hg.txt_Volk->setText("Volk 9");
+        antworten({Antwort::Ja});
+        QVERIFY(UntersuchungSpeichern(false));
+        const QVariantMap neu = Testumgebung::gespeicherteZeile(datei(), "001");
+        QCOMPARE(neu.value("RASSE").toString(), rasseText);
+        QCOMPARE(neu.value("A_D").toString(), gespeicherteKaste);
+        QCOMPARE(neu.value("MERKMAL").toString(), merkmal);
+
+        antworten({Antwort::Nein});
+        hg.men_Datei(0)->trigger();
+        QCOMPARE(hg.cbo_Rasse->itemText(3), QStringLiteral("Buckfast"));
+        QCOMPARE(hg.cbo_Rasse->currentIndex(), eintrag);
+    }
+
+    void rassenwahl_data()
+    {
+        QTest::addColumn<QStringList>("eintraege");
+        QTest::addColumn<QString>("rasse");
+        QTest::addColumn<int>("start");
+        QTest::addColumn<int>("eintrag");
+        QTest::addColumn<bool>("wortZeigen");
+        const QStringList vier = {"Carnica", "Mellifera", "Ligustica", "Buckfast"};
+        const QStringList doppelt = {"Carnica", "Mellifera", "Ligustica", "carnica"};
+        QTest::newRow("same text") << vier << "Ligustica" << 0 << 2 << false;
+        QTest::newRow("same text wins over same word") << doppelt << "carnica" << 0 << 3 << false;
+        QTest::newRow("same word: the last") << doppelt << "CARNICA" << 0 << 3 << false;
+        QTest::newRow("unknown word") << vier << "Carpatica" << 0 << 3 << true;
+        QTest::newRow("blanks only: start-up's race") << vier << "  " << 2 << 2 << false;
+        QTest::newRow("start-up's race is no entry") << vier << "" << 7 << 0 << false;
+    }
+
+    void rassenwahl()
+    {
+        QFETCH(QStringList, eintraege);
+        QFETCH(QString, rasse);
+        QFETCH(int, start);
+        QFETCH(int, eintrag);
+        QFETCH(bool, wortZeigen);
+        const GeladeneZeile::Rassenwahl w = GeladeneZeile::RasseWaehlen(eintraege, rasse, start);
+        QCOMPARE(w.eintrag, eintrag);
+        QCOMPARE(w.wortZeigen, wortZeigen);
+    }
+
+    // A save writes back what the main window could not hold: a breeding-book number the
+    // four header boxes cannot put together again, a date the program cannot read. It belongs
+    // to the loaded row; a new examination or another results file composes its own.
+    void zurueckgeschrieben_data()
+    {
+        QTest::addColumn<QString>("zbnr");
+        QTest::addColumn<QString>("datum");
+        QTest::addColumn<QString>("danach");  // "", "neu" (File > Neu, the same number and header texts), "datei"
+        QTest::addColumn<bool>("aendern");    // the colony changes before the save
+        QTest::addColumn<QString>("gespeicherteZbnr");
+        const QString datum = QStringLiteral("2009-03-12 14:22:10");
+        const QString fremd = QStringLiteral("12.03.2010 14:22");
+        QTest::newRow("no \"-\"") << "4711" << datum << "" << true << "4711";
+        QTest::newRow("breeder number of four digits") << "12-3456-67-2009" << datum << "" << true << "12-3456-67-2009";
+        QTest::newRow("no \"-\", then New") << "4711" << datum << "neu" << true << " ";
+        QTest::newRow("four digits, then New") << "12-3456-67-2009" << datum << "neu" << true << "12-345--67-2009";
+        QTest::newRow("no \"-\", then another file") << "4711" << datum << "datei" << true << " ";
+        QTest::newRow("unreadable date, unchanged") << "12-345-67-2009" << fremd << "" << false << "12-345-67-2009";
+        QTest::newRow("unreadable date, changed") << "12-345-67-2009" << fremd << "" << true << "12-345-67-2009";
+    }
+
+    void zurueckgeschrieben()
+    {
+        QFETCH(QString, zbnr);
+        QFETCH(QString, datum);
+        QFETCH(QString, danach);
+        QFETCH(bool, aendern);
+        QFETCH(QString, gespeicherteZbnr);
+        QVariantMap gespeichert = volleZeile("001");
+        gespeichert.insert("ZB_NR", zbnr);
+        gespeichert.insert("DATUM", datum);
+        HG& hg = start({gespeichert});
+        laden(0);
+        const QStringList kopf = {hg.txt_LV->text(), hg.txt_ZNr->text(), hg.txt_KNr->text(), hg.txt_Jahr->text()};
+        QString ziel = datei();
+        if (danach == "neu") {
+            hg.men_Datei(0)->trigger();
+            hg.txt_UNr->setText("001");
+            hg.cbo_Name->setEditText("Maier");
+            for (int i = 0; i < 4; ++i)
+                QList<QLineEdit*>{hg.txt_LV, hg.txt_ZNr, hg.txt_KNr, hg.txt_Jahr}[i]->setText(kopf[i]);
+        } else if (danach == "datei") {
+            ziel = Pfade::wabenhofOrdner() + QStringLiteral("/Andere.wdb");
+            QVERIFY(Testumgebung::ergebnisdatei(ziel, {volleZeile("001")}));
+            Dateidialog::Test::antworteDatei(ziel);
+            DB::Form().men_Tabelle(0)->trigger();
+            QCOMPARE(Datenbank, ziel);
+            DB::Entladen();
+        }
+        if (aendern)
+            hg.txt_Volk->setText("Volk 9");
+        else
+            NeueDatenbank = true;
+        QList<Antwort> a;
+        if (hg.txt_KNr->text().isEmpty())
+            a << Antwort::Nein;  // no to the missing data
+        a << Antwort::Ja;
+        if (!danach.isEmpty())
+            a << Antwort::Ja;  // replace the examination stored under that number
+        Meldung::Test::ein();
+        for (Antwort x : a)
+            Meldung::Test::antworte(x);
+        QVERIFY(UntersuchungSpeichern(false));
+        const QVariantMap neu = Testumgebung::gespeicherteZeile(ziel, "001");
+        QCOMPARE(neu.value("ZB_NR").toString(), gespeicherteZbnr);
+        if (!danach.isEmpty())
+            return;
+        QVariantMap erwartet = gespeichert;
+        ohneBildkopf(erwartet);
+        if (aendern) {
+            erwartet.insert("VOLK", "Volk 9");
+            QVERIFY(DatumAusText(neu.value("DATUM").toString()).isValid());
+            erwartet.insert("DATUM", neu.value("DATUM"));
+        }
+        for (const QString& spalte : ErgebnisSpalten())
+            QCOMPARE(neu.value(spalte).toString(), erwartet.value(spalte).toString());
     }
 
     void zuchtbuchnummer_data()
@@ -508,6 +713,9 @@ private slots:
         QTest::newRow("new, 002") << "" << "002" << true;
         QTest::newRow("new, 003") << "" << "003" << false;
         QTest::newRow("same key, other case") << "012MKW2009" << "012mkw2009" << false;
+        // The key folds ASCII letters only: "Ü" and "ü" make two examinations.
+        QTest::newRow("MÜL loaded, saved as mül") << QString::fromUtf8("001MÜL2026") << QString::fromUtf8("001mül2026")
+                                                  << true;
     }
 
     void gleicheNummer()
@@ -515,7 +723,8 @@ private slots:
         QFETCH(QString, vorher);
         QFETCH(QString, nummer);
         QFETCH(bool, frage);
-        HG& hg = start({volleZeile("001"), volleZeile("002"), volleZeile("012MKW2009")});
+        HG& hg = start({volleZeile("001"), volleZeile("002"), volleZeile("012MKW2009"),
+                        volleZeile(QString::fromUtf8("001MÜL2026")), volleZeile(QString::fromUtf8("001mül2026"))});
         if (vorher.isEmpty()) {
             QVERIFY(NeueUntersuchung(false));
         } else {
@@ -544,7 +753,7 @@ private slots:
         antworten({Antwort::Ja});
         QVERIFY(UntersuchungSpeichern(false));  // saved again: no question about another examination
         QVERIFY(!titelDerMeldungen().contains(text));
-        QCOMPARE(Testumgebung::gespeicherteNummern(datei()).size(), vorher.isEmpty() && !frage ? 4 : 3);
+        QCOMPARE(Testumgebung::gespeicherteNummern(datei()).size(), vorher.isEmpty() && !frage ? 6 : 5);
     }
 
     // A row chosen in the results window over a changed examination: the save question first.

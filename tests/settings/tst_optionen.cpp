@@ -7,6 +7,11 @@
 #include "main/HG.h"
 #include "main/Programm.h"
 #include "main/Variablen.h"
+#include "charts/Kurven.h"
+#include "record/Seiten.h"
+#include "platform/Aufnahmeziel.h"
+#include "platform/Meldung.h"
+#include "../common/Protokollhilfe.h"
 #include "main/texts/Texte.h"
 #include "platform/Bildfeld.h"
 #include "platform/Ini.h"
@@ -26,6 +31,8 @@
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QStringDecoder>
+#include <QStringEncoder>
+#include <QImage>
 #include <QTabBar>
 #include <QToolButton>
 
@@ -38,13 +45,27 @@ struct Eintrag {
     QString sektion, schluessel, wert;
 };
 
-// The settings file as (section, key, value) in file order (UTF-8 or Windows-1252).
+// The settings file's text: UTF-16 after its byte-order mark, else line by line UTF-8 or
+// Windows-1252.
+QString dateiText(const QByteArray& roh)
+{
+    if (roh.startsWith("\xFF\xFE"))
+        return QStringDecoder(QStringDecoder::Utf16LE).decode(roh.mid(2));
+    QStringList zeilen;
+    for (const QByteArray& zeile : roh.split('\n')) {
+        QStringDecoder utf8(QStringDecoder::Utf8);
+        QString text = utf8.decode(zeile);
+        if (utf8.hasError())
+            text = QStringDecoder("windows-1252").decode(zeile);
+        zeilen << text;
+    }
+    return zeilen.join(u'\n');
+}
+
+// The settings file as (section, key, value) in file order.
 QList<Eintrag> eintraege(const QByteArray& roh)
 {
-    QStringDecoder utf8(QStringDecoder::Utf8);
-    QString text = utf8.decode(roh);
-    if (utf8.hasError())
-        text = QStringDecoder("windows-1252").decode(roh);
+    const QString text = dateiText(roh);
     QList<Eintrag> r;
     QString sektion;
     for (QString zeile : text.split(u'\n')) {
@@ -465,19 +486,170 @@ private slots:
         QCOMPARE(ok.count("\n"), ok.count("\r\n"));
     }
 
-    // A settings folder that is missing: OK loses the changes silently and keeps the edits.
+    // A settings file that cannot be written while the program runs: OK says so in one box,
+    // keeps the edits in force and closes. (A settings folder that start-up could not create
+    // keeps OK silent: start-up names it, see tests/main/tst_start.)
+    void nichtSchreibbar_data()
+    {
+        QTest::addColumn<bool>("ordnerWeg");
+        QTest::newRow("read-only file") << false;
+        QTest::newRow("folder gone") << true;
+    }
+
     void nichtSchreibbar()
+    {
+        QFETCH(bool, ordnerWeg);
+        hauptfenster("[Start]\nNeu=False\n");
+        Optionen& o = optionenGezeigt();
+        if (ordnerWeg) {
+            // A folder that cannot be made again: its parent is a file.
+            Testumgebung::schreibeDatei(Testumgebung::heim() + QStringLiteral("/datei"), "x");
+            IniDatei = Testumgebung::heim() + QStringLiteral("/datei/Moravo/Moravo.ini");
+        } else {
+            QVERIFY(QFile::setPermissions(ini(), QFile::ReadOwner));
+        }
+        const QByteArray vorher = Testumgebung::leseDatei(IniDatei);
+        o.txt_Bearbeiter(0)->setText(QStringLiteral("Erna"));
+        Meldung::Test::leeren();
+        QTest::mouseClick(o.bef_OK, Qt::LeftButton);
+        QVERIFY(o.isHidden());
+        const QList<Meldung::Eintrag> boxen = Meldung::Test::protokoll();
+        QCOMPARE(boxen.size(), 1);
+        QCOMPARE(boxen[0].symbol, Meldung::Symbol::Ausruf);
+        QCOMPARE(boxen[0].knoepfe, Meldung::Knoepfe::OK);
+        QCOMPARE(boxen[0].titel, QStringLiteral("Alarix"));
+        QCOMPARE(boxen[0].text, IniDatei + u'\n' + Texte::sMsgSpeichernNichtMoeglich);
+        QCOMPARE(o.txt_Bearbeiter(0)->text(), QStringLiteral("Erna"));
+        QCOMPARE(Testumgebung::leseDatei(IniDatei), vorher);
+        QFile::setPermissions(ini(), QFile::ReadOwner | QFile::WriteOwner);
+    }
+
+    // A settings file whose lines were edited in editors of different encodings, or saved as
+    // UTF-16: every key is read, none is added twice, and OK changes only what changed.
+    void gemischteKodierung_data()
+    {
+        QTest::addColumn<QByteArray>("vorher");
+        const QByteArray utf8 = "[Start]\r\nNeu=False\r\n[Allgemeines]\r\nRasse=1\r\n"
+                                "[Briefkopf]\r\nName=J\xC3\xB6rg\r\nStra\xC3\x9F" "e=Hauptstra\xC3\x9F" "e 1\r\n"
+                                "SchriftGr\xC3\xB6\xC3\x9F" "e=12\r\n"
+                                "[Protokoll]\r\n\xC3\x9C" "bersetzen=1\r\n"
+                                "[Merkmale Arbeiterinnen]\r\nM-Haarl\xC3\xA4nge k=90%\r\nM-Haarl\xC3\xA4nge m=25%\r\n"
+                                "M-Haarl\xC3\xA4nge l=5%\r\n";
+        QByteArray mitLatin1 = utf8;
+        mitLatin1.replace("Name=J\xC3\xB6rg", "Name=J\xF6rg");
+        QByteArray latin1MitUtf8 = QStringEncoder("windows-1252").encode(QString::fromUtf8(utf8));
+        latin1MitUtf8.replace("Name=J\xF6rg", "Name=J\xC3\xB6rg");
+        QByteArray utf16 = "\xFF\xFE";
+        for (const QChar c : QString::fromUtf8(utf8))
+            utf16 += QByteArray(1, char(c.unicode() & 0xFF)) + QByteArray(1, char(c.unicode() >> 8));
+        QTest::newRow("utf8 with one latin-1 line") << mitLatin1;
+        QTest::newRow("windows-1252 with one utf8 line") << latin1MitUtf8;
+        QTest::newRow("utf-16le") << utf16;
+    }
+
+    void gemischteKodierung()
+    {
+        QFETCH(QByteArray, vorher);
+        hauptfenster(vorher);
+        Optionen& o = Optionen::Form();
+        QCOMPARE(o.txt_Bearbeiter(0)->text(), QString::fromUtf8("J\xC3\xB6rg"));
+        QCOMPARE(o.txt_Bearbeiter(1)->text(), QString::fromUtf8("Hauptstra\xC3\x9F" "e 1"));
+        QCOMPARE(Einstellungen::SchriftGroesse[0], 12);
+        QVERIFY(o.chk_Übersetzen->isChecked());
+        QCOMPARE(o.txt_Haarlänge(0)->text(), QStringLiteral("90%"));
+        QCOMPARE(o.txt_Haarlänge(1)->text(), QStringLiteral("25%"));
+        QCOMPARE(o.txt_Haarlänge(2)->text(), QStringLiteral("5%"));
+        o.txt_Haarlänge(1)->setText(QStringLiteral("20%"));
+        o.OKStart();
+        const QByteArray ok = Testumgebung::leseDatei(ini());
+        QVERIFY(einmalig(ok));
+        QCOMPARE(wertIn("Merkmale Arbeiterinnen", QString::fromUtf8("M-Haarlänge m")), QStringLiteral("20%"));
+        // Every other line of the user's keeps its bytes (UTF-16 text its code units).
+        const bool utf16 = vorher.startsWith("\xFF\xFE");
+        QVERIFY(ok.startsWith(utf16 ? "\xFF\xFE[\0" : "["));
+        const QString alt = dateiText(vorher), neu = dateiText(ok);
+        for (const QString& zeile : alt.split(u'\n'))
+            if (!zeile.contains(QString::fromUtf8("M-Haarlänge m")))
+                QVERIFY2(neu.contains(zeile), qPrintable(zeile));
+        if (!utf16)
+            for (const QByteArray& zeile : vorher.split('\n'))
+                if (!zeile.contains("nge m="))
+                    QVERIFY2(ok.contains(zeile), zeile.constData());
+    }
+
+    // A letterhead position or font size beyond 16 bits is refused: the field keeps its
+    // default, which the dialog's creation writes back and the record uses.
+    void abgewieseneZahl_data()
+    {
+        QTest::addColumn<QString>("schluessel");
+        QTest::addColumn<int>("vorgabe");
+        QTest::newRow("Text Links") << "Text Links" << 60;
+        QTest::newRow("Text Oben") << "Text Oben" << 20;
+        QTest::newRow("Grafik Links") << "Grafik Links" << 20;
+        QTest::newRow("Grafik Oben") << "Grafik Oben" << 10;
+        QTest::newRow("SchriftGroesse") << QString::fromUtf8("SchriftGröße") << 10;
+    }
+
+    void abgewieseneZahl()
+    {
+        QFETCH(QString, schluessel);
+        QFETCH(int, vorgabe);
+        Einstellungen::SchriftGroesse[0] = 10; // as a new run starts
+        const QString bild = Testumgebung::heim() + QStringLiteral("/logo.bmp");
+        QImage logo(20, 10, QImage::Format_RGB32);
+        logo.fill(Qt::red);
+        QVERIFY(logo.save(bild));
+        hauptfenster("[Start]\nNeu=False\n[Briefkopf]\nName=Hans\nIkone=2\nDatei=" + bild.toUtf8() + "\n"
+                     + schluessel.toUtf8() + "=99999\n");
+        Optionen::Form();
+        QCOMPARE(wertIn("Briefkopf", schluessel), QString::number(vorgabe));
+        QCOMPARE(wertIn("Briefkopf", "Text Links"), QStringLiteral("60"));
+        Aufnahmeziel z = Protokollhilfe::a4Seite();
+        BriefkopfDrucken(z);
+        const double f = Diagramme::Massstab;
+        const Aufnahmeziel::Eintrag* name = z.findeText(QStringLiteral("Hans"));
+        QVERIFY(name);
+        const QList<Aufnahmeziel::Eintrag> bilder = z.eintraege(Aufnahmeziel::Eintrag::Bild);
+        QCOMPARE(bilder.size(), 1);
+        QCOMPARE(QList<double>({name->x1, name->y1, name->groesse, bilder[0].x1, bilder[0].y1}),
+                 QList<double>({60 * f, 20 * f, 10 * f, 20 * f, 10 * f}));
+    }
+
+    // A text comes back from the file as it was typed; a pasted position loses its blanks.
+    void textHinUndZurueck()
     {
         hauptfenster("[Start]\nNeu=False\n");
         Optionen& o = optionenGezeigt();
-        // A folder that cannot be made: its parent is a file.
-        Testumgebung::schreibeDatei(Testumgebung::heim() + QStringLiteral("/datei"), "x");
-        IniDatei = Testumgebung::heim() + QStringLiteral("/datei/Moravo/Moravo.ini");
-        o.txt_Bearbeiter(0)->setText(QStringLiteral("Erna"));
+        struct Fall {
+            QLineEdit* feld;
+            QString eingabe, danach;
+        };
+        const QList<Fall> faelle = {
+            {o.txt_Bearbeiter(0), QStringLiteral(" \"Kubital\" "), QStringLiteral(" \"Kubital\" ")},
+            {o.txt_Bearbeiter(1), QStringLiteral("Am \"Hof\" 3"), QStringLiteral("Am \"Hof\" 3")},
+            {o.txt_Bearbeiter(2), QStringLiteral("'Ort'"), QStringLiteral("'Ort'")},
+            {o.txt_Kurzzeichen, QStringLiteral("AB "), QStringLiteral("AB ")},
+            {o.txt_Rasse, QStringLiteral("\"Buckfast\""), QStringLiteral("\"Buckfast\"")},
+            {o.txt_Arbeit(1), QStringLiteral("/Bilder mit Blank /"), QStringLiteral("/Bilder mit Blank /")},
+            {o.txt_Arbeit(2), QStringLiteral(" /logo.bmp"), QStringLiteral(" /logo.bmp")},
+            {o.txt_Arbeit(3), QStringLiteral("gimp"), QStringLiteral("gimp")},
+            {o.txt_LinksOben(2), QStringLiteral(" 70"), QStringLiteral("70")},
+            {o.txt_LinksOben(1), QStringLiteral("15 "), QStringLiteral("15")},
+        };
+        for (const Fall& f : faelle)
+            f.feld->setText(f.eingabe);
         QTest::mouseClick(o.bef_OK, Qt::LeftButton);
-        QVERIFY(o.isHidden());
-        QCOMPARE(o.txt_Bearbeiter(0)->text(), QStringLiteral("Erna"));
-        QVERIFY(!QFileInfo::exists(IniDatei));
+        QCOMPARE(wertIn("Briefkopf", "Text Links"), QStringLiteral("70"));
+        QCOMPARE(wertIn("Allgemeines", "Kurzzeichen"), QStringLiteral("\"AB \""));
+        QCOMPARE(wertIn("Speichern", "Grafikprogramm"), QStringLiteral("gimp"));
+        Optionen::Entladen();
+        Optionen& neu = Optionen::Form();
+        const QList<QLineEdit*> felder = {neu.txt_Bearbeiter(0), neu.txt_Bearbeiter(1), neu.txt_Bearbeiter(2),
+                                          neu.txt_Kurzzeichen,   neu.txt_Rasse,         neu.txt_Arbeit(1),
+                                          neu.txt_Arbeit(2),     neu.txt_Arbeit(3),     neu.txt_LinksOben(2),
+                                          neu.txt_LinksOben(1)};
+        for (int i = 0; i < faelle.size(); ++i)
+            QCOMPARE(felder[i]->text(), faelle[i].danach);
     }
 
     // A letterhead position emptied while typing becomes "0"; letters are dropped.

@@ -4,6 +4,7 @@
 // caption fitting its control in the three languages.
 #include "../common/Testumgebung.h"
 
+#include "charts/Kurven.h"
 #include "main/HG.h"
 #include "main/Programm.h"
 #include "main/Variablen.h"
@@ -17,6 +18,7 @@
 #include "platform/Pfade.h"
 #include "platform/Steuer.h"
 #include "platform/Titelleiste.h"
+#include "record/Beurteilung.h"
 #include "settings/Einstellungen.h"
 #include "settings/Optionen.h"
 
@@ -261,7 +263,7 @@ private slots:
     }
 
     // Enter runs OK before any leaving, and clicking OK does not take the focus from the field:
-    // either way a share typed as "7" is stored as "7".
+    // either way OK applies the leave rule first, so a share typed as "7" is stored as "7%".
     void okVorVerlassen_data()
     {
         QTest::addColumn<bool>("enter");
@@ -283,7 +285,88 @@ private slots:
         else
             QTest::mouseClick(o.bef_OK, Qt::LeftButton);
         QVERIFY(o.isHidden());
-        QCOMPARE(Ini::text("Merkmale Arbeiterinnen", "C-Panzer E", "?", ini()), QStringLiteral("7"));
+        QCOMPARE(Ini::text("Merkmale Arbeiterinnen", "C-Panzer E", "?", ini()), QStringLiteral("7%"));
+        QCOMPARE(o.txt_Panzer(1)->text(), QStringLiteral("7%"));
+    }
+
+    // OK (clicked or Enter), Test and leaving the dialog finish every limit field first: shares
+    // and class ranges as leaving them leaves them, and a mean or boundary that the file cannot
+    // store back at its stored value (the default when the key is missing), with one beep. What
+    // is stored is what the charts draw and the judgement reads.
+    void abschliessen_data()
+    {
+        QTest::addColumn<QString>("weg");
+        QTest::newRow("OK clicked") << "OK";
+        QTest::newRow("Return") << "Return";
+        QTest::newRow("Test") << "Test";
+        QTest::newRow("leaving the dialog") << "Verlassen";
+    }
+
+    void abschliessen()
+    {
+        QFETCH(QString, weg);
+        const QString a = QStringLiteral("Merkmale Arbeiterinnen"), d = QStringLiteral("Merkmale Drohnen"),
+                      g = QStringLiteral("Grenzlinien");
+        HG& hg = hauptfenster(kStart + "[Merkmale Arbeiterinnen]\nC-Mittelwert=27\n[Grenzlinien]\nC-HI Arbeit=905\n");
+        Optionen& o = Testumgebung::optionenGezeigt();
+        struct Fall {
+            QLineEdit* feld;
+            QString roh, danach, sektion, schluessel, gespeichert;
+        };
+        const QList<Fall> faelle = {
+            {o.txt_Panzer(1), "7", "7%", a, "C-Panzer E", "7%"},
+            {o.txt_Haarlänge(0), "015", "15%", a, QString::fromUtf8("C-Haarlänge k"), "15%"},
+            {o.txt_Filz(2), "", "0%", a, "C-Filzbinden f", "0%"},
+            {o.txt_CI(0), "12%%", "12%", a, "C-max 0", "12%"},
+            {o.txt_CI(3), "3", "3%", d, "C-max 3", "3%"},
+            {o.txt_PanzerD(1), "7", "7", d, "C-Panzer Drohn I", "7"},
+            {o.txt_CIK(0), "5-9", "05-09", a, "C-Klasse 0", "05-09"},
+            {o.txt_CIK(1), "1-15", "01-15", a, "C-Klasse 1", "01-15"},
+            {o.txt_CIK(2), "16", "16-16", a, "C-Klasse 2", "16-16"},
+            {o.txt_CIK(3), "8-12", "08-12", d, "C-Klasse 3", "08-12"},
+            {o.txt_CIVal(0), "2.5.5", "2,7", a, "C-Mittelwert", "27"},
+            {o.txt_CIVal(1), "1-2", "1,8", d, "C-Mittelwert", "18"},
+            {o.txt_Linien(1), "99", "0,905", g, "C-HI Arbeit", "905"},
+            {o.txt_Linien(3), "1-2", "1,40", g, "C-CI Drohn", "140"},
+            {o.txt_Linien(2), "-0,5", "-0,5", g, "C-DV Arbeit", "-50"},
+        };
+        for (const Fall& f : faelle)
+            f.feld->setText(f.roh);
+        o.tbs_Option->setCurrentIndex(weg == QLatin1String("Test") ? 2 : 4);
+        Naht::leeren();
+        if (weg == QLatin1String("OK")) {
+            QTest::mouseClick(o.bef_OK, Qt::LeftButton);
+        } else if (weg == QLatin1String("Return")) {
+            fokus(o, o.txt_CIVal(0));
+            QTest::keyClick(o.txt_CIVal(0), Qt::Key_Return);
+        } else if (weg == QLatin1String("Test")) {
+            QTest::mouseClick(o.bef_TestReset, Qt::LeftButton);
+        } else {
+            o.activateWindow();
+            QTRY_VERIFY(o.isActiveWindow());
+            hg.show();
+            hg.activateWindow();
+            QTRY_VERIFY(!o.isActiveWindow());
+        }
+        QCOMPARE(piepser(), 1);
+        const bool gespeichert = weg == QLatin1String("OK") || weg == QLatin1String("Return");
+        QCOMPARE(o.isHidden(), gespeichert);
+        for (const Fall& f : faelle) {
+            QCOMPARE(f.feld->text(), f.danach);
+            QCOMPARE(Ini::text(f.sektion, f.schluessel, "<fehlt>", ini()),
+                     gespeichert ? f.gespeichert
+                                 : (f.schluessel == "C-Mittelwert" && f.sektion == a ? QStringLiteral("27")
+                                    : f.schluessel == "C-HI Arbeit"                ? QStringLiteral("905")
+                                                                                   : QStringLiteral("<fehlt>")));
+        }
+        // The charts and the judgement read these texts.
+        const Diagramme::Einstellwerte e = Diagramme::aktuelleEinstellwerte();
+        QCOMPARE(e.ciVal[0], QStringLiteral("2,7"));
+        QCOMPARE(e.linien[1], QStringLiteral("0,905"));
+        QCOMPARE(e.linien[3], QStringLiteral("1,40"));
+        const Beurteilung::Bereich b = Beurteilung::bereich(o.txt_CIK(0)->text());
+        QCOMPARE(b.von, 5);
+        QCOMPARE(b.bis, 9);
     }
 
     void seiten_data()
@@ -349,6 +432,7 @@ private slots:
                                                       << "<tmp>/scan/";
         QTest::newRow("1 blanks, new file") << 1 << "  " << "<tmp>/A/neu.bmp" << "<tmp>/A/" << "<prog>";
         QTest::newRow("2 existing file") << 2 << "<tmp>/logo.jpg" << "<tmp>/b/kopf.bmp" << "<tmp>/b/kopf.bmp" << "<tmp>";
+        QTest::newRow("2 metafile") << 2 << "" << "<tmp>/b/Kopf.EMF" << "<tmp>/b/Kopf.EMF" << "<prog>";
         QTest::newRow("3 empty") << 3 << "" << "<tmp>/my prog" << "<tmp>/my prog" << "/";
         QTest::newRow("1 cancel") << 1 << "<tmp>/alt/" << "-" << "<tmp>/alt/" << "<tmp>/alt/";
         QTest::newRow("2 cancel") << 2 << "" << "-" << "" << "<prog>";
@@ -376,8 +460,8 @@ private slots:
                                                                       : std::optional<QString>(ersetze(antwort)));
         QTest::mouseClick(o.lab_Durchsuchen(nr), Qt::LeftButton);
         QCOMPARE(o.txt_Arbeit(nr)->text(), ersetze(gespeichert));
-        const QString filter = nr == 2 ? QStringLiteral("Alle Bild-Dateien (*.bmp *.jpg);;Bitmap-Dateien (*.bmp);;"
-                                                        "JPEG-Dateien (*.jpg);;Alle Dateien (*)")
+        const QString filter = nr == 2 ? QStringLiteral("Alle Bild-Dateien (*.bmp *.jpg *.jpeg *.emf *.wmf);;Bitmap-Dateien (*.bmp);;"
+                                                        "JPEG-Dateien (*.jpg *.jpeg);;Metafile-Dateien (*.emf *.wmf);;Alle Dateien (*)")
                                        : QStringLiteral("Alle Dateien (*)");
         QCOMPARE(Dateidialog::Test::protokoll(),
                  QStringList{QStringLiteral("oeffnen|Durchsuchen|%1|%2").arg(ersetze(anfang), filter)});
@@ -385,15 +469,37 @@ private slots:
         QVERIFY(!QApplication::overrideCursor());
     }
 
-    // The English filter drops the trailing blank of its slot.
-    void durchsuchenEnglisch()
+    // The letterhead filter's five entries in each language (the English JPEG slot's trailing
+    // blank is dropped).
+    void durchsuchenFilter_data()
     {
+        QTest::addColumn<int>("sprache");
+        QTest::addColumn<QString>("filter");
+        const QString alle = QStringLiteral(" (*.bmp *.jpg *.jpeg *.emf *.wmf);;");
+        QTest::newRow("de") << 0
+                            << QStringLiteral("Alle Bild-Dateien") + alle
+                                   + QStringLiteral("Bitmap-Dateien (*.bmp);;JPEG-Dateien (*.jpg *.jpeg);;"
+                                                    "Metafile-Dateien (*.emf *.wmf);;Alle Dateien (*)");
+        QTest::newRow("en") << 1
+                            << QStringLiteral("All picture files") + alle
+                                   + QStringLiteral("Bitmap files (*.bmp);;JPEG files (*.jpg *.jpeg);;Metafiles (*.emf *.wmf);;All files (*)");
+        QTest::newRow("fr") << 2
+                            << QStringLiteral("Tous les fichiers-image.") + alle
+                                   + QStringLiteral("Fichiers Bitmap (*.bmp);;Fichiers JPEG (*.jpg *.jpeg);;"
+                                                    "Métafichiers (*.emf *.wmf);;Tous les fichiers (*)");
+    }
+
+    void durchsuchenFilter()
+    {
+        QFETCH(int, sprache);
+        QFETCH(QString, filter);
         hauptfenster();
-        Texte::SprachtabelleFuellen(1);
+        Texte::SprachtabelleFuellen(sprache);
         Optionen& o = Testumgebung::optionenGezeigt();
-        o.lab_Durchsuchen_Click(2);
-        QCOMPARE(Dateidialog::Test::protokoll().value(0).section(u'|', 3),
-                 QStringLiteral("All picture files (*.bmp *.jpg);;Bitmap files (*.bmp);;JPEG files (*.jpg);;All files (*)"));
+        o.tbs_Option->setCurrentIndex(2);
+        QTest::mouseClick(o.lab_Durchsuchen(2), Qt::LeftButton);
+        QCOMPARE(Dateidialog::Test::protokoll().value(0).section(u'|', 3), filter);
+        Texte::SprachtabelleFuellen(0);
     }
 
     // Browsing again starts where the first choice went, and each choice replaces the last.

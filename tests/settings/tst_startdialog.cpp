@@ -9,13 +9,16 @@
 #include "main/texts/Texte.h"
 #include "platform/Bildknopf.h"
 #include "platform/Ini.h"
+#include "platform/Meldung.h"
 #include "platform/Naht.h"
 #include "platform/Pfade.h"
 #include "settings/StartDialog.h"
 
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QScopeGuard>
 #include <QStringDecoder>
 #include <QTimer>
 
@@ -175,6 +178,70 @@ private slots:
         QCOMPARE(eintraege(), (QStringList{"[Start] Sprache=1", "[Start] Neu=False", "[Briefkopf] Name=",
                                            QString::fromUtf8("[Briefkopf] Straße="), "[Briefkopf] Ort=",
                                            "[Briefkopf] Ikone=2", "[Allgemeines] Kurzzeichen="}));
+    }
+
+    // Finishing when the settings file cannot be written says so once, in the language chosen
+    // in the dialog; when start-up could not create the settings folder (and names it in its own
+    // box) finishing stays silent.
+    void fertigstellenScheitert_data()
+    {
+        QTest::addColumn<int>("sprache");
+        QTest::addColumn<bool>("ordnerFehlt");
+        QTest::newRow("German") << 0 << false;
+        QTest::newRow("French") << 2 << false;
+        QTest::newRow("settings folder not created") << 1 << true;
+    }
+
+    void fertigstellenScheitert()
+    {
+        QFETCH(int, sprache);
+        QFETCH(bool, ordnerFehlt);
+        if (ordnerFehlt) {
+            // Start-up in a home beneath a file: the settings folder cannot be made.
+            Testumgebung::schreibeDatei(Testumgebung::heim() + QStringLiteral("/datei"), "x");
+            qputenv("XDG_CONFIG_HOME", (Testumgebung::heim() + QStringLiteral("/datei/konfig")).toLocal8Bit());
+            Naht::ersetze(QStringLiteral("Start"), [](const QVariantList&) {
+                Start& s = gezeigt();
+                QTest::mouseClick(s.lab_OK, Qt::LeftButton);
+                return QVariant();
+            });
+            const auto zurueck = qScopeGuard([] { qputenv("XDG_CONFIG_HOME", Testumgebung::konfig().toLocal8Bit()); });
+            QVERIFY(Main());
+            QVERIFY(!Start::Geladen());
+            QVERIFY(EinstellungsordnerFehlt);
+            for (const Meldung::Eintrag& m : Meldung::Test::protokoll())
+                QVERIFY2(!m.text.startsWith(IniDatei), qPrintable(m.text));
+            return;
+        }
+        Testumgebung::schreibeDatei(ini(), "[Start]\nSprache=1\n");
+        QVERIFY(QFile::setPermissions(ini(), QFile::ReadOwner));
+        const auto zurueck = qScopeGuard([] { QFile::setPermissions(ini(), QFile::ReadOwner | QFile::WriteOwner); });
+        Start& s = gezeigt();
+        QTest::mouseClick(s.opt_Sprache(sprache), Qt::LeftButton);
+        QTest::keyClicks(s.txt_Name, QStringLiteral("Erna"));
+        Meldung::Test::leeren();
+        QTest::mouseClick(s.lab_OK, Qt::LeftButton);
+        QVERIFY(!Start::Geladen());
+        const QList<Meldung::Eintrag> boxen = Meldung::Test::protokoll();
+        QCOMPARE(boxen.size(), 1);
+        QCOMPARE(boxen[0].symbol, Meldung::Symbol::Ausruf);
+        QCOMPARE(boxen[0].knoepfe, Meldung::Knoepfe::OK);
+        QCOMPARE(boxen[0].titel, QStringLiteral("Alarix"));
+        QCOMPARE(boxen[0].text, ini() + u'\n' + Texte::TextIn(sprache, QStringLiteral("sMsgSpeichernNichtMoeglich")));
+        QVERIFY(boxen[0].text != ini() + u'\n');
+        QCOMPARE(Testumgebung::leseDatei(ini()), QByteArray("[Start]\nSprache=1\n"));
+    }
+
+    // A name with blanks or quotes around it comes back as typed.
+    void textKommtZurueck()
+    {
+        Start& s = gezeigt();
+        s.txt_Name->setText(QStringLiteral(" \"Imker\" "));
+        s.txt_Ort->setText(QStringLiteral("Oberdorf "));
+        QTest::mouseClick(s.lab_OK, Qt::LeftButton);
+        Start& neu = Start::Form();
+        QCOMPARE(neu.txt_Name->text(), QStringLiteral(" \"Imker\" "));
+        QCOMPARE(neu.txt_Ort->text(), QStringLiteral("Oberdorf "));
     }
 
     // The pressed face stays: nothing restores it.

@@ -1,0 +1,31 @@
+#include "platform/Dateisicherung.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <cerrno>
+#include <cstdio>
+#include <fcntl.h>
+#include <unistd.h>
+
+namespace {
+// fsync on a file or folder opened for reading. A folder on a file system that cannot sync
+// folders (EINVAL) counts as synced: there is nothing more to do there.
+bool syncen(const QString& pfad, bool ordner)
+{
+    const int fd = ::open(QFile::encodeName(pfad).constData(), O_RDONLY | O_CLOEXEC | (ordner ? O_DIRECTORY : 0));
+    if (fd < 0)
+        return false;
+    const bool ok = ::fsync(fd) == 0 || (ordner && errno == EINVAL);
+    ::close(fd);
+    return ok;
+}
+}
+
+namespace Dateisicherung {
+bool ersetzen(const QString& neu, const QString& ziel)
+{
+    return syncen(neu, false)
+           && std::rename(QFile::encodeName(neu).constData(), QFile::encodeName(ziel).constData()) == 0
+           && syncen(QFileInfo(ziel).absolutePath(), true);
+}
+}

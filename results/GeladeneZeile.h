@@ -1,0 +1,49 @@
+#pragma once
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+
+// What a load takes from a stored row beyond what the main window can hold: a breeding-book
+// number that the four header boxes cannot take apart and put together again unchanged, a date
+// the program cannot read, and a race word that no entry of the race box names. It belongs to
+// the loaded row: New, an import, another load and another results file forget it, so that a
+// save writes such values back only into the row they came from.
+namespace GeladeneZeile {
+
+// ---- Plain rules ---------------------------------------------------------------------------------
+
+// The entry of the race box (entries 0..3) that a stored RASSE selects: the entry with the same
+// text (the last of several), else the entry with the same word (GleichesWort, the last of
+// several). A word that names no entry selects the fourth entry, which is then to show the word
+// (wortZeigen); an empty word selects startRasse (entry 0 when that is no entry).
+struct Rassenwahl {
+    int eintrag = 0;
+    bool wortZeigen = false;
+};
+Rassenwahl RasseWaehlen(const QStringList& eintraege, const QString& rasse, int startRasse);
+
+// The caste of a stored row: 0 workers, 1 drones. A caste word of any language decides
+// (GleichesWort); any other A_D, an empty one included, takes the caste of the stored body
+// characteristics: drones for the count form with eight fields, workers otherwise.
+int KasteWaehlen(const QString& ad, const QString& merkmal);
+
+// ---- The loaded row ------------------------------------------------------------------------------
+
+// Remembers, for examination nr of the current results file, the stored ZB_NR with the texts the
+// load put into the four header boxes (association, breeder number, queen number, year), and a
+// stored DATUM text that the program cannot read.
+void Merken(const QString& nr, const QVariant& zbnr, const QStringList& kopf, const QString& datum);
+// Forgets the loaded row; the race box's fourth entry shows its own name again.
+void Vergessen();
+// The results window binds Haupt::Datenbank: forgets the loaded row when that is another file.
+void DateiGebunden();
+// Shows a stored race word as the text of the race box's fourth entry until the row is forgotten.
+void VierteRasseZeigen(const QString& wort);
+
+// The ZB_NR a save of examination nr stores: the stored one while nr is the loaded examination
+// and the four header boxes hold exactly the texts the load put there; else zusammengesetzt.
+QVariant Zuchtbuchnummer(const QString& nr, const QStringList& kopf, const QVariant& zusammengesetzt);
+// The DATUM a save of examination nr stores: an unreadable stored date as it was stored when
+// the loaded examination is saved unchanged; else aktuell.
+QVariant Datum(const QString& nr, bool geaendert, const QVariant& aktuell);
+}

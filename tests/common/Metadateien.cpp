@@ -1,0 +1,300 @@
+#include "tests/common/Metadateien.h"
+
+#include <QHash>
+#include <QtEndian>
+
+#include <functional>
+
+namespace Metadateien {
+
+namespace {
+void u16(QByteArray& b, quint32 v)
+{
+    b.append(char(v & 0xFF)).append(char((v >> 8) & 0xFF));
+}
+
+void u32(QByteArray& b, quint32 v)
+{
+    u16(b, v & 0xFFFF);
+    u16(b, v >> 16);
+}
+
+void rechteck32(QByteArray& b, int l, int o, int r, int u)
+{
+    for (int v : {l, o, r, u})
+        u32(b, quint32(v));
+}
+
+void setze32(QByteArray& b, int pos, quint32 v)
+{
+    qToLittleEndian(v, b.data() + pos);
+}
+
+// BITMAPINFOHEADER and bottom-up 24-bit rows of the picture.
+QByteArray dib(const QImage& bild, QByteArray& bits)
+{
+    const QImage b = bild.convertToFormat(QImage::Format_RGB888);
+    QByteArray kopf;
+    u32(kopf, 40);
+    u32(kopf, quint32(b.width()));
+    u32(kopf, quint32(b.height()));
+    u16(kopf, 1);
+    u16(kopf, 24);
+    for (int i = 0; i < 6; ++i)
+        u32(kopf, 0);
+    for (int y = b.height() - 1; y >= 0; --y) {
+        for (int x = 0; x < b.width(); ++x) {
+            const QRgb p = b.pixel(x, y);
+            bits.append(char(qBlue(p))).append(char(qGreen(p))).append(char(qRed(p)));
+        }
+        while (bits.size() % 4)
+            bits.append('\0');
+    }
+    return kopf;
+}
+}  // namespace
+
+// ---- EMF -------------------------------------------------------------------------------------
+
+Emf::Emf(const QRect& rahmen, int pixelJeMm) : m_rahmen(rahmen), m_pixelJeMm(pixelJeMm) {}
+
+void Emf::record(quint32 typ, const QByteArray& daten)
+{
+    u32(m_records, typ);
+    u32(m_records, quint32(8 + daten.size()));
+    m_records.append(daten);
+    ++m_anzahl;
+}
+
+void Emf::drawn(int links, int oben, int rechts, int unten)
+{
+    m_gezeichnet |= QRect(QPoint(links, oben), QPoint(rechts - 1, unten - 1));
+}
+
+Emf& Emf::flaeche(int links, int oben, int rechts, int unten, quint32 farbe)
+{
+    QByteArray pinsel;
+    u32(pinsel, quint32(m_handles));
+    u32(pinsel, 0);   // BS_SOLID
+    u32(pinsel, farbe);
+    u32(pinsel, 0);
+    record(39, pinsel);   // EMR_CREATEBRUSHINDIRECT
+    QByteArray wahl;
+    u32(wahl, quint32(m_handles));
+    record(37, wahl);     // EMR_SELECTOBJECT
+    QByteArray stift;
+    u32(stift, 0x80000008);   // NULL_PEN
+    record(37, stift);
+    QByteArray r;
+    rechteck32(r, links, oben, rechts, unten);
+    record(43, r);        // EMR_RECTANGLE
+    ++m_handles;
+    drawn(links, oben, rechts, unten);
+    return *this;
+}
+
+Emf& Emf::clip(int links, int oben, int rechts, int unten)
+{
+    QByteArray r;
+    rechteck32(r, links, oben, rechts, unten);
+    record(30, r);   // EMR_INTERSECTCLIPRECT
+    return *this;
+}
+
+Emf& Emf::bitmap(int links, int oben, int rechts, int unten, const QImage& bild)
+{
+    QByteArray bits;
+    const QByteArray kopf = dib(bild, bits);
+    QByteArray d;
+    rechteck32(d, links, oben, rechts - 1, unten - 1);   // rclBounds
+    for (int v : {links, oben, 0, 0, bild.width(), bild.height()})
+        u32(d, quint32(v));
+    const int vorne = 8 + 72;   // record head and the fixed part
+    u32(d, quint32(vorne));                     // offBmiSrc
+    u32(d, quint32(kopf.size()));               // cbBmiSrc
+    u32(d, quint32(vorne + kopf.size()));       // offBitsSrc
+    u32(d, quint32(bits.size()));               // cbBitsSrc
+    u32(d, 0);                                  // DIB_RGB_COLORS
+    u32(d, 0x00CC0020);                         // SRCCOPY
+    u32(d, quint32(rechts - links));
+    u32(d, quint32(unten - oben));
+    record(81, d + kopf + bits);   // EMR_STRETCHDIBITS
+    drawn(links, oben, rechts, unten);
+    return *this;
+}
+
+Emf& Emf::grenzen(int links, int oben, int rechts, int unten)
+{
+    m_grenzen = QRect(QPoint(links, oben), QPoint(rechts, unten));
+    return *this;
+}
+
+QByteArray Emf::bytes() const
+{
+    QByteArray eof;
+    u32(eof, 14);
+    u32(eof, 20);
+    u32(eof, 0);
+    u32(eof, 16);
+    u32(eof, 20);
+    QByteArray k;
+    const QRect g = m_grenzen.isNull() ? m_gezeichnet : m_grenzen;
+    u32(k, 1);
+    u32(k, 88);
+    rechteck32(k, g.left(), g.top(), g.right(), g.bottom());
+    rechteck32(k, m_rahmen.left(), m_rahmen.top(), m_rahmen.right(), m_rahmen.bottom());
+    u32(k, 0x464D4520);   // " EMF"
+    u32(k, 0x10000);
+    u32(k, 0);            // nBytes, below
+    u32(k, quint32(m_anzahl + 2));
+    u16(k, quint32(m_handles));
+    u16(k, 0);
+    u32(k, 0);
+    u32(k, 0);
+    u32(k, 0);
+    u32(k, quint32(1000 * m_pixelJeMm));   // szlDevice: a 1000 x 1000 mm device
+    u32(k, quint32(1000 * m_pixelJeMm));
+    u32(k, 1000);
+    u32(k, 1000);
+    QByteArray alles = k + m_records + eof;
+    setze32(alles, 48, quint32(alles.size()));
+    return alles;
+}
+
+// ---- WMF -------------------------------------------------------------------------------------
+
+Wmf& Wmf::platzierbar(int links, int oben, int rechts, int unten, int einheitenJeZoll)
+{
+    m_platzierbar = true;
+    m_box = QRect(QPoint(links, oben), QPoint(rechts, unten));
+    m_einheiten = einheitenJeZoll;
+    return *this;
+}
+
+void Wmf::record(quint16 funktion, const QList<qint32>& worte)
+{
+    const int groesse = 3 + int(worte.size());
+    u32(m_records, quint32(groesse));
+    u16(m_records, funktion);
+    for (qint32 w : worte)
+        u16(m_records, quint32(w) & 0xFFFF);
+    m_groessterRecord = std::max(m_groessterRecord, groesse);
+}
+
+Wmf& Wmf::fensterUrsprung(int x, int y)
+{
+    record(0x020B, {y, x});   // META_SETWINDOWORG
+    return *this;
+}
+
+Wmf& Wmf::fensterAusdehnung(int b, int h)
+{
+    record(0x020C, {h, b});   // META_SETWINDOWEXT
+    return *this;
+}
+
+Wmf& Wmf::flaeche(int links, int oben, int rechts, int unten, quint32 farbe)
+{
+    record(0x02FC, {0, qint32(farbe & 0xFFFF), qint32(farbe >> 16), 0});   // META_CREATEBRUSHINDIRECT
+    record(0x012D, {m_objekte});                                          // META_SELECTOBJECT
+    record(0x02FA, {5, 0, 0, 0, 0});                                      // META_CREATEPENINDIRECT, PS_NULL
+    record(0x012D, {m_objekte + 1});
+    record(0x041B, {unten, rechts, oben, links});                         // META_RECTANGLE
+    m_objekte += 2;
+    return *this;
+}
+
+QByteArray Wmf::bytes() const
+{
+    QByteArray eof;
+    u32(eof, 3);
+    u16(eof, 0);
+    QByteArray kopf;
+    u16(kopf, 1);       // memory metafile
+    u16(kopf, 9);
+    u16(kopf, 0x0300);
+    u32(kopf, quint32((18 + m_records.size() + eof.size()) / 2));
+    u16(kopf, quint32(m_objekte));
+    u32(kopf, quint32(std::max(m_groessterRecord, 3)));
+    u16(kopf, 0);
+    QByteArray alles = kopf + m_records + eof;
+    if (!m_platzierbar)
+        return alles;
+    QByteArray p;
+    u32(p, 0x9AC6CDD7);
+    u16(p, 0);
+    for (int v : {m_box.left(), m_box.top(), m_box.right(), m_box.bottom()})
+        u16(p, quint32(v) & 0xFFFF);
+    u16(p, quint32(m_einheiten));
+    u32(p, 0);
+    quint16 summe = 0;
+    for (int i = 0; i < 20; i += 2)
+        summe ^= quint16(quint8(p[i]) | (quint8(p[i + 1]) << 8));
+    u16(p, summe);
+    return p + alles;
+}
+
+// ---- fixtures --------------------------------------------------------------------------------
+
+namespace {
+constexpr quint32 rot = 0x0000FF;
+
+Emf rahmen40x20()
+{
+    return Emf(QRect(QPoint(0, 0), QPoint(4000, 2000)));
+}
+
+// Blue over green in halves of 8 rows (a PDF stores pictures as JPEG in 8 x 8 blocks).
+QImage blauGruen()
+{
+    QImage bild(32, 16, QImage::Format_RGB32);
+    bild.fill(QColor(0, 255, 0));
+    for (int y = 0; y < 8; ++y)
+        for (int x = 0; x < 32; ++x)
+            bild.setPixel(x, y, qRgb(0, 0, 255));
+    return bild;
+}
+
+// A placeable file at 2540 units per inch (hundredths of a millimetre).
+Wmf platzierbar(int zoll = 2540)
+{
+    return Wmf().platzierbar(0, 0, 4000, 2000, zoll).fensterUrsprung(0, 0).fensterAusdehnung(4000, 2000);
+}
+}  // namespace
+
+QByteArray beispiel(const QString& name)
+{
+    // 2268 x 1134 units at 1440 per inch: 40 x 20 mm.
+    const QHash<QString, std::function<QByteArray()>> beispiele{
+        {"emf voll", [] { return rahmen40x20().flaeche(0, 0, 400, 200, rot).bytes(); }},
+        {"emf teil", [] { return rahmen40x20().flaeche(100, 50, 200, 100, rot).bytes(); }},
+        {"emf bitmap", [] { return rahmen40x20().bitmap(0, 0, 400, 200, blauGruen()).bytes(); }},
+        {"emf clip", [] { return rahmen40x20().clip(0, 0, 100, 200).flaeche(0, 0, 200, 200, rot).bytes(); }},
+        {"wmf voll", [] { return platzierbar().flaeche(0, 0, 4000, 2000, rot).bytes(); }},
+        {"wmf teil", [] { return platzierbar().flaeche(1000, 500, 2000, 1000, rot).bytes(); }},
+        {"wmf ohne kopf", [] { return Wmf().fensterAusdehnung(2268, 1134).flaeche(567, 283, 1134, 567, rot).bytes(); }},
+        {"wmf ursprung",
+         [] { return Wmf().fensterUrsprung(1000, 1000).fensterAusdehnung(2268, 1134).flaeche(1567, 1283, 2134, 1567, rot).bytes(); }},
+        {"wmf gespiegelt",
+         [] { return Wmf().fensterUrsprung(0, 1134).fensterAusdehnung(2268, -1134).flaeche(567, 567, 1134, 851, rot).bytes(); }},
+        {"emf kurz", [] { return beispiel(QStringLiteral("emf voll")).chopped(24); }},
+        {"emf text", [] { return QByteArray("Briefkopf der Imkerei\n"); }},
+        {"emf verkehrt", [] { return Emf(QRect(QPoint(4000, 2000), QPoint(0, 0))).flaeche(0, 0, 400, 200, rot).bytes(); }},
+        {"emf 10 m", [] { return Emf(QRect(QPoint(0, 0), QPoint(1000000, 2000))).flaeche(0, 0, 400, 200, rot).bytes(); }},
+        {"wmf ohne ausdehnung", [] { return Wmf().flaeche(567, 283, 1134, 567, rot).bytes(); }},
+        {"wmf null zoll", [] { return platzierbar(0).flaeche(0, 0, 4000, 2000, rot).bytes(); }},
+        {"emf leer", [] { return rahmen40x20().bytes(); }},
+    };
+    return beispiele.value(name, [] { return QByteArray(); })();
+}
+
+QStringList guteBeispiele()
+{
+    return {"emf voll", "emf teil", "emf bitmap", "emf clip", "wmf voll", "wmf teil", "wmf ohne kopf", "wmf ursprung", "wmf gespiegelt"};
+}
+
+QStringList schlechteBeispiele()
+{
+    return {"emf kurz", "emf text", "emf verkehrt", "emf 10 m", "emf leer", "wmf ohne ausdehnung", "wmf null zoll"};
+}
+}  // namespace Metadateien

@@ -239,6 +239,7 @@ QString sGIFDateien;
 QString sJPEGDateien;
 QString sMetafileDateien;
 QString sAlleDateien;
+QString sMsgHilfeNichtGeoeffnet;
 
 namespace {
 

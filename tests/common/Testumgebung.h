@@ -84,6 +84,10 @@ void messpunkteSetzen(const QList<QPointF>& punkte, float faktor = 1.0f);
 // Pixels in a rectangle of an image in the dark blue of wing labels and points
 // (blue above 120, red and green below 90).
 int blaueImBereich(const QImage& bild, const QRect& bereich);
+// Empties every text slot, as before the first language table runs.
+void slotsLeeren();
+// Drags a window's title strip with the left button from (100, 10) by weg, as the user does.
+void leisteZiehen(QWidget* leiste, const QPoint& weg);
 }
 
 #define ALARIX_TEST_MAIN(Klasse)                                   \

@@ -3,6 +3,7 @@
 #include "main/Ansicht.h"
 #include "main/Bildreduktion.h"
 #include "main/HG.h"
+#include "main/Listen.h"
 #include "main/Variablen.h"
 #include "main/texts/Texte.h"
 #include "platform/Ablauf.h"
@@ -99,6 +100,8 @@ bool bildAusDialog(std::optional<Sanduhrwache>& sanduhr)
         HinweisAnzeigen(1);
         return false;
     }
+    // A repeat measurement ends here: the picture going into the history is the examination's own.
+    WiederholungBeenden();
     if (!GrafikFeld[1].isEmpty())
         historieWeiterschieben();
     BildDatei = *datei;

@@ -1,7 +1,9 @@
 #include "main/Bildreduktion.h"
 
+#include "main/Bilddaten.h"
 #include "main/Jpeg.h"
 
+#include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
 
@@ -408,9 +410,16 @@ void warnungMerken(QtMsgType typ, const QMessageLogContext& kontext, const QStri
 }
 
 // BMP, GIF and JPEGs in CMYK through Qt's readers. A read during which the decoder warns (a
-// damaged file) counts as unreadable.
+// damaged file) counts as unreadable, and so does a BMP or GIF whose data ends before its
+// picture (Qt's readers do not warn of that).
 QImage mitQtLesen(const QString& pfad, Ladefehler& f)
 {
+    QFile datei(pfad);
+    if (datei.open(QIODevice::ReadOnly) && BilddatenAbgeschnitten(datei)) {
+        f = Ladefehler::Unlesbar;
+        return QImage();
+    }
+    datei.close();
     QImageReader leser(pfad);
     leser.setAutoTransform(false);
     // A header announcing more than the limit is refused before anything is allocated.

@@ -60,11 +60,6 @@ Woerter Woerter::aktuelle()
     return {Texte::sCI, Texte::sHI, Texte::sDV, Texte::sKlasse};
 }
 
-Woerter Woerter::inSprache(int sprache)
-{
-    const auto t = [sprache](const char* slot) { return Texte::TextIn(sprache, QLatin1String(slot)); };
-    return {t("sCI"), t("sHI"), t("sDV"), t("sKlasse")};
-}
 
 float abstand(const Punkte& p, int i, int j)
 {
@@ -193,34 +188,5 @@ QString breitesteHIDVZeile(const Woerter& w)
 {
     return QStringLiteral("001") + ZweiBlanks + w.hi + u'=' + Zahlen::format(1.234, 3) + ZweiBlanks + w.klasse + u' '
            + Zahlen::format(38.0, 1) + DreiBlanks + w.dv + u'=' + verschiebungText(-55.5f);
-}
-
-int zeilennummer(const QString& zeile)
-{
-    int nummer = 0;
-    for (qsizetype i = 0; i < zeile.size() && i < 9; ++i) {
-        const QChar c = zeile[i];
-        if (c < u'0' || c > u'9')
-            break;
-        nummer = nummer * 10 + (c.unicode() - u'0');
-    }
-    return nummer;
-}
-
-int partnerzeile(const QString& zeile, const QStringList& andere)
-{
-    const int nummer = zeilennummer(zeile);
-    if (nummer == 0)
-        return -1;
-    for (qsizetype i = 0; i < andere.size(); ++i)
-        if (zeilennummer(andere[i]) == nummer)
-            return int(i);
-    return -1;
-}
-
-QString naechsteNummer(const QString& letzteZeile)
-{
-    const double bisher = Zahlen::val(letzteZeile.left(3));
-    return Zahlen::nullen(Zahlen::ganz(bisher) + 1, 3);
 }
 }

@@ -31,8 +31,8 @@ struct Woerter {
     QString ci, hi, dv, klasse;
     // From the language text slots sCI, sHI, sDV, sKlasse.
     static Woerter aktuelle();
-    // The same words in a language's table (0 German, 1 English, 2 French).
-    static Woerter inSprache(int sprache);
+    // Of built-in language 0 German, 1 English or 2 French (another number: German).
+    static Woerter derSprache(int sprache);
 };
 
 // The two rows of one wing.

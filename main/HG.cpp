@@ -239,7 +239,7 @@ int fluegellistenBreite(const QListWidget* liste)
 {
     int text = 0;
     for (int sprache = 0; sprache <= 2; ++sprache) {
-        const QString zeile = Fluegelrechnung::breitesteHIDVZeile(Fluegelrechnung::Woerter::inSprache(sprache));
+        const QString zeile = Fluegelrechnung::breitesteHIDVZeile(Fluegelrechnung::Woerter::derSprache(sprache));
         text = std::max(text, liste->fontMetrics().horizontalAdvance(zeile));
     }
     const QStyle* s = liste->style();

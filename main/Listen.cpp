@@ -214,11 +214,24 @@ struct Bildzustand {
 };
 Bildzustand s_bildzustand;
 
+// The picture shown or its labels are not those saved when the repeat began.
+bool bildzustandAbweichend()
+{
+    if (BildDatei != s_bildzustand.bildDatei)
+        return true;
+    for (int i = 0; i <= MaxFluegel; ++i)
+        if (FluegelX[i] != s_bildzustand.x[i] || FluegelY[i] != s_bildzustand.y[i])
+            return true;
+    return false;
+}
+
 // ---- The Edit items --------------------------------------------------------------------------
 
-// Item 0: the last wing goes, with its label.
+// Item 0: the last wing goes, with its label. A repeat running ends first, so that the wing
+// count is the examination's again.
 void letzteMessungLoeschen()
 {
+    WiederholungBeenden();
     HG& hg = HG::Form();
     letzteZeileEntfernen(hg.Liste(0));
     letzteZeileEntfernen(hg.Liste(1));
@@ -229,17 +242,21 @@ void letzteMessungLoeschen()
     AnsichtEinstellen(QStringLiteral("Alle"));
 }
 
+struct Suchergebnis {
+    int ersteDesLetzten = 0;  // first wing number of the last entry examined that has marks (0: none has)
+    bool geladen = false;     // an earlier picture was loaded
+};
+
 // Looks for wing n in the earlier pictures, oldest first: (4), (3), (2). Loads the picture of
-// the first entry whose mark range (first to last mark) holds n. Returns the first wing number of the last entry examined
-// that has marks (0 when none has).
-int frueheresBildSuchen(int n)
+// the first entry whose mark range (first to last mark) holds n.
+Suchergebnis frueheresBildSuchen(int n)
 {
-    int ersteDesLetzten = 0;
+    Suchergebnis ergebnis;
     for (int k = 4; k >= 2; --k) {
         const GelesenerEintrag eintrag = BildEintragLesen(GrafikFeld[k]);
         if (!eintrag.hatSemikolon || !eintrag.hatMarken)
             continue;
-        ersteDesLetzten = eintrag.ersteNr;
+        ergebnis.ersteDesLetzten = eintrag.ersteNr;
         if (n < eintrag.ersteNr || n > eintrag.letzteNr)
             continue;
         BildDatei = eintrag.pfad;
@@ -252,14 +269,16 @@ int frueheresBildSuchen(int n)
         // sets FluegelNr back to the wing measured again.
         FluegelNr = eintrag.letzteNr;
         FluegelnummernZeichnen();
+        ergebnis.geladen = true;
         break;
     }
-    return ersteDesLetzten;
+    return ergebnis;
 }
 
 // Item 2: the selected wing is measured again. False when it stopped early (no record page).
 // Chosen again during a repeat, it only retargets the wing: the state saved when the repeat
-// began stays the one the take-over and shut-down bring back.
+// began stays the one the take-over and shut-down bring back, and a wing of the current picture
+// is measured on that picture again.
 bool messungWiederholen()
 {
     const int n = GewaehlteFluegelnummer();
@@ -267,17 +286,26 @@ bool messungWiederholen()
         return false;
     if (!UntersuchungSpeichern(false))
         return false;
+    const int bisher = FluegelNr;
     if (!Wiederholen) {
         BildzustandMerken();
         FluegelNrAlt = FluegelNr;
     }
     FluegelNr = n;
-    const int ersteNr = frueheresBildSuchen(n);
+    const Suchergebnis suche = frueheresBildSuchen(n);
     FluegelNr = n;
-    if (n < ersteNr) {
+    if (n < suche.ersteDesLetzten) {
         Meldung::zeige(sMsgDieBilddateiNichtGefunden, Meldung::Symbol::Keins, Meldung::Knoepfe::OK,
                        sBildLadenTitel);
+        if (Wiederholen)
+            FluegelNr = bisher;  // the repeat running goes on with its wing
+        else
+            s_bildzustand.gemerkt = false;
         return false;
+    }
+    if (Wiederholen && !suche.geladen && bildzustandAbweichend()) {
+        BildzustandWiederherstellen();
+        FluegelNr = n;
     }
     Wiederholen = true;
     Geaendert = true;
@@ -294,6 +322,7 @@ void alleMessungenLoeschen()
                                                     Meldung::Knoepfe::JaNein, QStringLiteral("Alarix"));
     if (antwort != Meldung::Antwort::Ja)
         return;
+    WiederholungBeenden();
     HG& hg = HG::Form();
     listeLeeren(hg.Liste(0));
     listeLeeren(hg.Liste(1));
@@ -441,6 +470,25 @@ void BildzustandWiederherstellen()
     }
     FluegelNr = s_bildzustand.fluegelNr;
     FluegelnummernZeichnen();
+}
+
+void WiederholungBeenden()
+{
+    if (Naht::ersetzt("WiederholungBeenden"))
+        return;
+    if (!Wiederholen)
+        return;
+    Wiederholen = false;
+    FluegelNr = FluegelNrAlt;
+    BildzustandWiederherstellen();
+    s_bildzustand.gemerkt = false;
+}
+
+GespeicherterBildzustand BildzustandZumSpeichern()
+{
+    if (Wiederholen && s_bildzustand.gemerkt)
+        return {s_bildzustand.bildDatei, s_bildzustand.x, s_bildzustand.y};
+    return {BildDatei, FluegelX, FluegelY};
 }
 
 GelesenerEintrag BildEintragLesen(const QString& eintrag)

@@ -42,8 +42,23 @@ void BildzustandMerken();
 bool BildzustandGemerkt();
 // Brings the saved state back: loads the saved picture without the dialog (BildLaden(false,
 // true)), puts the label positions back, sets FluegelNr to the saved number (FluegelNrAlt) and
-// draws the labels. For the take-over of a wing measured again and for shut-down during one.
+// draws the labels.
 void BildzustandWiederherstellen();
+// Ends a running repeat: the saved picture state comes back, FluegelNr becomes FluegelNrAlt,
+// Wiederholen is cleared and the saved state forgotten. Nothing happens when no repeat runs.
+// For every action that replaces or keeps the examination's current picture: the take-over, shut-down,
+// a new or loaded examination, an import, a picture load, deleting the last or all wings.
+void WiederholungBeenden();
+
+// The picture and label positions the examination is stored with: while a wing is measured
+// again, those of when the repeat began (the picture shown then is only lent for the repeat);
+// otherwise BildDatei and FluegelX/FluegelY.
+struct GespeicherterBildzustand {
+    QString bildDatei;
+    const float* x = nullptr;  // indexed by wing number 0..200
+    const float* y = nullptr;
+};
+GespeicherterBildzustand BildzustandZumSpeichern();
 
 // --- Reading a picture-history entry (BildEintrag). --------------------------------------------
 struct GeleseneMarke {

@@ -128,9 +128,7 @@ void fluegelUebernehmen()
         // The rows of this wing number go, whichever row is selected now.
         FluegelzeilenEntfernen(FluegelNr);
         FluegelAuswerten(FluegelNr);
-        FluegelNr = FluegelNrAlt;
-        BildzustandWiederherstellen();
-        Wiederholen = false;
+        WiederholungBeenden();
     }
     AnsichtEinstellen(QStringLiteral("Alle"));
     Geaendert = true;

@@ -165,11 +165,10 @@ bool Main()
         Ablauf::DoEvents();
     });
     schritt([&leer] {
-        leer = DB::Form().RecordCount() == 0;
+        // A newest row that cannot be read (reported by the load) goes on as an empty table.
+        leer = DB::Form().RecordCount() == 0 || !UntersuchungLaden();
         if (leer)
             NeueUntersuchung(false);
-        else
-            UntersuchungLaden();
     });
     StartLaeuft = false;
     schritt([leer] { AnsichtEinstellen(leer ? QStringLiteral("Alle") : QStringLiteral("Kurven")); });
@@ -192,8 +191,7 @@ bool HG_Form_Unload()
             StandardDruckerSetzen(StandardDruckerAlt, true);
     });
     schritt([] {
-        if (Wiederholen)
-            BildzustandWiederherstellen();  // the picture and labels as they were when the repeat began
+        WiederholungBeenden();  // the picture and labels as they were when the repeat began
     });
     schritt([] {
         QLineEdit* jahr = HG::Form().txt_Jahr;

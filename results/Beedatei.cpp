@@ -1,10 +1,12 @@
 #include "results/Beedatei.h"
 
 #include "platform/Textkodierung.h"
+#include "results/Feldtexte.h"
 #include "platform/Zahlen.h"
 
 #include <QFile>
 #include <QFileInfo>
+#include <QSet>
 
 #include <algorithm>
 #include <optional>
@@ -56,6 +58,11 @@ QString rest(const QString& zeile, const QList<Feld>& f, int nr)
     return zeile.mid(f[nr].anfang, letztes.anfang + letztes.laenge - f[nr].anfang);
 }
 
+bool nurZiffern(const QString& text)
+{
+    return std::all_of(text.begin(), text.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });
+}
+
 // A wing line the stored form can keep: its first field a wing number of one to three digits,
 // not 0 (the stored lists number wings "001".."999"; a row numbered 0 is not loaded back, and an
 // empty row would count as a wing until the next save drops it).
@@ -65,12 +72,91 @@ bool fluegelnummerGueltig(const QString& zeile)
     if (f.isEmpty())
         return false;
     const QString nummer = feld(zeile, f, 0);
-    if (nummer.size() > 3)
+    return nummer.size() <= 3 && nurZiffern(nummer) && nummer.toInt() > 0;
+}
+
+// The wing number as the lists show it: one or two digits padded to three ("5" -> "005"), so
+// that the rows sort by number and the stored form gives the same number back.
+QString dreistellig(const QString& nummer)
+{
+    return !nummer.isEmpty() && nummer.size() < 3 && nurZiffern(nummer) ? nummer.rightJustified(3, u'0') : nummer;
+}
+
+// The stored form reads a value up to the next "#", ";" or blank; "=" marks where a value begins
+// and the class word where the class begins, in whichever language the rows are written.
+bool feldSpeicherbar(const QString& feld)
+{
+    if (feld.contains(u'#') || feld.contains(u';') || feld.contains(u'='))
         return false;
-    for (QChar c : nummer)
-        if (c < u'0' || c > u'9')
+    for (int sprache = 0; sprache < 3; ++sprache)
+        if (feld == Fluegelrechnung::Woerter::derSprache(sprache).klasse)
             return false;
-    return nummer.toInt() > 0;
+    return true;
+}
+
+// Whether the list row of a wing line comes back from its stored form as it was, with the words
+// of every built-in language (the lists are rewritten when the language changes). The stored
+// form sets "." and "," to the decimal separator in force, so they count as the same character.
+bool kommtZurueck(const QString& zeile, bool ci)
+{
+    const QLocale punkt = QLocale::c();
+    for (int sprache = 0; sprache < 3; ++sprache) {
+        const Fluegelrechnung::Woerter w = Fluegelrechnung::Woerter::derSprache(sprache);
+        QString reihe = ci ? CIZeile(zeile, w) : HIDVZeile(zeile, w);
+        const QStringList zurueck = ci ? Feldtexte::CIZeilen(Feldtexte::CIText({reihe}, w), w, punkt)
+                                       : Feldtexte::HIDVZeilen(Feldtexte::HIDVText({reihe}, w), w, punkt).zeilen;
+        if (zurueck != QStringList{reihe.replace(u',', u'.')})
+            return false;
+    }
+    return true;
+}
+
+// Digits, signs and decimal marks only: no word of a row, no separator of the stored form.
+bool zahlzeichen(const QString& feld)
+{
+    return std::all_of(feld.begin(), feld.end(),
+                       [](QChar c) { return (c >= u'0' && c <= u'9') || c == u'.' || c == u',' || c == u'+' || c == u'-'; });
+}
+
+// A wing line whose fields all reach the list row and come back from the stored form unchanged:
+// a CI line has at most number, index and class; an HI line at most number, index, class and shift.
+// Values of digits, signs and decimal marks always come back; others are tried.
+bool fluegelzeileSpeicherbar(const QString& zeile, bool ci)
+{
+    const QList<Feld> f = felder(zeile);
+    if (f.size() > (ci ? 3 : 4))
+        return false;
+    bool zahlen = true;
+    for (int i = 1; i < f.size(); ++i) {
+        const QString wert = feld(zeile, f, i);
+        if (zahlzeichen(wert))
+            continue;
+        if (!feldSpeicherbar(wert))
+            return false;
+        zahlen = false;
+    }
+    return zahlen || kommtZurueck(zeile, ci);
+}
+
+// The first wing line of a block the stored form would change, or whose number an earlier line
+// of the block has; 0 when there is none.
+struct Fehlerstelle {
+    Fehler fehler = Fehler::Keiner;
+    int zeile = 0;
+};
+
+Fehlerstelle blockPruefen(const QStringList& z, int von, int bis, bool ci)
+{
+    QSet<int> nummern;
+    for (int i = von; i < bis; ++i) {
+        const int nummer = feld(z[i], felder(z[i]), 0).toInt();
+        if (nummern.contains(nummer))
+            return {Fehler::DoppelteNummer, i + 1};
+        nummern.insert(nummer);
+        if (!fluegelzeileSpeicherbar(z[i], ci))
+            return {Fehler::NichtSpeicherbar, i + 1};
+    }
+    return {};
 }
 
 // The first line of a block that fails fluegelnummerGueltig, counted from 1 in the file; 0: none.
@@ -184,6 +270,9 @@ Ergebnis lies(const QByteArray& bytes)
         return fehler(Fehler::Fluegelnummer, zeile);
     if (const int zeile = ungueltigeFluegelzeile(z, endeCI + 1, endeHI))
         return fehler(Fehler::Fluegelnummer, zeile);
+    for (const Fehlerstelle& f : {blockPruefen(z, 12, endeCI, true), blockPruefen(z, endeCI + 1, endeHI, false)})
+        if (f.fehler != Fehler::Keiner)
+            return fehler(f.fehler, f.zeile);
     const QString& zahlzeile = z[endeHI + 4];
     const std::optional<int> anzahl = Zahlen::ganz16(Zahlen::valLokal(zahlzeile));
     if (!anzahl || zahlZuLang(zahlzeile))
@@ -223,7 +312,7 @@ Ergebnis liesDatei(const QString& pfad)
 QString CIZeile(const QString& zeile, const Fluegelrechnung::Woerter& w)
 {
     const QList<Feld> f = felder(zeile);
-    const QString nummer = feld(zeile, f, 0);
+    const QString nummer = dreistellig(feld(zeile, f, 0));
     if (f.size() < 2)
         return nummer;
     return nummer + QStringLiteral("  ") + w.ci + u'=' + feld(zeile, f, 1) + QStringLiteral("  ") + w.klasse + u' '
@@ -233,7 +322,7 @@ QString CIZeile(const QString& zeile, const Fluegelrechnung::Woerter& w)
 QString HIDVZeile(const QString& zeile, const Fluegelrechnung::Woerter& w)
 {
     const QList<Feld> f = felder(zeile);
-    const QString nummer = feld(zeile, f, 0);
+    const QString nummer = dreistellig(feld(zeile, f, 0));
     if (f.size() < 2)
         return nummer;
     QString s = nummer + QStringLiteral("  ") + w.hi + u'=' + feld(zeile, f, 1) + QStringLiteral("  ") + w.klasse
@@ -247,7 +336,7 @@ QString fehlerText(const Ergebnis& e, const QString& pfad, int sprache)
 {
     struct Sprachtexte {
         const char16_t* zeile;
-        const char16_t* fehler[10];
+        const char16_t* fehler[12];
         const char16_t* nichts;
     };
     static const Sprachtexte texte[3] = {
@@ -261,7 +350,11 @@ QString fehlerText(const Ergebnis& e, const QString& pfad, int sprache)
           u"Die Rasse ist größer als 3.",
           u"Die Zahl der Bienen liegt nicht zwischen -32768 und 32767.",
           u"Ein Ergebnis enthält ein Semikolon (;).",
-          u"Die Zeile beginnt nicht mit einer Flügelnummer von 1 bis 999."},
+          u"Die Zeile beginnt nicht mit einer Flügelnummer von 1 bis 999.",
+          u"Die Flügelzeile käme nach dem Speichern anders zurück: Ein Wert enthält #, ; oder =, "
+          u"enthält das Wort Klasse (Class, Classe), oder die Zeile hat mehr Werte als Nummer, Index, Klasse "
+          u"und (nur bei HI) Verschiebung.",
+          u"Die Flügelnummer steht in diesem Block schon in einer früheren Zeile."},
          u"Es wurde nichts importiert."},
         {u"Line %1: ",
          {u"",
@@ -273,7 +366,11 @@ QString fehlerText(const Ergebnis& e, const QString& pfad, int sprache)
           u"The race is greater than 3.",
           u"The number of bees is not between -32768 and 32767.",
           u"A result contains a semicolon (;).",
-          u"The line does not begin with a wing number from 1 to 999."},
+          u"The line does not begin with a wing number from 1 to 999.",
+          u"The wing line would come back changed after saving: a value contains #, ; or =, "
+          u"contains the word Class (Klasse, Classe), or the line has more values than number, index, class "
+          u"and (HI only) shift.",
+          u"The wing number already occurs in an earlier line of this block."},
          u"Nothing has been imported."},
         {u"Ligne %1 : ",
          {u"",
@@ -285,12 +382,16 @@ QString fehlerText(const Ergebnis& e, const QString& pfad, int sprache)
           u"La race est supérieure à 3.",
           u"Le nombre d'abeilles n'est pas compris entre -32768 et 32767.",
           u"Un résultat contient un point-virgule (;).",
-          u"La ligne ne commence pas par un numéro d'aile de 1 à 999."},
+          u"La ligne ne commence pas par un numéro d'aile de 1 à 999.",
+          u"La ligne d'aile reviendrait modifiée après l'enregistrement : une valeur contient #, ; ou =, "
+          u"contient le mot Classe (Klasse, Class), ou la ligne a plus de valeurs que numéro, indice, classe "
+          u"et (IH seulement) déplacement.",
+          u"Le numéro d'aile figure déjà dans une ligne précédente de ce bloc."},
          u"Rien n'a été importé."},
     };
     const Sprachtexte& t = texte[sprache >= 0 && sprache <= 2 ? sprache : 0];
     const int nr = int(e.fehler);
-    if (nr < 1 || nr > 9)
+    if (nr < 1 || nr > 11)
         return QString();
     QString text = QString::fromUtf16(t.fehler[nr]);
     if (e.zeile > 0)

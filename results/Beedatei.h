@@ -33,6 +33,8 @@ enum class Fehler {
     Bienenzahl = 7,        // the number of bees does not fit 16 bits
     Semikolon = 8,         // a result line holds ";" (the stored form separates results by ";")
     Fluegelnummer = 9,     // a wing line does not begin with a wing number 1..999 (it could not be stored)
+    NichtSpeicherbar = 10, // a wing line would not come back from the stored form as the import shows it
+    DoppelteNummer = 11,   // a wing number occurs twice in one block (the lists pair rows by number)
 };
 
 struct Import {
@@ -82,7 +84,11 @@ Ergebnis liesDatei(const QString& pfad);
 // The list rows of a wing line, with the words of a language. A wing line is split at blanks and
 // tabs into its fields. CI line: number, index, class (the rest of the line). HI line: number,
 // HI, class and, when the line has a fourth field, the shift (its last field). A line holding
-// only the number gives the number alone; a line without a shift gives no shift part.
+// only the number gives the number alone; a line without a shift gives no shift part. A number
+// of one or two digits is shown in three ("5" as "005").
+//
+// An accepted file's wing lines come back from the stored lists exactly as these rows show them,
+// in every language (up to the decimal separator, which the stored form sets to the locale's).
 QString CIZeile(const QString& zeile, const Fluegelrechnung::Woerter& w);
 QString HIDVZeile(const QString& zeile, const Fluegelrechnung::Woerter& w);
 

@@ -419,11 +419,20 @@ void DB::Auf_Tabellenende()
 bool DB::verbindungSicherstellen()
 {
     const QString pfad = QFileInfo(Datenbank).absoluteFilePath();
-    if (!Datenbank.isEmpty() && ErgebnisVerbindung().isOpen() && OffeneErgebnisdatei() == pfad)
+    const bool offen = !Datenbank.isEmpty() && ErgebnisVerbindung().isOpen() && OffeneErgebnisdatei() == pfad;
+    const bool ersetzt = offen && ErgebnisdateiErsetzt();
+    if (offen && !ersetzt)
         return true;
-    if (DB* db = Zeiger())
+    DB* db = Zeiger();
+    if (db)
         db->Data1->clear();
-    return ErgebnisdateiOeffnen(Datenbank);
+    // Another file now at the path is another results file: its numbers are not the loaded one's.
+    if (ersetzt)
+        Untersuchung::GeladeneNrLoeschen();
+    const bool geoeffnet = ErgebnisdateiOeffnen(Datenbank);
+    if (ersetzt && db)
+        db->abfrageAusfuehren(Zeile::Letzte);
+    return geoeffnet;
 }
 
 void DB::abfrageAusfuehren(Zeile welche)
@@ -433,6 +442,8 @@ void DB::abfrageAusfuehren(Zeile welche)
 
 void DB::abfrageAusfuehren(int zeile)
 {
+    if (ErgebnisdateiErsetzt())
+        verbindungSicherstellen();
     m_anzahl = 0;
     if (OffeneErgebnisdatei().isEmpty() || RecordSource.text.isEmpty()) {
         Data1->clear();
@@ -575,7 +586,11 @@ void DB::ÖffnenStart()
     }
     if (Untersuchung::UngefragteAenderung() && !aenderungVorDemLadenSichern())
         return;
-    UntersuchungLaden();
+    if (!UntersuchungLaden()) {
+        // The main window keeps its examination; the rows show the file as it now stands.
+        abfrageAusfuehren(std::max(0, aktuelleZeile()));
+        return;
+    }
     AnsichtEinstellen(QStringLiteral("Kurven"));
     KurvenZeichnen();
 }
@@ -603,7 +618,12 @@ void DB::men_Tabelle_Click(int Index)
     Grid->editorAbschliessen();
     switch (Index) {
     case 0:
-        TabelleWaehlen();
+        // The file chosen is opened anew, also when it is the one open: a connection that went
+        // wrong is mended by choosing its file again.
+        if (TabelleWaehlen()) {
+            Data1->clear();
+            ErgebnisdateiSchliessen();
+        }
         DB_Open();
         break;
     case 2: sicherungskopie(); break;

@@ -106,7 +106,9 @@ public:
     // The stored value in column spalte of the current row / of row zeile.
     QString aktuellerWert(int spalte) const;
     // Opens Datenbank on the shared connection unless it is open there already (the model is
-    // cleared first). False when Datenbank is no results file.
+    // cleared first). A file open there whose path now names another file (renamed over it, or
+    // deleted) is opened anew: the loaded number is forgotten and the rows are read again.
+    // False when Datenbank is no results file.
     static bool verbindungSicherstellen();
     // Unloads the window: an open cell edit is written, the hint line cleared, the rows let go.
     static void Entladen();

@@ -11,10 +11,15 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
+#include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QUrl>
+#include <algorithm>
 #include <functional>
+#include <optional>
+#include <sqlite3.h>
+#include <sys/stat.h>
 
 namespace {
 
@@ -38,6 +43,28 @@ const QString TabelleErstellen = QStringLiteral(
     ")");
 
 QString offenerPfad;  // the file open on the shared connection
+
+// Which file a path names: device and inode. A file renamed over the path, or a path whose
+// file is gone, gives another (or no) identity.
+struct Dateikennung {
+    bool gueltig = false;
+    dev_t geraet = 0;
+    ino_t inode = 0;
+    bool operator==(const Dateikennung& b) const
+    {
+        return gueltig == b.gueltig && geraet == b.geraet && inode == b.inode;
+    }
+};
+
+Dateikennung kennungVon(const QString& pfad)
+{
+    struct stat info {};
+    if (::stat(QFile::encodeName(pfad).constData(), &info) != 0)
+        return {};
+    return {true, info.st_dev, info.st_ino};
+}
+
+Dateikennung offeneKennung;  // the file open on the shared connection, as it was when opened
 
 // An SQLite URI for a file: "ro" and "rw" never create the file, whatever happens to it
 // between our existence check and the open.
@@ -98,21 +125,74 @@ bool legeTabelleAn(QSqlDatabase& db)
     return q.exec(TabelleErstellen);
 }
 
-bool hatErgebnisSpalten(QSqlDatabase& db)
+// The values in column spalte of a statement's rows; nullopt when the statement fails.
+std::optional<QStringList> spalteLesen(QSqlDatabase& db, const QString& text, int spalte)
 {
     QSqlQuery q(db);
-    if (!q.exec(QStringLiteral("PRAGMA main.table_info(Ergebnisse)")))
-        return false;
-    QStringList namen;
+    if (!q.exec(text))
+        return std::nullopt;
+    QStringList werte;
     while (q.next())
-        namen << q.value(1).toString();
-    if (namen.size() != ErgebnisSpalten().size())
+        werte << q.value(spalte).toString();
+    return werte;
+}
+
+bool hatErgebnisSpalten(QSqlDatabase& db)
+{
+    const std::optional<QStringList> namen = spalteLesen(db, QStringLiteral("PRAGMA main.table_info(Ergebnisse)"), 1);
+    if (!namen || namen->size() != ErgebnisSpalten().size())
         return false;
-    for (int i = 0; i < namen.size(); ++i)
-        if (namen[i].compare(ErgebnisSpalten()[i], Qt::CaseInsensitive) != 0)
+    for (int i = 0; i < namen->size(); ++i)
+        if (namen->at(i).compare(ErgebnisSpalten()[i], Qt::CaseInsensitive) != 0)
             return false;
     return true;
 }
+
+// The collation U_NR compares in ("BINARY" when none is declared); empty when it cannot be read.
+QString nummernSortierfolge(QSqlDatabase& db)
+{
+    const QVariant h = db.driver()->handle();
+    if (!h.isValid() || qstrcmp(h.typeName(), "sqlite3*") != 0)
+        return QString();
+    sqlite3* handle = *static_cast<sqlite3* const*>(h.constData());
+    const char* folge = nullptr;
+    if (!handle || sqlite3_table_column_metadata(handle, "main", "Ergebnisse", "U_NR", nullptr, &folge, nullptr,
+                                                 nullptr, nullptr)
+                       != SQLITE_OK
+        || !folge)
+        return QString();
+    return QString::fromUtf8(folge);
+}
+
+// Whether the index holds U_NR alone in the given collation.
+bool indexNurAufNummer(QSqlDatabase& db, const QString& index, const QString& folge)
+{
+    QSqlQuery q(db);
+    q.prepare(QStringLiteral("SELECT name, coll FROM pragma_index_xinfo(?) WHERE key = 1"));
+    q.addBindValue(index);
+    if (!q.exec() || !q.next())
+        return false;
+    const bool nummer = q.value(0).toString().compare(QStringLiteral("U_NR"), Qt::CaseInsensitive) == 0
+                        && q.value(1).toString().compare(folge, Qt::CaseInsensitive) == 0;
+    return nummer && !q.next();
+}
+
+// Whether no two rows can have the same examination number as the program compares it: U_NR
+// carries a unique index (the primary key's own included) without a WHERE clause, in the
+// collation of the column itself. Otherwise a deletion or a save by number would hit every row
+// of that number.
+bool nummerIstSchluessel(QSqlDatabase& db)
+{
+    const QString folge = nummernSortierfolge(db);
+    const std::optional<QStringList> indizes = spalteLesen(
+        db, QStringLiteral("SELECT name FROM pragma_index_list('Ergebnisse') WHERE \"unique\" AND NOT partial"), 0);
+    if (folge.isEmpty() || !indizes)
+        return false;
+    return std::any_of(indizes->begin(), indizes->end(),
+                       [&](const QString& index) { return indexNurAufNummer(db, index, folge); });
+}
+
+bool istErgebnistabelle(QSqlDatabase& db) { return hatErgebnisSpalten(db) && nummerIstSchluessel(db); }
 
 void meldeKeineErgebnisdatei(const QString& pfad)
 {
@@ -174,14 +254,14 @@ bool IstErgebnisdatei(const QString& pfad)
         return false;
     const QString voll = datei.absoluteFilePath();
     if (mitEigenerVerbindung(sqliteAdresse(voll, QStringLiteral("ro")),
-                             QStringLiteral("QSQLITE_OPEN_READONLY;QSQLITE_OPEN_URI"), hatErgebnisSpalten))
+                             QStringLiteral("QSQLITE_OPEN_READONLY;QSQLITE_OPEN_URI"), istErgebnistabelle))
         return true;
     // A save cut off (the program killed, the power gone) leaves a journal that only a writing
     // connection rolls back; a reading one cannot read the file until then. "rw" never creates.
     if (!QFileInfo::exists(voll + QStringLiteral("-journal")) && !QFileInfo::exists(voll + QStringLiteral("-wal")))
         return false;
     return mitEigenerVerbindung(sqliteAdresse(voll, QStringLiteral("rw")), QStringLiteral("QSQLITE_OPEN_URI"),
-                                hatErgebnisSpalten);
+                                istErgebnistabelle);
 }
 
 bool ErgebnisdateiOeffnen(const QString& pfad)
@@ -195,9 +275,12 @@ bool ErgebnisdateiOeffnen(const QString& pfad)
                           : QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), GemeinsameVerbindung);
     db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_URI"));
     db.setDatabaseName(sqliteAdresse(voll, QStringLiteral("rw")));
+    // Taken before the open: a file renamed over the path in between shows as replaced later.
+    const Dateikennung kennung = kennungVon(voll);
     if (!db.open())
         return false;
     offenerPfad = voll;
+    offeneKennung = kennung;
     return true;
 }
 
@@ -213,6 +296,12 @@ void ErgebnisdateiSchliessen()
     if (QSqlDatabase::contains(GemeinsameVerbindung))
         QSqlDatabase::database(GemeinsameVerbindung, false).close();
     offenerPfad.clear();
+    offeneKennung = {};
+}
+
+bool ErgebnisdateiErsetzt()
+{
+    return !OffeneErgebnisdatei().isEmpty() && !(kennungVon(offenerPfad) == offeneKennung);
 }
 
 QString OffeneErgebnisdatei()
@@ -303,22 +392,23 @@ QDateTime DatumAusText(const QString& text)
     return d;
 }
 
-void TabelleWaehlen()
+bool TabelleWaehlen()
 {
     const QString ordner = Pfade::wabenhofOrdner();
     QDir().mkpath(ordner);
     const auto wahl = Dateidialog::oeffnen(Texte::sTabelleOeffnen, ordner,
                                            Texte::sProgrammErgebnisse + QStringLiteral(" (*.wdb)"), true);
     if (!wahl)
-        return;
+        return false;
     const QString pfad = wahl->isEmpty() ? QString() : QFileInfo(*wahl).absoluteFilePath();
     if (!IstErgebnisdatei(pfad)) {
         meldeKeineErgebnisdatei(pfad.isEmpty() ? *wahl : pfad);
-        return;
+        return false;
     }
     Haupt::Datenbank = pfad;
     Registry::SaveSetting(QStringLiteral("Moravo"), QStringLiteral("0ptionen"), QStringLiteral("Tabelle"),
                           pfad);
+    return true;
 }
 
 const GespeicherteWoerter& WoerterDerSprache(int sprache)

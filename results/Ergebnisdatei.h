@@ -20,7 +20,9 @@
 bool TabelleAnlegen(const QString& Dateiname);
 
 // True when pfad is an existing regular file that SQLite opens (read-only) and whose table
-// Ergebnisse has the 18 columns of a results file in their order. Never creates the file and
+// Ergebnisse has the 18 columns of a results file in their order, with U_NR as its key (the
+// primary key, or a unique index without a WHERE clause in the column's own collation). Never
+// creates the file and
 // never changes its rows; a journal left by a save that was cut off is rolled back, as any
 // writing open of the file would.
 bool IstErgebnisdatei(const QString& pfad);
@@ -33,6 +35,9 @@ QSqlDatabase ErgebnisVerbindung();
 void ErgebnisdateiSchliessen();
 // Full path of the file open on the shared connection, empty when none.
 QString OffeneErgebnisdatei();
+// True when a file is open on the shared connection but its path no longer names it (another
+// file was renamed over it, or it was deleted): the connection must be opened again.
+bool ErgebnisdateiErsetzt();
 
 // Rows of Ergebnisse in the open file (SELECT COUNT(*)); 0 when none is open or the query fails.
 int ZeilenZahl();
@@ -56,8 +61,8 @@ QDateTime DatumAusText(const QString& text);
 // Lets the user choose an existing results file in the open dialog. On a choice that is a
 // results file, Haupt::Datenbank and the registry value "Moravo"/"0ptionen"/"Tabelle" become
 // its full path; a missing or foreign file is reported and changes nothing; Cancel changes
-// nothing.
-void TabelleWaehlen();
+// nothing. True when a results file was chosen.
+bool TabelleWaehlen();
 
 // The table's column names in their order.
 const QStringList& ErgebnisSpalten();

@@ -56,6 +56,6 @@ QString HIDVListeText();
 // 1 when the list is not empty.
 void CIListeLaden(const QString& Feldtext);
 void HIDVListeLaden(const QString& Feldtext);
-// The Grafik1 text of the current examination (GrafikFeld(1), Optionen.cbo_dpi, BildDatei, the
-// label positions and the rows of HG.Liste(0)).
+// The Grafik1 text of the current examination (GrafikFeld(1), Optionen.cbo_dpi, the picture and
+// label positions it is stored with, BildzustandZumSpeichern, and the rows of HG.Liste(0)).
 QString Grafik1Aktuell();

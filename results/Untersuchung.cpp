@@ -37,6 +37,7 @@
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QSignalBlocker>
+#include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
 
@@ -149,7 +150,7 @@ QString vorgeschlageneNummer()
     const QDate heute = QDate::currentDate();
     const QString kurz = Optionen::Form().txt_Kurzzeichen->text();
     QStringList unrs;
-    if (!Datenbank.isEmpty() && OffeneErgebnisdatei() == vollerPfad(Datenbank)) {
+    if (!Datenbank.isEmpty() && OffeneErgebnisdatei() == vollerPfad(Datenbank) && DB::verbindungSicherstellen()) {
         QSqlQuery q(ErgebnisVerbindung());
         q.prepare(QStringLiteral("SELECT U_NR FROM Ergebnisse WHERE strftime('%Y', DATUM) = ?"));
         q.addBindValue(heute.toString(QStringLiteral("yyyy")));
@@ -184,11 +185,12 @@ QByteArray stand(HG& hg)
             dazu(e->text());
     dazu(MerkmalText);
     dazu(QString::number(AnzahlBienen));
-    dazu(BildDatei);
+    const GespeicherterBildzustand bild = BildzustandZumSpeichern();
+    dazu(bild.bildDatei);
     for (int i = 1; i <= 4; ++i)
         dazu(GrafikFeld[i]);
     for (int i = 0; i <= MaxFluegel; ++i)
-        dazu(QString::number(FluegelX[i]) + QLatin1Char('/') + QString::number(FluegelY[i]));
+        dazu(QString::number(bild.x[i]) + QLatin1Char('/') + QString::number(bild.y[i]));
     return h.result();
 }
 
@@ -270,16 +272,38 @@ Ergebniszeile zusammenstellen(HG& hg, const QString& nr)
 
 // ---- loading ---------------------------------------------------------------------------------
 
-QHash<QString, QString> gespeicherteZeile(const QString& nr)
+using Felder = QHash<QString, QString>;
+
+void ladenGescheitert(const QString& text)
 {
-    QHash<QString, QString> felder;
+    Meldung::zeige(text, Meldung::Symbol::Kritisch, Meldung::Knoepfe::OK, sOeffnen);
+}
+
+// The stored row of examination nr in the results file as it now stands. A row that cannot be
+// read as a whole (the file cannot be opened, the query fails, no row has the number) gives
+// nullopt after a box naming the number and the reason: an empty row is never an examination.
+std::optional<Felder> gespeicherteZeile(const QString& nr)
+{
+    const QString kopf = QStringLiteral("' ") + nr;
+    if (!DB::verbindungSicherstellen()) {
+        ladenGescheitert(kopf + sMsgKannNichtGeladenWerden + QStringLiteral("\r\n") + Datenbank + QStringLiteral("\r\n")
+                         + sMsgDateiNichtGefunden);
+        return std::nullopt;
+    }
     QSqlQuery q(ErgebnisVerbindung());
     q.prepare(QStringLiteral("SELECT ") + ErgebnisSpalten().join(QStringLiteral(", "))
               + QStringLiteral(" FROM Ergebnisse WHERE U_NR = ?"));
     q.addBindValue(nr);
-    if (q.exec() && q.next())
-        for (int i = 0; i < ErgebnisSpalten().size(); ++i)
-            felder.insert(ErgebnisSpalten()[i], q.value(i).toString());
+    if (!q.exec() || !q.next()) {
+        if (q.lastError().isValid())
+            ladenGescheitert(kopf + sMsgKannNichtGeladenWerden + QStringLiteral("\r\n") + q.lastError().text());
+        else
+            ladenGescheitert(kopf + sMsgNichtMehrInTabelle + QStringLiteral("\r\n") + Datenbank);
+        return std::nullopt;
+    }
+    Felder felder;
+    for (int i = 0; i < ErgebnisSpalten().size(); ++i)
+        felder.insert(ErgebnisSpalten()[i], q.value(i).toString());
     return felder;
 }
 
@@ -437,6 +461,7 @@ bool NeueUntersuchung(bool Nachfragen)
         return r.toBool();
     if (Nachfragen && !UntersuchungSpeichern(false))
         return false;
+    WiederholungBeenden();
     Untersuchung::GeladeneNrLoeschen();
     HG& hg = HG::Form();
     hg.Liste(0)->clear();
@@ -512,15 +537,21 @@ bool UntersuchungSpeichern(bool OhneRueckfrage)
     return true;
 }
 
-void UntersuchungLaden()
+bool UntersuchungLaden()
 {
-    if (Naht::ersetzt("UntersuchungLaden"))
-        return;
+    QVariant r;
+    if (Naht::ersetzt("UntersuchungLaden", {}, &r))
+        return r.toBool();
+    const QString nr = DB::Form().aktuellerWert(0);
+    const std::optional<Felder> zeile = gespeicherteZeile(nr);
+    if (!zeile)
+        return false;
+    // From here on the main window takes the examination of the row read.
+    const Felder& f = *zeile;
+    WiederholungBeenden();
     HinweisAnzeigen(0);
     HG& hg = HG::Form();
-    const QString nr = DB::Form().aktuellerWert(0);
     hg.txt_UNr->setText(nr);
-    const QHash<QString, QString> f = gespeicherteZeile(nr);
     const Zuchtbuchnummer z = ZuchtbuchnummerTeilen(f.value(QStringLiteral("ZB_NR")));
     hg.txt_LV->setText(z.verband);
     hg.txt_ZNr->setText(z.zuechter);
@@ -558,6 +589,7 @@ void UntersuchungLaden()
     if (DB::Geladen())
         DB::Entladen();
     Untersuchung::GeladeneNrSetzen(nr);
+    return true;
 }
 
 void GrafikPunkteLaden()

@@ -5,8 +5,11 @@
 // Empties the main window for a new examination (first offering to save the current one when
 // Nachfragen is set). False when the save question stopped it and nothing changed.
 bool NeueUntersuchung(bool Nachfragen);
-// Fills the main window from the row of the results window's current row.
-void UntersuchungLaden();
+// Fills the main window from the row of the results window's current row. A row that cannot be
+// read (the file is locked or gone, the row was deleted meanwhile) is reported and changes
+// nothing: the main window, the loaded number and the changed flag stay, the results window
+// stays loaded. True when the examination was loaded.
+bool UntersuchungLaden();
 // False: the user goes back, or the row could not be written; the caller's action stops.
 bool UntersuchungSpeichern(bool OhneRueckfrage);
 // Reloads the picture named in GrafikFeld(1) and its wing labels.

@@ -1,5 +1,6 @@
 #include "main/texts/Sprachtabellen.h"
 
+#include "main/texts/Fluegelwoerter.h"
 #include "main/texts/Texte.h"
 
 namespace Texte {
@@ -7,22 +8,10 @@ namespace Texte {
 // The three built-in language tables, one row per slot in the order the tables fill them:
 // slot name, slot, record text, German, English, French. nullptr: no table fills the slot.
 const Tabellenzeile Sprachtabellen[] = {
-    {"sKlasse", &sKlasse, true,
-     {u"Klasse",
-      u"Class",
-      u"Classe"}},
-    {"sCI", &sCI, true,
-     {u"CI",
-      u"CI",
-      u"IC"}},
-    {"sHI", &sHI, true,
-     {u"HI",
-      u"HI",
-      u"IH"}},
-    {"sDV", &sDV, true,
-     {u"DV",
-      u"DS",
-      u"DD"}},
+    {"sKlasse", &sKlasse, true, {WortKlasse[0], WortKlasse[1], WortKlasse[2]}},
+    {"sCI", &sCI, true, {WortCI[0], WortCI[1], WortCI[2]}},
+    {"sHI", &sHI, true, {WortHI[0], WortHI[1], WortHI[2]}},
+    {"sDV", &sDV, true, {WortDV[0], WortDV[1], WortDV[2]}},
     {"sFluegel", &sFluegel, false,
      {u"Flügel",
       u"Wing",
@@ -155,6 +144,14 @@ const Tabellenzeile Sprachtabellen[] = {
      {u" ' gehört zu einer anderen gespeicherten Untersuchung. Wollen Sie diese ersetzen.",
       u" ' belongs to another stored examination. Do you want to replace it.",
       u" ' appartient à un autre examen enregistré. Voulez-vous le remplacer."}},
+    {"sMsgKannNichtGeladenWerden", &sMsgKannNichtGeladenWerden, false,
+     {u" ' kann nicht geladen werden.",
+      u" ' cannot be loaded.",
+      u" ' ne peut pas être chargé."}},
+    {"sMsgNichtMehrInTabelle", &sMsgNichtMehrInTabelle, false,
+     {u" ' ist nicht mehr in der Tabelle.",
+      u" ' is no longer in the table.",
+      u" ' n'est plus dans le tableau."}},
     {"sMsgWollenDateiErsetzen", &sMsgWollenDateiErsetzen, false,
      {u"Wollen Sie die Datei ersetzen.",
       u"Do you want to replace the file.",

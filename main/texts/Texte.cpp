@@ -45,6 +45,8 @@ QString sMsgSpeichernNichtMoeglich;
 QString sDieDatenbank;
 QString sIstBereitsVorhanden;
 QString sMsgAndereUntersuchungErsetzen;
+QString sMsgKannNichtGeladenWerden;
+QString sMsgNichtMehrInTabelle;
 QString sMsgWollenDateiErsetzen;
 QString sMsgKlickenMenueDateiBefehl;
 QString sMsgZumOeffnenEinerUntersuchung;

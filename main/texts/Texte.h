@@ -45,6 +45,8 @@ extern QString sMsgSpeichernNichtMoeglich;
 extern QString sDieDatenbank;
 extern QString sIstBereitsVorhanden;
 extern QString sMsgAndereUntersuchungErsetzen;
+extern QString sMsgKannNichtGeladenWerden;
+extern QString sMsgNichtMehrInTabelle;
 extern QString sMsgWollenDateiErsetzen;
 extern QString sMsgKlickenMenueDateiBefehl;
 extern QString sMsgZumOeffnenEinerUntersuchung;

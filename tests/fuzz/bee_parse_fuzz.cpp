@@ -3,8 +3,10 @@
 #include "main/Fluegelrechnung.h"
 #include "platform/Textkodierung.h"
 #include "results/Beedatei.h"
+#include "results/Feldtexte.h"
 
 #include <QRegularExpression>
+#include <QSet>
 
 #include <algorithm>
 #include <cstddef>
@@ -45,14 +47,68 @@ bool gleich(const Beedatei::Ergebnis& a, const Beedatei::Ergebnis& b)
            && x.betriebsart == y.betriebsart && x.merkmalText() == y.merkmalText() && x.anzahlBienen == y.anzahlBienen;
 }
 
+QStringList feldliste(const QString& zeile)
+{
+    static const QRegularExpression trenner(QStringLiteral("[ \\t]"));
+    return zeile.split(trenner, Qt::SkipEmptyParts);
+}
+
 // Its first field a wing number of one to three digits, not 0.
 bool fluegelnummer(const QString& zeile)
 {
-    const QStringList f = zeile.split(QRegularExpression(QStringLiteral("[ \\t]")), Qt::SkipEmptyParts);
+    const QStringList f = feldliste(zeile);
     if (f.isEmpty() || f[0].size() > 3)
         return false;
     const bool ziffern = std::all_of(f[0].begin(), f[0].end(), [](QChar c) { return c >= u'0' && c <= u'9'; });
     return ziffern && f[0].toInt() >= 1;
+}
+
+// The stored records of a block are its wings: one per line, in order, numbered in three digits
+// with the line's number, holding exactly the line's other fields.
+void pruefeDatensaetze(const QStringList& zeilen, const QString& feldtext)
+{
+    const QList<Feldtexte::Datensatz> saetze = Feldtexte::Datensaetze(feldtext);
+    pruefe(saetze.size() == zeilen.size());
+    QSet<QString> nummern;
+    for (qsizetype i = 0; i < saetze.size(); ++i) {
+        const Feldtexte::Datensatz& d = saetze[i];
+        const QStringList f = feldliste(zeilen[i]);
+        pruefe(d.nummer.size() == 3 && d.nummer.toInt() == f[0].toInt());
+        pruefe(!nummern.contains(d.nummer));
+        nummern.insert(d.nummer);
+        QStringList werte;
+        for (const QString* w : {&d.index, &d.klasse, &d.dv})
+            if (!w->isEmpty())
+                werte << *w;
+        pruefe(werte == f.mid(1));
+    }
+}
+
+QStringList mitPunkt(QStringList zeilen)
+{
+    for (QString& z : zeilen)
+        z.replace(u',', u'.');
+    return zeilen;
+}
+
+// The round trip of the import: the list rows of the wing lines, stored as field texts and read
+// back, are the same rows (the decimal separator set to the locale's) and the same wings.
+void pruefeRundweg(const Beedatei::Import& d, const Fluegelrechnung::Woerter& w)
+{
+    QStringList ci, hidv;
+    for (const QString& z : d.ciZeilen)
+        ci << Beedatei::CIZeile(z, w);
+    for (const QString& z : d.hiZeilen)
+        hidv << Beedatei::HIDVZeile(z, w);
+    const QString ciText = Feldtexte::CIText(ci, w);
+    const QString hidvText = Feldtexte::HIDVText(hidv, w);
+    pruefe(Feldtexte::CIZeilen(ciText, w, QLocale::c()) == mitPunkt(ci));
+    pruefe(Feldtexte::HIDVZeilen(hidvText, w, QLocale::c()).zeilen == mitPunkt(hidv));
+    // The records hold no word, so one language shows whether they are the wings.
+    if (w.klasse == Fluegelrechnung::Woerter::derSprache(0).klasse) {
+        pruefeDatensaetze(d.ciZeilen, ciText);
+        pruefeDatensaetze(d.hiZeilen, hidvText);
+    }
 }
 
 void pruefeImport(const Beedatei::Import& d)
@@ -76,10 +132,9 @@ void pruefeImport(const Beedatei::Import& d)
     for (const QStringList* l : {&d.ciZeilen, &d.hiZeilen})
         pruefe(std::all_of(l->begin(), l->end(), fluegelnummer));
 
-    const Fluegelrechnung::Woerter sprachen[3] = {{"CI", "HI", "DV", "Klasse"},
-                                                  {"CI", "HI", "DS", "Class"},
-                                                  {"IC", "IH", "DD", "Classe"}};
-    for (const Fluegelrechnung::Woerter& w : sprachen) {
+    for (int sprache = 0; sprache < 3; ++sprache) {
+        const Fluegelrechnung::Woerter w = Fluegelrechnung::Woerter::derSprache(sprache);
+        pruefeRundweg(d, w);
         for (const QString& z : d.ciZeilen)
             pruefe(ohneZeilenende(Beedatei::CIZeile(z, w)));
         for (const QString& z : d.hiZeilen) {
@@ -99,7 +154,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* daten, size_t groesse)
     const Beedatei::Ergebnis e = Beedatei::lies(bytes);
     const int zeilen = int(Beedatei::zeilen(Textkodierung::dekodiere(bytes)).size());
     const int fehler = int(e.fehler);
-    pruefe(fehler >= 0 && fehler <= 9 && fehler != 1);
+    pruefe(fehler >= 0 && fehler <= 11 && fehler != 1);
     pruefe(e.zeile >= 0 && e.zeile <= zeilen + 1);
     pruefe(e.ok() == (fehler == 0));
     if (e.ok())

@@ -151,6 +151,87 @@ QByteArray beschaedigt(QByteArray jpeg, const QString& art)
     return jpeg;
 }
 
+QByteArray bmpAus(const QImage& bild)
+{
+    QByteArray bmp;
+    QBuffer puffer(&bmp);
+    puffer.open(QIODevice::WriteOnly);
+    QImageWriter(&puffer, "bmp").write(bild);
+    return bmp;
+}
+
+quint32 le32(const QByteArray& b, int pos)
+{
+    quint32 v = 0;
+    for (int i = 3; i >= 0; --i)
+        v = v << 8 | uchar(b[pos + i]);
+    return v;
+}
+
+void setzeLe32(QByteArray& b, int pos, quint32 v)
+{
+    for (int i = 0; i < 4; ++i)
+        b[pos + i] = char((v >> (8 * i)) & 0xFF);
+}
+
+// The same BMP stored top-down: its rows in the other order and its height negative.
+QByteArray vonObenNachUnten(const QByteArray& bmp)
+{
+    const int daten = int(le32(bmp, 10));
+    const int hoehe = int(le32(bmp, 22));
+    const int zeile = (int(le32(bmp, 18)) * (uchar(bmp[28]) | uchar(bmp[29]) << 8) + 31) / 32 * 4;
+    QByteArray t = bmp.left(daten);
+    for (int y = hoehe - 1; y >= 0; --y)
+        t += bmp.mid(daten + y * zeile, zeile);
+    setzeLe32(t, 22, quint32(-hoehe));
+    return t;
+}
+
+// A grey 8-bit picture, 12 x 6: each row starts with four different values (stored in RLE8's
+// absolute mode) and goes on with eight pixels of one value (a run).
+QImage rle8Bild()
+{
+    QImage bild(12, 6, QImage::Format_Indexed8);
+    QList<QRgb> grau;
+    for (int i = 0; i < 256; ++i)
+        grau << qRgb(i, i, i);
+    bild.setColorTable(grau);
+    for (int y = 0; y < bild.height(); ++y)
+        for (int x = 0; x < bild.width(); ++x)
+            bild.scanLine(y)[x] = uchar(x < 4 ? 40 * y + 10 * x : 200 + y);
+    return bild;
+}
+
+// rle8Bild as a BMP in RLE8, bottom-up, with its end-of-bitmap code.
+QByteArray rle8Bmp()
+{
+    const QImage bild = rle8Bild();
+    QByteArray rle;
+    for (int y = bild.height() - 1; y >= 0; --y) {
+        rle.append('\0').append(char(4)).append(reinterpret_cast<const char*>(bild.constScanLine(y)), 4);
+        rle.append(char(8)).append(char(bild.constScanLine(y)[4]));
+        rle.append('\0').append('\0');
+    }
+    rle.append('\0').append(char(1));
+    QByteArray k(14 + 40, '\0');
+    k[0] = 'B';
+    k[1] = 'M';
+    const int daten = 14 + 40 + 256 * 4;
+    setzeLe32(k, 2, quint32(daten + rle.size()));
+    setzeLe32(k, 10, daten);
+    setzeLe32(k, 14, 40);
+    setzeLe32(k, 18, quint32(bild.width()));
+    setzeLe32(k, 22, quint32(bild.height()));
+    k[26] = 1;
+    k[28] = 8;
+    setzeLe32(k, 30, 1);
+    setzeLe32(k, 34, quint32(rle.size()));
+    setzeLe32(k, 46, 256);
+    for (int i = 0; i < 256; ++i)
+        k.append(char(i)).append(char(i)).append(char(i)).append('\0');
+    return k + rle;
+}
+
 bool speichere(const QImage& bild, const QString& pfad)
 {
     if (pfad.endsWith(QLatin1String(".gif"), Qt::CaseInsensitive)) {
@@ -410,30 +491,78 @@ private slots:
         QCOMPARE(BildLesen(pfad).size(), QSize(40, 20));
     }
 
-    // A damaged JPEG is refused as unreadable, never taken with a grey remainder.
-    void beschaedigtesJpeg_data()
+    // A damaged picture of any format is refused as unreadable, never taken with a grey or black
+    // remainder or with wrong rows.
+    void beschaedigtesBild_data()
     {
-        QTest::addColumn<bool>("grau");
-        QTest::addColumn<QString>("art");
-        QTest::newRow("colour, truncated") << false << "abgeschnitten";
-        QTest::newRow("colour, overwritten") << false << "ueberschrieben";
-        QTest::newRow("grey, truncated") << true << "abgeschnitten";
-        QTest::newRow("grey, overwritten") << true << "ueberschrieben";
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QByteArray>("gut");
+        QTest::addColumn<QByteArray>("kaputt");
+        for (const bool grau : {false, true}) {
+            const QByteArray jpeg = rauschJpeg(400, 300, grau);
+            const char* farbe = grau ? "grey" : "colour";
+            for (const char* art : {"abgeschnitten", "ueberschrieben"})
+                QTest::addRow("JPEG %s, %s", farbe, art) << "kaputt.jpg" << jpeg << beschaedigt(jpeg, art);
+        }
+        QImage scan(61, 40, QImage::Format_RGB32);
+        scan.fill(QColor(200, 190, 170));
+        const QByteArray bmp = bmpAus(scan);
+        QTest::newRow("BMP bottom-up, one byte short") << "kaputt.bmp" << bmp << bmp.chopped(1);
+        const QByteArray oben = vonObenNachUnten(bmp);
+        QTest::newRow("BMP top-down, cut in half") << "kaputt.bmp" << oben << oben.left(oben.size() / 2);
+        const QByteArray rle = rle8Bmp();
+        QTest::newRow("BMP RLE8, without its end") << "kaputt.bmp" << rle << rle.chopped(2);
+        QTest::newRow("BMP RLE8, cut in its rows") << "kaputt.bmp" << rle << rle.chopped(20);
+        const QByteArray gif = gifAus(scan);
+        QTest::newRow("GIF, cut in its data") << "kaputt.gif" << gif << gif.left(gif.size() / 2);
+        QTest::newRow("GIF, without its block terminator") << "kaputt.gif" << gif << gif.chopped(2);
     }
 
-    void beschaedigtesJpeg()
+    void beschaedigtesBild()
     {
-        QFETCH(bool, grau);
-        QFETCH(QString, art);
+        QFETCH(QString, name);
+        QFETCH(QByteArray, gut);
+        QFETCH(QByteArray, kaputt);
         QDir().mkpath(bildOrdner());
-        const QString pfad = QDir(bildOrdner()).filePath(QStringLiteral("kaputt.jpg"));
-        const QByteArray gut = rauschJpeg(400, 300, grau);
+        const QString pfad = QDir(bildOrdner()).filePath(name);
         Testumgebung::schreibeDatei(pfad, gut);
         QVERIFY(!BildLesen(pfad).isNull());
-        Testumgebung::schreibeDatei(pfad, beschaedigt(gut, art));
+        Testumgebung::schreibeDatei(pfad, kaputt);
         Ladefehler f = Ladefehler::Keiner;
         QVERIFY(BildLesen(pfad, &f).isNull());
         QCOMPARE(int(f), int(Ladefehler::Unlesbar));
+    }
+
+    // Whole pictures the damage check must let through, with the pixels they hold.
+    void ganzesBild_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QByteArray>("datei");
+        QTest::addColumn<QImage>("bild");
+        QTest::newRow("BMP RLE8") << "ganz.bmp" << rle8Bmp() << rle8Bild();
+        QImage scan(61, 40, QImage::Format_RGB32);
+        scan.fill(QColor(200, 190, 170));
+        scan.setPixel(0, 0, qRgb(0, 0, 0));
+        QTest::newRow("BMP top-down") << "ganz.bmp" << vonObenNachUnten(bmpAus(scan)) << scan;
+        const QImage eins = scan.convertToFormat(QImage::Format_Mono);
+        QTest::newRow("BMP 1 bit a pixel") << "ganz.bmp" << bmpAus(eins) << eins;
+        const QByteArray gif = gifAus(scan);
+        QVERIFY(gif.endsWith(';'));
+        QTest::newRow("GIF without its trailer byte") << "ganz.gif" << gif.chopped(1) << scan;
+    }
+
+    void ganzesBild()
+    {
+        QFETCH(QString, name);
+        QFETCH(QByteArray, datei);
+        QFETCH(QImage, bild);
+        QDir().mkpath(bildOrdner());
+        const QString pfad = QDir(bildOrdner()).filePath(name);
+        Testumgebung::schreibeDatei(pfad, datei);
+        Ladefehler f = Ladefehler::Unlesbar;
+        const QImage gelesen = BildLesen(pfad, &f);
+        QCOMPARE(int(f), int(Ladefehler::Keiner));
+        QCOMPARE(gelesen.convertToFormat(QImage::Format_RGB32), bild.convertToFormat(QImage::Format_RGB32));
     }
 
     // The colour scan held as 3 bytes a pixel: the same pixels as Qt's own decode, and the
@@ -703,6 +832,8 @@ private slots:
         QTest::newRow("a folder") << "ordner" << 1;
         QTest::newRow("a truncated JPEG") << "abgeschnitten" << 1;
         QTest::newRow("a JPEG overwritten in the middle") << "ueberschrieben" << 1;
+        QTest::newRow("a truncated BMP") << "bmp-abgeschnitten" << 1;
+        QTest::newRow("a truncated GIF") << "gif-abgeschnitten" << 1;
     }
 
     void dialogAbbrechenUndUnlesbar()
@@ -726,6 +857,13 @@ private slots:
         } else if (antwort == "abgeschnitten" || antwort == "ueberschrieben") {
             const QString pfad = QDir(bildOrdner()).filePath(QStringLiteral("fluegel.jpg"));
             Testumgebung::schreibeDatei(pfad, beschaedigt(rauschJpeg(400, 300, false), antwort));
+            Dateidialog::Test::antworteDatei(pfad);
+        } else if (antwort.endsWith(QLatin1String("-abgeschnitten"))) {
+            const QString pfad = QDir(bildOrdner()).filePath(QStringLiteral("fluegel.") + antwort.left(3));
+            QImage bild(300, 200, QImage::Format_RGB32);
+            bild.fill(QColor(90, 80, 70));
+            const QByteArray ganz = antwort.startsWith(QLatin1String("gif")) ? gifAus(bild) : bmpAus(bild);
+            Testumgebung::schreibeDatei(pfad, ganz.left(ganz.size() / 2));
             Dateidialog::Test::antworteDatei(pfad);
         } else {
             const QString pfad = QDir(bildOrdner()).filePath(antwort);

@@ -24,6 +24,8 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QSqlQueryModel>
 #include <QSysInfo>
 #include <QTimer>
@@ -302,6 +304,51 @@ private slots:
         QVERIFY(!Naht::protokoll().contains(QStringLiteral("HG.Form_Activate")));
         QVERIFY(!Geaendert);
         QVERIFY(!DB::Geladen());  // loaded hidden, then unloaded by the name lists
+    }
+
+    // Another program locks the results file once the results window has read its rows: the
+    // newest row cannot be read. Start-up goes on as for an empty table and says so once.
+    void gesperrteDateiBeimStart()
+    {
+        Testumgebung::schreibeDatei(ini(), "[Start]\nNeu=False\n");
+        const QString datei = wabenhof(QStringLiteral("Meine Tabelle.wdb"));
+        QVERIFY(Testumgebung::ergebnisdatei(datei, {{"002ab2019", "2019-06-01 12:00:00"},
+                                                    {"003ab2019", "2019-07-15 09:30:00"}}));
+        setzeRegistry(datei);
+        const QByteArray summe = Testumgebung::pruefsumme(datei);
+        QSqlDatabase andere = QSqlDatabase::addDatabase("QSQLITE", "anderesProgramm");
+        andere.setDatabaseName(datei);
+        andere.setConnectOptions("QSQLITE_BUSY_TIMEOUT=0");
+        QVERIFY(andere.open());
+        bool gesperrt = false;
+        Naht::ersetze(QStringLiteral("Auf_Tabellenende"), [&](const QVariantList&) {
+            DB::Form().abfrageAusfuehren(DB::Zeile::Letzte);
+            // The lock outlasts the program's wait for it.
+            gesperrt = QSqlQuery(ErgebnisVerbindung()).exec("PRAGMA busy_timeout = 0")
+                       && QSqlQuery(andere).exec("BEGIN EXCLUSIVE");
+            return QVariant();
+        });
+        Meldung::Test::ein();
+        QVERIFY(Main());
+        QVERIFY(gesperrt);
+        QVERIFY(QSqlQuery(andere).exec("ROLLBACK"));
+        andere.close();
+        andere = QSqlDatabase();
+        QSqlDatabase::removeDatabase("anderesProgramm");
+
+        const QList<Meldung::Eintrag> boxen = Meldung::Test::protokoll();
+        QCOMPARE(boxen.size(), 1);
+        QCOMPARE(boxen[0].symbol, Meldung::Symbol::Kritisch);
+        QVERIFY2(boxen[0].text.startsWith(QStringLiteral("' 003ab2019") + Texte::sMsgKannNichtGeladenWerden),
+                 qPrintable(boxen[0].text));
+        const QStringList log = Naht::protokollMitArgumenten();
+        QVERIFY(log.contains(QStringLiteral("NeueUntersuchung(false)")));
+        QVERIFY(log.contains(QStringLiteral("AnsichtEinstellen(Alle)")));
+        HG& hg = HG::Form();
+        QVERIFY(hg.txt_UNr->text() != QStringLiteral("003ab2019"));
+        QCOMPARE(Untersuchung::GeladeneNr(), QString());
+        QVERIFY(!Geaendert);
+        QCOMPARE(Testumgebung::pruefsumme(datei), summe);
     }
 
     void zweiteKopie_data()

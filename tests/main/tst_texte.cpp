@@ -101,7 +101,7 @@ void TestTexte::slotsSindEindeutigUndDieProtokolltexteVollstaendig()
         namen.insert(QLatin1String(s.name));
         variablen.insert(s.slot);
     }
-    QCOMPARE(AlleSlots().size(), 232);
+    QCOMPARE(AlleSlots().size(), 234);
     QCOMPARE(namen.size(), AlleSlots().size());
     QCOMPARE(variablen.size(), AlleSlots().size());
     QCOMPARE(slotNamens("sMeineTabelle"), &sMeineTabelle);
@@ -149,7 +149,7 @@ void TestTexte::jedeTabelleFuelltAlleSlotsBisAufEinen()
             QVERIFY2(!s.slot->isEmpty(), s.name);
         gefuellt += s.slot->isEmpty() ? 0 : 1;
     }
-    QCOMPARE(gefuellt, 231);
+    QCOMPARE(gefuellt, AlleSlots().size() - 1);  // all but the one never filled
 }
 
 void TestTexte::gleicheTexteNurWoDieTabellenSieVorsehen()

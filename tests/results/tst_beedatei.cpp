@@ -25,7 +25,7 @@ QStringList erwarteteCI(const G& g, const Woerter& w = deutsch)
 {
     QStringList l;
     for (const G::Fluegel& f : g.fluegel)
-        l << f.nr + QStringLiteral("  ") + w.ci + u'=' + f.ci + QStringLiteral("  ") + w.klasse + u' ' + f.ciKlasse;
+        l << f.nr.rightJustified(3, u'0') + QStringLiteral("  ") + w.ci + u'=' + f.ci + QStringLiteral("  ") + w.klasse + u' ' + f.ciKlasse;
     return l;
 }
 
@@ -33,11 +33,12 @@ QStringList erwarteteHI(const G& g, const Woerter& w = deutsch)
 {
     QStringList l;
     for (const G::Fluegel& f : g.fluegel) {
+        const QString nr = f.nr.rightJustified(3, u'0');
         if (f.hi.isEmpty()) {
-            l << f.nr;
+            l << nr;
             continue;
         }
-        QString z = f.nr + QStringLiteral("  ") + w.hi + u'=' + f.hi + QStringLiteral("  ") + w.klasse + u' ' + f.hiKlasse;
+        QString z = nr + QStringLiteral("  ") + w.hi + u'=' + f.hi + QStringLiteral("  ") + w.klasse + u' ' + f.hiKlasse;
         if (!f.dv.isEmpty())
             z += QStringLiteral("   ") + w.dv + u'=' + f.dv;
         l << z;
@@ -129,7 +130,7 @@ void TestBeedatei::betriebsart_data()
     QTest::addColumn<int>("betriebsart");
     QTest::newRow("leer") << QStringList() << 0;
     QTest::newRow("Nummern") << QStringList({"001", "002"}) << 0;
-    QTest::newRow("4 Zeichen") << QStringList({"001", "01 2"}) << 0;
+    QTest::newRow("4 Zeichen") << QStringList({"001", "02 2"}) << 0;
     QTest::newRow("eine Zeile mit 5 Zeichen") << QStringList({"001", "002 0", "003"}) << 1;
 }
 
@@ -179,9 +180,9 @@ void TestBeedatei::gueltig_data()
 
     G nummern = G::beispiel();
     nummern.fluegel = {{"999", "2.45", "12.0", "0.845", "12.0", "+1.2"}, {"12", "2.45", "12.0", "0.845", "12.0", "+1.2"},
-                       {"010", "2.45", "12.0", "0.845", "12.0", "+1.2"}, {"999", "2.40", "11.0", "0.800", "11.0", "-1.2"},
-                       {"005", "2.45", "12.0", "0.845", "12.0", "+1.2"}};
-    QTest::newRow("Nummern wie gelesen") << nummern;
+                       {"010", "2.45", "12.0", "0.845", "12.0", "+1.2"}, {"5", "2.40", "11.0", "0.800", "11.0", "-1.2"},
+                       {"06", "2.45", "12.0", "0.845", "12.0", "+1.2"}};
+    QTest::newRow("Nummern ungeordnet, kurze dreistellig") << nummern;
 
     G viele = G::beispiel();
     viele.fluegel.clear();
@@ -356,6 +357,35 @@ void TestBeedatei::fehler_data()
     QTest::newRow("HI-Flügel x1") << ersetzt(endeCI, QStringLiteral("x1 0.845 12.0 +1.2")) << 9 << endeCI + 1;
     QTest::newRow("leere CI-Zeile") << ersetzt(12, QString()) << 9 << 13;
     QTest::newRow("HI-Zeile nur Blanks") << ersetzt(endeCI, QStringLiteral(" \t ")) << 9 << endeCI + 1;
+    // A wing line the stored lists would give back otherwise than the import shows it.
+    const int hi = endeCI + 1;
+    const struct {
+        const char* name;
+        int zeile;
+        const char16_t* text;
+    } nichtSpeicherbar[] = {
+        {"CI mit #", 12, u"001 2#002 12.0"},
+        {"HI mit ;", endeCI, u"001 0.845 12;5 +1.2"},
+        {"CI mit vier Feldern", 12, u"001 2.45 12.0 x"},
+        {"HI mit fuenf Feldern", endeCI, u"001 0.845 12.0 x +1.2"},
+        {"HI mit =", endeCI, u"001 0.845 DV=1 +1.2"},
+        {"CI mit =", 12, u"001 2=45 12.0"},
+        {"Index Klasse", 12, u"001 Klasse 12"},
+        {"Klasse Class", 12, u"001 2.45 Class"},
+        {"HI-Index Classe", endeCI, u"001 Classe 12.0 +1.2"},
+        {"Klassenwort im Index", 12, u"001 xKlassey 12.0"},
+        {"Leerzeichen ohne Umbruch", 12, u"001 2.45\u00a0 12.0"},
+        {"Tabulator senkrecht", endeCI, u"001 0.845 12.0 \v+1.2"},
+    };
+    for (const auto& f : nichtSpeicherbar)
+        QTest::newRow(f.name) << ersetzt(f.zeile, QString::fromUtf16(f.text)) << 10 << f.zeile + 1;
+    // Two wings of one number: the lists and the stored form pair rows by number.
+    G doppelt = G::beispiel();
+    doppelt.fluegel[1].nr = QStringLiteral("1");
+    QTest::newRow("CI 001 und 1") << doppelt.bytes() << 11 << 14;
+    QStringList hiDoppelt = G::beispiel().zeilen();
+    hiDoppelt[hi] = QStringLiteral("01 0.912 15.3 -0.5");
+    QTest::newRow("HI 001 und 01") << G::beispiel().bytes(hiDoppelt) << 11 << hi + 1;
     G utf16 = mitKodierung(G::Kodierung::Utf16Bom);
     QTest::newRow("UTF-16LE") << utf16.bytes() << 3 << -1;
 }
@@ -436,6 +466,9 @@ void TestBeedatei::fluegelzeilen_data()
     QTest::addColumn<QString>("ci");
     QTest::addColumn<QString>("hidv");
     QTest::newRow("Nummer allein") << QStringLiteral("001") << QStringLiteral("001") << QStringLiteral("001");
+    QTest::newRow("Nummer 12 allein") << QStringLiteral("12") << QStringLiteral("012") << QStringLiteral("012");
+    QTest::newRow("Nummer 5") << QStringLiteral(" 5 2.45 12.0") << QStringLiteral("005  CI=2.45  Klasse 12.0")
+                              << QStringLiteral("005  HI=2.45  Klasse 12.0");
     QTest::newRow("leer") << QString() << QString() << QString();
     QTest::newRow("Klasse mit Fuellblank") << QStringLiteral("002 0.912  8.1 -0.5")
                                            << QStringLiteral("002  CI=0.912  Klasse 8.1 -0.5")
@@ -483,6 +516,14 @@ void TestBeedatei::fehlertexte()
     e.zeile = 0;
     QVERIFY(Beedatei::fehlerText(e, QStringLiteral("/d/x.Bee"), sprache).startsWith(QStringLiteral("/d/x.Bee\n")));
     QVERIFY(!Beedatei::fehlerText(e, QStringLiteral("/d/x.Bee"), sprache).contains(QStringLiteral("%1")));
+    // Every error has its own text in every language.
+    QSet<QString> texte;
+    for (int nr = 1; nr <= 11; ++nr) {
+        e.fehler = Beedatei::Fehler(nr);
+        e.zeile = 3;
+        texte.insert(Beedatei::fehlerText(e, QString(), sprache));
+    }
+    QCOMPARE(texte.size(), 11);
 }
 
 ALARIX_TEST_MAIN(TestBeedatei)

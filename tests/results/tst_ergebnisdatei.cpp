@@ -199,6 +199,36 @@ class Ergebnisdateitest : public QObject {
                                   " Grafik4 TEXT)")});
         else if (fall == QStringLiteral("Ordner namens .wdb"))
             QDir().mkpath(pfad);
+        else if (schluesselfaelle().contains(fall))
+            sqlAufDatei(pfad, schluesselfaelle().value(fall));
+    }
+
+    // Files of another tool with the 18 columns, by how U_NR is (or is not) their key.
+    static QMap<QString, QStringList> schluesselfaelle()
+    {
+        const auto tabelle = [](const QString& nummer, const QString& zusatz = QString()) {
+            return QStringLiteral("CREATE TABLE Ergebnisse(U_NR ") + nummer
+                   + QStringLiteral(", ZB_NR TEXT, Z_NAME TEXT, A_D TEXT, RASSE TEXT, B_NAME TEXT, ERGEBNIS TEXT,"
+                                    " DATUM DATETIME, VATER TEXT, VOLK TEXT, CI TEXT, HI_DV TEXT, PROZENT TEXT,"
+                                    " MERKMAL TEXT, Grafik1 TEXT, Grafik2 TEXT, Grafik3 TEXT, Grafik4 TEXT")
+                   + zusatz + QLatin1Char(')');
+        };
+        const QString nocase = QStringLiteral("TEXT COLLATE NOCASE");
+        const QString index = QStringLiteral("CREATE UNIQUE INDEX nummer ON Ergebnisse(U_NR");
+        return {
+            {QStringLiteral("ohne Schlüssel"), {tabelle(QStringLiteral("TEXT"))}},
+            {QStringLiteral("Schlüssel aus zwei Spalten"), {tabelle(nocase, QStringLiteral(", PRIMARY KEY(U_NR, ZB_NR)"))}},
+            {QStringLiteral("Schlüssel in anderer Sortierfolge"),
+             {tabelle(nocase, QStringLiteral(", PRIMARY KEY(U_NR COLLATE BINARY)"))}},
+            {QStringLiteral("Index nicht eindeutig"),
+             {tabelle(nocase), QStringLiteral("CREATE INDEX nummer ON Ergebnisse(U_NR)")}},
+            {QStringLiteral("eindeutig mit WHERE"), {tabelle(nocase), index + QStringLiteral(") WHERE U_NR <> ''")}},
+            {QStringLiteral("eindeutig in anderer Sortierfolge"), {tabelle(nocase), index + QStringLiteral(" COLLATE BINARY)")}},
+            {QStringLiteral("eindeutig über zwei Spalten"), {tabelle(nocase), index + QStringLiteral(", ZB_NR)")}},
+            {QStringLiteral("Schlüssel ohne Sortierfolge"), {tabelle(QStringLiteral("TEXT PRIMARY KEY"))}},
+            {QStringLiteral("eindeutiger Index"), {tabelle(nocase), index + QLatin1Char(')')}},
+            {QStringLiteral("UNIQUE in der Spalte"), {tabelle(nocase + QStringLiteral(" UNIQUE"))}},
+        };
     }
 
 private slots:
@@ -454,14 +484,22 @@ private slots:
     void pruefung_data()
     {
         QTest::addColumn<QString>("fall");
+        QTest::addColumn<bool>("angenommen");
         for (const char* fall : {"fehlende Datei", "leere Datei", "Textdatei", "SQLite ohne Ergebnisse",
-                                 "Ergebnisse ohne Grafik4", "Spalten vertauscht", "Ordner namens .wdb"})
-            QTest::newRow(fall) << QString::fromUtf8(fall);
+                                 "Ergebnisse ohne Grafik4", "Spalten vertauscht", "Ordner namens .wdb",
+                                 "ohne Schlüssel", "Schlüssel aus zwei Spalten", "Schlüssel in anderer Sortierfolge",
+                                 "Index nicht eindeutig", "eindeutig mit WHERE", "eindeutig in anderer Sortierfolge",
+                                 "eindeutig über zwei Spalten"})
+            QTest::newRow(fall) << QString::fromUtf8(fall) << false;
+        // Another tool's file whose U_NR is its key in the column's own collation.
+        for (const char* fall : {"Schlüssel ohne Sortierfolge", "eindeutiger Index", "UNIQUE in der Spalte"})
+            QTest::newRow(fall) << QString::fromUtf8(fall) << true;
     }
 
     void pruefung()
     {
         QFETCH(QString, fall);
+        QFETCH(bool, angenommen);
         const QString gut = imOrdner(QStringLiteral("gut.wdb"));
         QVERIFY(TabelleAnlegen(gut));
         QVERIFY(IstErgebnisdatei(gut));
@@ -472,11 +510,12 @@ private slots:
         const QByteArray vorher = fingerabdruck(pfad);
         const QStringList inhaltVorher = ordnerInhalt(ordner);
 
-        QVERIFY(!IstErgebnisdatei(pfad));
-        QVERIFY(!ErgebnisdateiOeffnen(pfad));
+        QCOMPARE(IstErgebnisdatei(pfad), angenommen);
+        QCOMPARE(ErgebnisdateiOeffnen(pfad), angenommen);
 
-        QVERIFY(!ErgebnisVerbindung().isOpen());  // a refused open leaves no file open
-        QCOMPARE(OffeneErgebnisdatei(), QString());
+        // a refused open leaves no file open
+        QCOMPARE(ErgebnisVerbindung().isOpen(), angenommen);
+        QCOMPARE(OffeneErgebnisdatei(), angenommen ? pfad : QString());
         QCOMPARE(ZeilenZahl(), 0);
         QCOMPARE(fingerabdruck(pfad), vorher);
         QCOMPARE(ordnerInhalt(ordner), inhaltVorher);
@@ -523,6 +562,7 @@ private slots:
         QTest::newRow("leere Datei") << "leere Datei" << false;
         QTest::newRow("Textdatei") << "Textdatei" << false;
         QTest::newRow("SQLite ohne Ergebnisse") << "SQLite ohne Ergebnisse" << false;
+        QTest::newRow("ohne Schlüssel") << QString::fromUtf8("ohne Schlüssel") << false;
     }
 
     void tabelleWaehlen()

@@ -151,6 +151,8 @@ private slots:
     void seltsameNummernUeberleben();
     void zweimalHintereinander();
     void speichernUndLaden();
+    void seltsameZeilenKommenZurueck_data();
+    void seltsameZeilenKommenZurueck();
     void nummerEinerAnderenUntersuchung();
 };
 
@@ -169,6 +171,14 @@ QString ergebnisdateiMitSpeichern()
     Naht::alleZuruecksetzen();
     Testumgebung::nahtLeer({QStringLiteral("NamenslistenFuellen")});
     return pfad;
+}
+
+// Rows as a load in the C locale gives them back: decimals with ".".
+QStringList gespeichert(QStringList l)
+{
+    for (QString& z : l)
+        z.replace(u',', u'.');
+    return l;
 }
 }
 
@@ -212,16 +222,60 @@ void TestImport::speichernUndLaden()
     UntersuchungLaden();
     QCOMPARE(hg.txt_UNr->text(), QStringLiteral("012MKW2009"));
     // Every row comes back, its decimals in the locale's form.
-    auto gespeichert = [](QStringList l) {
-        for (QString& z : l)
-            z.replace(u',', u'.');
-        return l;
-    };
     QCOMPARE(Testumgebung::listenZeilen(0), gespeichert(ci));
     QCOMPARE(Testumgebung::listenZeilen(1), gespeichert(hi));
     QVERIFY(MerkmaleNurErgebnis);
     QCOMPARE(AnzahlBienen, 8);
     QVERIFY(BildDatei.isEmpty());
+}
+
+void TestImport::seltsameZeilenKommenZurueck_data()
+{
+    QTest::addColumn<QString>("ciZeile");
+    QTest::addColumn<QString>("hiZeile");
+    QTest::addColumn<QString>("ci");
+    QTest::addColumn<QString>("hi");
+    QTest::newRow("Nummer 5") << "5 2.45 12.0" << "5 0.845 12.0 +1.2" << "005  CI=2.45  Klasse 12.0"
+                              << "005  HI=0.845  Klasse 12.0   DV=+1.2";
+    QTest::newRow("Nummer 12 allein") << "12" << "12" << "012" << "012";
+    QTest::newRow("Tabs, Blanks, Komma") << "\t 013\t2,45  12,0  " << " 013 0,845\t12,0\t-0,5 "
+                                         << "013  CI=2,45  Klasse 12,0" << "013  HI=0,845  Klasse 12,0   DV=-0,5";
+    QTest::newRow("ohne Klasse") << "014 2.45" << "014 0.845" << "014  CI=2.45  Klasse " << "014  HI=0.845  Klasse ";
+    QTest::newRow("Wörter statt Zahlen") << "015 abc Klassen" << "015 x y z" << "015  CI=abc  Klasse Klassen"
+                                         << "015  HI=x  Klasse y   DV=z";
+    QTest::newRow("Zeichen und Umlaute") << "016 +2.4e1 ü-1" << "016 0.8 12 DV" << "016  CI=+2.4e1  Klasse ü-1"
+                                         << "016  HI=0.8  Klasse 12   DV=DV";
+}
+
+// Odd but valid wing lines: imported, saved and loaded they give the rows the import showed.
+void TestImport::seltsameZeilenKommenZurueck()
+{
+    QFETCH(QString, ciZeile);
+    QFETCH(QString, hiZeile);
+    QFETCH(QString, ci);
+    QFETCH(QString, hi);
+    const QString wdb = ergebnisdateiMitSpeichern();
+    QStringList z = G::beispiel().zeilen();
+    const qsizetype endeCI = z.indexOf(QStringLiteral("EndeCI"));
+    z.replace(12, ciZeile);
+    z.replace(endeCI + 1, hiZeile);
+    importiere(datei(QStringLiteral("seltsam.Bee"), G::beispiel().bytes(z)));
+    QVERIFY(Meldung::Test::protokoll().isEmpty());
+    const QStringList liste0 = Testumgebung::listenZeilen(0);
+    const QStringList liste1 = Testumgebung::listenZeilen(1);
+    QVERIFY2(liste0.contains(ci), qPrintable(liste0.join(u'|')));
+    QVERIFY2(liste1.contains(hi), qPrintable(liste1.join(u'|')));
+    QVERIFY(UntersuchungSpeichern(true));
+    NeueUntersuchung(false);
+    QVERIFY(Testumgebung::listenZeilen(0).isEmpty());
+    DB& db = DB::Form();
+    for (int i = 0; i < db.Data1->rowCount(); ++i)
+        if (db.Data1->wert(i, 0) == QStringLiteral("012MKW2009"))
+            db.zeileWaehlen(i);
+    UntersuchungLaden();
+    QCOMPARE(Testumgebung::listenZeilen(0), gespeichert(liste0));
+    QCOMPARE(Testumgebung::listenZeilen(1), gespeichert(liste1));
+    QVERIFY(!Testumgebung::gespeicherteZeile(wdb, QStringLiteral("012MKW2009")).isEmpty());
 }
 
 void TestImport::nummerEinerAnderenUntersuchung()
@@ -335,6 +389,14 @@ void TestImport::fehlerAendertNichts_data()
     nummer[12] = QStringLiteral("abc 2.45 12.0");
     QTest::newRow("9 Flügelnummer") << g.bytes(nummer) << false
                                      << QStringLiteral("Zeile 13: Die Zeile beginnt nicht mit einer Flügelnummer");
+    QStringList teilt = z;
+    teilt[12] = QStringLiteral("001 2#002 12.0");
+    QTest::newRow("A geteilter Wert") << g.bytes(teilt) << false
+                                      << QStringLiteral("Zeile 13: Die Flügelzeile käme nach dem Speichern anders zurück");
+    QStringList doppelt = z;
+    doppelt[13] = QStringLiteral("1 2.12 8.1");
+    QTest::newRow("B doppelte Nummer") << g.bytes(doppelt) << false
+                                       << QStringLiteral("Zeile 14: Die Flügelnummer steht in diesem Block schon");
 }
 
 void TestImport::fehlerAendertNichts()
@@ -433,10 +495,10 @@ void TestImport::seltsameNummernUeberleben()
     HG& hg = HG::Form();
     G g = G::beispiel();
     g.fluegel = {{"999", "2.45", "12.0", "0.845", "12.0", "+1.2"}, {"7", "2.45", "12.0", "0.845", "12.0", "+1.2"}};
-    for (int i = 1; i <= 250; ++i)
+    for (int i = 8; i <= 257; ++i)
         g.fluegel << G::fluegelAus(i, 2.3, 12.3, 0.8, 14.0, 1.2);
     QStringList z = g.zeilen();
-    z.insert(z.indexOf(QStringLiteral("EndeCI")), QStringLiteral("251 2.00 10.0"));  // blocks of different lengths
+    z.insert(z.indexOf(QStringLiteral("EndeCI")), QStringLiteral("258 2.00 10.0"));  // blocks of different lengths
     importiere(datei(QStringLiteral("seltsam.Bee"), g.bytes(z)));
     QVERIFY(Meldung::Test::protokoll().isEmpty());
     QCOMPARE(hg.Liste(0)->count(), 253);
@@ -446,7 +508,7 @@ void TestImport::seltsameNummernUeberleben()
     AnsichtEinstellen(QStringLiteral("Korrel"));
     Diagram_MouseMove(0, 0, 6.0f, 0.005f);
     QVERIFY(!hg.lab_Flügelnummer(1)->isHidden());
-    // The last row of list 0 has no partner and is never chosen; the Edit menu reads row "7".
+    // The last row of list 0 has no partner and is never chosen; the Edit menu reads row "007".
     Steuer::waehle(hg.Liste(0), hg.Liste(0)->count() - 1);
     hg.men_Bearbeiten_->popup(QPoint(0, 0));
     hg.men_Bearbeiten_->hide();

@@ -31,6 +31,7 @@
 #include <QRegularExpression>
 #include <QSqlDatabase>
 #include <QSqlQuery>
+#include <cstdio>
 
 using namespace Haupt;
 using Meldung::Antwort;
@@ -65,6 +66,15 @@ QVariantMap volleZeile(const QString& unr)
                        {"MERKMAL", "3;5;2;0;4;4;2;1;6;3;"}, {"Grafik1", " "},
                        {"Grafik2", " "},           {"Grafik3", " "},
                        {"Grafik4", " "}});
+}
+
+// Rows 001 and 002, 002 changed a day later, in colony "Volk 2".
+QList<QVariantMap> zweiZeilen()
+{
+    QVariantMap zweite = volleZeile("002");
+    zweite.insert("DATUM", "2009-03-13 10:00:00");
+    zweite.insert("VOLK", "Volk 2");
+    return {volleZeile("001"), zweite};
 }
 
 // The main window on the results file with these rows; the record composition is replaced so
@@ -553,10 +563,7 @@ private slots:
         QFETCH(int, antwort);
         QFETCH(bool, geladen);
         QFETCH(QString, volk001);
-        QVariantMap zweite = volleZeile("002");
-        zweite.insert("DATUM", "2009-03-13 10:00:00");
-        zweite.insert("VOLK", "Volk 2");
-        HG& hg = start({volleZeile("001"), zweite});
+        HG& hg = start(zweiZeilen());
         laden(0);
         QCOMPARE(hg.txt_UNr->text(), QStringLiteral("001"));
         hg.txt_Volk->setText("Volk 9");
@@ -616,6 +623,143 @@ private slots:
         DB::Form().show();
         cbo_Name_Click();  // the breeder lookup unloads the window, also from the screen
         QVERIFY(!DB::Geladen());
+    }
+
+    // A row that cannot be read when Return loads it: the main window keeps its examination, and
+    // a save afterwards stores that examination, never an empty one over the row.
+    void ladenScheitert_data()
+    {
+        QTest::addColumn<bool>("gesperrt");  // else the row was deleted meanwhile
+        QTest::newRow("file locked by another program") << true;
+        QTest::newRow("row deleted by another program") << false;
+    }
+
+    void ladenScheitert()
+    {
+        QFETCH(bool, gesperrt);
+        HG& hg = start(zweiZeilen());
+        laden(1);
+        QCOMPARE(hg.txt_UNr->text(), QStringLiteral("002"));
+        const QVariantMap vorher = Testumgebung::gespeicherteZeile(datei(), "001");
+        AnsichtEinstellen(QStringLiteral("Tabelle"));
+        DB& db = DB::Form();
+        db.zeileWaehlen(0);
+        QCOMPARE(db.aktuellerWert(0), QStringLiteral("001"));
+        {
+            QSqlDatabase andere = QSqlDatabase::addDatabase("QSQLITE", "anderesProgramm");
+            andere.setDatabaseName(datei());
+            andere.setConnectOptions("QSQLITE_BUSY_TIMEOUT=0");
+            QVERIFY(andere.open());
+            QSqlQuery q(andere);
+            // The lock outlasts the program's wait for it.
+            QVERIFY(QSqlQuery(ErgebnisVerbindung()).exec("PRAGMA busy_timeout = 0"));
+            QVERIFY(q.exec(gesperrt ? "BEGIN EXCLUSIVE" : "DELETE FROM Ergebnisse WHERE U_NR = '001'"));
+            antworten({});
+            QTest::keyClick(db.Grid, Qt::Key_Return);
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            const QList<Meldung::Eintrag> p = Meldung::Test::protokoll();
+            QCOMPARE(p.size(), 1);
+            QCOMPARE(p[0].symbol, Meldung::Symbol::Kritisch);
+            QCOMPARE(p[0].titel, Texte::sOeffnen);
+            const QString kopf = QStringLiteral("' 001")
+                                 + (gesperrt ? Texte::sMsgKannNichtGeladenWerden : Texte::sMsgNichtMehrInTabelle);
+            QVERIFY2(p[0].text.startsWith(kopf + QStringLiteral("\r\n")), qPrintable(p[0].text));
+            QVERIFY2(!gesperrt || p[0].text.contains(QStringLiteral("locked")), qPrintable(p[0].text));
+            QCOMPARE(hg.txt_UNr->text(), QStringLiteral("002"));
+            QCOMPARE(hg.txt_Volk->text(), QStringLiteral("Volk 2"));
+            QCOMPARE(hg.Liste(0)->count(), 4);
+            QVERIFY(!Geaendert);
+            QCOMPARE(Untersuchung::GeladeneNr(), QStringLiteral("002"));
+            QVERIFY(DB::Geladen());
+            QVERIFY(!DB::Form().isHidden());
+            if (gesperrt)
+                QVERIFY(q.exec("ROLLBACK"));
+            else
+                QCOMPARE(DB::Form().RecordCount(), 1);  // the rows as the file now stands
+            andere.close();
+        }
+        QSqlDatabase::removeDatabase("anderesProgramm");
+        hg.txt_Volk->setText("Volk 9");
+        antworten({Antwort::Ja});
+        QVERIFY(UntersuchungSpeichern(false));
+        QCOMPARE(Testumgebung::gespeicherteZeile(datei(), "001"), gesperrt ? vorher : QVariantMap());
+        QCOMPARE(Testumgebung::gespeicherteZeile(datei(), "002").value("VOLK").toString(), QStringLiteral("Volk 9"));
+    }
+
+    // Another results file renamed over the open one (a backup restored): the program works on
+    // the file now at the path, and it counts as another file.
+    void ersetzteDatei_data()
+    {
+        QTest::addColumn<QString>("nummer");  // saved under
+        QTest::addColumn<int>("antwort");     // to "belongs to another examination", -1: not asked
+        QTest::newRow("number not in that file") << "003" << -1;
+        QTest::newRow("number held there, no") << "001" << int(Antwort::Nein);
+        QTest::newRow("number held there, yes") << "001" << int(Antwort::Ja);
+    }
+
+    void ersetzteDatei()
+    {
+        QFETCH(QString, nummer);
+        QFETCH(int, antwort);
+        HG& hg = start({volleZeile("001")});
+        laden(0);
+        AnsichtEinstellen(QStringLiteral("Tabelle"));
+        QVariantMap fremd = volleZeile("001");
+        fremd.insert("VOLK", "Volk aus der Sicherung");
+        QVariantMap fuenf = volleZeile("005");
+        fuenf.insert("DATUM", "2009-04-01 10:00:00");
+        const QString sicherung = Pfade::wabenhofOrdner() + QStringLiteral("/Sicherung.wdb");
+        QVERIFY(Testumgebung::ergebnisdatei(sicherung, {fremd, fuenf}));
+        Testumgebung::registrieren(datei());
+        QCOMPARE(std::rename(QFile::encodeName(sicherung).constData(), QFile::encodeName(datei()).constData()), 0);
+        const QVariantMap vorher = Testumgebung::gespeicherteZeile(datei(), "001");
+
+        hg.txt_UNr->setText(nummer);
+        hg.txt_Volk->setText("Volk 9");
+        antworten({Antwort::Ja});
+        if (antwort >= 0)
+            Meldung::Test::antworte(Antwort(antwort));
+        QCOMPARE(UntersuchungSpeichern(false), antwort != int(Antwort::Nein));
+        const QString frage = QStringLiteral("' ") + nummer + Texte::sMsgAndereUntersuchungErsetzen;
+        QCOMPARE(titelDerMeldungen().contains(frage), antwort >= 0);
+        QStringList nummern{"001", "005"};
+        if (nummer == QStringLiteral("003"))
+            nummern.insert(1, "003");
+        QCOMPARE(Testumgebung::gespeicherteNummern(datei()), nummern);
+        if (antwort == int(Antwort::Nein))
+            QCOMPARE(Testumgebung::gespeicherteZeile(datei(), "001"), vorher);
+        else
+            QCOMPARE(Testumgebung::gespeicherteZeile(datei(), nummer).value("VOLK").toString(), QStringLiteral("Volk 9"));
+
+        DB& db = DB::Form();
+        QStringList imGitter;
+        for (int i = 0; i < db.Data1->rowCount(); ++i)
+            imGitter << db.Data1->wert(i, 0);
+        imGitter.sort();
+        QCOMPARE(imGitter, nummern);
+        const QString kopie = Testumgebung::heim() + QStringLiteral("/Kopie.wdb");
+        Dateidialog::Test::antworteDatei(kopie);
+        antworten({});
+        db.men_Tabelle(2)->trigger();
+        QVERIFY(Meldung::Test::protokoll().isEmpty());
+        QCOMPARE(Testumgebung::gespeicherteNummern(kopie), nummern);
+    }
+
+    // Choosing the open file again in the table menu opens it anew, mending a connection that
+    // went wrong (here: one that no longer writes).
+    void gleicheDateiNeuGewaehlt()
+    {
+        HG& hg = start({volleZeile("001")});
+        laden(0);
+        QVERIFY(QSqlQuery(ErgebnisVerbindung()).exec("PRAGMA query_only = ON"));
+        AnsichtEinstellen(QStringLiteral("Tabelle"));
+        Dateidialog::Test::antworteDatei(datei());
+        DB::Form().men_Tabelle(0)->trigger();
+        hg.txt_Volk->setText("Volk 9");
+        antworten({Antwort::Ja});
+        QVERIFY(UntersuchungSpeichern(false));
+        QCOMPARE(titelDerMeldungen().size(), 1);  // the same file: no question about another examination
+        QCOMPARE(Testumgebung::gespeicherteZeile(datei(), "001").value("VOLK").toString(), QStringLiteral("Volk 9"));
     }
 
     void andereDateiLoeschtGeladeneNr()

@@ -2,6 +2,7 @@
 
 #include "charts/Kurvenrechnung.h"
 #include "charts/Zeichenhilfe.h"
+#include "main/Fluegelrechnung.h"
 #include "platform/Naht.h"
 #include "platform/Zeichenziel.h"
 
@@ -75,8 +76,11 @@ void ZeichneCIDV(Zeichenziel& Ziel, const Umgebung& u)
     Ziel.Line(0, grenzeY, 29, grenzeY, Schwarz);
     Ziel.Line(grenzeX, 0, grenzeX, 1, Schwarz);
 
-    for (int j = 0; j < u.hidvZeilen.size(); ++j) {
-        const auto p = Kurvenrechnung::cidvPunkt(u.ciZeilen.value(j), u.hidvZeilen[j], u.woerter.klasse, u.woerter.dv);
+    for (const QString& hidv : u.hidvZeilen) {
+        const int ci = Fluegelrechnung::partnerzeile(hidv, u.ciZeilen);
+        if (ci < 0)
+            continue;
+        const auto p = Kurvenrechnung::cidvPunkt(u.ciZeilen[ci], hidv, u.woerter.klasse, u.woerter.dv);
         if (!p)
             continue;
         Ziel.DrawStyle = 0;

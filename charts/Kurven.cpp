@@ -226,7 +226,10 @@ void ZeichneAchseHI(Zeichenziel& Ziel, const Umgebung& u)
     static const Wertmarke marken[] = {{-1000, -0.5, "0.61"}, {6.2, 5.7, "0.73"},   {12.4, 11.9, "0.86"},
                                        {18.6, 18.1, "1.02"},  {24.8, 24.3, "1.21"}, {31, 30.5, "1.42"}};
     zeichneWertskala(Ziel, marken, 6, -0.1, -0.13);
-    druckeBei(Ziel, 32, -0.13, u.texte.hi);
+    // At 32, or a blank's width after the last value where that reaches further (on the record).
+    const QString letzter = QLatin1String(marken[5].text);
+    const double nachLetztem = marken[5].textX + Ziel.TextWidth(letzter + QLatin1Char(' '));
+    druckeBei(Ziel, std::max(32.0, nachLetztem), -0.13, u.texte.hi);
 
     setzeBreite(Ziel, u, 2);
     for (int i = 1; i <= 31; ++i)

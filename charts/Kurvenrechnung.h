@@ -115,7 +115,7 @@ int zahlAusserhalb(const QStringList& hidvZeilen, const QString& wortHI, const Q
 float cidvY(float dv);
 // y of the shift boundary line: w / 8 + 0.5; 0 when the text is not a number.
 float grenzeDV(const QString& wertText);
-// One wing: line j of both lists. x = class - 1 (the 5 characters after the class word in the
+// One wing: its CIZeile and the HIDVZeile of the same wing number. x = class - 1 (the 5 characters after the class word in the
 // CIZeile), y from the 4 characters after wortDV & "=" in the HIDVZeile; nullopt when the wing
 // has no shift or its class does not read.
 std::optional<Fluegelpunkt> cidvPunkt(const QString& ciZeile, const QString& hidvZeile, const QString& klassenwort,

@@ -88,10 +88,12 @@ UebersetzMasse uebersetzMasse(double textLinks, double textRechts)
 Übersetz::~Übersetz() = default;
 
 // The editor's own title strip (it has no system frame), with the move-back button left of the
-// close cross.
+// close cross. The strip does not drag: the window moves only by its placement, the test and the
+// move-back button.
 void Übersetz::baueTitel()
 {
     pic_top = new Titelleiste(this, px(375), true);
+    pic_top->setzeZiehbar(false);
     Image1 = pic_top->img_Top;
     lab_Top = pic_top->lab_Top;
     pic_Cancel = pic_top->pic_Cancel;

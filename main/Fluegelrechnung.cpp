@@ -60,6 +60,7 @@ Woerter Woerter::aktuelle()
     return {Texte::sCI, Texte::sHI, Texte::sDV, Texte::sKlasse};
 }
 
+
 float abstand(const Punkte& p, int i, int j)
 {
     const double dx = double(p.x[i]) - double(p.x[j]);
@@ -181,5 +182,11 @@ Zeilen fluegelZeilen(const QString& nummer, const Punkte& p, int betriebsart, in
                      const Woerter& w)
 {
     return {CIZeile(nummer, p, w), HIDVZeile(nummer, p, betriebsart, zoom, aufloesung, w)};
+}
+
+QString breitesteHIDVZeile(const Woerter& w)
+{
+    return QStringLiteral("001") + ZweiBlanks + w.hi + u'=' + Zahlen::format(1.234, 3) + ZweiBlanks + w.klasse + u' '
+           + Zahlen::format(38.0, 1) + DreiBlanks + w.dv + u'=' + verschiebungText(-55.5f);
 }
 }

@@ -1,5 +1,6 @@
 #pragma once
 #include <QString>
+#include <QStringList>
 #include <optional>
 
 // The evaluation of one wing, apart from any window: cubital index (CI), Hantel index (HI),
@@ -80,8 +81,15 @@ QString HIDVZeile(const QString& nummer, const Punkte& p, int betriebsart, int z
 Zeilen fluegelZeilen(const QString& nummer, const Punkte& p, int betriebsart, int zoom, double aufloesung,
                      const Woerter& w);
 
+// The widest HIDVZeile a measured wing gives in the words w: a three-digit number, the Hantel
+// index with three decimals, a two-digit class and a shift of two digits with sign
+// ("001  HI=1.234  Klasse 38.0   DV=-55.5"). The wing lists are made wide enough for it.
+QString breitesteHIDVZeile(const Woerter& w);
 // The wing number of a row: its leading digits, 0 when it starts with none.
 int zeilennummer(const QString& zeile);
+// The row of andere that holds the wing of zeile: the first with the same wing number; -1 when
+// none has it or zeile has no number. The two wing lists are paired this way, never by position.
+int partnerzeile(const QString& zeile, const QStringList& andere);
 // The number of the next new wing: one more than the number in the first three characters of
 // the last row, "001" for an empty list; three digits.
 QString naechsteNummer(const QString& letzteZeile);

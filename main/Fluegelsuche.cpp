@@ -11,7 +11,6 @@
 #include <QLabel>
 #include <QListWidget>
 
-#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <optional>
@@ -102,18 +101,17 @@ int trefferKurve1(const QStringList& ci, const QStringList& hidv, float x, float
     if (!x10 || !s10)
         return -1;
     const long long c10 = *x10 + 10;
-    const qsizetype n = std::min(ci.size(), hidv.size());
-    for (qsizetype j = 0; j < n; ++j)
-        if (kurve1Trifft(ci[j], hidv[j], c10, *s10, w))
+    for (qsizetype j = 0; j < ci.size(); ++j) {
+        const int partner = Fluegelrechnung::partnerzeile(ci[j], hidv);
+        if (partner >= 0 && kurve1Trifft(ci[j], hidv[partner], c10, *s10, w))
             return int(j);
+    }
     return -1;
 }
 
-int trefferDiagram(const QStringList& ci, const QStringList& hidv, float x, float y,
-                   const Fluegelrechnung::Woerter& w)
+int trefferDiagram(const QStringList& hidv, float x, float y, const Fluegelrechnung::Woerter& w)
 {
-    const qsizetype n = std::min(ci.size(), hidv.size());
-    for (qsizetype j = 0; j < n; ++j)
+    for (qsizetype j = 0; j < hidv.size(); ++j)
         if (diagramTrifft(hidv[j], x, y, w))
             return int(j);
     return -1;
@@ -122,34 +120,26 @@ int trefferDiagram(const QStringList& ci, const QStringList& hidv, float x, floa
 
 namespace {
 
-QStringList zeilen(const QListWidget* liste)
-{
-    QStringList l;
-    l.reserve(liste->count());
-    for (int i = 0; i < liste->count(); ++i)
-        l << liste->item(i)->text();
-    return l;
-}
-
 // Shows the wing-number label of box at (links, oben) in its user units, names the wing of row
-// j, selects the row and shows the hint; hides the label when j is -1 and the scanned list has
-// rows.
-void zeigeTreffer(int nr, Bildfeld* box, int j, int gescannteZeilen, float links, float oben)
+// j of liste, selects the row (the list coupling selects the wing's row in the other list) and
+// shows the hint; hides the label when j is -1 and the scanned list has rows.
+void zeigeTreffer(int nr, Bildfeld* box, QListWidget* liste, int j, float links, float oben)
 {
     HG& hg = HG::Form();
     QLabel* etikett = hg.lab_Flügelnummer(nr);
     if (j < 0) {
-        if (gescannteZeilen > 0)
+        if (liste->count() > 0)
             etikett->hide();
         return;
     }
-    etikett->setText(Texte::sFluegel + u' ' + hg.Liste(0)->item(j)->text().left(3));
+    const int fluegel = Fluegelrechnung::zeilennummer(liste->item(j)->text());
+    etikett->setText(Texte::sFluegel + u' ' + Zahlen::nullen(fluegel, 3));
     const QPoint punkt = box->contentsRect().topLeft()
                          + QPointF(box->zuPixelX(links), box->zuPixelY(oben)).toPoint();
     etikett->move(box->mapTo(etikett->parentWidget(), punkt));
     etikett->show();
     etikett->raise();
-    Steuer::waehle(hg.Liste(0), j);
+    Steuer::waehle(liste, j);
     HinweisAnzeigen(12);
 }
 }
@@ -175,9 +165,9 @@ void Kurve1_MouseMove(int Button, int Shift, float X, float Y)
     if (Naht::ersetzt("Kurve1_MouseMove", {Button, Shift, X, Y}))
         return;
     HG& hg = HG::Form();
-    const QStringList ci = zeilen(hg.Liste(0));
-    const int j = Fluegelsuche::trefferKurve1(ci, zeilen(hg.Liste(1)), X, Y, Fluegelrechnung::Woerter::aktuelle());
-    zeigeTreffer(0, hg.Kurve1, j, int(ci.size()), Fluegelsuche::gerundetesX(X), Y);
+    const int j = Fluegelsuche::trefferKurve1(Steuer::zeilen(hg.Liste(0)), Steuer::zeilen(hg.Liste(1)), X, Y,
+                                              Fluegelrechnung::Woerter::aktuelle());
+    zeigeTreffer(0, hg.Kurve1, hg.Liste(0), j, Fluegelsuche::gerundetesX(X), Y);
 }
 
 void Diagram_MouseMove(int Button, int Shift, float X, float Y)
@@ -185,7 +175,6 @@ void Diagram_MouseMove(int Button, int Shift, float X, float Y)
     if (Naht::ersetzt("Diagram_MouseMove", {Button, Shift, X, Y}))
         return;
     HG& hg = HG::Form();
-    const QStringList hidv = zeilen(hg.Liste(1));
-    const int j = Fluegelsuche::trefferDiagram(zeilen(hg.Liste(0)), hidv, X, Y, Fluegelrechnung::Woerter::aktuelle());
-    zeigeTreffer(1, hg.Diagram, j, int(hidv.size()), X, Y);
+    const int j = Fluegelsuche::trefferDiagram(Steuer::zeilen(hg.Liste(1)), X, Y, Fluegelrechnung::Woerter::aktuelle());
+    zeigeTreffer(1, hg.Diagram, hg.Liste(1), j, X, Y);
 }

@@ -18,15 +18,15 @@ void Diagram_MouseMove(int Button, int Shift, float X, float Y);
 
 namespace Fluegelsuche {
 
-// The first row j whose cross lies under the point (x, y), in the user units of the CI class x
-// shift panel; -1 when none does. ci and hidv are the rows of HG.Liste(0) and HG.Liste(1); a row
-// takes part only while both lists have it, its HIDVZeile holds a shift and its CIZeile a class.
+// The first row j of ci whose cross lies under the point (x, y), in the user units of the CI
+// class x shift panel; -1 when none does. ci and hidv are the rows of HG.Liste(0) and
+// HG.Liste(1); a CI row takes part only with the HIDV row of the same wing number, when that
+// holds a shift and the CI row a class.
 int trefferKurve1(const QStringList& ci, const QStringList& hidv, float x, float y,
                   const Fluegelrechnung::Woerter& w);
-// The same for the correlation diagram (Hantel index x shift); only HIDVZeilen with a shift
-// take part.
-int trefferDiagram(const QStringList& ci, const QStringList& hidv, float x, float y,
-                   const Fluegelrechnung::Woerter& w);
+// The first row j of hidv (HG.Liste(1)) whose cross on the correlation diagram (Hantel index x
+// shift) lies under the point; only HIDVZeilen with a shift take part, with or without a CI row.
+int trefferDiagram(const QStringList& hidv, float x, float y, const Fluegelrechnung::Woerter& w);
 // The pointer's x rounded to one decimal, as the panel's label is placed.
 float gerundetesX(float x);
 }

@@ -26,6 +26,17 @@ int zeilennummer(const QString& zeile)
     return nummer;
 }
 
+int partnerzeile(const QString& zeile, const QStringList& andere)
+{
+    const int nummer = zeilennummer(zeile);
+    if (nummer == 0)
+        return -1;
+    for (qsizetype i = 0; i < andere.size(); ++i)
+        if (zeilennummer(andere[i]) == nummer)
+            return int(i);
+    return -1;
+}
+
 QString naechsteNummer(const QString& letzteZeile)
 {
     const double bisher = Zahlen::val(letzteZeile.left(3));

@@ -4,6 +4,7 @@
 #include "languages/Beschriften.h"
 #include "main/Ansicht.h"
 #include "main/Betriebsart.h"
+#include "main/Fluegelrechnung.h"
 #include "main/Fluegelsuche.h"
 #include "main/Hilfe.h"
 #include "main/Kopf.h"
@@ -38,6 +39,7 @@
 #include <QPointer>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <QStyle>
 #include <QTimer>
 #include <QToolButton>
 #include <QWindow>
@@ -231,6 +233,21 @@ QLineEdit* neuesFeld(QWidget* eltern, double l, double o, double b, double h = 2
     return e;
 }
 
+// The outer width a wing list needs, a vertical scroll bar showing, for the widest row a measured
+// wing gives in any language.
+int fluegellistenBreite(const QListWidget* liste)
+{
+    int text = 0;
+    for (int sprache = 0; sprache <= 2; ++sprache) {
+        const QString zeile = Fluegelrechnung::breitesteHIDVZeile(Fluegelrechnung::Woerter::derSprache(sprache));
+        text = std::max(text, liste->fontMetrics().horizontalAdvance(zeile));
+    }
+    const QStyle* s = liste->style();
+    const int rand = 2 * (s->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, liste) + 1);
+    return text + rand + 2 * liste->frameWidth()
+           + s->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, liste->verticalScrollBar());
+}
+
 QComboBox* neueKombi(QWidget* eltern, double l, double o, double b, bool eingabe)
 {
     auto* c = new QComboBox(eltern);
@@ -302,9 +319,10 @@ void HG::baueToolbar()
     for (const auto& [nr, links] : knoepfe) {
         auto* k = new QToolButton(Toolbar);
         k->setObjectName(QStringLiteral("bef_Toolbar_%1").arg(nr));
-        Steuer::setzeGeometrie(k, links, 0, 375, 335);
-        k->setIcon(QIcon(toolbarBild(nr, px(375), px(335))));
-        k->setIconSize(QSize(px(375) - 4, px(335) - 4));
+        // 360 twips wide: buttons 360 twips apart touch without covering each other.
+        Steuer::setzeGeometrie(k, links, 0, 360, 335);
+        k->setIcon(QIcon(toolbarBild(nr, px(360), px(335))));
+        k->setIconSize(QSize(px(360) - 4, px(335) - 4));
         k->setAutoRaise(true);
         // A click takes the focus, so that a header field being left is completed first.
         k->setFocusPolicy(Qt::ClickFocus);
@@ -398,6 +416,11 @@ void HG::baueListen()
         Liste(i)->setSortingEnabled(true);
         Liste(i)->setFont(QFont(QStringLiteral("Courier New"), 9));
     }
+    // The lists, their headings and the column that holds them grow to the widest row.
+    const int breite = std::max(Liste(0)->width(), fluegellistenBreite(Liste(0)));
+    for (QWidget* w : std::initializer_list<QWidget*>{lab_(17), Liste(0), lab_(18), Liste(1)})
+        w->resize(breite, w->height());
+    pic_HG->resize(std::max(pic_HG->width(), Liste(0)->x() + breite + px(105)), pic_HG->height());
 }
 
 void HG::baueMerkmale()

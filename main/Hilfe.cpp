@@ -22,7 +22,10 @@ void HilfeAnzeigen()
                        Texte::sHilfe);
         return;
     }
-    Starter::oeffneDatei(datei);
+    // The path in the box lets the user open the page by hand.
+    if (!Starter::oeffneDatei(datei))
+        Meldung::zeige(Texte::sMsgHilfeNichtGeoeffnet + u'\n' + datei, Meldung::Symbol::Ausruf, Meldung::Knoepfe::OK,
+                       Texte::sHilfe);
 }
 
 bool DialogTaste(int Taste, const std::function<void()>& ok, const std::function<void()>& abbrechen)

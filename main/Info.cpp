@@ -57,7 +57,7 @@ Info::Info()
     lab_Erklärung = text(this, 1500, 480, 5200, 1080);
     lab_Erklärung->setWordWrap(true);
     lab_Version = text(this, 1500, 1560, 5200, 255);
-    lab_Copy = text(this, 1500, 1860, 3400, 900);
+    lab_Copy = text(this, 1500, 1860, 3300, 900);  // ends left of the OK button
     pic_OK = new QLabel(this);
     Steuer::setzeGeometrie(pic_OK, kBreite - 1815 - 240, kHoehe - 375 - 180, 1815, 375);
     bef_OK = new Bildknopf(this, pic_OK);

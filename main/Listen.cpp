@@ -353,9 +353,15 @@ void Liste_Click(int Nr)
     HG& hg = HG::Form();
     QListWidget* geklickt = hg.Liste(Nr);
     QListWidget* andere = hg.Liste(1 - Nr);
-    const int zeile = geklickt->currentRow();
-    if (zeile >= 0 && zeile < andere->count())
-        Steuer::waehle(andere, zeile);
+    const QListWidgetItem* zeile = geklickt->currentItem();
+    if (!zeile)
+        return;
+    // Already on the same wing (a list may hold a wing number twice): the choice stays.
+    const QListWidgetItem* dort = andere->currentItem();
+    const int nummer = Fluegelrechnung::zeilennummer(zeile->text());
+    if (dort && nummer != 0 && Fluegelrechnung::zeilennummer(dort->text()) == nummer)
+        return;
+    Steuer::waehle(andere, Fluegelrechnung::partnerzeile(zeile->text(), Steuer::zeilen(andere)));
 }
 
 void men_Bearbeiten_Click(int Nr)

@@ -6,15 +6,16 @@ class HG;
 class QListWidget;
 
 // The wing lists HG.Liste(0) (one CIZeile per wing) and HG.Liste(1) (one HIDVZeile per wing),
-// both sorted by text and kept on the same row, and the main window's Edit menu.
+// both sorted by text, their rows paired by wing number, and the main window's Edit menu.
 
 // Connects the lists' click handling and lets the Edit menu's keys (Ctrl+X, Ctrl+C, Ctrl+V,
 // Del) reach the menu from every field of the main window. Called from HG's constructor; it
 // does not touch HG::Form() at connect time.
 void ListenVerbinden(HG& hg);
 
-// Click handling of HG.Liste(Nr), also when the program selects a row: a row chosen in list 0
-// is selected in list 1 and the other way round; list 2 is not coupled.
+// Click handling of HG.Liste(Nr), also when the program selects a row: the row of the other
+// wing list with the same wing number is selected, list 0 and list 1 both ways; when the other
+// list has no row of that wing, its selection is cleared. List 2 is not coupled.
 void Liste_Click(int Nr);
 
 // The Edit menu: items 0 (delete the last wing), 2 (measure the selected wing again),

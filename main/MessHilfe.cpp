@@ -10,6 +10,7 @@
 #include "platform/Zahlen.h"
 
 #include <QCloseEvent>
+#include <QFontMetricsF>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
@@ -21,6 +22,22 @@ constexpr double kHoehe = 2655;
 
 const QColor kAder(0x6b, 0x5a, 0x3a);
 const QColor kBlau(0x00, 0x00, 0xc0);
+
+// The crosses and where each number's baseline starts. Point 8's number stands left of its
+// cross: to the right the window's cancel button lies over the picture.
+struct Punkt {
+    QPointF p, text;
+};
+const Punkt kPunkte[8] = {{{60, 40}, {-8, -7}},   {{232, 50}, {4, -4}},  {{98, 59}, {-10, 13}},
+                          {{150, 63}, {4, -5}},   {{150, 100}, {4, 12}}, {{190, 86}, {-10, -6}},
+                          {{203, 101}, {5, 11}},  {{120, 140}, {-15, 4}}};
+
+QFont zifferSchrift()
+{
+    QFont f(QStringLiteral("Arial"));
+    f.setPixelSize(10);
+    return f;
+}
 
 void kreuz(QPainter& g, QPointF p, int nr, QPointF textVersatz)
 {
@@ -59,14 +76,10 @@ QPixmap MesspunkteBild()
     QPainter g(&p);
     g.setRenderHint(QPainter::Antialiasing);
     adern(g);
-    QFont f(QStringLiteral("Arial"));
-    f.setPixelSize(10);
+    QFont f = zifferSchrift();
     g.setFont(f);
-    const struct { QPointF p; QPointF t; } punkte[8] = {
-        {{60, 40}, {-8, -7}}, {{232, 50}, {4, -4}},  {{98, 59}, {-10, 13}}, {{150, 63}, {4, -5}},
-        {{150, 100}, {4, 12}}, {{190, 86}, {-10, -6}}, {{203, 101}, {5, 11}}, {{120, 140}, {6, 12}}};
     for (int i = 0; i < 8; ++i)
-        kreuz(g, punkte[i].p, i + 1, punkte[i].t);
+        kreuz(g, kPunkte[i].p, i + 1, kPunkte[i].text);
     // The double arrow "max" between 1 and 2.
     const QColor rot(0xc0, 0x00, 0x00);
     g.setPen(QPen(rot, 1));
@@ -94,6 +107,15 @@ QPixmap MesspunkteBild()
     g.setFont(f);
     g.drawText(QPointF(42, 124), QStringLiteral("3"));
     return p;
+}
+
+QRect MesspunktZiffer(int nr)
+{
+    if (nr < 1 || nr > 8)
+        return QRect();
+    const Punkt& k = kPunkte[nr - 1];
+    const QRectF r = QFontMetricsF(zifferSchrift()).tightBoundingRect(QString::number(nr));
+    return r.translated(k.p + k.text).toAlignedRect();
 }
 
 MessHilfe::MessHilfe()

@@ -2,6 +2,7 @@
 #include "platform/Fenster.h"
 
 #include <QPixmap>
+#include <QRect>
 #include <QWidget>
 
 class Bildknopf;
@@ -37,3 +38,5 @@ private:
 // The measuring-points picture, 259 x 175 pixels: a wing section with the blue crosses 1 to 8,
 // the double arrow "max" between 1 and 2, and a magnifier showing point 3 on its vein junction.
 QPixmap MesspunkteBild();
+// Where the number of measuring point nr (1 to 8) stands in that picture, in its pixels.
+QRect MesspunktZiffer(int nr);

@@ -7,6 +7,7 @@ namespace Starter {
 namespace {
 struct Testzustand {
     bool aktiv = false;
+    bool ergebnis = true;
     QStringList protokoll;
 };
 
@@ -17,21 +18,24 @@ Testzustand& test()
 }
 }
 
-void oeffneDatei(const QString& pfad)
+bool oeffneDatei(const QString& pfad)
 {
     if (test().aktiv) {
         test().protokoll.append(pfad);
-        return;
+        return test().ergebnis;
     }
-    QDesktopServices::openUrl(QUrl::fromLocalFile(pfad));
+    return QDesktopServices::openUrl(QUrl::fromLocalFile(pfad));
 }
 
 namespace Test {
 void ein()
 {
     test().aktiv = true;
+    test().ergebnis = true;
     test().protokoll.clear();
 }
+
+void setzeErgebnis(bool geoeffnet) { test().ergebnis = geoeffnet; }
 
 void aus() { test().aktiv = false; }
 

@@ -7,11 +7,15 @@
 // request is recorded.
 namespace Starter {
 
-void oeffneDatei(const QString& pfad);
+// False when the desktop refused to open it (no program to open it with); what the started
+// program does afterwards is not seen.
+bool oeffneDatei(const QString& pfad);
 
 namespace Test {
-// Switching on empties the record.
+// Switching on empties the record; every request succeeds again.
 void ein();
+// The answer of the following requests.
+void setzeErgebnis(bool geoeffnet);
 void aus();
 bool aktiv();
 // The paths asked for, oldest first.

@@ -78,6 +78,14 @@ void waehle(QListWidget* liste, int index)
     liste->setCurrentRow(index);
 }
 
+QStringList zeilen(const QListWidget* liste)
+{
+    QStringList z;
+    for (int i = 0; liste && i < liste->count(); ++i)
+        z.append(liste->item(i)->text());
+    return z;
+}
+
 void fuelle(QComboBox* box, const QStringList& eintraege)
 {
     if (!box)

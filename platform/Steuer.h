@@ -46,6 +46,8 @@ int wert(const QCheckBox* kasten);
 bool waehle(QComboBox* box, int index);
 // Selects row index of a list box (-1: none); runs its handling when the row changes.
 void waehle(QListWidget* liste, int index);
+// The texts of a list box's rows, first to last.
+QStringList zeilen(const QListWidget* liste);
 
 // Refills a combo box without firing anything: it is left with no selection.
 void fuelle(QComboBox* box, const QStringList& eintraege);

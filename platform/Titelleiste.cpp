@@ -89,9 +89,15 @@ void Titelleiste::paintEvent(QPaintEvent*)
     g.fillRect(rect(), v);
 }
 
+void Titelleiste::setzeZiehbar(bool an)
+{
+    m_ziehbar = an;
+    m_ziehen = false;
+}
+
 void Titelleiste::mousePressEvent(QMouseEvent* e)
 {
-    if (e->button() != Qt::LeftButton)
+    if (e->button() != Qt::LeftButton || !m_ziehbar)
         return;
     m_ziehen = true;
     m_griff = e->globalPosition().toPoint() - window()->frameGeometry().topLeft();

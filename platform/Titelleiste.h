@@ -6,7 +6,7 @@ class Bildknopf;
 class QLabel;
 
 // The title strip of a window without a system frame: icon, title, close cross and an end piece
-// at the right edge. Dragging the strip moves its window.
+// at the right edge. Dragging the strip moves its window, unless the window switches that off.
 class Titelleiste : public QWidget {
     Q_OBJECT
 public:
@@ -22,6 +22,9 @@ public:
     // right, and lets the title reach the cross, for the strip's current width. The second button
     // goes abstandRechtsKnopf pixels left of the right edge.
     void ordne(int abstandRechts, int abstandRechtsKnopf = 0);
+    // Whether dragging the strip moves the window (on at first).
+    void setzeZiehbar(bool an);
+    bool ziehbar() const { return m_ziehbar; }
 
 protected:
     void paintEvent(QPaintEvent* e) override;
@@ -32,4 +35,5 @@ protected:
 private:
     QPoint m_griff;
     bool m_ziehen = false;
+    bool m_ziehbar = true;
 };

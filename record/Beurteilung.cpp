@@ -6,6 +6,7 @@
 #include "main/Variablen.h"
 #include "main/texts/Texte.h"
 #include "platform/Naht.h"
+#include "platform/Steuer.h"
 #include "platform/Zahlen.h"
 #include "platform/Zeichenziel.h"
 #include "record/Protokoll.h"
@@ -95,15 +96,30 @@ Klassenpruefung klassenpruefung(const KlassenEingaben& e)
     return p;
 }
 
-QString ergebnistext(const QString& alt, int fluegel, bool autoBeurteilung, bool entspricht,
-                     const QString& rasse, const QString& satzJa, const QString& satzNein)
+namespace {
+bool satzBleibt(const QString& alt, const QString& satz, const QString& rasse, const QStringList& rassen)
+{
+    const QString s = satz + rasse;
+    if (!alt.startsWith(s))
+        return false;
+    const QString danach = alt.mid(s.size());
+    if (danach.isEmpty() || danach.startsWith(QLatin1Char('.')))
+        return true;
+    if (!danach.startsWith(QLatin1Char(' ')))
+        return false;
+    // "... Rasse Carnica Linie." is the sentence of the longer race, not Carnica's with a remark.
+    return std::none_of(rassen.begin(), rassen.end(),
+                        [&](const QString& r) { return r.size() > rasse.size() && alt.startsWith(satz + r); });
+}
+}
+
+QString ergebnistext(const QString& alt, int fluegel, bool autoBeurteilung, bool entspricht, const QString& rasse,
+                     const QStringList& rassen, const QString& satzJa, const QString& satzNein)
 {
     if (fluegel <= 0 || !autoBeurteilung)
         return QString();
-    const QString s = (entspricht ? satzJa : satzNein) + QLatin1Char(' ') + rasse;
-    if (alt.left(s.size()) != s)
-        return s + QLatin1Char('.');
-    return alt;
+    const QString satz = (entspricht ? satzJa : satzNein) + QLatin1Char(' ');
+    return satzBleibt(alt, satz, rasse, rassen) ? alt : satz + rasse + QLatin1Char('.');
 }
 
 QStringList umbrechen(const QString& text, double breite, const std::function<double(const QString&)>& textbreite)
@@ -133,14 +149,6 @@ void ErgebnisSetzen(const QString& text)
 }  // namespace Beurteilung
 
 namespace {
-QStringList zeilenVon(const QListWidget* liste)
-{
-    QStringList z;
-    for (int i = 0; liste && i < liste->count(); ++i)
-        z.append(liste->item(i)->text());
-    return z;
-}
-
 QString textVon(const QLineEdit* feld) { return feld ? feld->text() : QString(); }
 }
 
@@ -153,7 +161,7 @@ void CIKlassenPruefen(Zeichenziel& Ziel)
         return;
     Beurteilung::KlassenEingaben e;
     if (HG* hg = HG::Zeiger())
-        e.zeilen = zeilenVon(hg->Liste(0));
+        e.zeilen = Steuer::zeilen(hg->Liste(0));
     e.klassenwort = Texte::sKlasse;
     e.drohnen = Haupt::Drohnen;
     const Optionen& o = Optionen::Form();
@@ -189,12 +197,15 @@ void BeurteilungDrucken(Zeichenziel& Ziel)
     HG* hg = HG::Zeiger();
     const int fluegel = hg && hg->Liste(0) ? hg->Liste(0)->count() : 0;
     const QString rasse = hg && hg->cbo_Rasse ? hg->cbo_Rasse->currentText() : QString();
-    Beurteilung::ErgebnisSetzen(Beurteilung::ergebnistext((hg && hg->txt_Ergebnis ? hg->txt_Ergebnis->text() : QString()), fluegel, AutoBeurteilung,
-                                                          RasseEntspricht, rasse, pEntsprichtMerkmalenRasse,
-                                                          pEntsprichtNichtMerkmalenRasse));
+    QStringList rassen;
+    for (int i = 0; hg && hg->cbo_Rasse && i < hg->cbo_Rasse->count(); ++i)
+        rassen << hg->cbo_Rasse->itemText(i);
+    const QString alt = hg && hg->txt_Ergebnis ? hg->txt_Ergebnis->text() : QString();
+    Beurteilung::ErgebnisSetzen(Beurteilung::ergebnistext(alt, fluegel, AutoBeurteilung, RasseEntspricht, rasse, rassen,
+                                                          pEntsprichtMerkmalenRasse, pEntsprichtNichtMerkmalenRasse));
 
     Ziel.FontBold = AutoBeurteilung && !RasseEntspricht;
-    const QString text = (hg && hg->txt_Ergebnis ? hg->txt_Ergebnis->text() : QString());
+    const QString text = hg && hg->txt_Ergebnis ? hg->txt_Ergebnis->text() : QString();
     const auto breite = [&Ziel](const QString& t) { return Ziel.TextWidth(t); };
     for (const QString& zeile : Beurteilung::umbrechen(text, RandRechts - SpalteRechts, breite))
         druckeBei(Ziel, SpalteRechts, zeile);

@@ -51,10 +51,12 @@ struct Klassenpruefung {
 Klassenpruefung klassenpruefung(const KlassenEingaben& e);
 
 // The judgement box after a composition: with wings and the judgement on, the matching or
-// non-matching sentence with the race and "."; the old text stays when it already starts with
-// the sentence (a remark after it survives). Otherwise empty.
-QString ergebnistext(const QString& alt, int fluegel, bool autoBeurteilung, bool entspricht,
-                     const QString& rasse, const QString& satzJa, const QString& satzNein);
+// non-matching sentence S (satzJa or satzNein, a blank, the race) and "."; the old text stays when
+// it begins with S followed by nothing, "." (a remark after the full stop survives) or a blank,
+// unless it begins with the sentence of a longer race name of rassen (the names of HG.cbo_Rasse:
+// "... Rasse Carnica Linie." is not Carnica's sentence). Otherwise empty.
+QString ergebnistext(const QString& alt, int fluegel, bool autoBeurteilung, bool entspricht, const QString& rasse,
+                     const QStringList& rassen, const QString& satzJa, const QString& satzNein);
 
 // Breaks text at its blanks into lines narrower than breite (measured by textbreite): a break
 // replaces one blank; a first word wider than the column gives an empty line before it.

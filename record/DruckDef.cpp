@@ -21,8 +21,9 @@ void standardDruckerSetzen(const QString& Name, bool Erzwingen, bool Auswahl)
     const QStringList alle = Standarddrucker::alle();
     if (!alle.contains(Name, Qt::CaseSensitive))
         return;
-    Standarddrucker::setzeBenutzerStandard(Name);  // a failed write goes unnoticed
-    BenutzerStandardGeschrieben = true;
+    // A failed write goes unreported; only a default really written is cleared at shut-down.
+    if (Standarddrucker::setzeBenutzerStandard(Name))
+        BenutzerStandardGeschrieben = true;
     if (Drucker::DeviceName() != Name)
         DruckerWaehlen(Name, &alle);
 }

@@ -8,6 +8,7 @@
 #include "main/Variablen.h"
 #include "main/texts/Texte.h"
 #include "platform/Naht.h"
+#include "platform/Steuer.h"
 #include "platform/Zeichenziel.h"
 #include "record/Protokoll.h"
 #include "record/Seite2.h"
@@ -40,12 +41,8 @@ bool gewaehlt(const QRadioButton* k)
 
 QStringList listenzeilen()
 {
-    QStringList z;
     const HG* hg = HG::Zeiger();
-    const QListWidget* l = hg ? hg->Liste(0) : nullptr;
-    for (int i = 0; l && i < l->count(); ++i)
-        z.append(l->item(i)->text());
-    return z;
+    return hg ? Steuer::zeilen(hg->Liste(0)) : QStringList();
 }
 
 // Left item staying on the line at the right column, right item flush with the right margin.
@@ -102,7 +99,10 @@ Kurvenfenster KurvenfensterSeite1(float S, float R, float H, float Y)
 
 QString ListenzeileCI(const QString& zeile, const QString& klassenwort, const QString& pCI, const QString& pKlasse)
 {
-    const QString rest = zeile.mid(zeile.indexOf(QLatin1Char('=')) + 1);
+    const qsizetype gleich = zeile.indexOf(QLatin1Char('='));
+    if (gleich < 0)
+        return zeile.left(3);  // a wing without a cubital index: its number alone
+    const QString rest = zeile.mid(gleich + 1);
     const QString ci = rest.left(rest.indexOf(QLatin1Char(' ')));
     const qsizetype p = Kurvenrechnung::nachWort(rest, klassenwort);
     const QString klasse = p < 0 ? QString() : rest.mid(p + 1, 4);

@@ -3,10 +3,12 @@
 #include "charts/Kurven.h"
 #include "charts/Kurvenrechnung.h"
 #include "languages/Protokolltexte.h"
+#include "main/Fluegelrechnung.h"
 #include "main/HG.h"
 #include "main/Variablen.h"
 #include "main/texts/Texte.h"
 #include "platform/Naht.h"
+#include "platform/Steuer.h"
 #include "platform/Zahlen.h"
 #include "platform/Zeichenziel.h"
 #include "record/Protokoll.h"
@@ -23,12 +25,8 @@ using namespace Protokolltexte;
 namespace {
 QStringList liste(int nr)
 {
-    QStringList z;
     const HG* hg = HG::Zeiger();
-    const QListWidget* l = hg ? hg->Liste(nr) : nullptr;
-    for (int i = 0; l && i < l->count(); ++i)
-        z.append(l->item(i)->text());
-    return z;
+    return hg ? Steuer::zeilen(hg->Liste(nr)) : QStringList();
 }
 
 // Heading of a right-column block: bold at the right column, then bold off.
@@ -177,10 +175,14 @@ void Seite2Drucken(Zeichenziel& Ziel)
 QString ListenzeileCIDV(const QString& CIZeile, const QString& HIDVZeile, const QString& sKlasse, const QString& sDV,
                         const QString& pCI, const QString& pKlasse, const QString& pDV)
 {
-    const QString rest = CIZeile.mid(CIZeile.indexOf(QLatin1Char('=')) + 1);
-    const qsizetype k = Kurvenrechnung::nachWort(rest, sKlasse);
-    QString z = CIZeile.left(3) + QLatin1Char(' ') + pCI + QLatin1Char('=') + rest.left(rest.indexOf(QLatin1Char(' ')))
-                + QLatin1Char(' ') + pKlasse + QLatin1Char(' ') + (k < 0 ? QString() : rest.mid(k + 1, 4));
+    QString z = CIZeile.left(3);
+    const qsizetype gleich = CIZeile.indexOf(QLatin1Char('='));
+    if (gleich >= 0) {  // else a wing without a cubital index: the number, then its shift if any
+        const QString rest = CIZeile.mid(gleich + 1);
+        const qsizetype k = Kurvenrechnung::nachWort(rest, sKlasse);
+        z += QLatin1Char(' ') + pCI + QLatin1Char('=') + rest.left(rest.indexOf(QLatin1Char(' '))) + QLatin1Char(' ')
+             + pKlasse + QLatin1Char(' ') + (k < 0 ? QString() : rest.mid(k + 1, 4));
+    }
     const qsizetype dv = Kurvenrechnung::nachWort(HIDVZeile, sDV.isEmpty() ? QString() : sDV + QLatin1Char('='));
     if (dv >= 0)
         z += QLatin1Char(' ') + pDV + QLatin1Char('=') + HIDVZeile.mid(dv);
@@ -219,9 +221,11 @@ void ListeCIDVDrucken(Zeichenziel& Ziel)
     const double platz = RandUnten - Ziel.CurrentY;
     ListenSchrift = ListenSchriftFuer(platz < ci.size() * Ziel.TextHeight(QStringLiteral("A")) ? 9 : 10, M);
     ProtokollschriftGroesse(Ziel, ListenSchrift);
-    for (qsizetype i = 0; i < ci.size(); ++i)
+    for (const QString& z : ci) {
+        const QString partner = hidv.value(Fluegelrechnung::partnerzeile(z, hidv));
         if (Ziel.CurrentY < RandUnten)
-            druckeBei(Ziel, links, ListenzeileCIDV(ci[i], hidv.value(i), Texte::sKlasse, Texte::sDV, pCI, pKlasse, pDV));
+            druckeBei(Ziel, links, ListenzeileCIDV(z, partner, Texte::sKlasse, Texte::sDV, pCI, pKlasse, pDV));
+    }
     SpalteRechts = links + 63 * M;
 }
 

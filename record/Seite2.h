@@ -34,9 +34,10 @@ QString AnteilZeile(int Ausserhalb, int Zeilen, const QString& pNichtImVertrauen
 // The one-page record of operating mode 2 and its wing list (CI, class and discoidal shift).
 void Seite1CIDVDrucken(Zeichenziel& Ziel);
 void ListeCIDVDrucken(Zeichenziel& Ziel);
-// The list line for wing i: from its CIZeile the number, CI and class (four characters after the
-// class word and a blank), from its HIDVZeile everything after the shift word and "="; a wing
-// without a shift ends after the class.
+// The list line of a wing: from its CIZeile the number, CI and class (four characters after the
+// class word and a blank), from its HIDVZeile (the row of the same wing number, empty when there
+// is none) everything after the shift word and "="; a wing without a shift ends after the class.
+// A CIZeile without "=" (the number alone) gives the number, then the shift part if any.
 QString ListenzeileCIDV(const QString& CIZeile, const QString& HIDVZeile, const QString& sKlasse, const QString& sDV,
                         const QString& pCI, const QString& pKlasse, const QString& pDV);
 // The discoidal-shift check: whether a wing's shift (four characters after sDV & "=") lies on the

@@ -32,7 +32,7 @@ struct Kurvenfenster {
 };
 Kurvenfenster KurvenfensterSeite1(float S, float R, float H, float Y);
 // The wing list's line for a CIZeile: wing number, CI and class found by the list's class word,
-// labelled with the record texts pCI and pKlasse.
+// labelled with the record texts pCI and pKlasse; the number alone for a line without "=".
 QString ListenzeileCI(const QString& zeile, const QString& klassenwort, const QString& pCI, const QString& pKlasse);
 void ListeCIDrucken(Zeichenziel& Ziel);
 void KoeniginDrucken(Zeichenziel& Ziel);

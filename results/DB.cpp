@@ -383,9 +383,11 @@ void DB::spaltenEinrichten()
     static const int breiten[] = {1050, 1500, 1800, 1800, 900, 800, 800, 1500, 900};
     QHeaderView* kopf = Grid->horizontalHeader();
     kopf->setMinimumHeight(2 * kopf->fontMetrics().height() + 6);
+    // Each column is at least as wide as its head (the wider line of a two-line head), so that
+    // no head is cut in any language.
     for (int i = 0; i < Data1->columnCount() && i < 9; ++i) {
         kopf->setSectionResizeMode(i, i <= 1 ? QHeaderView::Interactive : QHeaderView::Fixed);
-        kopf->resizeSection(i, Zahlen::twipsZuPixel(breiten[i], Steuer::dpi()));
+        kopf->resizeSection(i, std::max(Zahlen::twipsZuPixel(breiten[i], Steuer::dpi()), kopf->sectionSizeHint(i)));
     }
     // The date is shown with a four-digit year and the time: the column is at least as wide as
     // such a date in the grid's font, so that no date is cut.

@@ -928,6 +928,10 @@ const Tabellenzeile Sprachtabellen[] = {
      {u"Alle Dateien",
       u"All files",
       u"Tous les fichiers"}},
+    {"sMsgHilfeNichtGeoeffnet", &sMsgHilfeNichtGeoeffnet, false,
+     {u"Die Hilfe-Datei konnte nicht geöffnet werden.",
+      u"The help file could not be opened.",
+      u"Le fichier d'aide n'a pas pu être ouvert."}},
 };
 
 const int SprachtabellenZeilen = int(sizeof(Sprachtabellen) / sizeof(Sprachtabellen[0]));

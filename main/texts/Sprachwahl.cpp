@@ -8,14 +8,14 @@ namespace Texte {
 namespace {
 void SpracheSetzen(int sprache)
 {
-    // Ticking the menu item creates the main window when it does not exist yet; a failure
-    // there must not keep the texts from being set.
+    // The texts first: ticking the menu item creates the main window when it does not exist
+    // yet, and its loading already composes a record page and may show a message.
+    SprachtabelleFuellen(sprache);
+    QtTexteEinsetzen(sprache);
     try {
         SpracheMenueAnkreuzen(sprache);
     } catch (...) {
     }
-    SprachtabelleFuellen(sprache);
-    QtTexteEinsetzen(sprache);
 }
 }  // namespace
 

@@ -241,6 +241,7 @@ QString sGIFDateien;
 QString sJPEGDateien;
 QString sMetafileDateien;
 QString sAlleDateien;
+QString sMsgHilfeNichtGeoeffnet;
 
 namespace {
 

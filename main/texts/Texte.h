@@ -241,6 +241,7 @@ extern QString sGIFDateien;
 extern QString sJPEGDateien;
 extern QString sMetafileDateien;
 extern QString sAlleDateien;
+extern QString sMsgHilfeNichtGeoeffnet;
 
 // Languages of the built-in tables.
 enum Sprache { Deutsch = 0, Englisch = 1, Franzoesisch = 2 };
@@ -271,7 +272,8 @@ QString TextIn(int sprache, const QString& slotName);
 // (creating the main window). Defined with the main window.
 void SpracheMenueAnkreuzen(int index);
 
-// Make a language the current one: tick its menu item, then run its table.
+// Make a language the current one: run its table (and Qt's translations), then tick its menu
+// item, which creates the main window at start-up.
 void SpracheDeutsch();
 void SpracheEnglisch();
 void SpracheFranzoesisch();

@@ -13,6 +13,7 @@
 
 #include <QLocale>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 
@@ -896,6 +897,26 @@ private slots:
         const float gx = Kurvenrechnung::grenzeCI("2,00");
         QVERIFY(finde(*z, Schwarz, gx, 0, gx, 1));
         QCOMPARE(texteAnzahl(*z, QStringLiteral("T-DV")), 1);
+    }
+
+    // Imported lists of different lengths (CI 001, 002, 003; HI 002, 003): each cross pairs a
+    // wing's class with its own shift; wing 001 has no shift row and no cross.
+    void cidvPaartNachFluegelnummer()
+    {
+        Umgebung u = umgebung();
+        u.ciZeilen = {ciZeile(1, "2,00", "12,0"), ciZeile(2, "2,10", "14,0"), ciZeile(3, "2,20", "16,0")};
+        u.hidvZeilen = {hidvZeile(2, "0,850", "17,0", "+1,0"), hidvZeile(3, "0,850", "17,0", "-1,0")};
+        auto z = cidvZiel();
+        ZeichneCIDV(*z, u);
+        QList<QPointF> mitten;
+        for (const Eintrag& e : linien(*z, Blau) + linien(*z, Rot))
+            if (nah(e.y1, e.y2))  // the horizontal stroke of a cross
+                mitten << QPointF((e.x1 + e.x2) / 2, e.y1);
+        QCOMPARE(mitten.size(), 2);
+        for (const QPointF& p : {QPointF(13, 0.625), QPointF(15, 0.375)})
+            QVERIFY2(std::any_of(mitten.begin(), mitten.end(),
+                                 [&](const QPointF& m) { return nah(m.x(), p.x()) && nah(m.y(), p.y()); }),
+                     qPrintable(QStringLiteral("%1 %2").arg(p.x()).arg(p.y())));
     }
 
     void cidvBreiten_data()

@@ -24,6 +24,8 @@
 #include <QFileInfo>
 #include <QListWidget>
 #include <QProcess>
+#include <QMouseEvent>
+#include <QTest>
 #include <QSignalBlocker>
 #include <cstdlib>
 #include <sys/stat.h>
@@ -392,5 +394,21 @@ int blaueImBereich(const QImage& bild, const QRect& bereich)
                 ++n;
         }
     return n;
+}
+
+void slotsLeeren()
+{
+    for (const Texte::Textslot& s : Texte::AlleSlots())
+        s.slot->clear();
+}
+
+void leisteZiehen(QWidget* leiste, const QPoint& weg)
+{
+    const QPoint von(100, 10);
+    QTest::mousePress(leiste, Qt::LeftButton, {}, von);
+    const QPointF nach = von + weg;
+    QMouseEvent zug(QEvent::MouseMove, nach, leiste->mapToGlobal(nach), Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(leiste, &zug);
+    QTest::mouseRelease(leiste, Qt::LeftButton, {}, nach.toPoint());
 }
 }

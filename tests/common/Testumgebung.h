@@ -91,6 +91,10 @@ bool alsRoot();
 // temporary folder that user can reach. Empty when the child ran the row and it passed there,
 // else what went wrong with the child's output.
 QString zeileUnprivilegiert();
+// Empties every text slot, as before the first language table runs.
+void slotsLeeren();
+// Drags a window's title strip with the left button from (100, 10) by weg, as the user does.
+void leisteZiehen(QWidget* leiste, const QPoint& weg);
 }
 
 // At the start of a test row that needs an ordinary user's permissions (a read-only folder, an

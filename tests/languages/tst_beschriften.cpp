@@ -218,12 +218,12 @@ private slots:
 
     void cleanup() { Testumgebung::programmAufraeumen(); }
 
-    // Runs first, before any language table in this process: the texts made of slots alone are
-    // empty, composed texts keep their literals, fixed texts keep theirs; no question.
+    // With every slot empty, as before the first language table: the texts made of slots alone
+    // are empty, composed texts keep their literals, fixed texts keep theirs; no question. The
+    // slots are emptied here, so what ran before in this process does not matter.
     void vorJederTabelle()
     {
-        if (!Texte::sDatei.isEmpty())
-            QSKIP("a language table has run in this process");
+        Testumgebung::slotsLeeren();
         HG& hg = Testumgebung::hauptfenster();
         Optionen& o = Optionen::Form();
         QCOMPARE(abweichungen(hgZeilen(hg) + merkmalZeilen(hg) + optionenZeilen(o), 0, true), QStringList());

@@ -1,8 +1,11 @@
 // Every caption fits its control in every language: labels, buttons, option buttons, check boxes,
-// frame titles and pick-list entries of the windows, measured in the control's own font.
+// frame titles and pick-list entries of the windows, measured in the control's own font; the
+// results window's column heads and the wing lists' widest rows fit too, and no control overlaps
+// a visible sibling.
 #include "../common/Testumgebung.h"
 
 #include "languages/Beschriften.h"
+#include "main/Fluegelrechnung.h"
 #include "main/HG.h"
 #include "main/Info.h"
 #include "main/MessHilfe.h"
@@ -13,13 +16,22 @@
 #include "main/Programm.h"
 #include "main/Variablen.h"
 #include "main/texts/Texte.h"
+#include "platform/Bildknopf.h"
 #include "platform/Pfade.h"
 #include "platform/Steuer.h"
+#include "results/DB.h"
 #include "settings/Optionen.h"
+#include "settings/StartDialog.h"
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QAbstractScrollArea>
+#include <QAbstractSpinBox>
 #include <QGroupBox>
+#include <QHeaderView>
+#include <QListWidget>
+#include <QScrollBar>
+#include <QStyledItemDelegate>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -28,6 +40,7 @@
 #include <QStyle>
 #include <QStyleOptionComboBox>
 #include <QStyleOptionFrame>
+#include <QTabBar>
 #include <cmath>
 
 namespace {
@@ -90,6 +103,87 @@ QStringList zuEng(const QWidget* fenster)
     return fehler;
 }
 
+// Whether a lies over b by design: a picture button's caption over its face, a thin frame line,
+// or a picture without text that carries the controls lying on it.
+bool gewollt(const QWidget* a, const QWidget* b)
+{
+    for (const auto& [x, y] : {std::pair{a, b}, std::pair{b, a}}) {
+        if (const auto* k = qobject_cast<const Bildknopf*>(x); k && k->flaeche() == y)
+            return true;
+        if (qobject_cast<const QFrame*>(x) && (x->width() <= 2 || x->height() <= 2))
+            return true;
+        if (const auto* l = qobject_cast<const QLabel*>(x); l && l->text().isEmpty() && !l->pixmap().isNull())
+            return true;
+    }
+    return false;
+}
+
+QList<const QWidget*> sichtbareKinder(const QWidget* e)
+{
+    QList<const QWidget*> kinder;
+    for (const QObject* o : e->children())
+        if (o->isWidgetType() && !static_cast<const QWidget*>(o)->isHidden() && !static_cast<const QWidget*>(o)->isWindow())
+            kinder << static_cast<const QWidget*>(o);
+    return kinder;
+}
+
+// What a control covers in its parent: its rectangle, or for a plain container that paints
+// nothing itself the rectangles of its visible controls.
+QList<QRect> flaechen(const QWidget* w)
+{
+    if (qstrcmp(w->metaObject()->className(), "QWidget") != 0 || w->autoFillBackground())
+        return {w->geometry()};
+    QList<QRect> r;
+    for (const QWidget* k : sichtbareKinder(w))
+        for (const QRect& f : flaechen(k))
+            r << f.translated(w->pos());
+    return r;
+}
+
+bool ueberdecken(const QWidget* a, const QWidget* b)
+{
+    for (const QRect& x : flaechen(a))
+        for (const QRect& y : flaechen(b))
+            if (x.intersects(y))
+                return true;
+    return false;
+}
+
+// One failure per pair of visible sibling controls that overlap. The parts Qt builds inside its
+// own controls (tab bars, scroll areas, pick lists) are theirs to arrange.
+QStringList ueberlappungen(const QWidget* fenster)
+{
+    QStringList fehler;
+    QList<const QWidget*> eltern = {fenster};
+    for (const QWidget* w : fenster->findChildren<QWidget*>())
+        if (!qobject_cast<const QTabBar*>(w) && !qobject_cast<const QAbstractScrollArea*>(w)
+            && !qobject_cast<const QComboBox*>(w) && !qobject_cast<const QAbstractSpinBox*>(w))
+            eltern << w;
+    for (const QWidget* e : eltern) {
+        const QList<const QWidget*> kinder = sichtbareKinder(e);
+        for (qsizetype i = 0; i < kinder.size(); ++i)
+            for (qsizetype j = i + 1; j < kinder.size(); ++j)
+                if (!gewollt(kinder[i], kinder[j]) && ueberdecken(kinder[i], kinder[j]))
+                    fehler << QStringLiteral("%1 overlaps %2").arg(beschreibung(kinder[i]), beschreibung(kinder[j]));
+    }
+    return fehler;
+}
+
+// One failure per column of the results window whose head (its wider line) does not fit.
+QStringList kopfZuEng(const DB& db)
+{
+    QStringList fehler;
+    const QHeaderView* kopf = db.Grid->horizontalHeader();
+    const int rand = 2 * kopf->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, kopf);
+    for (int i = 0; i < db.Data1->columnCount(); ++i) {
+        const QString text = db.Data1->headerData(i, Qt::Horizontal).toString();
+        const int braucht = kopf->fontMetrics().size(0, text).width() + rand;
+        if (braucht > kopf->sectionSize(i))
+            fehler << QStringLiteral("column %1: \"%2\" needs %3 px, has %4").arg(i).arg(text).arg(braucht).arg(kopf->sectionSize(i));
+    }
+    return fehler;
+}
+
 void sprachenTabelle(int sprache)
 {
     switch (sprache) {
@@ -99,7 +193,7 @@ void sprachenTabelle(int sprache)
     }
 }
 
-QWidget* fensterNamens(const QString& name)
+QWidget* fensterNamens(const QString& name, int sprache)
 {
     if (name == QLatin1String("HG"))
         return &HG::Form();
@@ -119,6 +213,18 @@ QWidget* fensterNamens(const QString& name)
         Übersetz::Entladen();
         return &Übersetz::Form();
     }
+    if (name == QLatin1String("DB")) {
+        DB::Entladen();
+        DB& db = DB::Form();
+        db.show();
+        return &db;
+    }
+    if (name == QLatin1String("Start")) {  // it carries its own texts, set by its language buttons
+        Start::Entladen();
+        Start& s = Start::Form();
+        s.SpracheEinstellen(sprache);
+        return &s;
+    }
     return &Optionen::Form();
 }
 
@@ -133,6 +239,9 @@ private slots:
         LaufzeitEinrichten();
         Haupt::IniDatei = Pfade::einstellungsDatei();
         Testumgebung::schreibeDatei(Haupt::IniDatei, "[Start]\nNeu=0\n");
+        Haupt::Datenbank = Pfade::wabenhofOrdner() + QStringLiteral("/Passt.wdb");
+        QVERIFY(Testumgebung::ergebnisdatei(Haupt::Datenbank, {{"001", "2024-05-01 10:00:00"}}));
+        Testumgebung::registrieren(Haupt::Datenbank);
     }
 
     void cleanupTestCase() { ProgrammZuruecksetzen(); }
@@ -143,7 +252,7 @@ private slots:
         QTest::addColumn<QString>("fenster");
         const char* sprachen[] = {"German", "English", "French"};
         for (int s = 0; s < 3; ++s)
-            for (const char* f : {"HG", "Optionen", "Info", "MessHilfe", "Drucken_", "Uebersetz"})
+            for (const char* f : {"HG", "Optionen", "Info", "MessHilfe", "Drucken_", "Uebersetz", "DB", "Start"})
                 QTest::newRow(qPrintable(QStringLiteral("%1, %2").arg(QLatin1String(sprachen[s]), QLatin1String(f))))
                     << s << QString::fromLatin1(f);
     }
@@ -237,10 +346,43 @@ private slots:
         BeschrifteHG();
         BeschrifteMerkmale();
         BeschrifteOptionen();
-        const QStringList fehler = zuEng(fensterNamens(fenster));
+        QWidget* w = fensterNamens(fenster, sprache);
+        QStringList fehler = zuEng(w) + ueberlappungen(w);
+        if (const DB* db = qobject_cast<const DB*>(w))
+            fehler += kopfZuEng(*db);
         if (!fehler.isEmpty())
-            QFAIL(qPrintable(QStringLiteral("%1 captions do not fit in %2:\n").arg(fehler.size()).arg(fenster)
+            QFAIL(qPrintable(QStringLiteral("%1 texts do not fit in %2:\n").arg(fehler.size()).arg(fenster)
                              + fehler.join(u'\n')));
+    }
+
+    void fluegellistenPassen_data() { Testumgebung::dreiSprachen(); }
+
+    // The widest row a measured wing gives fits its list beside the vertical scroll bar, as the
+    // list's own delegate measures it.
+    void fluegellistenPassen()
+    {
+        QFETCH(int, sprache);
+        sprachenTabelle(sprache);
+        HG& hg = HG::Form();
+        hg.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&hg));
+        const QString zeile = Fluegelrechnung::breitesteHIDVZeile(Fluegelrechnung::Woerter::aktuelle());
+        QVERIFY(zeile.contains(Texte::TextIn(sprache, QStringLiteral("sKlasse"))));
+        for (int nr : {0, 1}) {
+            QListWidget* liste = hg.Liste(nr);
+            liste->show();
+            Testumgebung::listenUndFluegelLeeren({nr});
+            liste->addItems(QStringList(40, zeile));
+            QTRY_VERIFY(liste->verticalScrollBar()->isVisible());
+            QStyleOptionViewItem opt;
+            opt.initFrom(liste);
+            opt.widget = liste;
+            const QSize hint = liste->itemDelegate()->sizeHint(opt, liste->model()->index(0, 0));
+            QVERIFY2(hint.width() <= liste->viewport()->width(),
+                     qPrintable(QStringLiteral("\"%1\" needs %2 px, has %3").arg(zeile).arg(hint.width()).arg(liste->viewport()->width())));
+            QVERIFY(liste->geometry().right() < hg.pic_HG->width());
+        }
+        Testumgebung::listenUndFluegelLeeren({0, 1});
     }
 };
 

@@ -122,8 +122,13 @@ private slots:
         QCOMPARE(hg.men_Datei_->title(), Texte::TextIn(nach, QStringLiteral("sDatei")));
         QCOMPARE(Optionen::Form().bef_Abbrechen->text(), Texte::TextIn(nach, QStringLiteral("sAbbrechen")));
         QCOMPARE(hg.cbo_A_D->currentText(), Texte::TextIn(nach, QStringLiteral("sPruefungVonArbeiterinnen")));
-        QVERIFY(hg.windowTitle().startsWith(QStringLiteral("Alarix - ") + Texte::TextIn(nach, QStringLiteral("sAlleMessungen")))
-                || hg.windowTitle().startsWith(QStringLiteral("Alarix - ")));
+        // The exact title in the new language: the mode's name and the scan resolution.
+        const char* const modi[] = {"sNurCubitalindex", "sAlleMessungen", "sOhneHaarlaengenmessung"};
+        QVERIFY(Haupt::Betriebsart >= 0 && Haupt::Betriebsart <= 2);
+        const QString dpi = Optionen::Form().cbo_dpi->currentText();
+        QVERIFY(dpi.endsWith(QStringLiteral(" dpi")));
+        QCOMPARE(hg.windowTitle(), QStringLiteral("Alarix - ") + Texte::TextIn(nach, QLatin1String(modi[Haupt::Betriebsart]))
+                                       + QStringLiteral(" - ") + dpi);
         const QByteArray ini = Testumgebung::leseDatei(Haupt::IniDatei);
         QCOMPARE(ini.count("prache="), 1);
         QVERIFY(ini.contains("sprache=" + QByteArray::number(nach)));

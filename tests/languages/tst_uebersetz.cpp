@@ -15,6 +15,7 @@
 #include "platform/Meldung.h"
 #include "platform/Naht.h"
 #include "platform/Steuer.h"
+#include "platform/Titelleiste.h"
 #include "settings/Optionen.h"
 
 #include <QAction>
@@ -275,6 +276,20 @@ private slots:
         QVERIFY(u.pic_Rechts->isHidden());
         QTest::mouseClick(u.bef_Abbrechen, Qt::LeftButton);
         QVERIFY(editorGezeigt().pic_Rechts->isHidden());
+    }
+
+    // The editor's title strip does not drag it; the options dialog's strip drags its window.
+    void titelleisteZiehen()
+    {
+        Übersetz& u = editorGezeigt();
+        const QPoint vorher = u.pos();
+        Testumgebung::leisteZiehen(u.pic_top, QPoint(30, 15));
+        QCoreApplication::processEvents();
+        QCOMPARE(u.pos(), vorher);
+        Optionen& o = Testumgebung::optionenGezeigt();
+        const QPoint start = o.pos();
+        Testumgebung::leisteZiehen(o.pic_top, QPoint(30, 15));
+        QTRY_COMPARE(o.pos(), start + QPoint(30, 15));
     }
 
     // Opened again while it exists the editor is only shown, not placed again.

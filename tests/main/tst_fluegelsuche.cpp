@@ -2,6 +2,7 @@
 // hit tests as plain functions, and the real main window under QTest mouse moves.
 #include "tests/common/Testumgebung.h"
 
+#include "charts/Kurvenrechnung.h"
 #include "main/Ansicht.h"
 #include "main/Fluegelsuche.h"
 #include "main/HG.h"
@@ -78,6 +79,7 @@ private slots:
     void niedrigsteNummerGewinnt();
     void jedeSpracheUndKomma();
     void uebergangeneZeilen();
+    void ungleicheListen_data();
     void ungleicheListen();
     void hauptfensterKurve1();
     void hauptfensterDiagram();
@@ -156,9 +158,8 @@ void TestFluegelsuche::diagram()
     QFETCH(float, x);
     QFETCH(float, y);
     QFETCH(bool, treffer);
-    const QStringList ci = {ciZeile(1, QStringLiteral("12.3"))};
     const QStringList hidv = {hiZeile(1, hi, QStringLiteral("+0.0"))};
-    QCOMPARE(Fluegelsuche::trefferDiagram(ci, hidv, x, y, deutsch), treffer ? 0 : -1);
+    QCOMPARE(Fluegelsuche::trefferDiagram(hidv, x, y, deutsch), treffer ? 0 : -1);
 }
 
 void TestFluegelsuche::niedrigsteNummerGewinnt()
@@ -170,7 +171,7 @@ void TestFluegelsuche::niedrigsteNummerGewinnt()
         hi << hiZeile(i, gleich ? QStringLiteral("0.800") : QStringLiteral("0.950"), QStringLiteral("+1.2"));
     }
     QCOMPARE(Fluegelsuche::trefferKurve1(ci, hi, 11.3f, 0.65f, deutsch), 2);
-    QCOMPARE(Fluegelsuche::trefferDiagram(ci, hi, 6.0f, 0.005f, deutsch), 2);
+    QCOMPARE(Fluegelsuche::trefferDiagram(hi, 6.0f, 0.005f, deutsch), 2);
 
     HG& hg = HG::Form();
     fuelle(hg, ci, hi);
@@ -184,10 +185,10 @@ void TestFluegelsuche::jedeSpracheUndKomma()
     const QStringList hi = {hiZeile(1, QStringLiteral("0,800"), QStringLiteral("+1,2"), franzoesisch)};
     QCOMPARE(Fluegelsuche::trefferKurve1(ci, hi, 11.3f, 0.65f, franzoesisch), 0);
     QCOMPARE(Fluegelsuche::trefferKurve1(ci, hi, 11.5f, 0.65f, franzoesisch), -1);
-    QCOMPARE(Fluegelsuche::trefferDiagram(ci, hi, 6.0f, 0.005f, franzoesisch), 0);
+    QCOMPARE(Fluegelsuche::trefferDiagram(hi, 6.0f, 0.005f, franzoesisch), 0);
     // French rows read with the German words have no shift word: passed over.
     QCOMPARE(Fluegelsuche::trefferKurve1(ci, hi, 11.3f, 0.65f, deutsch), -1);
-    QCOMPARE(Fluegelsuche::trefferDiagram(ci, hi, 6.0f, 0.005f, deutsch), -1);
+    QCOMPARE(Fluegelsuche::trefferDiagram(hi, 6.0f, 0.005f, deutsch), -1);
 }
 
 void TestFluegelsuche::uebergangeneZeilen()
@@ -198,28 +199,54 @@ void TestFluegelsuche::uebergangeneZeilen()
     const QStringList hi = {QStringLiteral("001"), hiZeile(2, QStringLiteral("0.800"), QStringLiteral("abc")),
                             hiZeile(3, QStringLiteral("0.800"), QStringLiteral("+1.2"))};
     QCOMPARE(Fluegelsuche::trefferKurve1(ci, hi, 11.3f, 0.65f, deutsch), 2);
-    QCOMPARE(Fluegelsuche::trefferDiagram(ci, hi, 6.0f, 0.005f, deutsch), 2);
+    QCOMPARE(Fluegelsuche::trefferDiagram(hi, 6.0f, 0.005f, deutsch), 2);
     const QStringList nurNummern = {QStringLiteral("001"), QStringLiteral("002")};
     QCOMPARE(Fluegelsuche::trefferKurve1(nurNummern, nurNummern, 11.3f, 0.99f, deutsch), -1);
-    QCOMPARE(Fluegelsuche::trefferDiagram(nurNummern, nurNummern, 6.0f, 0.005f, deutsch), -1);
+    QCOMPARE(Fluegelsuche::trefferDiagram(nurNummern, 6.0f, 0.005f, deutsch), -1);
+}
+
+// Imported lists of different lengths: CI rows 001, 002, 003 and HI rows 002, 003, 004. Each
+// wing is paired with its own row of the other list, never with the row at the same place.
+void TestFluegelsuche::ungleicheListen_data()
+{
+    QTest::addColumn<bool>("diagram");
+    QTest::addColumn<float>("x");
+    QTest::addColumn<float>("y");
+    QTest::addColumn<QString>("etikett");  // empty: hidden
+    QTest::addColumn<int>("zeile0");
+    QTest::addColumn<int>("zeile1");
+    const float y002 = Kurvenrechnung::korrelationY(1.2f) * 1.005f;
+    QTest::newRow("Kurve1, Flügel 002") << false << 13.3f << 0.65f << "Flügel 002" << 1 << 0;
+    QTest::newRow("Kurve1, Flügel 003") << false << 15.3f << 0.25f << "Flügel 003" << 2 << 1;
+    QTest::newRow("Kurve1, Flügel 001 ohne Partner") << false << 11.3f << 0.65f << "" << -1 << -1;
+    QTest::newRow("Diagram, Flügel 002") << true << 6.0f << y002 << "Flügel 002" << 1 << 0;
+    QTest::newRow("Diagram, Flügel 004 ohne Partner")
+        << true << 8.0f << Kurvenrechnung::korrelationY(0.5f) * 1.005f << "Flügel 004" << -1 << 2;
 }
 
 void TestFluegelsuche::ungleicheListen()
 {
+    QFETCH(bool, diagram);
+    QFETCH(float, x);
+    QFETCH(float, y);
+    QFETCH(QString, etikett);
+    QFETCH(int, zeile0);
+    QFETCH(int, zeile1);
     HG& hg = HG::Form();
-    const QStringList ci = {ciZeile(1, QStringLiteral("20.0")), ciZeile(2, QStringLiteral("12.3"))};
-    // List 1 is one row shorter than list 0, and the other way round.
-    fuelle(hg, ci, {hiZeile(1, QStringLiteral("0.950"), QStringLiteral("+1.2"))});
-    Kurve1_MouseMove(0, 0, 11.3f, 0.65f);
-    Diagram_MouseMove(0, 0, 6.0f, 0.005f);
-    QVERIFY(hg.lab_Flügelnummer(0)->isHidden());
-    QVERIFY(hg.lab_Flügelnummer(1)->isHidden());
-    fuelle(hg, {ciZeile(1, QStringLiteral("20.0"))},
-           {hiZeile(1, QStringLiteral("0.950"), QStringLiteral("+1.2")),
-            hiZeile(2, QStringLiteral("0.800"), QStringLiteral("+1.2"))});
-    Diagram_MouseMove(0, 0, 6.0f, 0.005f);
-    QVERIFY(hg.lab_Flügelnummer(1)->isHidden());
-    QCOMPARE(hg.Liste(0)->currentRow(), -1);
+    fuelle(hg, {ciZeile(1, QStringLiteral("12.3")), ciZeile(2, QStringLiteral("14.3")), ciZeile(3, QStringLiteral("16.3"))},
+           {hiZeile(2, QStringLiteral("0.800"), QStringLiteral("+1.2")),
+            hiZeile(3, QStringLiteral("0.850"), QStringLiteral("-2.0")),
+            hiZeile(4, QStringLiteral("0.900"), QStringLiteral("+0.5"))});
+    if (diagram)
+        Diagram_MouseMove(0, 0, x, y);
+    else
+        Kurve1_MouseMove(0, 0, x, y);
+    const QLabel* l = hg.lab_Flügelnummer(diagram ? 1 : 0);
+    QCOMPARE(l->isHidden(), etikett.isEmpty());
+    if (!etikett.isEmpty())
+        QCOMPARE(l->text(), etikett);
+    QCOMPARE(hg.Liste(0)->currentRow(), zeile0);
+    QCOMPARE(hg.Liste(1)->currentRow(), zeile1);
 }
 
 void TestFluegelsuche::hauptfensterKurve1()

@@ -2,6 +2,7 @@
 // activation and the button faces, driven on the real window.
 #include "../common/Testumgebung.h"
 
+#include "languages/Beschriften.h"
 #include "main/HG.h"
 #include "main/Programm.h"
 #include "main/Variablen.h"
@@ -173,10 +174,10 @@ private slots:
     {
         Texte::SprachtabelleFuellen(1);
         HG& hg = neuesFenster();
-        BeschrifteHG_wennGebaut();
-        if (hg.bef_Toolbar(15)->toolTip().isEmpty())
-            QSKIP("texts of the main window are not applied yet");
-        QCOMPARE(hg.bef_Toolbar(15)->toolTip(), Texte::sErgebnisse);
+        BeschrifteHG();
+        // Compared with the table, not the slot: texts that stop being applied fail here.
+        QCOMPARE(hg.bef_Toolbar(15)->toolTip(), Texte::TextIn(Texte::Englisch, QStringLiteral("sErgebnisse")));
+        QVERIFY(!hg.bef_Toolbar(15)->toolTip().isEmpty());
         QCOMPARE(hg.bef_Toolbar(13)->toolTip(), QString());
     }
 
@@ -289,6 +290,7 @@ private slots:
         hg.show();
         const int menue = hg.height() - hg.centralWidget()->height();
         const QRect kurve2Vorher = hg.Kurve2->geometry();
+        const int containerVorher = hg.Container->width();
         hg.resize(breite, hoehe + menue);
         QCoreApplication::processEvents();
         QCOMPARE(hg.centralWidget()->height(), hoehe);
@@ -296,9 +298,15 @@ private slots:
         const auto tw = [](int px) { return px * 15.0; };
         const auto px = [](double t) { return int(std::nearbyint(t / 15.0)); };
         const double W = tw(hg.frameGeometry().width());
-        const double container = W - 4065 - 120;
+        // The left column is at least its design width and holds the wing lists (widened to their rows).
+        QVERIFY(hg.pic_HG->width() >= px(4065));
+        QCOMPARE(hg.pic_HG->width(), hg.Liste(0)->geometry().right() + 1 + px(105));
+        const double container = W - tw(hg.pic_HG->width()) - 120;
         const double ch = tw(hoehe) - 380 - 255;
-        QCOMPARE(hg.Container->width(), px(container));
+        if (container >= 0)
+            QCOMPARE(hg.Container->width(), px(container));
+        else  // a negative width is not taken
+            QCOMPARE(hg.Container->width(), containerVorher);
         QCOMPARE(hg.pic_Logo->x(), px(W - 1950 - 150));
         QCOMPARE(hg.lab_H->width(), px(W));
         const double k2b = tw(hg.Container->width()) - 720;
@@ -435,13 +443,7 @@ private slots:
         }
         QCOMPARE(MesspunktNr, nummer);
     }
-
-private:
-    static void BeschrifteHG_wennGebaut();
 };
-
-#include "languages/Beschriften.h"
-void TestHauptfenster::BeschrifteHG_wennGebaut() { BeschrifteHG(); }
 
 ALARIX_TEST_MAIN(TestHauptfenster)
 #include "tst_hauptfenster.moc"

@@ -111,7 +111,7 @@ private slots:
     {
         QTest::addColumn<int>("sprache");
         QTest::addColumn<QString>("datei");
-        QTest::addColumn<QString>("vorhanden");  // "ja", "nein", "ordner"
+        QTest::addColumn<QString>("vorhanden");  // "ja", "nein", "ordner", "abgelehnt" (the desktop refuses it)
         QTest::addColumn<QString>("titel");
         QTest::addColumn<QString>("meldung");
         QTest::newRow("Deutsch") << 0 << "A-XD.html" << "ja" << "" << "";
@@ -120,6 +120,12 @@ private slots:
                                             << QString::fromUtf8("Le fichier n'est pas trouvé.");
         QTest::newRow("Ordner statt Datei") << 0 << "A-XD.html" << "ordner" << "Hilfe"
                                             << QString::fromUtf8("Datei wurde nicht gefunden.");
+        QTest::newRow("Deutsch abgelehnt") << 0 << "A-XD.html" << "abgelehnt" << "Hilfe"
+                                           << QString::fromUtf8("Die Hilfe-Datei konnte nicht geöffnet werden.");
+        QTest::newRow("Englisch abgelehnt") << 1 << "A-XE.html" << "abgelehnt" << "Help"
+                                            << "The help file could not be opened.";
+        QTest::newRow("Französisch abgelehnt") << 2 << "A-XF.html" << "abgelehnt" << "Aide"
+                                               << QString::fromUtf8("Le fichier d'aide n'a pas pu être ouvert.");
     }
 
     void hilfedatei()
@@ -130,7 +136,7 @@ private slots:
         QFETCH(QString, titel);
         QFETCH(QString, meldung);
         const QString pfad = m_programm.path() + u'/' + datei;
-        if (vorhanden == QLatin1String("ja"))
+        if (vorhanden == QLatin1String("ja") || vorhanden == QLatin1String("abgelehnt"))
             Testumgebung::schreibeDatei(pfad, "<html></html>");
         else if (vorhanden == QLatin1String("ordner"))
             QDir().mkpath(pfad);
@@ -139,20 +145,23 @@ private slots:
         else
             Texte::SprachtabelleFuellen(sprache);
         HG::Form().lab_H->setText(QStringLiteral("     Hinweis"));
+        const bool abgelehnt = vorhanden == QLatin1String("abgelehnt");
+        Starter::Test::setzeErgebnis(!abgelehnt);
         HilfeAnzeigen();
         QVERIFY(HG::Form().lab_H->text().isEmpty());
         if (vorhanden == QLatin1String("ja")) {
             QCOMPARE(Starter::Test::protokoll(), QStringList{pfad});
             QVERIFY(Meldung::Test::protokoll().isEmpty());
-        } else {
-            QVERIFY(Starter::Test::protokoll().isEmpty());
-            const auto m = Meldung::Test::protokoll();
-            QCOMPARE(m.size(), 1);
-            QCOMPARE(m.at(0).symbol, Meldung::Symbol::Ausruf);
-            QCOMPARE(m.at(0).knoepfe, Meldung::Knoepfe::OK);
-            QCOMPARE(m.at(0).titel, titel);
-            QCOMPARE(m.at(0).text, pfad + u'\n' + meldung);
+            return;
         }
+        QCOMPARE(Starter::Test::protokoll(), abgelehnt ? QStringList{pfad} : QStringList());
+        const auto m = Meldung::Test::protokoll();
+        QCOMPARE(m.size(), 1);
+        QCOMPARE(m.at(0).symbol, Meldung::Symbol::Ausruf);
+        QCOMPARE(m.at(0).knoepfe, Meldung::Knoepfe::OK);
+        QCOMPARE(m.at(0).titel, titel);
+        // Refused, the message comes first and the path follows, to be opened by hand.
+        QCOMPARE(m.at(0).text, abgelehnt ? meldung + u'\n' + pfad : pfad + u'\n' + meldung);
     }
 
     // The build puts the help pages beside the executable; they hold no script and no outside link.
@@ -221,6 +230,25 @@ private slots:
         QWidget* mess = ::fenster(QStringLiteral("MessHilfe"));
         QCOMPARE(mess->size(), QSize(255, 177));
         QCOMPARE(MesspunkteBild().size(), QSize(259, 175));
+    }
+
+    // The cancel button lies over the picture; it covers none of the points' numbers, whose
+    // lengths of caption do not move it in any language.
+    void ziffernFrei_data() { Testumgebung::dreiSprachen(); }
+    void ziffernFrei()
+    {
+        QFETCH(int, sprache);
+        Texte::SprachtabelleFuellen(sprache);
+        MessHilfe::Entladen();
+        MessHilfe& m = *static_cast<MessHilfe*>(::fenster(QStringLiteral("MessHilfe")));
+        QCOMPARE(m.bef_Abbrechen->text(), Texte::TextIn(sprache, QStringLiteral("sAbbrechen")));
+        const QRect knopf = m.bef_Abbrechen->geometry().united(m.pic_Abbrechen->geometry());
+        const QRect bild = QRect(m.Bild->mapTo(&m, QPoint(0, 0)), MesspunkteBild().size());
+        for (int nr = 1; nr <= 8; ++nr) {
+            const QRect ziffer = MesspunktZiffer(nr).translated(bild.topLeft());
+            QVERIFY2(bild.contains(ziffer), qPrintable(QString::number(nr)));
+            QVERIFY2(!ziffer.intersects(knopf), qPrintable(QString::number(nr)));
+        }
     }
 
     void lebensdauer_data()

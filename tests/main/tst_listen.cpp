@@ -130,7 +130,8 @@ private slots:
 
     void kopplung_data();
     void kopplung();
-    void kopplungOhneZeileInDerAnderenListe();
+    void kopplungNachFluegelnummer_data();
+    void kopplungNachFluegelnummer();
     void beschriftungBeimOeffnen_data();
     void beschriftungBeimOeffnen();
     void letzteMessungLoeschen();
@@ -188,19 +189,43 @@ void TestListen::kopplung()
     QCOMPARE(spy1.count(), liste == 2 ? 0 : 1);
 }
 
-void TestListen::kopplungOhneZeileInDerAnderenListe()
+void TestListen::kopplungNachFluegelnummer_data()
 {
+    QTest::addColumn<int>("liste");
+    QTest::addColumn<int>("zeile");
+    QTest::addColumn<int>("zeile0");  // the rows selected afterwards, -1: none
+    QTest::addColumn<int>("zeile1");
+    QTest::addColumn<int>("gewaehlt");  // the wing Edit item 2 would take
+    QTest::newRow("Flügel 002 in Liste 0") << 0 << 1 << 1 << 0 << 2;
+    QTest::newRow("Flügel 003 in Liste 0") << 0 << 2 << 2 << 1 << 3;
+    QTest::newRow("Flügel 001 ohne Partner") << 0 << 0 << 0 << -1 << 1;
+    QTest::newRow("Flügel 002 in Liste 1") << 1 << 0 << 1 << 0 << 2;
+    QTest::newRow("Flügel 004 ohne Partner") << 1 << 2 << -1 << 2 << 0;
+}
+
+// Imported lists of different lengths: CI rows 001, 002, 003, HI rows 002, 003, 004. A row is
+// paired with the other list's row of the same wing; a row without one clears the other list.
+void TestListen::kopplungNachFluegelnummer()
+{
+    QFETCH(int, liste);
+    QFETCH(int, zeile);
+    QFETCH(int, zeile0);
+    QFETCH(int, zeile1);
+    QFETCH(int, gewaehlt);
     HG& hg = HG::Form();
-    fluegelAufnehmen(5);
-    Steuer::waehle(hg.Liste(0), 1);
-    {
-        const QSignalBlocker sperre(hg.Liste(1));
-        delete hg.Liste(1)->takeItem(4);
-        delete hg.Liste(1)->takeItem(3);
-    }
-    Steuer::waehle(hg.Liste(0), 4);
-    QCOMPARE(hg.Liste(0)->currentRow(), 4);
-    QCOMPARE(hg.Liste(1)->currentRow(), 1);
+    for (int nr : {1, 2, 3})
+        FluegelzeileEinfuegen(hg.Liste(0), QStringLiteral("00%1  CI=2.40  Klasse 15.0").arg(nr));
+    for (int nr : {2, 3, 4})
+        FluegelzeileEinfuegen(hg.Liste(1), QStringLiteral("00%1  HI=0.850  Klasse 17.0   DV=+1.0").arg(nr));
+    Steuer::waehle(hg.Liste(1 - liste), liste == 0 ? 2 : 0);  // another wing selected before
+    QListWidget* geklickt = hg.Liste(liste);
+    QTest::mouseClick(geklickt->viewport(), Qt::LeftButton, {},
+                      geklickt->visualItemRect(geklickt->item(zeile)).center());
+    QCOMPARE(hg.Liste(0)->currentRow(), zeile0);
+    QCOMPARE(hg.Liste(1)->currentRow(), zeile1);
+    QCOMPARE(hg.Liste(0)->selectedItems().size(), zeile0 < 0 ? 0 : 1);
+    QCOMPARE(hg.Liste(1)->selectedItems().size(), zeile1 < 0 ? 0 : 1);
+    QCOMPARE(GewaehlteFluegelnummer(), gewaehlt);
 }
 
 // ---- Opening the menu ------------------------------------------------------------------------

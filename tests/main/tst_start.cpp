@@ -180,6 +180,26 @@ private slots:
             QCOMPARE(HG::Form().men_Sprache(i)->isChecked(), i == sprache);
     }
 
+    // The main window's loading composes page 1 before it shows: a letterhead picture that no
+    // longer loads gives its box with the language's title and lines, not an empty one.
+    void fehlendesBriefkopfbild_data() { Testumgebung::dreiSprachen(); }
+    void fehlendesBriefkopfbild()
+    {
+        QFETCH(int, sprache);
+        const QString pfad = Testumgebung::heim() + QStringLiteral("/verschoben/Kopf.bmp");
+        Testumgebung::schreibeDatei(ini(), QStringLiteral("[Start]\nNeu=False\nSprache=%1\n[Briefkopf]\nIkone=2\nDatei=%2\n")
+                                               .arg(sprache)
+                                               .arg(pfad)
+                                               .toUtf8());
+        QVERIFY(Main());
+        const QList<Meldung::Eintrag> m = Meldung::Test::protokoll();
+        QCOMPARE(m.size(), 1);
+        QCOMPARE(m[0].symbol, Meldung::Symbol::Ausruf);
+        QCOMPARE(m[0].titel, Texte::TextIn(sprache, QStringLiteral("sGrafikFuerBriefkopf")));
+        QCOMPARE(m[0].text, pfad + u'\r' + Texte::TextIn(sprache, QStringLiteral("sMsgDateiNichtGefunden")) + u'\r'
+                                + Texte::TextIn(sprache, QStringLiteral("sMsgUeberpruefenPfadDateinamenangabe")));
+    }
+
     // With the user's translation switched on, start-up loads it and leaves no store behind.
     void uebersetzungGeladenUndBeendet()
     {

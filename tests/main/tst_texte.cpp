@@ -101,7 +101,7 @@ void TestTexte::slotsSindEindeutigUndDieProtokolltexteVollstaendig()
         namen.insert(QLatin1String(s.name));
         variablen.insert(s.slot);
     }
-    QCOMPARE(AlleSlots().size(), 233);
+    QCOMPARE(AlleSlots().size(), 234);
     QCOMPARE(namen.size(), AlleSlots().size());
     QCOMPARE(variablen.size(), AlleSlots().size());
     QCOMPARE(slotNamens("sMeineTabelle"), &sMeineTabelle);
@@ -136,8 +136,7 @@ void TestTexte::jedeTabelleFuelltAlleSlotsBisAufEinen_data()
 void TestTexte::jedeTabelleFuelltAlleSlotsBisAufEinen()
 {
     QFETCH(int, sprache);
-    for (const Textslot& s : AlleSlots())
-        s.slot->clear();
+    Testumgebung::slotsLeeren();
     SprachtabelleFuellen(sprache);
 
     int gefuellt = 0;

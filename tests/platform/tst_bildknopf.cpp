@@ -133,12 +133,14 @@ private slots:
         fenster.show();
         QVERIFY(QTest::qWaitForWindowExposed(&fenster));
         const QPoint start = fenster.pos();
-        QTest::mousePress(leiste, Qt::LeftButton, {}, QPoint(100, 10));
-        QMouseEvent zug(QEvent::MouseMove, QPointF(130, 25), leiste->mapToGlobal(QPointF(130, 25)), Qt::NoButton,
-                        Qt::LeftButton, Qt::NoModifier);
-        QCoreApplication::sendEvent(leiste, &zug);
-        QTest::mouseRelease(leiste, Qt::LeftButton, {}, QPoint(130, 25));
+        QVERIFY(leiste->ziehbar());
+        Testumgebung::leisteZiehen(leiste, QPoint(30, 15));
         QTRY_COMPARE(fenster.pos(), start + QPoint(30, 15));
+        // Switched off, the strip leaves its window where it is.
+        leiste->setzeZiehbar(false);
+        Testumgebung::leisteZiehen(leiste, QPoint(30, 15));
+        QCoreApplication::processEvents();
+        QCOMPARE(fenster.pos(), start + QPoint(30, 15));
     }
 };
 

@@ -180,6 +180,14 @@ void TestBeurteilung::ergebnistext_data()
     QTest::newRow("case counts") << "e" + ja.mid(1) << 8 << true << true << "Carnica" << ja;
     QTest::newRow("no race") << "" << 8 << true << true << ""
                              << "Entspricht den Merkmalen der Rasse .";
+    const QString linie = QStringLiteral("Entspricht den Merkmalen der Rasse Carnica Linie.");
+    QTest::newRow("longer race's sentence replaced") << linie << 8 << true << true << "Carnica" << ja;
+    QTest::newRow("longer race chosen, kept") << linie << 8 << true << true << "Carnica Linie" << linie;
+    QTest::newRow("remark after the full stop kept") << ja + " Sehr gut" << 8 << true << true << "Carnica"
+                                                     << ja + " Sehr gut";
+    QTest::newRow("remark after a blank kept") << ja.chopped(1) + " sehr gut" << 8 << true << true << "Carnica"
+                                               << ja.chopped(1) + " sehr gut";
+    QTest::newRow("longer word replaced") << ja.chopped(1) + "x." << 8 << true << true << "Carnica" << ja;
     QTest::newRow("no wing") << "Mein Text" << 0 << true << true << "Carnica" << "";
     QTest::newRow("judgement off") << "Mein Text" << 8 << false << true << "Carnica" << "";
 }
@@ -192,7 +200,8 @@ void TestBeurteilung::ergebnistext()
     QFETCH(bool, entspricht);
     QFETCH(QString, rasse);
     QFETCH(QString, nachher);
-    QCOMPARE(Beurteilung::ergebnistext(vorher, fluegel, autoAn, entspricht, rasse,
+    const QStringList rassen = {"Carnica", "Mellifera", "Ligustica", "Carnica Linie"};
+    QCOMPARE(Beurteilung::ergebnistext(vorher, fluegel, autoAn, entspricht, rasse, rassen,
                                        QStringLiteral("Entspricht den Merkmalen der Rasse"),
                                        QStringLiteral("Entspricht nicht den Merkmalen der Rasse")),
              nachher);

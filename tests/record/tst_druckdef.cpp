@@ -38,7 +38,7 @@ private slots:
     {
         QTest::addColumn<bool>("vorherGedruckt");  // this run printed on RecB before
         QTest::addColumn<QString>("alteStandard"); // the fake's default and the program's printer before
-        QTest::addColumn<bool>("erfolg");
+        QTest::addColumn<bool>("erfolg");          // the fake's writes succeed (the earlier one too)
         QTest::addColumn<bool>("auswahl");
         QTest::addColumn<bool>("erzwingen");
         QTest::addColumn<QString>("name");
@@ -60,6 +60,8 @@ private slots:
             << false << "" << true << false << true << "" << QStringList() << "" << 0;
         QTest::newRow("shut-down, no default at start, RecB printed before")
             << true << "" << true << false << true << "" << QStringList{"RecB", ""} << "RecB" << 1;
+        QTest::newRow("shut-down, no default at start, RecB's write failed")
+            << true << "" << false << false << true << "" << QStringList{"RecB"} << "RecB" << 1;
     }
 
     void tabelle()
@@ -75,15 +77,17 @@ private slots:
         QFETCH(int, waehlen);
         Standarddrucker::Test::setze(alteStandard, {QStringLiteral("RecA"), QStringLiteral("RecB")});
         Drucker::setzeDeviceName(alteStandard);
+        Standarddrucker::Test::setzeErgebnis(erfolg);
         if (vorherGedruckt)
             DruckDef::standardDruckerSetzen(QStringLiteral("RecB"), false, true);
-        Standarddrucker::Test::setzeErgebnis(erfolg);
         DruckDef::standardDruckerSetzen(name, erzwingen, auswahl);
         QCOMPARE(Standarddrucker::Test::aufrufe(), aufrufe);
         QCOMPARE(Drucker::DeviceName(), druckerDanach);
         QCOMPARE(Naht::protokoll().count(QStringLiteral("DruckerWaehlen")), waehlen);
         if (erfolg && !aufrufe.isEmpty())
             QCOMPARE(Standarddrucker::name(), aufrufe.last());
+        if (!erfolg)
+            QCOMPARE(Standarddrucker::name(), alteStandard);  // the destinations are untouched
         QVERIFY(Meldung::Test::protokoll().isEmpty());
     }
 

@@ -126,6 +126,7 @@ void TestSeite1::listenzeile_data()
     QTest::newRow("class 0,0") << "002  CI=1,20  Klasse 0,0" << "Klasse" << "CI" << "Klasse" << "002  CI=1,20  Klasse 0,0";
     QTest::newRow("English") << "003  CI=2.35  Class 15.0" << "Class" << "CI" << "Class" << "003  CI=2.35  Class 15.0";
     QTest::newRow("translation") << "001  CI=2,35  Klasse 15,0" << "Klasse" << "Ci" << "Cl." << "001  Ci=2,35  Cl. 15,0";
+    QTest::newRow("number alone") << "005" << "Klasse" << "CI" << "Klasse" << "005";
 }
 
 void TestSeite1::listenzeile()

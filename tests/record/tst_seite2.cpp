@@ -39,6 +39,7 @@
 
 #include <cmath>
 #include <memory>
+#include <optional>
 
 using namespace Protokoll;
 
@@ -178,6 +179,9 @@ private slots:
                                     << QStringList{"C.I.", "Cl.", "D.S."} << "001 C.I.=2,10 Cl. 15,0 D.S.=+1,2";
         QTest::newRow("no shift") << "001  CI=2,10  Klasse 15,0" << "001  HI=1,234  Klasse 30,0" << de << "001 CI=2,10 Klasse 15,0";
         QTest::newRow("no line") << "001  CI=2,10  Klasse 15,0" << "" << de << "001 CI=2,10 Klasse 15,0";
+        QTest::newRow("number alone, shift") << "005" << "005  HI=1,234  Klasse 30,0   DV=+0,0" << de << "005 DV=+0,0";
+        QTest::newRow("number alone, no shift") << "005" << "005  HI=1,234  Klasse 30,0" << de << "005";
+        QTest::newRow("number alone, no line") << "005" << "" << de << "005";
     }
 
     void listenzeileCIDV()
@@ -509,6 +513,51 @@ private slots:
         QVERIFY(std::fabs(zeilen[i + 2].y - zeilen[i + 1].y - hoehe) < 0.01);
         for (const auto& e : z->eintraege())
             QVERIFY(endlich(e));
+    }
+
+    void hiAchsenname_data()
+    {
+        QTest::addColumn<float>("m");
+        QTest::newRow("print") << 1.0f;
+        QTest::newRow("preview") << 0.6f;
+    }
+
+    // The Hantel-index curve's last value label keeps clear of the axis name after it.
+    void hiAchsenname()
+    {
+        QFETCH(float, m);
+        fenster();
+        ProtokollZeichnen();
+        auto z = seite(m);
+        Seite2Drucken(*z);
+        const auto* wert = text(*z, QStringLiteral("1.42"));
+        QVERIFY(wert);
+        std::optional<Aufnahmeziel::Eintrag> name;
+        for (const auto& e : z->eintraege(Aufnahmeziel::Eintrag::Text))
+            if (e.text == Protokolltexte::pHI && std::fabs(e.geraet.top() - wert->geraet.top()) < 1)
+                name = e;
+        QVERIFY(name);
+        QVERIFY2(wert->geraet.right() < name->geraet.left(),
+                 qPrintable(QStringLiteral("%1 / %2").arg(wert->geraet.right()).arg(name->geraet.left())));
+    }
+
+    // Imported lists of different lengths: CI rows 001 (no index), 002, 003, HI rows 002, 003,
+    // 004. Each line takes the shift of its own wing; wing 004 has no CI row and no line.
+    void einseitigPaartNachFluegelnummer()
+    {
+        HG& hg = fenster(0, 0);
+        Steuer::waehle(Optionen::Form().opt_Betriebsart(2));
+        hg.Liste(0)->addItems({"001", "002  CI=2,40  Klasse 15,0", "003  CI=2,10  Klasse 12,0"});
+        hg.Liste(1)->addItems({"002  HI=0,850  Klasse 20,0   DV=+1,5", "003  HI=0,850  Klasse 20,0",
+                               "004  HI=0,850  Klasse 20,0   DV=-2,0"});
+        auto z = seite(1.0f);
+        Seite1CIDVDrucken(*z);
+        const QStringList erwartet = {"001", "002 CI=2,40 Klasse 15,0 DV=+1,5", "003 CI=2,10 Klasse 12,0"};
+        QStringList gedruckt;
+        for (const QString& t : z->texte())
+            if (t.size() >= 3 && QStringList{"001", "002", "003", "004"}.contains(t.left(3)))
+                gedruckt << t;
+        QCOMPARE(gedruckt, erwartet);
     }
 
     // The diagram's window hangs on YNachTitel taken as a curve coordinate, not on where the curve

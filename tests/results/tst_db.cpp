@@ -21,6 +21,7 @@
 #include <QComboBox>
 #include <QFile>
 #include <QHeaderView>
+#include <QStyle>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -28,6 +29,8 @@
 #include <cstdio>
 
 #include <dlfcn.h>
+
+#include <algorithm>
 
 using namespace Haupt;
 using Meldung::Antwort;
@@ -242,12 +245,12 @@ private slots:
                                       QString(4, ' ') + slot("sDatum")};
         const int breiten[] = {70, 100, 120, 120, 60, 53, 53, 100, 60};
         QHeaderView* kopf = db.Grid->horizontalHeader();
+        const int rand = 2 * kopf->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, kopf);
         for (int i = 0; i < 9; ++i) {
             QCOMPARE(db.Data1->headerData(i, Qt::Horizontal).toString(), erwartet[i]);
-            if (i < 8)
-                QCOMPARE(kopf->sectionSize(i), breiten[i]);
-            else
-                QVERIFY(kopf->sectionSize(i) >= breiten[i]);
+            // The design width, or wider where the head (its wider line) needs it.
+            const int kopfBreite = kopf->fontMetrics().size(0, erwartet[i]).width() + rand;
+            QVERIFY2(kopf->sectionSize(i) >= std::max(breiten[i], kopfBreite), qPrintable(erwartet[i]));
             QCOMPARE(kopf->sectionResizeMode(i), i <= 1 ? QHeaderView::Interactive : QHeaderView::Fixed);
         }
         QCOMPARE(db.Data1->index(0, 0).data().toString(), QStringLiteral("012"));

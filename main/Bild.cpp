@@ -53,7 +53,7 @@ std::optional<QString> bilddateiWaehlen()
 {
     QString ordner = Optionen::Form().txt_Arbeit(1)->text();
     if (ordner.trimmed().isEmpty())
-        ordner = Pfade::programmOrdner();
+        ordner = Pfade::heimOrdner();
     const auto datei = Dateidialog::oeffnen(sBildLadenTitel, ordner, dateiFilter(), true);
     if (!datei || datei->isEmpty())
         return std::nullopt;

@@ -989,7 +989,7 @@ void Optionen::lab_Durchsuchen_Click(int Nr)
     paare += Texte::sAlleDateien + QStringLiteral(" (*.*)|*.*|");
     QString ordner = feld->text().trimmed();
     if (ordner.isEmpty())
-        ordner = Nr == 3 ? QStringLiteral("/") : Pfade::programmOrdner();
+        ordner = Nr == 3 ? QStringLiteral("/") : Pfade::heimOrdner();
     else if (QFileInfo(ordner).isFile())
         ordner = QFileInfo(ordner).absolutePath();
     const auto zeiger = qScopeGuard([] { Ablauf::Normalzeiger(); });

@@ -909,7 +909,7 @@ private slots:
         Optionen::Form().txt_Arbeit(1)->setText(arbeit);
         Dateidialog::Test::antworteDatei(std::nullopt);
         BildLaden(true, true);
-        const QString ordner = arbeit.trimmed().isEmpty() ? Pfade::programmOrdner() : arbeit;
+        const QString ordner = arbeit.trimmed().isEmpty() ? Pfade::heimOrdner() : arbeit;
         QCOMPARE(Dateidialog::Test::protokoll(),
                  QStringList{QStringLiteral("oeffnen|%1|%2|%3").arg(Texte::sBildLadenTitel, ordner, filter)});
     }

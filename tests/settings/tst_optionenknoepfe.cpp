@@ -427,15 +427,15 @@ private slots:
         QTest::addColumn<QString>("antwort");  // "-" Cancel
         QTest::addColumn<QString>("gespeichert");
         QTest::addColumn<QString>("anfang");
-        QTest::newRow("1 empty") << 1 << "" << "<tmp>/Scans/sheet1.bmp" << "<tmp>/Scans/" << "<prog>";
+        QTest::newRow("1 empty") << 1 << "" << "<tmp>/Scans/sheet1.bmp" << "<tmp>/Scans/" << "<heim>";
         QTest::newRow("1 folder named like its file") << 1 << "<tmp>/scan/" << "<tmp>/scan/scan" << "<tmp>/scan/"
                                                       << "<tmp>/scan/";
-        QTest::newRow("1 blanks, new file") << 1 << "  " << "<tmp>/A/neu.bmp" << "<tmp>/A/" << "<prog>";
+        QTest::newRow("1 blanks, new file") << 1 << "  " << "<tmp>/A/neu.bmp" << "<tmp>/A/" << "<heim>";
         QTest::newRow("2 existing file") << 2 << "<tmp>/logo.jpg" << "<tmp>/b/kopf.bmp" << "<tmp>/b/kopf.bmp" << "<tmp>";
-        QTest::newRow("2 metafile") << 2 << "" << "<tmp>/b/Kopf.EMF" << "<tmp>/b/Kopf.EMF" << "<prog>";
+        QTest::newRow("2 metafile") << 2 << "" << "<tmp>/b/Kopf.EMF" << "<tmp>/b/Kopf.EMF" << "<heim>";
         QTest::newRow("3 empty") << 3 << "" << "<tmp>/my prog" << "<tmp>/my prog" << "/";
         QTest::newRow("1 cancel") << 1 << "<tmp>/alt/" << "-" << "<tmp>/alt/" << "<tmp>/alt/";
-        QTest::newRow("2 cancel") << 2 << "" << "-" << "" << "<prog>";
+        QTest::newRow("2 cancel") << 2 << "" << "-" << "" << "<heim>";
         QTest::newRow("3 cancel") << 3 << "/usr/bin/x" << "-" << "/usr/bin/x" << "/usr/bin/x";
     }
 
@@ -448,7 +448,7 @@ private slots:
         QFETCH(QString, anfang);
         const QString tmp = m_tmp.path();
         auto ersetze = [&tmp](QString s) {
-            return s.replace(QLatin1String("<tmp>"), tmp).replace(QLatin1String("<prog>"), Pfade::programmOrdner());
+            return s.replace(QLatin1String("<tmp>"), tmp).replace(QLatin1String("<heim>"), Pfade::heimOrdner());
         };
         Testumgebung::schreibeDatei(tmp + QStringLiteral("/logo.jpg"), "x");
         QDir().mkpath(tmp + QStringLiteral("/scan"));
@@ -526,8 +526,8 @@ private slots:
         QStringList anfaenge;
         for (const QString& eintrag : Dateidialog::Test::protokoll())
             anfaenge << eintrag.section(u'|', 2, 2);
-        QCOMPARE(anfaenge, (QStringList{Pfade::programmOrdner(), tmp + QStringLiteral("/Scans/"),
-                                        Pfade::programmOrdner(), tmp + QStringLiteral("/b")}));
+        QCOMPARE(anfaenge, (QStringList{Pfade::heimOrdner(), tmp + QStringLiteral("/Scans/"),
+                                        Pfade::heimOrdner(), tmp + QStringLiteral("/b")}));
         QVERIFY(!Ablauf::IstSanduhr());
         QVERIFY(!QApplication::overrideCursor());
     }

@@ -24,8 +24,11 @@ bool syncen(const QString& pfad, bool ordner)
 namespace Dateisicherung {
 bool ersetzen(const QString& neu, const QString& ziel)
 {
-    return syncen(neu, false)
-           && std::rename(QFile::encodeName(neu).constData(), QFile::encodeName(ziel).constData()) == 0
-           && syncen(QFileInfo(ziel).absolutePath(), true);
+    if (!syncen(neu, false) || std::rename(QFile::encodeName(neu).constData(), QFile::encodeName(ziel).constData()) != 0)
+        return false;
+    const QString ordner = QFileInfo(ziel).absolutePath();
+    if (!syncen(ordner, true))
+        qWarning("Dateisicherung: folder %s not flushed after the rename", qPrintable(ordner));
+    return true;
 }
 }

@@ -44,15 +44,21 @@ struct Sync {
 };
 QList<Sync> s_syncs;
 QString s_beobachtet;
+// Paths whose fsync fails with an I/O error (a disk that fails at that moment).
+std::function<bool(const QString&)> s_scheitert;
 }
 
 extern "C" int fsync(int fd)
 {
     using Echt = int (*)(int);
     static const Echt echt = reinterpret_cast<Echt>(::dlsym(RTLD_NEXT, "fsync"));
+    const QString pfad = QFile::symLinkTarget(QStringLiteral("/proc/self/fd/%1").arg(fd));
     if (!s_beobachtet.isEmpty())
-        s_syncs << Sync{QFile::symLinkTarget(QStringLiteral("/proc/self/fd/%1").arg(fd)),
-                        Testumgebung::leseDatei(s_beobachtet).startsWith("SQLite format 3")};
+        s_syncs << Sync{pfad, Testumgebung::leseDatei(s_beobachtet).startsWith("SQLite format 3")};
+    if (s_scheitert && s_scheitert(pfad)) {
+        errno = EIO;
+        return -1;
+    }
     return echt(fd);
 }
 
@@ -537,6 +543,54 @@ private slots:
         QCOMPARE(Meldung::Test::protokoll().first().symbol, Meldung::Symbol::Kritisch);
         QCOMPARE(Testumgebung::pruefsumme(datei()), summe);
         QCOMPARE(db.RecordCount(), 5);
+    }
+
+    // The copy renamed into place is the backup, also when its folder cannot be flushed after the
+    // rename; a copy that cannot be flushed itself is no backup: the earlier one stays.
+    void sicherungskopieNichtGesichert_data()
+    {
+        QTest::addColumn<bool>("ordner");  // the folder's flush fails, else the copy's own
+        QTest::newRow("the folder after the rename") << true;
+        QTest::newRow("the copy before the rename") << false;
+    }
+
+    void sicherungskopieNichtGesichert()
+    {
+        QFETCH(bool, ordner);
+        DB& db = fenster(zeilenMitDatum(3));
+        const QString ablage = Testumgebung::heim() + QStringLiteral("/Ablage");
+        QVERIFY(QDir().mkpath(ablage));
+        const QString kopie = ablage + QStringLiteral("/Kopie.wdb");
+        Testumgebung::schreibeDatei(kopie, "alt");
+        Dateidialog::Test::antworteDatei(kopie);
+        antworten({Antwort::Ja});
+        s_syncs.clear();
+        s_beobachtet = kopie;
+        s_scheitert = [ordner, ablage](const QString& pfad) {
+            return ordner ? pfad == ablage : QFileInfo(pfad).fileName().startsWith(QStringLiteral(".alarix-kopie-"));
+        };
+        db.men_Tabelle(2)->trigger();
+        s_beobachtet.clear();
+        s_scheitert = nullptr;
+        QStringList geflusht;  // in the folder, the copy by its temporary name
+        for (const Sync& sync : s_syncs)
+            if (sync.pfad.startsWith(ablage))
+                geflusht << (sync.pfad == ablage ? QStringLiteral("Ablage") : QFileInfo(sync.pfad).fileName().left(14));
+        const QStringList soll = ordner ? QStringList{".alarix-kopie-", "Ablage"} : QStringList{".alarix-kopie-"};
+        QCOMPARE(geflusht, soll);
+        const QList<Meldung::Eintrag> boxen = Meldung::Test::protokoll();
+        QCOMPARE(boxen.first().symbol, Meldung::Symbol::Frage);  // replacing the earlier backup
+        if (ordner) {
+            QCOMPARE(boxen.size(), 1);
+            QVERIFY(IstErgebnisdatei(kopie));
+            QCOMPARE(Testumgebung::gespeicherteNummern(kopie), Testumgebung::gespeicherteNummern(datei()));
+        } else {
+            QCOMPARE(boxen.size(), 2);
+            QCOMPARE(boxen.last().symbol, Meldung::Symbol::Kritisch);
+            QCOMPARE(boxen.last().text, Texte::sMsgSpeichernNichtMoeglich + QStringLiteral("\r\n") + kopie);
+            QCOMPARE(Testumgebung::leseDatei(kopie), QByteArray("alt"));
+        }
+        QCOMPARE(QDir(ablage).entryList(QDir::Files | QDir::Hidden), QStringList{"Kopie.wdb"});
     }
 
     // A folder chosen as the target is refused at once: no question about replacing it.

@@ -101,7 +101,7 @@ bool bildAusDialog(std::optional<Sanduhrwache>& sanduhr)
         return false;
     }
     // A repeat measurement ends here: the picture going into the history is the examination's own.
-    WiederholungBeenden();
+    WiederholungBeenden(BildNachWiederholung::Ersetzen);
     if (!GrafikFeld[1].isEmpty())
         historieWeiterschieben();
     BildDatei = *datei;

@@ -214,6 +214,16 @@ struct Bildzustand {
 };
 Bildzustand s_bildzustand;
 
+// The label positions and the wing count saved when the repeat began come back.
+void etikettenZurueck()
+{
+    for (int i = 0; i <= MaxFluegel; ++i) {
+        FluegelX[i] = s_bildzustand.x[i];
+        FluegelY[i] = s_bildzustand.y[i];
+    }
+    FluegelNr = s_bildzustand.fluegelNr;
+}
+
 // The picture shown or its labels are not those saved when the repeat began.
 bool bildzustandAbweichend()
 {
@@ -464,15 +474,11 @@ void BildzustandWiederherstellen()
         BildDatei = s_bildzustand.bildDatei;
         BildLaden(false, true);
     }
-    for (int i = 0; i <= MaxFluegel; ++i) {
-        FluegelX[i] = s_bildzustand.x[i];
-        FluegelY[i] = s_bildzustand.y[i];
-    }
-    FluegelNr = s_bildzustand.fluegelNr;
+    etikettenZurueck();
     FluegelnummernZeichnen();
 }
 
-void WiederholungBeenden()
+void WiederholungBeenden(BildNachWiederholung bild)
 {
     if (Naht::ersetzt("WiederholungBeenden"))
         return;
@@ -480,7 +486,12 @@ void WiederholungBeenden()
         return;
     Wiederholen = false;
     FluegelNr = FluegelNrAlt;
-    BildzustandWiederherstellen();
+    if (bild == BildNachWiederholung::Behalten) {
+        BildzustandWiederherstellen();
+    } else if (s_bildzustand.gemerkt) {
+        BildDatei = s_bildzustand.bildDatei;
+        etikettenZurueck();
+    }
     s_bildzustand.gemerkt = false;
 }
 

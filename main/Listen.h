@@ -44,11 +44,17 @@ bool BildzustandGemerkt();
 // true)), puts the label positions back, sets FluegelNr to the saved number (FluegelNrAlt) and
 // draws the labels.
 void BildzustandWiederherstellen();
+// What the action that ends a repeat does with the picture shown.
+enum class BildNachWiederholung {
+    Behalten,  // it keeps the examination's picture: the saved one is loaded and labelled again
+    Ersetzen,  // it replaces the picture at once: only the saved path and labels come back, the
+               // picture is not decoded (its file may be gone, and the new one is on its way)
+};
 // Ends a running repeat: the saved picture state comes back, FluegelNr becomes FluegelNrAlt,
 // Wiederholen is cleared and the saved state forgotten. Nothing happens when no repeat runs.
 // For every action that replaces or keeps the examination's current picture: the take-over, shut-down,
 // a new or loaded examination, an import, a picture load, deleting the last or all wings.
-void WiederholungBeenden();
+void WiederholungBeenden(BildNachWiederholung bild = BildNachWiederholung::Behalten);
 
 // The picture and label positions the examination is stored with: while a wing is measured
 // again, those of when the repeat began (the picture shown then is only lent for the repeat);

@@ -137,6 +137,7 @@ void bildLeeren(HG& hg)
 {
     labelsLeeren();
     BildDatei.clear();
+    hg.pic_0->setPicture(QImage());  // the full-size scan goes with its path
     hg.pic_Alle->setAutoRedraw(true);
     hg.pic_Alle->setPicture(QImage());  // the reduced scan is not needed until the next picture
     hg.pic_Alle->Cls();
@@ -463,7 +464,7 @@ bool NeueUntersuchung(bool Nachfragen)
         return r.toBool();
     if (Nachfragen && !UntersuchungSpeichern(false))
         return false;
-    WiederholungBeenden();
+    WiederholungBeenden(BildNachWiederholung::Ersetzen);
     Untersuchung::GeladeneNrLoeschen();
     GeladeneZeile::Vergessen();
     HG& hg = HG::Form();
@@ -551,7 +552,7 @@ bool UntersuchungLaden()
         return false;
     // From here on the main window takes the examination of the row read.
     const Felder& f = *zeile;
-    WiederholungBeenden();
+    WiederholungBeenden(BildNachWiederholung::Ersetzen);
     HinweisAnzeigen(0);
     HG& hg = HG::Form();
     hg.txt_UNr->setText(nr);

@@ -178,14 +178,16 @@ void zeileLaden(bool geloescht)
 // W<n> Edit item 2 on wing n; U a wing measured and taken over; B<name> "Bild laden" of a
 // picture (X: a damaged one); NEU File > Neu; NR<text> the examination number typed; LADEN the
 // row 050 loaded (LADENWEG: deleted by another program before Return); IMPORT / IMPORTX a good /
-// damaged .Bee file; E0 / E11 Edit items 0 and 11; ENDE shut-down; SPRACHE English chosen in the
+// damaged .Bee file; WEG<name> the file of a picture deleted; E0 / E11 Edit items 0 and 11; ENDE shut-down; SPRACHE English chosen in the
 // language menu; SPERRE the results file made to refuse every save (another program's trigger).
 void schritt(const QString& s)
 {
     HG& hg = fenster();
     const QString name = s.section(u':', 0, 0);
     antworten(s.section(u':', 1));
-    if (name.startsWith(u'W')) {
+    if (name.startsWith(QStringLiteral("WEG"))) {
+        QVERIFY(QFile::remove(bild(name.mid(3))));
+    } else if (name.startsWith(u'W')) {
         wiederholen(name.mid(1).toInt());
     } else if (name == QStringLiteral("U")) {
         hg.men_Ansicht(0)->trigger();
@@ -336,6 +338,15 @@ void vergleiche(const QStringList& ist, const QStringList& soll)
     }
 }
 
+// The boxes shown so far that say a picture file was not found, as a picture load shows them.
+int bildNichtGefunden()
+{
+    int n = 0;
+    for (const Meldung::Eintrag& e : Meldung::Test::protokoll())
+        n += e.symbol == Meldung::Symbol::Information && e.text == Texte::sMsgDieBilddateiNichtGefunden;
+    return n;
+}
+
 // Each wing number stands once in each list.
 void keinFluegelDoppelt()
 {
@@ -387,8 +398,11 @@ private slots:
         zeile("File > Neu, yes", false, {"W3:N", "NEU:J", "NR002", "BC", "U"}, {"NEU:J", "NR002", "BC", "U"}, 0);
         zeile("File > Neu, no", false, {"W3:N", "NEU:N", "NR002", "BC", "U"}, {"NEU:N", "NR002", "BC", "U"}, 0);
         zeile("File > Neu, yes, the save fails", false, {"W3:N", "SPERRE", "NEU:JO", "U"}, {"SPERRE", "NEU:JO", "W3:N", "U"}, 3);
+        zeile("File > Neu, yes, the picture before the repeat gone", false, {"W3:N", "WEGB", "NEU:J", "NR002", "BC", "U"},
+              {"WEGB", "NEU:J", "NR002", "BC", "U"}, 0);
         zeile("File > Neu, cancel", false, {"W3:N", "NEU:A", "U"}, {"NEU:A", "W3:N", "U"}, 3);
         zeile("loading a row", false, {"W3:N", "LADEN:N", "U"}, {"LADEN:N", "U"}, 0);
+        zeile("loading a row, its picture gone", false, {"W3:N", "WEGD", "LADEN:NO"}, {"WEGD", "LADEN:NO"}, 0);
         zeile("loading a row that is gone", false, {"W3:N", "LADENWEG:NO", "U"}, {"LADENWEG:NO", "W3:N", "U"}, 3);
         zeile("import", false, {"W3:N", "IMPORT:N"}, {"IMPORT:N"}, 0);
         zeile("import, damaged file", false, {"W3:N", "IMPORTX:O", "U"}, {"IMPORTX:O", "W3:N", "U"}, 3);
@@ -411,6 +425,7 @@ private slots:
 
         programmStarten();
         ausgangszustand(lang);
+        const int boxenVorher = bildNichtGefunden();
         QStringList nachDemErstenSchritt;
         for (const QString& s : vergleich) {
             schritt(s);
@@ -420,6 +435,7 @@ private slots:
         if (QTest::currentTestFailed())
             return;
         const QStringList soll = zustand(ersetzt);
+        const int boxen = bildNichtGefunden() - boxenVorher;
         const QStringList vorher = Testumgebung::listenZeilen(0);
         Testumgebung::programmAufraeumen();
 
@@ -431,10 +447,12 @@ private slots:
         schritt(folge[0]);
         QVERIFY(Wiederholen);
         const QString leihbild = BildDatei;
+        const int boxenBeimStart = bildNichtGefunden();
         for (int i = 1; i < folge.size(); ++i) {
             schritt(folge[i]);
             QVERIFY2(!gespeicherteAktuelleBilder().contains(leihbild), qPrintable(folge[i]));
-            if (folge[i] != QStringLiteral("U")) {  // the action and the steps before the take-over
+            // The action and the steps before the take-over (a file deleted is no action).
+            if (folge[i] != QStringLiteral("U") && !folge[i].startsWith(QStringLiteral("WEG"))) {
                 QCOMPARE(Wiederholen, ziel != 0);
                 if (ziel)
                     QCOMPARE(FluegelNr, ziel);
@@ -445,6 +463,7 @@ private slots:
             }
         }
         vergleiche(zustand(ersetzt), soll);
+        QCOMPARE(bildNichtGefunden() - boxenBeimStart, boxen);  // no box about a picture the action drops
         keinFluegelDoppelt();
         if (ziel && folge.last() == QStringLiteral("U")) {
             // The wing measured again has the new measurement's index, in whatever language.

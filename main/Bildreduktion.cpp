@@ -1,6 +1,7 @@
 #include "main/Bildreduktion.h"
 
 #include "main/Bilddaten.h"
+#include "main/Bmp.h"
 #include "main/Jpeg.h"
 
 #include <QFile>
@@ -11,6 +12,7 @@
 #include <cmath>
 #include <condition_variable>
 #include <mutex>
+#include <optional>
 #include <cstring>
 #include <thread>
 #include <vector>
@@ -409,7 +411,7 @@ void warnungMerken(QtMsgType typ, const QMessageLogContext& kontext, const QStri
         s_vorherigerHandler(typ, kontext, text);
 }
 
-// BMP, GIF and JPEGs in CMYK through Qt's readers. A read during which the decoder warns (a
+// Other BMPs, GIF and JPEGs in CMYK through Qt's readers. A read during which the decoder warns (a
 // damaged file) counts as unreadable, and so does a BMP or GIF whose data ends before its
 // picture (Qt's readers do not warn of that).
 QImage mitQtLesen(const QString& pfad, Ladefehler& f)
@@ -444,6 +446,20 @@ QImage mitQtLesen(const QString& pfad, Ladefehler& f)
     return bild;
 }
 
+// An uncompressed 24-bit BMP read into 3 bytes a pixel (a null image when it is refused, with
+// f telling why); nothing for any other file.
+std::optional<QImage> bmpLesen(const QString& pfad, qint64 grenze, const Jpeg::Anleger& anlegen, Ladefehler& f)
+{
+    Bmp::Gelesen b = Bmp::Lesen(pfad, grenze, anlegen);
+    switch (b.ergebnis) {
+    case Bmp::Ergebnis::Gelesen: return std::move(b.bild);
+    case Bmp::Ergebnis::ZuGross: f = Ladefehler::ZuGross; return QImage();
+    case Bmp::Ergebnis::Beschaedigt: f = Ladefehler::Unlesbar; return QImage();
+    case Bmp::Ergebnis::AndereArt: break;
+    }
+    return std::nullopt;
+}
+
 } // namespace
 
 QImage BildLesen(const QString& pfad, Ladefehler* fehler, int verkleinerung)
@@ -462,9 +478,11 @@ QImage BildLesen(const QString& pfad, Ladefehler* fehler, int verkleinerung)
     // into the picture that is kept.
     UebersichtNebenher uebersicht(verkleinerung);
     Vorbelegung vorbelegung;
-    const Jpeg::Gelesen j = Jpeg::Lesen(
-        pfad, qint64(BildLadeGrenzeMB) * 1024 * 1024,
-        [&vorbelegung](const QSize& g, QImage::Format f) { return vorbelegung.anlegen(g, f); }, &uebersicht);
+    const Jpeg::Anleger anlegen = [&vorbelegung](const QSize& g, QImage::Format format) {
+        return vorbelegung.anlegen(g, format);
+    };
+    const qint64 grenze = qint64(BildLadeGrenzeMB) * 1024 * 1024;
+    const Jpeg::Gelesen j = Jpeg::Lesen(pfad, grenze, anlegen, &uebersicht);
     switch (j.ergebnis) {
     case Jpeg::Ergebnis::Gelesen:
         if (!uebersicht.ergebnis().isNull())
@@ -475,6 +493,9 @@ QImage BildLesen(const QString& pfad, Ladefehler* fehler, int verkleinerung)
     case Jpeg::Ergebnis::KeinJpeg:
     case Jpeg::Ergebnis::AndereFarben: break;
     }
+    // An uncompressed 24-bit BMP goes straight into 3 bytes a pixel as well.
+    if (std::optional<QImage> bmp = bmpLesen(pfad, grenze, anlegen, f))
+        return *bmp;
     return mitQtLesen(pfad, f);
 }
 

@@ -7,7 +7,8 @@
 // Loading a wing scan and reducing it to the overview: plain functions, no window.
 //  - A scan is kept as decoded: Grayscale8 for a grey JPEG, Indexed8 for an 8-bit BMP or GIF,
 //    RGB888 (3 bytes a pixel) for a colour JPEG, which libjpeg-turbo decodes straight into the
-//    kept picture, RGB32 for other colour pictures. Nothing converts the whole scan.
+//    kept picture, and for an uncompressed 24-bit BMP, whose rows are read straight into it,
+//    RGB32 for other colour pictures. Nothing converts the whole scan.
 //  - The overview takes the darkest value of each V x V block, channel by channel, so that veins
 //    one scan pixel wide stay visible at any reduction.
 //

@@ -40,26 +40,33 @@ namespace {
 
 QString bildOrdner() { return QDir(Testumgebung::heim()).filePath(QStringLiteral("bilder")); }
 
-// Qt reads GIF but does not write it: an 8-bit GIF whose LZW stream uses 9-bit codes only
-// (a clear code before the table would grow past them).
-QByteArray gifAus(const QImage& quelle)
+// The rows of a picture in the order a GIF stores them: top to bottom, or interlaced in four
+// passes (every 8th row from 0, every 8th from 4, every 4th from 2, every 2nd from 1).
+QList<int> gifZeilenfolge(int hoehe, bool zeilensprung)
 {
-    const QImage bild = quelle.convertToFormat(QImage::Format_Indexed8, Qt::AvoidDither | Qt::ThresholdDither);
-    QByteArray g("GIF89a");
-    auto le16 = [&g](int v) { g.append(char(v & 0xFF)).append(char((v >> 8) & 0xFF)); };
-    le16(bild.width());
-    le16(bild.height());
-    g.append(char(0xF7)).append('\0').append('\0');
-    for (int i = 0; i < 256; ++i) {
-        const QRgb c = i < bild.colorCount() ? bild.color(i) : 0;
-        g.append(char(qRed(c))).append(char(qGreen(c))).append(char(qBlue(c)));
+    QList<int> folge;
+    if (!zeilensprung) {
+        for (int y = 0; y < hoehe; ++y)
+            folge << y;
+        return folge;
     }
-    g.append(',');
+    for (const auto& [anfang, schritt] : {std::pair{0, 8}, {4, 8}, {2, 4}, {1, 2}})
+        for (int y = anfang; y < hoehe; y += schritt)
+            folge << y;
+    return folge;
+}
+
+// One image of a GIF: descriptor and LZW data whose stream uses 9-bit codes only (a clear code
+// before the table would grow past them), in sub-blocks with their terminator.
+QByteArray gifBild(const QImage& bild, bool zeilensprung)
+{
+    QByteArray g(",");
+    auto le16 = [&g](int v) { g.append(char(v & 0xFF)).append(char((v >> 8) & 0xFF)); };
     le16(0);
     le16(0);
     le16(bild.width());
     le16(bild.height());
-    g.append('\0').append(char(8));
+    g.append(zeilensprung ? char(0x40) : '\0').append(char(8));
     QByteArray daten;
     quint32 bits = 0;
     int anzahl = 0;
@@ -74,7 +81,7 @@ QByteArray gifAus(const QImage& quelle)
     };
     int seitClear = 0;
     code(256);
-    for (int y = 0; y < bild.height(); ++y)
+    for (const int y : gifZeilenfolge(bild.height(), zeilensprung))
         for (int x = 0; x < bild.width(); ++x) {
             if (seitClear == 250) {
                 code(256);
@@ -90,8 +97,25 @@ QByteArray gifAus(const QImage& quelle)
         const QByteArray block = daten.mid(i, 255);
         g.append(char(block.size())).append(block);
     }
-    g.append('\0').append(';');
-    return g;
+    return g.append('\0');
+}
+
+// Qt reads GIF but does not write it: an 8-bit GIF of the picture, with one or more frames of it.
+QByteArray gifAus(const QImage& quelle, int bilder = 1, bool zeilensprung = false)
+{
+    const QImage bild = quelle.convertToFormat(QImage::Format_Indexed8, Qt::AvoidDither | Qt::ThresholdDither);
+    QByteArray g("GIF89a");
+    auto le16 = [&g](int v) { g.append(char(v & 0xFF)).append(char((v >> 8) & 0xFF)); };
+    le16(bild.width());
+    le16(bild.height());
+    g.append(char(0xF7)).append('\0').append('\0');
+    for (int i = 0; i < 256; ++i) {
+        const QRgb c = i < bild.colorCount() ? bild.color(i) : 0;
+        g.append(char(qRed(c))).append(char(qGreen(c))).append(char(qBlue(c)));
+    }
+    for (int i = 0; i < bilder; ++i)
+        g.append(gifBild(bild, zeilensprung));
+    return g.append(';');
 }
 
 // A JPEG whose frame header announces a size it does not hold.
@@ -230,6 +254,109 @@ QByteArray rle8Bmp()
     for (int i = 0; i < 256; ++i)
         k.append(char(i)).append(char(i)).append(char(i)).append('\0');
     return k + rle;
+}
+
+// A BMP file header and 40-byte info header; the pixel data follows after extra bytes.
+QByteArray bmpKopf(int breite, int hoehe, int bits, quint32 kompression, int daten, int extra)
+{
+    QByteArray k(14 + 40, '\0');
+    k[0] = 'B';
+    k[1] = 'M';
+    setzeLe32(k, 2, quint32(14 + 40 + extra + daten));
+    setzeLe32(k, 10, quint32(14 + 40 + extra));
+    setzeLe32(k, 14, 40);
+    setzeLe32(k, 18, quint32(breite));
+    setzeLe32(k, 22, quint32(hoehe));
+    k[26] = 1;
+    k[28] = char(bits);
+    setzeLe32(k, 30, kompression);
+    setzeLe32(k, 34, quint32(daten));
+    return k;
+}
+
+// The picture as a bottom-up BMP with bit fields (BI_BITFIELDS): 16 bits a pixel as 5-6-5, or
+// 32 bits a pixel with 8 bits a colour.
+QByteArray bitfeldBmp(const QImage& quelle, int bits)
+{
+    const QImage bild = quelle.convertToFormat(QImage::Format_RGB32);
+    const int zeile = (bild.width() * bits + 31) / 32 * 4;
+    QByteArray daten;
+    for (int y = bild.height() - 1; y >= 0; --y) {
+        QByteArray z(zeile, '\0');
+        for (int x = 0; x < bild.width(); ++x) {
+            const QRgb p = bild.pixel(x, y);
+            if (bits == 16) {
+                const int w = (qRed(p) >> 3) << 11 | (qGreen(p) >> 2) << 5 | qBlue(p) >> 3;
+                z[2 * x] = char(w & 0xFF);
+                z[2 * x + 1] = char(w >> 8);
+            } else {
+                setzeLe32(z, 4 * x, p & 0xFFFFFF);
+            }
+        }
+        daten += z;
+    }
+    QByteArray masken(12, '\0');
+    setzeLe32(masken, 0, bits == 16 ? 0xF800 : 0xFF0000);
+    setzeLe32(masken, 4, bits == 16 ? 0x07E0 : 0x00FF00);
+    setzeLe32(masken, 8, bits == 16 ? 0x001F : 0x0000FF);
+    return bmpKopf(bild.width(), bild.height(), bits, 3, int(daten.size()), 12) + masken + daten;
+}
+
+// A picture of 16 greys, 12 x 6: each row starts with four different values (stored in RLE4's
+// absolute mode) and goes on with eight pixels of one value (a run).
+QImage rle4Bild()
+{
+    QImage bild(12, 6, QImage::Format_Indexed8);
+    QList<QRgb> grau;
+    for (int i = 0; i < 16; ++i)
+        grau << qRgb(17 * i, 17 * i, 17 * i);
+    bild.setColorTable(grau);
+    for (int y = 0; y < bild.height(); ++y)
+        for (int x = 0; x < bild.width(); ++x)
+            bild.scanLine(y)[x] = uchar(x < 4 ? (2 * y + 3 * x) % 16 : 10 + y);
+    return bild;
+}
+
+// rle4Bild as a BMP in RLE4, bottom-up, with its end-of-bitmap code.
+QByteArray rle4Bmp()
+{
+    const QImage bild = rle4Bild();
+    QByteArray rle;
+    for (int y = bild.height() - 1; y >= 0; --y) {
+        const uchar* p = bild.constScanLine(y);
+        rle.append('\0').append(char(4)).append(char(p[0] << 4 | p[1])).append(char(p[2] << 4 | p[3]));
+        rle.append(char(8)).append(char(p[4] << 4 | p[4]));
+        rle.append('\0').append('\0');
+    }
+    rle.append('\0').append(char(1));
+    QByteArray tabelle;
+    for (int i = 0; i < 16; ++i)
+        tabelle.append(char(17 * i)).append(char(17 * i)).append(char(17 * i)).append('\0');
+    QByteArray k = bmpKopf(bild.width(), bild.height(), 4, 2, int(rle.size()), int(tabelle.size()));
+    setzeLe32(k, 46, 16);
+    return k + tabelle + rle;
+}
+
+// A 24-bit BMP written by Qt with its info header grown to a V4 (108) or V5 (124) header, and
+// extra bytes between the headers and the pixel data.
+QByteArray bmpUmgebaut(const QByteArray& bmp, int kopf, int luecke)
+{
+    const int daten = int(le32(bmp, 10));
+    QByteArray b = bmp.left(14 + 40) + QByteArray(kopf - 40, '\0') + QByteArray(luecke, char(0x5A)) + bmp.mid(daten);
+    setzeLe32(b, 2, quint32(b.size()));
+    setzeLe32(b, 10, quint32(daten + kopf - 40 + luecke));
+    setzeLe32(b, 14, quint32(kopf));
+    return b;
+}
+
+// A colour picture whose every pixel differs from its neighbours in each channel.
+QImage farbverlauf(int breite, int hoehe)
+{
+    QImage bild(breite, hoehe, QImage::Format_RGB32);
+    for (int y = 0; y < hoehe; ++y)
+        for (int x = 0; x < breite; ++x)
+            bild.setPixel(x, y, qRgb((x * 7 + y) & 0xFF, (y * 13 + 3 * x) & 0xFF, (x ^ y) & 0xFF));
+    return bild;
 }
 
 bool speichere(const QImage& bild, const QString& pfad)
@@ -411,7 +538,7 @@ private slots:
         QTest::newRow("colour JPEG") << "farbe.jpg" << int(QImage::Format_RGB888);
         QTest::newRow("colour JPEG named .jpeg") << "farbe2.jpeg" << int(QImage::Format_RGB888);
         QTest::newRow("grey JPEG") << "grau.jpg" << int(QImage::Format_Grayscale8);
-        QTest::newRow("24-bit BMP") << "farbe.bmp" << int(QImage::Format_RGB32);
+        QTest::newRow("24-bit BMP") << "farbe.bmp" << int(QImage::Format_RGB888);
         QTest::newRow("8-bit BMP") << "index.bmp" << int(QImage::Format_Indexed8);
         // Qt's GIF decoder composes its frames in 32 bits.
         QTest::newRow("GIF") << "bild.gif" << int(QImage::Format_RGB32);
@@ -516,6 +643,22 @@ private slots:
         const QByteArray gif = gifAus(scan);
         QTest::newRow("GIF, cut in its data") << "kaputt.gif" << gif << gif.left(gif.size() / 2);
         QTest::newRow("GIF, without its block terminator") << "kaputt.gif" << gif << gif.chopped(2);
+        const QImage verlauf = farbverlauf(61, 40);
+        for (const int bits : {16, 32}) {
+            const QByteArray felder = bitfeldBmp(verlauf, bits);
+            QTest::addRow("BMP %d-bit bit fields, one byte short", bits) << "kaputt.bmp" << felder << felder.chopped(1);
+        }
+        const QByteArray rle4 = rle4Bmp();
+        QTest::newRow("BMP RLE4, without its end") << "kaputt.bmp" << rle4 << rle4.chopped(2);
+        QTest::newRow("BMP RLE4, cut in its rows") << "kaputt.bmp" << rle4 << rle4.chopped(12);
+        const QByteArray v5 = bmpUmgebaut(bmp, 124, 6);
+        QTest::newRow("BMP V5 header, one byte short") << "kaputt.bmp" << v5 << v5.chopped(1);
+        // Each frame holds some 2800 bytes: 200 bytes less cut the last one only.
+        const QByteArray bilder = gifAus(verlauf, 3);
+        QTest::newRow("GIF of three frames, cut in its last") << "kaputt.gif" << bilder << bilder.chopped(200);
+        const QByteArray zeilensprung = gifAus(verlauf, 1, true);
+        QTest::newRow("GIF interlaced, cut in its data") << "kaputt.gif" << zeilensprung
+                                                        << zeilensprung.left(zeilensprung.size() / 2);
     }
 
     void beschaedigtesBild()
@@ -549,6 +692,21 @@ private slots:
         const QByteArray gif = gifAus(scan);
         QVERIFY(gif.endsWith(';'));
         QTest::newRow("GIF without its trailer byte") << "ganz.gif" << gif.chopped(1) << scan;
+        // 16 bits a pixel keep the top 5, 6 and 5 bits of red, green and blue; they come back
+        // with the lower bits 0.
+        const QImage verlauf = farbverlauf(61, 40);
+        QImage fuenfSechsFuenf = verlauf;
+        for (int y = 0; y < fuenfSechsFuenf.height(); ++y)
+            for (int x = 0; x < fuenfSechsFuenf.width(); ++x) {
+                const QRgb p = fuenfSechsFuenf.pixel(x, y);
+                fuenfSechsFuenf.setPixel(x, y, qRgb(qRed(p) & 0xF8, qGreen(p) & 0xFC, qBlue(p) & 0xF8));
+            }
+        QTest::newRow("BMP 16-bit bit fields") << "ganz.bmp" << bitfeldBmp(verlauf, 16) << fuenfSechsFuenf;
+        QTest::newRow("BMP 32-bit bit fields") << "ganz.bmp" << bitfeldBmp(verlauf, 32) << verlauf;
+        QTest::newRow("BMP RLE4") << "ganz.bmp" << rle4Bmp() << rle4Bild();
+        const QImage acht = verlauf.convertToFormat(QImage::Format_Indexed8, Qt::AvoidDither | Qt::ThresholdDither);
+        QTest::newRow("GIF of three frames") << "ganz.gif" << gifAus(acht, 3) << acht;
+        QTest::newRow("GIF interlaced") << "ganz.gif" << gifAus(acht, 1, true) << acht;
     }
 
     void ganzesBild()
@@ -567,11 +725,28 @@ private slots:
 
     // The colour scan held as 3 bytes a pixel: the same pixels as Qt's own decode, and the
     // overview and the measuring section come out as from those pixels held as 4 bytes.
+    void dreiBytesGleicheErgebnisse_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QByteArray>("datei");
+        QTest::newRow("colour JPEG") << "scan.jpg" << rauschJpeg(613, 457, false);
+        // Stored rows are padded to 4 bytes: 3 x 613 by 1 byte, 614 by 2, 615 by 3, 616 by none.
+        for (const int breite : {613, 614, 615, 616})
+            QTest::addRow("24-bit BMP, %d wide", breite) << "scan.bmp" << bmpAus(farbverlauf(breite, 457));
+        const QByteArray bmp = bmpAus(farbverlauf(613, 457));
+        QTest::newRow("24-bit BMP, top-down") << "scan.bmp" << vonObenNachUnten(bmp);
+        QTest::newRow("24-bit BMP, V4 header") << "scan.bmp" << bmpUmgebaut(bmp, 108, 0);
+        QTest::newRow("24-bit BMP, V5 header, a gap before the pixels") << "scan.bmp" << bmpUmgebaut(bmp, 124, 10);
+        QTest::newRow("24-bit BMP named .jpg") << "scan.jpg" << bmp;
+    }
+
     void dreiBytesGleicheErgebnisse()
     {
+        QFETCH(QString, name);
+        QFETCH(QByteArray, datei);
         QDir().mkpath(bildOrdner());
-        const QString pfad = QDir(bildOrdner()).filePath(QStringLiteral("scan.jpg"));
-        Testumgebung::schreibeDatei(pfad, rauschJpeg(613, 457, false));
+        const QString pfad = QDir(bildOrdner()).filePath(name);
+        Testumgebung::schreibeDatei(pfad, datei);
         const QImage gelesen = BildLesen(pfad);
         QCOMPARE(gelesen.format(), QImage::Format_RGB888);
         QImageReader qt(pfad);

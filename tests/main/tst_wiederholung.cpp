@@ -394,6 +394,7 @@ private slots:
         zeile("item 2 again, picture gone from the history", true, {"W7:N", "W3:NO", "U"}, {"W7:N", "U"}, 7);
         zeile("item 2 again, save answered yes", false, {"W3:N", "W6:J", "U"}, {"W6:J", "U"}, 6);
         zeile("Bild laden", false, {"W3:N", "BC", "U"}, {"BC", "U"}, 0);
+        zeile("Bild laden, the picture before the repeat gone", false, {"W3:N", "WEGB", "BC", "U"}, {"WEGB", "BC", "U"}, 0);
         zeile("Bild laden, damaged picture", false, {"W3:N", "BX:O", "U"}, {"BX:O", "W3:N", "U"}, 3);
         zeile("File > Neu, yes", false, {"W3:N", "NEU:J", "NR002", "BC", "U"}, {"NEU:J", "NR002", "BC", "U"}, 0);
         zeile("File > Neu, no", false, {"W3:N", "NEU:N", "NR002", "BC", "U"}, {"NEU:N", "NR002", "BC", "U"}, 0);

@@ -2,6 +2,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QSaveFile>
 #include <cerrno>
 #include <cstdio>
 #include <fcntl.h>
@@ -27,5 +28,15 @@ bool ersetzen(const QString& neu, const QString& ziel)
     return syncen(neu, false)
            && std::rename(QFile::encodeName(neu).constData(), QFile::encodeName(ziel).constData()) == 0
            && syncen(QFileInfo(ziel).absolutePath(), true);
+}
+
+bool festschreiben(QSaveFile& datei)
+{
+    if (!datei.flush() || ::fsync(datei.handle()) != 0) {
+        datei.cancelWriting();
+        datei.commit(); // drops the temporary file
+        return false;
+    }
+    return datei.commit();
 }
 }

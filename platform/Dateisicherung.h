@@ -1,6 +1,8 @@
 #pragma once
 #include <QString>
 
+class QSaveFile;
+
 // Putting a finished file in place so that a power cut leaves either the old file or the whole
 // new one at the target, never a part of the new one.
 namespace Dateisicherung {
@@ -8,4 +10,10 @@ namespace Dateisicherung {
 // folder, so the rename itself is kept. False when a step fails: when the rename did not happen
 // neu is still where it was and ziel untouched.
 bool ersetzen(const QString& neu, const QString& ziel);
+
+// Commits a QSaveFile only when every byte written to it has reached the disk: its buffer is
+// flushed and its handle synced first. When either fails (a full disk, a file size limit) the
+// writing is cancelled and the file it was to replace stays as it was. False then, and when the
+// commit fails.
+bool festschreiben(QSaveFile& datei);
 }

@@ -594,7 +594,9 @@ private slots:
     {
         QFETCH(QString, schluessel);
         QFETCH(int, vorgabe);
-        Einstellungen::SchriftGroesse[0] = 10; // as a new run starts
+        // A size an earlier run left behind is gone once the program starts anew.
+        Einstellungen::SchriftGroesse[0] = 14;
+        ProgrammZuruecksetzen();
         const QString bild = Testumgebung::heim() + QStringLiteral("/logo.bmp");
         QImage logo(20, 10, QImage::Format_RGB32);
         logo.fill(Qt::red);

@@ -13,6 +13,7 @@
 #include "platform/Naht.h"
 #include "record/Protokoll.h"
 #include "results/Feldtexte.h"
+#include "settings/Optionen.h"
 
 #include <QListWidget>
 
@@ -92,11 +93,17 @@ void men_Sprache_Click(int Nr)
     Listentexte listen;
     schritt([&listen] { listen = listenLesen(); });
     schritt([Nr] { spracheSetzen(Nr); });
-    // A settings file that cannot be written keeps the language for this run only.
-    schritt([Nr] { Ini::schreibe(QStringLiteral("Start"), QStringLiteral("Sprache"), QString::number(Nr), Haupt::IniDatei); });
+    // A settings file that cannot be written keeps the language for this run only, and says so
+    // (in the new language) once the windows show it.
+    bool gespeichert = true;
+    schritt([Nr, &gespeichert] {
+        gespeichert = Ini::schreibe(QStringLiteral("Start"), QStringLiteral("Sprache"), QString::number(Nr), Haupt::IniDatei);
+    });
     fensterBeschriften();
     schritt([&listen] { listenNeuAufbauen(listen); });
     beurteilungNeu();
     schritt(uebersichtNeu);
     schritt([] { AnsichtEinstellen(QStringLiteral("Kurven")); });
+    if (!gespeichert)
+        schritt([] { EinstellungenNichtGespeichert(Haupt::IniDatei, Texte::sMsgSpeichernNichtMoeglich); });
 }

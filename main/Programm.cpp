@@ -25,6 +25,7 @@
 #include "results/DB.h"
 #include "results/Ergebnisdatei.h"
 #include "results/Untersuchung.h"
+#include "settings/Einstellungen.h"
 #include "settings/Optionen.h"
 #include "settings/StartDialog.h"
 
@@ -86,9 +87,12 @@ bool zweiteKopieAbweisen()
     return true;
 }
 
+// The language of the first-run dialog holds for this run even when the settings file could not
+// keep it; otherwise the stored one.
 void spracheLaden()
 {
-    switch (Ini::zahl(kStart, QStringLiteral("Sprache"), 0, IniDatei)) {
+    const int gewaehlt = Einstellungen::ErstlaufSprache;
+    switch (gewaehlt >= 0 ? gewaehlt : Ini::zahl(kStart, QStringLiteral("Sprache"), 0, IniDatei)) {
     case 1: Texte::SpracheEnglisch(); break;
     case 2: Texte::SpracheFranzoesisch(); break;
     default: Texte::SpracheDeutsch(); break;
@@ -128,6 +132,7 @@ bool Main()
     if (zweiteKopieAbweisen())
         return false;
     s_nichtAngelegt.clear();
+    Einstellungen::ErstlaufSprache = -1;
     EinstellungsordnerFehlt = !ordnerAnlegen(Pfade::einstellungsOrdner());
     Drucker::setzeDeviceName(Standarddrucker::name());
     schritt([] {
@@ -233,6 +238,8 @@ void ProgrammZuruecksetzen()
     s_instanz.reset();
     IniDatei.clear();
     EinstellungsordnerFehlt = false;
+    Einstellungen::ErstlaufSprache = -1;
+    Einstellungen::Zuruecksetzen();
     Datenbank.clear();
     NeueDatenbank = false;
     StartLaeuft = false;

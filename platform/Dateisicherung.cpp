@@ -2,6 +2,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QSaveFile>
 #include <cerrno>
 #include <cstdio>
 #include <fcntl.h>
@@ -30,5 +31,15 @@ bool ersetzen(const QString& neu, const QString& ziel)
     if (!syncen(ordner, true))
         qWarning("Dateisicherung: folder %s not flushed after the rename", qPrintable(ordner));
     return true;
+}
+
+bool festschreiben(QSaveFile& datei)
+{
+    if (!datei.flush() || ::fsync(datei.handle()) != 0) {
+        datei.cancelWriting();
+        datei.commit(); // drops the temporary file
+        return false;
+    }
+    return datei.commit();
 }
 }

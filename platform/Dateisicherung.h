@@ -1,6 +1,8 @@
 #pragma once
 #include <QString>
 
+class QSaveFile;
+
 // Putting a finished file in place so that a power cut leaves either the old file or the whole
 // new one at the target, never a part of the new one.
 namespace Dateisicherung {
@@ -9,4 +11,10 @@ namespace Dateisicherung {
 // then neu is still where it was and ziel untouched. A folder that cannot be flushed after the
 // rename does not undo it: the new file is in place (a warning is logged), so that is true.
 bool ersetzen(const QString& neu, const QString& ziel);
+
+// Commits a QSaveFile only when every byte written to it has reached the disk: its buffer is
+// flushed and its handle synced first. When either fails (a full disk, a file size limit) the
+// writing is cancelled and the file it was to replace stays as it was. False then, and when the
+// commit fails.
+bool festschreiben(QSaveFile& datei);
 }

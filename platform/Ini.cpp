@@ -1,5 +1,6 @@
 #include "Ini.h"
 
+#include "Dateisicherung.h"
 #include "Textkodierung.h"
 
 #include <QFile>
@@ -214,6 +215,8 @@ Datei zerlege(const QByteArray& roh)
         d.vorspann = Textkodierung::utf16Bom(d.utf16);
     else if (roh.startsWith(kBom))
         d.vorspann = kBom;
+    else
+        d.utf16 = Textkodierung::utf16OhneMarke(roh); // and it stays without one
     const QByteArray bytes = roh.mid(d.vorspann.size());
     if (d.utf16 != Utf16::Keines)
         zerlegeUtf16(d, bytes);
@@ -232,9 +235,12 @@ Datei zerlege(const QByteArray& roh)
 }
 
 // Whether changed lines go in Windows-1252: the file holds lines beyond ASCII, and every one
-// of them is Windows-1252. A file of ASCII and UTF-8 lines, or of ASCII alone, gets UTF-8.
+// of them is Windows-1252. A file of ASCII and UTF-8 lines, or of ASCII alone, gets UTF-8, and
+// so does a file that begins with the UTF-8 mark.
 bool schreibt1252(const Datei& d)
 {
+    if (d.vorspann == kBom)
+        return false;
     bool gesehen = false;
     for (const Zeile& z : d.zeilen) {
         if (z.kodierung == Zeilenkodierung::Utf8)
@@ -420,11 +426,63 @@ void fuegeEin(Datei& d, int nach, const QString& text)
     d.zeilen.insert(nach + 1, z);
 }
 
-// Whether the key already holds exactly this line.
-bool hatSchon(const Datei& d, const QString& sektion, const QString& schluessel, const QString& wert)
+// How a written value is read back: a number as GetPrivateProfileInt reads it, a text as text()
+// reads it.
+enum class Lesart { Zahl, Text };
+
+// The number at the start of a value as GetPrivateProfileInt reads it, in its shortest digits
+// ("060" and "60 ; Modus" give "60", "-0" gives "0"); empty when the value does not begin with
+// a number ("", "abc": they read 0 only for want of one). The digits are not cut to 16 bits, so
+// that two different stored numbers never compare equal.
+QString gelesenerZahltext(const QString& text)
+{
+    qsizetype i = 0;
+    const bool negativ = i < text.size() && text[i] == u'-';
+    if (negativ)
+        ++i;
+    const qsizetype ersteZiffer = i;
+    while (i < text.size() && text[i] == u'0')
+        ++i;
+    const qsizetype anfang = i;
+    while (i < text.size() && text[i] >= u'0' && text[i] <= u'9')
+        ++i;
+    if (i == ersteZiffer)
+        return QString();
+    const QString ziffern = text.mid(anfang, i - anfang);
+    if (ziffern.isEmpty())
+        return QStringLiteral("0");
+    return negativ ? u'-' + ziffern : ziffern;
+}
+
+// Whether the key's line already reads as the value written: then it keeps its bytes (its
+// spelling, blanks, quotes and what follows a number).
+bool hatSchon(const Datei& d, const QString& sektion, const QString& schluessel, const QString& wert, Lesart lesart)
 {
     const int z = zeileVon(d, sektion, schluessel);
-    return z >= 0 && schluesselZeile(d.zeilen[z], wert) == d.zeilen[z].text;
+    if (z < 0)
+        return false;
+    const Zeile& zeile = d.zeilen[z];
+    if (zeile.text == schluesselZeile(zeile, wert))
+        return true;
+    if (!zeile.mitWert)
+        return false;
+    if (lesart == Lesart::Zahl) {
+        const QString gelesen = gelesenerZahltext(zeile.wert);
+        return !gelesen.isEmpty() && gelesen == gelesenerZahltext(wert);
+    }
+    return zeile.wert == ohneAnfuehrungszeichen(ohneBlanks(wert));
+}
+
+// A value that reads as a number key: an optional "-" and digits, nothing else.
+bool istZahl(const QString& wert)
+{
+    const qsizetype anfang = wert.startsWith(u'-') ? 1 : 0;
+    if (wert.size() == anfang)
+        return false;
+    for (qsizetype i = anfang; i < wert.size(); ++i)
+        if (wert[i] < u'0' || wert[i] > u'9')
+            return false;
+    return true;
 }
 
 // Puts the value into the parsed file.
@@ -481,7 +539,8 @@ bool speichere(const Datei& d, const QString& pfad, QByteArray& roh)
         f.cancelWriting();
         return false;
     }
-    if (!f.commit())
+    // Only bytes that reached the disk replace the file: a full disk keeps the old one whole.
+    if (!Dateisicherung::festschreiben(f))
         return false;
     roh = bytes;
     return true;
@@ -521,7 +580,8 @@ bool schreibeAusstehende()
     return ok;
 }
 
-bool schreibeEinmal(const QString& sektion, const QString& schluessel, const QString& wert, const QString& datei)
+bool schreibeEinmal(const QString& sektion, const QString& schluessel, const QString& wert, const QString& datei,
+                    Lesart lesart)
 {
     const QString s = ohneBlanks(sektion);
     const QString k = ohneBlanks(schluessel);
@@ -537,7 +597,7 @@ bool schreibeEinmal(const QString& sektion, const QString& schluessel, const QSt
     Eintrag neu;
     Eintrag& e = vorhanden ? *vorhanden : neu;
     const QString w = ohneZeilenumbruch(wert);
-    if (hatSchon(e.datei, s, k, w))
+    if (hatSchon(e.datei, s, k, w, lesart))
         return true; // the file stays as it is
     setze(e.datei, s, k, w); // the line's bytes are fixed here, so gathering changes nothing
     auto& cache = zwischenspeicher();
@@ -593,13 +653,21 @@ std::optional<int> zahl16(const QString& sektion, const QString& schluessel, int
     return n.wert16;
 }
 
-bool schreibe(const QString& sektion, const QString& schluessel, const QString& wert, const QString& datei)
+namespace {
+bool schreibeMit(const QString& sektion, const QString& schluessel, const QString& wert, const QString& datei,
+                 Lesart lesart)
 {
     QMutexLocker lock(&sperre());
-    const bool ok = schreibeEinmal(sektion, schluessel, wert, datei);
+    const bool ok = schreibeEinmal(sektion, schluessel, wert, datei, lesart);
     if (!ok)
         ++fehlschlaege();
     return ok;
+}
+}
+
+bool schreibe(const QString& sektion, const QString& schluessel, const QString& wert, const QString& datei)
+{
+    return schreibeMit(sektion, schluessel, wert, datei, istZahl(wert) ? Lesart::Zahl : Lesart::Text);
 }
 
 QString textWert(const QString& wert)
@@ -612,7 +680,7 @@ QString textWert(const QString& wert)
 
 bool schreibeText(const QString& sektion, const QString& schluessel, const QString& wert, const QString& datei)
 {
-    return schreibe(sektion, schluessel, textWert(wert), datei);
+    return schreibeMit(sektion, schluessel, textWert(wert), datei, Lesart::Text);
 }
 
 void vergiss()

@@ -14,16 +14,24 @@
 //    without regard to case (as QString::compare with Qt::CaseInsensitive); the first matching
 //    section and, in it, the first matching key count.
 //  - A file that begins with a UTF-16 byte-order mark (FF FE or FE FF) is UTF-16 in that byte
-//    order and stays so. Any other file is read line by line: a line whose bytes are valid
-//    UTF-8 as UTF-8, any other line as Windows-1252 (whose five undefined bytes read as U+0081,
-//    U+008D, U+008F, U+0090, U+009D); a leading UTF-8 BOM is kept.
+//    order and stays so; so is a file without a mark whose first line has a zero byte in every
+//    second place (it stays without a mark). Any other file is read line by line: a line whose
+//    bytes are valid UTF-8 as UTF-8, any other line as Windows-1252 (whose five undefined bytes
+//    read as U+0081, U+008D, U+008F, U+0090, U+009D); a leading UTF-8 BOM is kept.
 //  - A write changes a value in place (the line keeps its position and its key's spelling and
 //    becomes "key=value"), adds a missing key after the last non-blank line of its section and
-//    a missing section at the end of the file. Every other line keeps its bytes. A changed or
-//    new line goes in Windows-1252 when the file has lines beyond ASCII and all of them are
-//    Windows-1252, and the line fits; else in UTF-8 (so a file may hold lines of both). A
+//    a missing section at the end of the file. A line that already reads as the value written
+//    keeps its bytes: for a number (schreibe with "-" and digits only) its leading number reads
+//    the same ("060" and "1 ; Modus" hold 60 and 1; "" and "abc" hold no number), for a text the text read back is the same
+//    ("NAME = Hans " holds "Hans"). Every other line keeps its bytes. A changed or new line goes
+//    in Windows-1252 when the file has lines beyond ASCII, all of them are Windows-1252, the file
+//    has no UTF-8 mark and the line fits; else in UTF-8 (so a file may hold lines of both). A
 //    missing file is created (UTF-8, LF); a missing folder is not. Values are never cut; CR and
 //    LF inside a value are written as blanks.
+//  - Every rewrite replaces the file only once all its bytes reached the disk: a write that
+//    fails (a full disk) leaves the old file whole and returns false. Where no new file can be
+//    made in the folder, a writable file is written in place, and a failure then can leave it
+//    cut.
 namespace Ini {
 
 // The stored text of [sektion] schluessel, or vorgabe when the key (or the file) is missing or
@@ -48,6 +56,8 @@ std::optional<int> zahl16(const QString& sektion, const QString& schluessel, int
 
 // WritePrivateProfileString; false when the file cannot be written or its folder is missing
 // (nothing is created or changed then). Section and key names never hold "]", "=" or a line break.
+// A value of an optional "-" and digits only is a number: a line holding the same number keeps
+// its bytes.
 bool schreibe(const QString& sektion, const QString& schluessel, const QString& wert, const QString& datei);
 
 // A text as schreibeText stores it: a non-empty text that text() would not give back as it is

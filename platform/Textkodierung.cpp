@@ -79,6 +79,31 @@ Utf16 utf16Marke(const QByteArray& bytes)
     return Utf16::Keines;
 }
 
+namespace {
+// Whether the first line (up to its LF) is UTF-16 in this byte order: every code unit has a zero
+// byte in the high place and a non-zero one in the low place.
+bool ersteZeileUtf16(const QByteArray& bytes, Utf16 art)
+{
+    const int hoch = art == Utf16::BigEndian ? 0 : 1;
+    for (qsizetype i = 0; i + 1 < bytes.size(); i += 2) {
+        const char niedrig = bytes[i + 1 - hoch];
+        if (bytes[i + hoch] != 0 || niedrig == 0)
+            return false;
+        if (niedrig == '\n')
+            return true;
+    }
+    return bytes.size() >= 2;
+}
+}
+
+Utf16 utf16OhneMarke(const QByteArray& bytes)
+{
+    for (const Utf16 art : {Utf16::LittleEndian, Utf16::BigEndian})
+        if (ersteZeileUtf16(bytes, art))
+            return art;
+    return Utf16::Keines;
+}
+
 QByteArray utf16Bom(Utf16 art)
 {
     switch (art) {

@@ -2,6 +2,7 @@
 
 #include <QLocale>
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
@@ -144,8 +145,9 @@ std::optional<double> alsZahl(std::string text)
     return negativ ? -d : d;
 }
 
-// Val: blanks anywhere in the leading number are skipped; sign, digits, one decimal point.
-double valMit(const QString& text, bool kommaAuch)
+// Val's leading number as it reads it: blanks anywhere in it skipped; sign, digits, one decimal
+// point. Empty when it holds no digit.
+std::string valZeichen(const QString& text, bool kommaAuch)
 {
     std::string zahl;
     bool ziffernGesehen = false;
@@ -171,7 +173,13 @@ double valMit(const QString& text, bool kommaAuch)
             break;
         }
     }
-    return ziffernGesehen ? alsZahl(zahl).value_or(0.0) : 0.0;
+    return ziffernGesehen ? zahl : std::string();
+}
+
+double valMit(const QString& text, bool kommaAuch)
+{
+    const std::string zahl = valZeichen(text, kommaAuch);
+    return zahl.empty() ? 0.0 : alsZahl(zahl).value_or(0.0);
 }
 }
 
@@ -277,6 +285,22 @@ double val(const QString& text)
 double valLokal(const QString& text)
 {
     return valMit(text, true);
+}
+
+QString valZiffern(const QString& text)
+{
+    const std::string zahl = valZeichen(text, false);
+    const bool negativ = !zahl.empty() && zahl[0] == '-';
+    const std::string ohneVorzeichen = zahl.substr(negativ ? 1 : 0);
+    const std::size_t punkt = ohneVorzeichen.find('.');
+    std::string ganz = ohneVorzeichen.substr(0, punkt);
+    std::string bruch = punkt == std::string::npos ? std::string() : ohneVorzeichen.substr(punkt + 1);
+    ganz.erase(0, std::min(ganz.find_first_not_of('0'), ganz.size()));
+    bruch.erase(std::min(bruch.find_last_not_of('0') + 1, bruch.size()));
+    if (ganz.empty())
+        ganz = "0";
+    const std::string betrag = bruch.empty() ? ganz : ganz + '.' + bruch;
+    return QString::fromLatin1(negativ && betrag != "0" ? '-' + betrag : betrag);
 }
 
 QChar dezimalzeichen()

@@ -42,6 +42,9 @@ std::optional<double> lies(const QString& text);
 // "&H"); stops at the first character that does not fit; 0 when there is none (or it is out of
 // range). Val("9a") == 9.
 double val(const QString& text);
+// The number val reads, as plain decimal digits however long ("0012" -> "12", "7.50" -> "7.5",
+// "12345678901234567" stays, "" -> "0"): nothing rounded, no exponent.
+QString valZiffern(const QString& text);
 // Like val, but with "." and "," both taken as the decimal point (a locale-written number).
 double valLokal(const QString& text);
 // The decimal separator of the current locale.

@@ -17,4 +17,11 @@ extern QString SchriftName[2];
 extern int SchriftGroesse[2];
 extern int SchriftFett[2];
 extern int SchriftKursiv[2];
+
+// Puts the settings above back as a new run starts (tests that run the program again).
+void Zuruecksetzen();
+
+// The language chosen in the first-run dialog of this run (0 German, 1 English, 2 French); -1
+// while none is. It holds for the run even when the settings file could not keep it.
+extern int ErstlaufSprache;
 }

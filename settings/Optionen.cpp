@@ -47,6 +47,17 @@ QString SchriftName[2];
 int SchriftGroesse[2] = {10, 0};
 int SchriftFett[2] = {0, 0};
 int SchriftKursiv[2] = {0, 0};
+
+void Zuruecksetzen()
+{
+    CIundDV = 0;
+    SchriftName[0].clear();
+    SchriftName[1].clear();
+    SchriftGroesse[0] = 10;
+    SchriftGroesse[1] = 0;
+    SchriftFett[0] = SchriftFett[1] = 0;
+    SchriftKursiv[0] = SchriftKursiv[1] = 0;
+}
 }
 
 using namespace Einstellungen;
@@ -692,7 +703,7 @@ void Optionen::FelderAbschliessen()
     for (const Feld<QLineEdit>* felder : {&txt_Panzer, &txt_Haarlänge, &txt_Filz, &txt_CI, &txt_CIK})
         for (int i : felder->indizes())
             feldVerlassen((*felder)(i));
-    if (SkalierteFelderWiederherstellen(*this))
+    if (SkalierteFelderAbschliessen(*this))
         Piepton();
 }
 
@@ -954,7 +965,7 @@ void Optionen::bef_TestReset_Click()
             move(hg->x() - Zahlen::twipsZuPixel(1450, Steuer::dpi()), y());
         pic_Rechts->show();
     } else if (tab == 5) {
-        const QString backup = Pfade::programmOrdner() + QStringLiteral("/Backup.ini");
+        const QString backup = Rassenlimits::werksdatei();
         LadenKarte5Arbeiterinnen(backup);
         LadenKarte5Drohnen(backup);
         LadenKarte5Linien(backup);
@@ -1088,10 +1099,11 @@ QStringList BriefkopfBildEndungen()
     return {QStringLiteral("bmp"), QStringLiteral("jpg"), QStringLiteral("jpeg"), QStringLiteral("emf"), QStringLiteral("wmf")};
 }
 
-// The number is written with "." as the reading takes it, so leaving the field again keeps it.
+// The number in plain digits with "." as the reading takes it, however long, so that leaving
+// the field again keeps it and the judgement reads the same number.
 QString AnteilText(const QString& text)
 {
-    return QString::number(Zahlen::val(text), 'g', 15) + u'%';
+    return Zahlen::valZiffern(text) + u'%';
 }
 
 void EinstellungenNichtGespeichert(const QString& datei, const QString& text)

@@ -177,7 +177,8 @@ private:
 QStringList BriefkopfBildEndungen();
 
 // The text of a share field when it is left: the number at its start, as read, followed by "%"
-// ("015" -> "15%", " 7x" -> "7%", "7.5" -> "7.5%", "" -> "0%").
+// ("015" -> "15%", " 7x" -> "7%", "7.5" -> "7.5%", "" -> "0%"), in plain digits however long
+// ("12345678901234567" -> "12345678901234567%").
 QString AnteilText(const QString& text);
 
 // Shows the options dialog modally (Extras menu).
@@ -193,10 +194,13 @@ void LadenKarte5Arbeiterinnen(const QString& datei);
 void LadenKarte5Drohnen(const QString& datei);
 void LadenKarte5Linien(const QString& datei);
 
-// The mean and boundary fields that hold no number the settings file can store ("1-2", "2.5.5",
-// a value beyond its scaled range) take back the stored value of their key, or its default when
-// the key is missing; true when any field changed.
-bool SkalierteFelderWiederherstellen(Optionen& o);
+// The mean and boundary fields as OK, Enter, Test and leaving the dialog finish them: one that
+// holds a number the settings file can store shows it in its stored form, as it reads back
+// ("2.56" in a mean: "2,6"; "2.005" in a boundary: "2,00"), so that what is shown is what is
+// stored and used; one that holds none ("1-2", "2.5.5", a value beyond its scaled range) takes
+// back the stored value of its key, or its default when the key is missing. True when any field
+// was taken back.
+bool SkalierteFelderAbschliessen(Optionen& o);
 
 // After a write of the settings file that failed: one exclamation box "Alarix" with the file's
 // path, a line break and the text. Silent when start-up could not create the settings folder:

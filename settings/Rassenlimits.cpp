@@ -4,6 +4,7 @@
 #include "main/Variablen.h"
 #include "platform/Ini.h"
 #include "platform/Naht.h"
+#include "platform/Pfade.h"
 #include "platform/Registry.h"
 #include "platform/Zahlen.h"
 #include "settings/Optionen.h"
@@ -116,6 +117,11 @@ QString klassenbereich(const QString& text)
 std::optional<int> zahl16(const QString& sektion, const QString& schluessel, int vorgabe, const QString& datei)
 {
     return Ini::zahl16(sektion, schluessel, vorgabe, datei);
+}
+
+QString werksdatei()
+{
+    return Pfade::programmOrdner() + QStringLiteral("/Backup.ini");
 }
 }
 
@@ -240,6 +246,16 @@ void indexSetzen(QComboBox* box, int index)
         Steuer::waehle(box, index);
 }
 
+// The stored number of a key; a key that holds no number the field can take ("40000" beyond 16
+// bits) gives what Reset would: the race's factory value, else the built-in default.
+int limitWert(const QString& sektion, const QString& schluessel, const Grenzwert& g, const QString& datei)
+{
+    const int vorgabe = g.vorgabe.toInt();
+    if (const auto w = Rassenlimits::zahl16(sektion, schluessel, vorgabe, datei))
+        return *w;
+    return Rassenlimits::zahl16(sektion, schluessel, vorgabe, Rassenlimits::werksdatei()).value_or(vorgabe);
+}
+
 void laden(const QString& sektion, const Liste& liste, const QString& datei)
 {
     const QString p = Rassenpraefix();
@@ -259,18 +275,15 @@ void laden(const QString& sektion, const Liste& liste, const QString& datei)
         }
         case Art::Index:
         case Art::Seite:
-            if (const auto w = Rassenlimits::zahl16(sektion, schluessel, g.vorgabe.toInt(), datei))
-                indexSetzen(qobject_cast<QComboBox*>(feld), *w);
+            indexSetzen(qobject_cast<QComboBox*>(feld), limitWert(sektion, schluessel, g, datei));
             if (g.art == Art::Seite && o.cbo_DV(0) && o.cbo_DV(1))
                 o.cbo_DV(1)->setCurrentIndex(o.cbo_DV(0)->currentIndex());
             break;
         case Art::Skaliert:
-            if (const auto w = Rassenlimits::zahl16(sektion, schluessel, g.vorgabe.toInt(), datei))
-                textSetzen(feld, Rassenlimits::anzeige(*w, g.stellen));
+            textSetzen(feld, Rassenlimits::anzeige(limitWert(sektion, schluessel, g, datei), g.stellen));
             break;
         case Art::Linienwahl:
-            if (const auto w = Rassenlimits::zahl16(sektion, schluessel, -1, datei))
-                Steuer::waehle(o.opt_Linien(*w == -1 ? 0 : 1));
+            Steuer::waehle(o.opt_Linien(limitWert(sektion, schluessel, g, datei) == -1 ? 0 : 1));
             break;
         }
     }
@@ -303,19 +316,22 @@ std::optional<QString> gespeichert(Optionen& o, const Grenzwert& g)
     return std::nullopt;
 }
 
-// A scaled field that holds no storable number takes back the stored value of its key (the
-// default when the key is missing, when no race is chosen, or when the stored number does not
-// fit); true when it changed.
-bool wiederherstellen(Optionen& o, const QString& sektion, const Grenzwert& g)
+// A scaled field that holds a storable number shows it as it is stored and read back ("2.56"
+// in a mean: "2,6"). One that holds none takes back the stored value of its key (the default
+// when the key is missing or when no race is chosen, the race's default when the stored number
+// does not fit); true then.
+bool abschliessen(Optionen& o, const QString& sektion, const Grenzwert& g)
 {
     auto* feld = qobject_cast<QLineEdit*>(g.feld ? g.feld(o) : nullptr);
-    if (g.art != Art::Skaliert || !feld || Rassenlimits::skaliert(feld->text(), g.stellen))
+    if (g.art != Art::Skaliert || !feld)
         return false;
+    if (const auto w = Rassenlimits::skaliert(feld->text(), g.stellen)) {
+        textSetzen(feld, Rassenlimits::anzeige(*w, g.stellen));
+        return false;
+    }
     const QString p = Rassenpraefix();
-    std::optional<int> wert = g.vorgabe.toInt();
-    if (!p.isEmpty())
-        wert = Rassenlimits::zahl16(sektion, p + g.name, g.vorgabe.toInt(), Haupt::IniDatei);
-    feld->setText(Rassenlimits::anzeige(wert.value_or(g.vorgabe.toInt()), g.stellen));
+    const int wert = p.isEmpty() ? g.vorgabe.toInt() : limitWert(sektion, p + g.name, g, Haupt::IniDatei);
+    feld->setText(Rassenlimits::anzeige(wert, g.stellen));
     return true;
 }
 
@@ -338,14 +354,14 @@ void speichern(Optionen& o, const QString& sektion, const Liste& liste, bool reg
 }
 }
 
-bool SkalierteFelderWiederherstellen(Optionen& o)
+bool SkalierteFelderAbschliessen(Optionen& o)
 {
-    bool geaendert = false;
+    bool zurueckgenommen = false;
     for (const auto& [sektion, liste] : {std::pair{kArbeiterinnen, &arbeiterinnen()}, std::pair{kDrohnen, &drohnen()},
                                          std::pair{kGrenzlinien, &grenzlinien()}})
         for (const Grenzwert& g : *liste)
-            geaendert = wiederherstellen(o, sektion, g) || geaendert;
-    return geaendert;
+            zurueckgenommen = abschliessen(o, sektion, g) || zurueckgenommen;
+    return zurueckgenommen;
 }
 
 void LadenKarte5Arbeiterinnen() { LadenKarte5Arbeiterinnen(Haupt::IniDatei); }

@@ -28,6 +28,10 @@ QString klassenbereich(const QString& text);
 // there are none, the default when the key is missing); nullopt when the stored number does not
 // fit 16 bits, so that its target stays unchanged.
 std::optional<int> zahl16(const QString& sektion, const QString& schluessel, int vorgabe, const QString& datei);
+
+// The factory limits of every race, shipped beside the program ("Backup.ini"): what Reset loads,
+// and what a stored key that holds no readable limit gives.
+QString werksdatei();
 }
 
 // The prefix of the race selected in HG.cbo_Rasse ("" with no race selected or no main window).

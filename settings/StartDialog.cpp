@@ -9,6 +9,7 @@
 #include "platform/Ini.h"
 #include "platform/Naht.h"
 #include "platform/Zierbild.h"
+#include "settings/Einstellungen.h"
 #include "settings/Optionen.h"
 
 #include <QApplication>
@@ -126,6 +127,8 @@ void weiss(QLabel* lab)
 bool istEnter(const QKeyEvent* k) { return k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter; }
 }
 
+int Einstellungen::ErstlaufSprache = -1;
+
 QString LeseLocaleInfo(int code)
 {
     if (code != 0x1001)
@@ -231,6 +234,7 @@ void Start::SpracheEinstellen(int Nr)
     for (int i = 0; i <= 6; ++i)
         lab_Eingabe(i)->setText(t(kEingabe[i].text[Nr]));
     opt_Verband(2)->setText(t(kAndere.text[Nr]));
+    Einstellungen::ErstlaufSprache = Nr;
     Ini::schreibe(QStringLiteral("Start"), QStringLiteral("Sprache"), QString::number(Nr), IniPfad);
     frm_->show();
     Ablauf::DoEvents();

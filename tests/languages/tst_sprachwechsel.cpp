@@ -215,11 +215,21 @@ private slots:
         QCOMPARE(hg.lab_(15)->text(), QStringLiteral("Colour of hair"));
     }
 
-    // A settings file that cannot be written: the switch completes, for this run.
+    // A settings file that cannot be written: the switch completes, for this run, and says
+    // once, in the new language, that the language could not be stored.
     void einstellungenNichtSchreibbar()
     {
         HG& hg = Testumgebung::hauptfenster();
+        // The boxes about the settings file (others may come from a missing results file).
+        const auto einstellungsboxen = [] {
+            QList<Meldung::Eintrag> r;
+            for (const Meldung::Eintrag& m : Meldung::Test::protokoll())
+                if (m.text.startsWith(Haupt::IniDatei + u'\n'))
+                    r << m;
+            return r;
+        };
         waehleSprache(0);
+        QVERIFY(einstellungsboxen().isEmpty());
         const QString blockiert = Testumgebung::konfig() + QStringLiteral("/blockiert");
         Testumgebung::schreibeDatei(blockiert, "kein Ordner");
         Haupt::IniDatei = blockiert + QStringLiteral("/Moravo.ini");
@@ -228,6 +238,11 @@ private slots:
         QCOMPARE(angekreuzt(), 1);
         QVERIFY(hg.men_Ansicht(3)->isChecked());
         QCOMPARE(Testumgebung::leseDatei(blockiert), QByteArray("kein Ordner"));
+        const QList<Meldung::Eintrag> boxen = einstellungsboxen();
+        QCOMPARE(boxen.size(), 1);
+        QCOMPARE(boxen[0].symbol, Meldung::Symbol::Ausruf);
+        QCOMPARE(boxen[0].knoepfe, Meldung::Knoepfe::OK);
+        QCOMPARE(boxen[0].text, Haupt::IniDatei + u'\n' + Texte::TextIn(1, QStringLiteral("sMsgSpeichernNichtMoeglich")));
     }
 
     // "Kurven" is shown whatever view was in front.

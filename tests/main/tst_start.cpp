@@ -8,6 +8,7 @@
 #include "main/Programm.h"
 #include "main/Variablen.h"
 #include "main/texts/Texte.h"
+#include "platform/Bildknopf.h"
 #include "platform/Dateidialog.h"
 #include "platform/Drucker.h"
 #include "platform/Einzelinstanz.h"
@@ -19,12 +20,14 @@
 #include "results/Ergebnisdatei.h"
 #include "results/Untersuchung.h"
 #include "settings/Optionen.h"
+#include "settings/StartDialog.h"
 
 #include <QAction>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QRadioButton>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QSqlQueryModel>
@@ -47,6 +50,22 @@ void setzeRegistry(const QString& wert)
 
 QString ini() { return Pfade::einstellungsDatei(); }
 QString wabenhof(const QString& name) { return Pfade::wabenhofOrdner() + QLatin1Char('/') + name; }
+
+// Answers the first-run dialog as the user does once start-up runs it modally: a flag, then OK.
+// Waits for it pass by pass of the event loop, never by the clock.
+void ersterStartBeantworten(int sprache, int durchgaenge = 10000)
+{
+    QTimer::singleShot(0, [sprache, durchgaenge] {
+        Start* s = Start::Zeiger();
+        if (!s || QApplication::activeModalWidget() != s) {
+            if (durchgaenge > 0)
+                ersterStartBeantworten(sprache, durchgaenge - 1);
+            return;
+        }
+        QTest::mouseClick(s->opt_Sprache(sprache), Qt::LeftButton);
+        QTest::mouseClick(s->lab_OK, Qt::LeftButton);
+    });
+}
 }
 
 class TestStart : public QObject {
@@ -221,7 +240,9 @@ private slots:
 
     // A home the program cannot write: start-up says so once, after the main window shows and
     // before the results window reports the missing results file and offers another, which the
-    // user may choose elsewhere; a later settings write that fails brings no further box.
+    // user may choose elsewhere; a later settings write that fails brings no further box. In the
+    // read-only home the real first-run dialog is answered with French: the language holds for
+    // the run though it could not be stored, and the boxes come in it.
     void heimNichtBeschreibbar_data()
     {
         QTest::addColumn<QString>("art");
@@ -259,6 +280,11 @@ private slots:
         Meldung::Test::beiMeldung([&](const Meldung::Eintrag&) { fensterSichtbar << HG::Form().isVisible(); });
         Dateidialog::Test::antworteDatei(anderswo);
         IniDatei = Pfade::einstellungsDatei();
+        const bool ersterStart = art == "schreibgeschuetzt";
+        if (ersterStart) {
+            Naht::alleZuruecksetzen(); // the first-run dialog runs for real
+            ersterStartBeantworten(2);
+        }
         QVERIFY(Main());
         QVERIFY(HG::Form().isVisible());
         const QList<Meldung::Eintrag> alle = Meldung::Test::protokoll();
@@ -272,8 +298,11 @@ private slots:
         QCOMPARE(alle[0].symbol, Meldung::Symbol::Ausruf);
         QCOMPARE(alle[0].knoepfe, Meldung::Knoepfe::OK);
         QCOMPARE(alle[0].titel, QStringLiteral("Alarix"));
+        const int sprache = ersterStart ? 2 : 0;
         QCOMPARE(alle[0].text, heim + QStringLiteral("/.config/Moravo\n") + heim + QStringLiteral("/Wabenhof\n")
-                                   + Texte::sMsgSpeichernNichtMoeglich);
+                                   + Texte::TextIn(sprache, QStringLiteral("sMsgSpeichernNichtMoeglich")));
+        QVERIFY(!Start::Geladen());
+        QVERIFY(HG::Form().men_Sprache(sprache)->isChecked());
         QCOMPARE(alle[1].titel, Texte::sTabelleOeffnen);
         QCOMPARE(alle[1].text, Texte::sMsgDateiNichtGefunden);
         // The results file chosen elsewhere is opened and its newest examination loaded.

@@ -10,6 +10,11 @@
 
 #include <optional>
 
+#include <csignal>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 // A read made after a write, and what it must give.
 struct Lesung {
     QString sektion;
@@ -438,13 +443,18 @@ private slots:
             << QByteArray("[A]\nx=1\n") << "A" << "x" << "\xC3\xBC" << utf8("[A]\nx=\xC3\xBC\n");
         QTest::newRow("bom bleibt")
             << QByteArray("\xEF\xBB\xBF[A]\nx=1\n") << "A" << "x" << "2" << QByteArray("\xEF\xBB\xBF[A]\nx=2\n");
-        QTest::newRow("bom vor 1252 bleibt")
+        QTest::newRow("bom vor 1252 bleibt, neue zeilen utf8")
             << QByteArray("\xEF\xBB\xBF[A]\nx=\xE4\n") << "A" << "y" << "\xC3\xB6"
-            << QByteArray("\xEF\xBB\xBF[A]\nx=\xE4\ny=\xF6\n");
+            << QByteArray("\xEF\xBB\xBF[A]\nx=\xE4\ny=\xC3\xB6\n");
+        QTest::newRow("bom mit 1252, geaenderte zeile utf8")
+            << QByteArray("\xEF\xBB\xBF[A]\nx=\xE4\ny=\xE4\n") << "A" << "x" << "\xC3\xB6"
+            << QByteArray("\xEF\xBB\xBF[A]\nx=\xC3\xB6\ny=\xE4\n");
+        QTest::newRow("null spaeter im text ist kein utf-16")
+            << QByteArrayLiteral("[A]\nx=a\0b\n") << "A" << "y" << "2" << QByteArrayLiteral("[A]\nx=a\0b\ny=2\n");
         QTest::newRow("anfuehrungszeichen werden ersetzt")
             << QByteArray("[A]\nx=\"1\"\n") << "A" << "x" << "2" << QByteArray("[A]\nx=2\n");
-        QTest::newRow("gleicher wert mit blanks um =")
-            << QByteArray("[A]\nx = 1\n") << "A" << "x" << "1" << QByteArray("[A]\nx=1\n");
+        QTest::newRow("gleicher wert mit blanks um = bleibt")
+            << QByteArray("[A]\nx = 1\n") << "A" << "x" << "1" << QByteArray("[A]\nx = 1\n");
         QTest::newRow("neuer schluessel, erste von zwei gleichen sektionen")
             << QByteArray("[A]\nx=1\n[B]\n[a]\ny=1\n") << "A" << "y" << "2"
             << QByteArray("[A]\nx=1\ny=2\n[B]\n[a]\ny=1\n");
@@ -648,6 +658,102 @@ private slots:
         QCOMPARE(Testumgebung::leseDatei(datei()), QByteArray("[A]\nx=1\n"));
     }
 
+    // A line that already reads as the value written keeps its bytes: a number as its leading
+    // number reads, a text as it reads back.
+    void gleicherWertAndersGeschrieben_data()
+    {
+        QTest::addColumn<QByteArray>("vorher");
+        QTest::addColumn<QString>("schluessel");
+        QTest::addColumn<QString>("wert");
+        QTest::addColumn<bool>("alsText"); // written with schreibeText
+        QTest::addColumn<QByteArray>("nachher");
+        const auto zeile = [](const char* z) { return QByteArray("[A]\r\n") + z + "\r\n[B]\r\ny=1\r\n"; };
+        QTest::newRow("fuehrende null") << zeile("Text Links=060") << "text links" << "60" << false
+                                        << zeile("Text Links=060");
+        QTest::newRow("text nach der zahl") << zeile("Betriebsart=1 ; Modus") << "Betriebsart" << "1" << false
+                                            << zeile("Betriebsart=1 ; Modus");
+        QTest::newRow("blanks um die zahl") << zeile("  x =  7 ") << "x" << "7" << false << zeile("  x =  7 ");
+        QTest::newRow("minus null") << zeile("x=-0") << "x" << "0" << false << zeile("x=-0");
+        QTest::newRow("negative zahl") << zeile("x=-050") << "x" << "-50" << false << zeile("x=-050");
+        QTest::newRow("zahl in anfuehrungszeichen") << zeile("x=\"7\"") << "x" << "7" << false << zeile("x=\"7\"");
+        QTest::newRow("wort") << zeile("Neu = False") << "neu" << "False" << false << zeile("Neu = False");
+        QTest::newRow("text mit blanks") << zeile("NAME = Hans ") << "Name" << "Hans" << true << zeile("NAME = Hans ");
+        QTest::newRow("text in anfuehrungszeichen") << zeile("Name='Hans'") << "Name" << "Hans" << true
+                                                    << zeile("Name='Hans'");
+        QTest::newRow("leerer text") << zeile("Name=  ") << "Name" << "" << true << zeile("Name=  ");
+        QTest::newRow("andere zahl") << zeile("x=060") << "x" << "61" << false << zeile("x=61");
+        QTest::newRow("vorzeichen anders") << zeile("x=-1") << "x" << "1" << false << zeile("x=1");
+        QTest::newRow("gleich nur in 16 bit") << zeile("x=65536") << "x" << "0" << false << zeile("x=0");
+        QTest::newRow("ohne ziffer") << zeile("x=abc") << "x" << "0" << false << zeile("x=0");
+        QTest::newRow("leere zahl") << zeile("x=") << "x" << "0" << false << zeile("x=0");
+        QTest::newRow("zeile ohne =") << zeile("x") << "x" << "0" << false << zeile("x=0");
+        QTest::newRow("text mit zahl davor") << zeile("Name=60") << "Name" << "060" << true << zeile("Name=060");
+        QTest::newRow("text anders gross") << zeile("Name = hans") << "Name" << "Hans" << true << zeile("Name=Hans");
+    }
+    void gleicherWertAndersGeschrieben()
+    {
+        QFETCH(QByteArray, vorher);
+        QFETCH(QString, schluessel);
+        QFETCH(QString, wert);
+        QFETCH(bool, alsText);
+        QFETCH(QByteArray, nachher);
+        Testumgebung::schreibeDatei(datei(), vorher);
+        QVERIFY(alsText ? Ini::schreibeText("A", schluessel, wert, datei()) : Ini::schreibe("A", schluessel, wert, datei()));
+        QCOMPARE(Testumgebung::leseDatei(datei()), nachher);
+        Ini::vergiss();
+        if (alsText)
+            QCOMPARE(Ini::text("A", schluessel, "VORGABE", datei()), wert);
+        else if (wert != QLatin1String("False"))
+            QCOMPARE(Ini::zahl("A", schluessel, 12345, datei()), wert.toInt());
+    }
+
+    // A write that cannot reach the disk, here because a child process lowers its own file size
+    // limit below the new content (as a full disk refuses it), fails and leaves the file as it
+    // was, byte for byte, with no temporary file beside it.
+    void vollePlatteLaesstDateiGanz_data()
+    {
+        QTest::addColumn<bool>("gesammelt");
+        QTest::newRow("eine schreibung") << false;
+        QTest::newRow("gesammelte schreibungen") << true;
+    }
+    void vollePlatteLaesstDateiGanz()
+    {
+        QFETCH(bool, gesammelt);
+        const QByteArray vorher = "[Start]\nNeu=False\nSprache=1\n[Briefkopf]\nName=Hans\n";
+        Testumgebung::schreibeDatei(datei(), vorher);
+        const QString ort(200, u'o');
+        Ini::text("Start", "Neu", QString(), datei()); // cached, as in the program
+        const pid_t kind = ::fork();
+        QVERIFY(kind >= 0);
+        if (kind == 0) {
+            std::signal(SIGXFSZ, SIG_IGN);
+            rlimit grenze{};
+            ::getrlimit(RLIMIT_FSIZE, &grenze);
+            grenze.rlim_cur = rlim_t(vorher.size() + 10); // the new content is longer
+            if (::setrlimit(RLIMIT_FSIZE, &grenze) != 0)
+                ::_exit(3);
+            bool ok = false;
+            if (gesammelt) {
+                Ini::Sammeln sammeln;
+                Ini::schreibe("Start", "Sprache", "2", datei());
+                Ini::schreibeText("Briefkopf", "Ort", ort, datei());
+                ok = sammeln.schreibeJetzt();
+            } else {
+                ok = Ini::schreibeText("Briefkopf", "Ort", ort, datei());
+            }
+            ::_exit(ok ? 0 : 1);
+        }
+        int status = 0;
+        QCOMPARE(::waitpid(kind, &status, 0), kind);
+        QVERIFY(WIFEXITED(status));
+        QCOMPARE(WEXITSTATUS(status), 1); // the write failed
+        QCOMPARE(Testumgebung::leseDatei(datei()), vorher);
+        QCOMPARE(QDir(ordner()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("Moravo.ini")});
+        // Without the limit the same write goes through.
+        QVERIFY(Ini::schreibeText("Briefkopf", "Ort", ort, datei()));
+        QCOMPARE(Testumgebung::leseDatei(datei()), vorher + "Ort=" + ort.toLatin1() + "\n");
+    }
+
     void nurLesbareDateiAuchBeiGleichemWert()
     {
         Testumgebung::schreibeDatei(datei(), "[A]\nx=1\n");
@@ -745,18 +851,25 @@ private slots:
     }
 
     // A settings file saved as "Unicode" on Windows: UTF-16 with its byte-order mark.
+    // Without the mark, the zero bytes of the first line tell UTF-16 and its byte order, and the
+    // file stays without a mark.
     void utf16_data()
     {
         QTest::addColumn<bool>("grossEndian");
-        QTest::newRow("utf-16le") << false;
-        QTest::newRow("utf-16be") << true;
+        QTest::addColumn<bool>("mitMarke");
+        QTest::newRow("utf-16le") << false << true;
+        QTest::newRow("utf-16be") << true << true;
+        QTest::newRow("utf-16le ohne marke") << false << false;
+        QTest::newRow("utf-16be ohne marke") << true << false;
     }
     void utf16()
     {
         QFETCH(bool, grossEndian);
+        QFETCH(bool, mitMarke);
         const auto art = grossEndian ? Textkodierung::Utf16::BigEndian : Textkodierung::Utf16::LittleEndian;
-        const auto kodiert = [art](const char* text) {
-            return Textkodierung::utf16Bom(art) + Textkodierung::nachUtf16(QString::fromUtf8(text), art);
+        const auto kodiert = [art, mitMarke](const char* text) {
+            return (mitMarke ? Textkodierung::utf16Bom(art) : QByteArray())
+                   + Textkodierung::nachUtf16(QString::fromUtf8(text), art);
         };
         const char* vorher = "[Start]\r\nNeu=False\r\nSprache=2\r\n"
                              "[Briefkopf]\r\nName=J\xC3\xB6rg \xE2\x82\xAC\r\nStra\xC3\x9F" "e=Hauptstra\xC3\x9F" "e 1\r\n"

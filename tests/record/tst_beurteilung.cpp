@@ -119,6 +119,9 @@ void TestBeurteilung::klassenpruefung_data()
                                                << "01-03" << "Klasse 15-17 = 0%,  Klasse 18-20 = 0%" << "" << false;
     QTest::newRow("range upside down") << fluegel("15:1 20:7") << false << "20-18" << "5%" << "18-20" << "90%" << "16-17"
                                        << "Klasse 20-18 = 0%,  Klasse 18-20 = 88%" << "" << false;
+    QTest::newRow("seventeen-digit maximum is that number") << fluegel("15:3 20:5") << false << "15-17"
+                                                            << "12345678901234567%" << "18-20" << "90%" << "16-17"
+                                                            << "Klasse 15-17 = 38%,  Klasse 18-20 = 62%" << "" << false;
     QTest::newRow("no wings") << QStringList() << false << "15-17" << "15%" << "18-20" << "30%" << "16-17"
                               << "Klasse 15-17 = 0%,  Klasse 18-20 = 0%" << "" << false;
     QTest::newRow("decimal classes, blanks around the range")

@@ -165,6 +165,28 @@ private slots:
         Pfade::setzeProgrammOrdner(QString());
     }
 
+    // Start-up writes every key back; a line that already holds its value, written as the user
+    // wrote it, keeps its bytes.
+    void startLaesstGleicheZeilen()
+    {
+        hauptfenster("[Start]\nNeu=False\nSprache=0\n[Briefkopf]\nName=Hans\n");
+        QByteArray anders = Testumgebung::leseDatei(ini());
+        ProgrammZuruecksetzen();
+        for (const auto& [zeile, ersatz] : {std::pair<QByteArray, QByteArray>{"Name=Hans\n", "NAME = Hans \n"},
+                                            {"Text Links=60\n", "Text Links=060\n"},
+                                            {"Betriebsart=1\n", "Betriebsart=1 ; Modus\n"},
+                                            {"Art=1\n", "Art = \"1\"\r\n"},
+                                            {"SchriftArt=Arial\n", "SchriftArt = Arial\n"}}) {
+            QVERIFY2(anders.contains(zeile), zeile.constData());
+            anders.replace(zeile, ersatz);
+        }
+        hauptfenster(anders);
+        Optionen::Form();
+        QCOMPARE(Testumgebung::leseDatei(ini()), anders);
+        QCOMPARE(Optionen::Form().txt_Bearbeiter(0)->text(), QStringLiteral("Hans"));
+        QCOMPARE(Optionen::Form().txt_LinksOben(2)->text(), QStringLiteral("60"));
+    }
+
     // A settings file holding only the first-run keys receives every key of the four sections,
     // in order, with its default; no race section while no race is chosen.
     void ersteErzeugung()
@@ -594,7 +616,9 @@ private slots:
     {
         QFETCH(QString, schluessel);
         QFETCH(int, vorgabe);
-        Einstellungen::SchriftGroesse[0] = 10; // as a new run starts
+        // A size an earlier run left behind is gone once the program starts anew.
+        Einstellungen::SchriftGroesse[0] = 14;
+        ProgrammZuruecksetzen();
         const QString bild = Testumgebung::heim() + QStringLiteral("/logo.bmp");
         QImage logo(20, 10, QImage::Format_RGB32);
         logo.fill(Qt::red);

@@ -152,6 +152,7 @@ private slots:
         QTest::newRow("leading zero") << "CI1" << "" << "015" << "15%" << 0;
         QTest::newRow("pasted junk") << QString::fromUtf8("Haarlänge0") << "" << "paste: 7x" << "7%" << 0;
         QTest::newRow("pasted decimal") << "Panzer1" << "" << "paste:7.5" << "7.5%" << 0;
+        QTest::newRow("seventeen digits") << "CI0" << "" << "12345678901234567" << "12345678901234567%" << 0;
         QTest::newRow("open range") << "CIK0" << "" << "15-" << "15-15" << 0;
         QTest::newRow("point in a range") << "CIK1" << "08-12" << "." << "08-12" << 1;
         QTest::newRow("minus in a mean") << "CIVal0" << "" << "2,5-" << "2,5" << 1;
@@ -293,18 +294,28 @@ private slots:
     // and class ranges as leaving them leaves them, and a mean or boundary that the file cannot
     // store back at its stored value (the default when the key is missing), with one beep. What
     // is stored is what the charts draw and the judgement reads.
+    // The workers' mean typed as junk (taken back) or with more decimals than the file keeps
+    // (shown as stored, so the field, the file and the charts hold one value).
     void abschliessen_data()
     {
         QTest::addColumn<QString>("weg");
-        QTest::newRow("OK clicked") << "OK";
-        QTest::newRow("Return") << "Return";
-        QTest::newRow("Test") << "Test";
-        QTest::newRow("leaving the dialog") << "Verlassen";
+        QTest::addColumn<QString>("mittel");
+        QTest::addColumn<QString>("mittelDanach");
+        QTest::addColumn<QString>("mittelGespeichert");
+        const QList<QPair<const char*, const char*>> wege = {
+            {"OK clicked", "OK"}, {"Return", "Return"}, {"Test", "Test"}, {"leaving the dialog", "Verlassen"}};
+        for (const auto& [name, weg] : wege) {
+            QTest::newRow(name) << weg << "2.5.5" << "2,7" << "27";
+            QTest::addRow("2.56, %s", name) << weg << "2.56" << "2,6" << "26";
+        }
     }
 
     void abschliessen()
     {
         QFETCH(QString, weg);
+        QFETCH(QString, mittel);
+        QFETCH(QString, mittelDanach);
+        QFETCH(QString, mittelGespeichert);
         const QString a = QStringLiteral("Merkmale Arbeiterinnen"), d = QStringLiteral("Merkmale Drohnen"),
                       g = QStringLiteral("Grenzlinien");
         HG& hg = hauptfenster(kStart + "[Merkmale Arbeiterinnen]\nC-Mittelwert=27\n[Grenzlinien]\nC-HI Arbeit=905\n");
@@ -324,11 +335,12 @@ private slots:
             {o.txt_CIK(1), "1-15", "01-15", a, "C-Klasse 1", "01-15"},
             {o.txt_CIK(2), "16", "16-16", a, "C-Klasse 2", "16-16"},
             {o.txt_CIK(3), "8-12", "08-12", d, "C-Klasse 3", "08-12"},
-            {o.txt_CIVal(0), "2.5.5", "2,7", a, "C-Mittelwert", "27"},
+            {o.txt_CIVal(0), mittel, mittelDanach, a, "C-Mittelwert", mittelGespeichert},
             {o.txt_CIVal(1), "1-2", "1,8", d, "C-Mittelwert", "18"},
             {o.txt_Linien(1), "99", "0,905", g, "C-HI Arbeit", "905"},
             {o.txt_Linien(3), "1-2", "1,40", g, "C-CI Drohn", "140"},
-            {o.txt_Linien(2), "-0,5", "-0,5", g, "C-DV Arbeit", "-50"},
+            {o.txt_Linien(2), "-0,5", "-0,50", g, "C-DV Arbeit", "-50"},
+            {o.txt_Linien(0), "2.005", "2,00", g, "C-CI Arbeit", "200"},
         };
         for (const Fall& f : faelle)
             f.feld->setText(f.roh);
@@ -361,7 +373,8 @@ private slots:
         }
         // The charts and the judgement read these texts.
         const Diagramme::Einstellwerte e = Diagramme::aktuelleEinstellwerte();
-        QCOMPARE(e.ciVal[0], QStringLiteral("2,7"));
+        QCOMPARE(e.ciVal[0], mittelDanach);
+        QCOMPARE(e.linien[0], QStringLiteral("2,00"));
         QCOMPARE(e.linien[1], QStringLiteral("0,905"));
         QCOMPARE(e.linien[3], QStringLiteral("1,40"));
         const Beurteilung::Bereich b = Beurteilung::bereich(o.txt_CIK(0)->text());

@@ -3,6 +3,7 @@
 // registry copies of the boundary lines), and Reset reads Backup.ini from the program folder.
 #include "../common/Testumgebung.h"
 
+#include "charts/Kurven.h"
 #include "languages/Beschriften.h"
 #include "main/HG.h"
 #include "main/Programm.h"
@@ -422,6 +423,74 @@ private slots:
             QVERIFY(!Testumgebung::leseDatei(ini()).contains("C-Panzer O"));
         }
         QCOMPARE(Testumgebung::leseDatei(backup), fabrik);
+    }
+
+    // A key the file holds but that reads as no limit (a number beyond 16 bits) gives, from
+    // start-up on, what Reset gives: the race's factory value, else the built-in default. The
+    // charts use it, and OK stores it.
+    void unlesbareSchluesselBeimStart_data()
+    {
+        QTest::addColumn<QByteArray>("zeilen");
+        QTest::addColumn<QByteArray>("werk"); // Backup.ini beside the program; none when empty
+        QTest::addColumn<QString>("feld");
+        QTest::addColumn<QString>("gezeigt");
+        QTest::addColumn<QString>("gespeichert");
+        QTest::newRow("CI boundary 40000") << QByteArray("[Grenzlinien]\nC-CI Arbeit=40000\n") << QByteArray()
+                                           << "Linien0" << "2.00" << "200";
+        QTest::newRow("mean 99999") << QByteArray("[Merkmale Arbeiterinnen]\nC-Mittelwert=99999\n") << QByteArray()
+                                    << "CIVal0" << "2.5" << "25";
+        QTest::newRow("drones' mean -40000") << QByteArray("[Merkmale Drohnen]\nC-Mittelwert=-40000\n") << QByteArray()
+                                             << "CIVal1" << "1.8" << "18";
+        QTest::newRow("fourth race, drones' HI 70000")
+            << QByteArray("[Allgemeines]\nRasse=3\n[Grenzlinien]\nP-HI Drohn=70000\n") << QByteArray() << "Linien4"
+            << "0.880" << "880";
+        QTest::newRow("factory value") << QByteArray("[Grenzlinien]\nC-CI Arbeit=40000\n")
+                                       << QByteArray("[Grenzlinien]\nC-CI Arbeit=210\nM-CI Arbeit=190\n") << "Linien0"
+                                       << "2.10" << "210";
+        QTest::newRow("factory value unreadable too")
+            << QByteArray("[Merkmale Arbeiterinnen]\nC-Mittelwert=99999\n")
+            << QByteArray("[Merkmale Arbeiterinnen]\nC-Mittelwert=99999\n") << "CIVal0" << "2.5" << "25";
+        QTest::newRow("mean side 70000") << QByteArray("[Merkmale Arbeiterinnen]\nC-CI Mittel A=70000\n")
+                                         << QByteArray() << "CIMittel0" << "0" << "0";
+        QTest::newRow("readable key stays") << QByteArray("[Grenzlinien]\nC-CI Arbeit=215\n")
+                                            << QByteArray("[Grenzlinien]\nC-CI Arbeit=210\n") << "Linien0" << "2.15"
+                                            << "215";
+    }
+
+    void unlesbareSchluesselBeimStart()
+    {
+        QFETCH(QByteArray, zeilen);
+        QFETCH(QByteArray, werk);
+        QFETCH(QString, feld);
+        QFETCH(QString, gezeigt);
+        QFETCH(QString, gespeichert);
+        if (!werk.isEmpty())
+            Testumgebung::schreibeDatei(Pfade::programmOrdner() + QStringLiteral("/Backup.ini"), werk);
+        Testumgebung::schreibeDatei(ini(), kStart + zeilen);
+        QVERIFY(Main());
+        Optionen& o = Optionen::Form();
+        const int i = feld.right(1).toInt();
+        const Diagramme::Einstellwerte e = Diagramme::aktuelleEinstellwerte();
+        QString sektion, schluessel;
+        const QString p = HG::Form().cbo_Rasse->currentIndex() == 3 ? QStringLiteral("P-") : QStringLiteral("C-");
+        if (feld.startsWith("Linien")) {
+            QCOMPARE(o.txt_Linien(i)->text(), gezeigt);
+            QCOMPARE(e.linien[i], gezeigt);
+            sektion = "Grenzlinien";
+            schluessel = p + kLinien[i];
+        } else if (feld.startsWith("CIVal")) {
+            QCOMPARE(o.txt_CIVal(i)->text(), gezeigt);
+            QCOMPARE(e.ciVal[i], gezeigt);
+            sektion = i == 0 ? "Merkmale Arbeiterinnen" : "Merkmale Drohnen";
+            schluessel = p + "Mittelwert";
+        } else {
+            QCOMPARE(o.cbo_CIMittel(i)->currentIndex(), gezeigt.toInt());
+            QCOMPARE(e.ciMittel[i], gezeigt.toInt());
+            sektion = "Merkmale Arbeiterinnen";
+            schluessel = p + "CI Mittel A";
+        }
+        o.OKStart();
+        QCOMPARE(wertIn(sektion, schluessel), gespeichert);
     }
 
     void zuruecksetzenOhneRasseOderDatei()

@@ -324,8 +324,8 @@ private slots:
                                          << QVariantMap{{"001:DATUM", "2010-01-01 00:00:00"}};
         QTest::newRow("breeder sorts last") << 3 << -1 << "001" << 2 << "Zorn" << "001" << 3
                                             << QVariantMap{{"001:Z_NAME", "Zorn"}, {"001:B_NAME", "Y"}};
-        QTest::newRow("race leaves the filter") << -1 << 3 << "001" << 6 << "Mellifera" << "" << -1
-                                                << QVariantMap{{"001:RASSE", "Mellifera"}};
+        QTest::newRow("race leaves the filter") << -1 << 3 << "001" << 6 << "Mellifera" << "001" << 7
+                                                << QVariantMap{{"001:RASSE", "Mellifera"}, {"001:VATER", "Y"}};
         QTest::newRow("no new order") << -1 << -1 << "002" << 3 << "Neu" << "002" << 4
                                       << QVariantMap{{"002:B_NAME", "Neu"}, {"002:A_D", "Y"}};
         QTest::newRow("number sorts last") << 1 << -1 << "001" << 0 << "009" << "009" << 1

@@ -22,6 +22,7 @@
 
 #include <QAction>
 #include <algorithm>
+#include <array>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDir>
@@ -156,7 +157,7 @@ QString GitterdatumLesen(const QString& text, const QLocale& locale)
 
 int Ergebnismodell::rowCount(const QModelIndex& parent) const
 {
-    return parent.isValid() ? 0 : int(m_zeilen.size());
+    return parent.isValid() || m_spalten == 0 ? 0 : int(m_werte.size() / m_spalten);
 }
 
 int Ergebnismodell::columnCount(const QModelIndex& parent) const
@@ -166,9 +167,9 @@ int Ergebnismodell::columnCount(const QModelIndex& parent) const
 
 QString Ergebnismodell::wert(int zeile, int spalte) const
 {
-    if (zeile < 0 || zeile >= m_zeilen.size() || spalte < 0 || spalte >= m_zeilen[zeile].size())
+    if (zeile < 0 || zeile >= rowCount() || spalte < 0 || spalte >= m_spalten)
         return QString();
-    return m_zeilen[zeile][spalte].toString();
+    return m_werte[qsizetype(zeile) * m_spalten + spalte].toString();
 }
 
 QVariant Ergebnismodell::data(const QModelIndex& i, int role) const
@@ -212,18 +213,14 @@ bool Ergebnismodell::setData(const QModelIndex& i, const QVariant& value, int ro
 bool Ergebnismodell::zeilenUebernehmen(QSqlQuery& q)
 {
     const int spalten = q.record().count();
-    QList<QVariantList> zeilen;
-    while (q.next()) {
-        QVariantList z;
-        z.reserve(spalten);
+    QVariantList werte;
+    while (q.next())
         for (int s = 0; s < spalten; ++s)
-            z << q.value(s);
-        zeilen << z;
-    }
+            werte << q.value(s);
     if (q.lastError().isValid())
         return false;
     beginResetModel();
-    m_zeilen = std::move(zeilen);
+    m_werte.swap(werte);
     m_spalten = spalten;
     endResetModel();
     return true;
@@ -231,25 +228,26 @@ bool Ergebnismodell::zeilenUebernehmen(QSqlQuery& q)
 
 void Ergebnismodell::zeileErsetzen(int zeile, const QVariantList& werte)
 {
-    if (zeile < 0 || zeile >= m_zeilen.size())
+    if (zeile < 0 || zeile >= rowCount())
         return;
-    m_zeilen[zeile] = werte;
+    for (int s = 0; s < m_spalten; ++s)
+        m_werte[qsizetype(zeile) * m_spalten + s] = werte.value(s);
     emit dataChanged(index(zeile, 0), index(zeile, std::max(0, m_spalten - 1)));
 }
 
 void Ergebnismodell::zeileEntfernen(int zeile)
 {
-    if (zeile < 0 || zeile >= m_zeilen.size())
+    if (zeile < 0 || zeile >= rowCount())
         return;
     beginRemoveRows(QModelIndex(), zeile, zeile);
-    m_zeilen.removeAt(zeile);
+    m_werte.remove(qsizetype(zeile) * m_spalten, m_spalten);
     endRemoveRows();
 }
 
 void Ergebnismodell::clear()
 {
     beginResetModel();
-    m_zeilen.clear();
+    m_werte.clear();
     m_spalten = 0;
     endResetModel();
 }
@@ -470,8 +468,26 @@ void DB::nummernspalteEinpassen()
     // the year); a number shorter than three digits shows padded, never wider than that.
     const QFontMetrics fm(Grid->font());
     int text = fm.horizontalAdvance(QStringLiteral("001WWW2026"));
-    for (int zeile = 0; zeile < Data1->rowCount(); ++zeile)
-        text = std::max(text, fm.horizontalAdvance(Data1->wert(zeile, 0)));
+    // Only a number whose characters together may be wider than the widest so far is measured
+    // as a whole (kerning only brings characters closer).
+    std::array<int, 128> ascii;
+    ascii.fill(-1);
+    const auto zeichen = [&](QChar c) {
+        if (c.unicode() >= ascii.size())
+            return fm.horizontalAdvance(c);
+        int& b = ascii[c.unicode()];
+        if (b < 0)
+            b = fm.horizontalAdvance(c);
+        return b;
+    };
+    for (int zeile = 0; zeile < Data1->rowCount(); ++zeile) {
+        const QString nr = Data1->wert(zeile, 0);
+        int summe = 0;
+        for (QChar c : nr)
+            summe += zeichen(c);
+        if (summe > text)
+            text = std::max(text, fm.horizontalAdvance(nr));
+    }
     // The cell's text margins on both sides and the grid line.
     const int rand = 2 * (Grid->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, Grid) + 1) + 1;
     QHeaderView* kopf = Grid->horizontalHeader();

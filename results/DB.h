@@ -52,7 +52,7 @@ public:
     void clear();
 
 private:
-    QList<QVariantList> m_zeilen;
+    QVariantList m_werte;  // row after row, m_spalten values each
     int m_spalten = 0;
 };
 

@@ -136,13 +136,14 @@ public:
     void men_Tabelle_Click(int Index);
 
     // Re-runs the record source on the open connection: the first or the last row current, or
-    // the row zeile (kept inside the rows).
+    // the row zeile (kept inside the rows). What single-row reads showed gives way to the rows
+    // as the record source gives them now; a file that cannot be read keeps the rows shown.
     enum class Zeile { Erste, Letzte };
     void abfrageAusfuehren(Zeile welche);
     void abfrageAusfuehren(int zeile);
     // The row of examination nr (its stored U_NR); -1 when the rows hold none.
     int zeileDerNummer(const QString& nr);
-    // Rows of the record source (by query); 0 when no results file is open.
+    // Rows the grid shows; 0 when no results file is open.
     int RecordCount() const;
     int aktuelleZeile() const;   // -1: none
     void zeileWaehlen(int zeile);

@@ -555,8 +555,8 @@ private slots:
         QCOMPARE(hg.cbo_Name->currentText(), umbenannt.value(geladen).value("Z_NAME").toString());
     }
 
-    // A value that cannot be stored stops the command: the message is shown, nothing is loaded
-    // or re-sorted, and the editor keeps the text typed; closing the window goes on.
+    // A value that cannot be stored stops the command (and Tab): the message is shown, nothing is
+    // loaded or re-sorted, and the editor keeps the text typed; closing the window goes on.
     void abgelehnterWertHaeltBefehlAuf_data()
     {
         QTest::addColumn<QString>("befehl");
@@ -564,6 +564,7 @@ private slots:
         QTest::newRow("Enter") << "enter";
         QTest::newRow("sort by breeder") << "sortieren";
         QTest::newRow("table menu: another file") << "tabelle";
+        QTest::newRow("Tab") << "tab";
     }
 
     void abgelehnterWertHaeltBefehlAuf()
@@ -583,6 +584,8 @@ private slots:
             QTest::keyClick(editor, Qt::Key_Return);
         else if (befehl == "sortieren")
             db.men_Sort(3)->trigger();
+        else if (befehl == "tab")
+            QTest::keyClick(editor, Qt::Key_Tab);
         else
             db.men_Tabelle(0)->trigger();
         QCOMPARE(Meldung::Test::protokoll().size(), 1);
@@ -596,6 +599,7 @@ private slots:
         QVERIFY(!db.men_Sort(3)->isChecked());
         QCOMPARE(Dateidialog::Test::protokoll().size(), 0);
         QCOMPARE(folge(db), (QStringList{"001", "002", "003"}));
+        QCOMPARE(aktuelleZelle(db), qMakePair(QStringLiteral("001"), 8));
         QTest::mouseClick(db.bef_Abbrechen, Qt::LeftButton);
         QVERIFY(!DB::Geladen());
         QCOMPARE(Meldung::Test::protokoll().size(), 2);

@@ -1,7 +1,8 @@
 // The results file with many stored examinations: the times the user waits when the results
-// window opens, when an examination is saved or loaded, and when the window shows a filtered or
-// sorted record source; each statement's time through the grid's model (all rows fetched) is
-// printed next to the time the sqlite3 shell takes for the same statement.
+// window opens, when an examination is saved or loaded, when the window shows a filtered or
+// sorted record source, and when a cell of the grid is edited; each statement's time through the
+// grid's model (all rows fetched) is printed next to the time the sqlite3 shell takes for the
+// same statement.
 //
 //   bench_ergebnisse [rows] [--laeufe N]
 //
@@ -214,6 +215,25 @@ int main(int argc, char** argv)
         std::printf("%s,%.1f,%d,%.1f,%.2f\n", qPrintable(name), modell, db.RecordCount(), shell,
                     shell > 0 ? modell / shell : 0.0);
     }
+    // One cell edit through the grid's editor: the UPDATE of the row and the read of that row.
+    db.RecordSource = {QStringLiteral("SELECT * FROM Ergebnisse ORDER BY DATUM"), {}};
+    db.Auf_Tabellenende();
+    const int zeile = db.Data1->rowCount() / 2;
+    const QString nr = db.Data1->wert(zeile, 0);
+    int lauf = 0;
+    const double bearbeiten = ms([&db, zeile, &lauf] {
+        const QModelIndex zelle = db.Data1->index(zeile, 7);
+        db.Grid->setCurrentIndex(zelle);
+        db.Grid->edit(zelle);
+        for (QLineEdit* e : db.Grid->viewport()->findChildren<QLineEdit*>())
+            if (!e->isHidden())
+                e->setText(QStringLiteral("Belegstelle %1").arg(++lauf));
+        db.Grid->editorSchreiben();
+    });
+    const double shellUpdate = shellMs(
+        datei, QStringLiteral("UPDATE Ergebnisse SET VATER = 'Belegstelle 0' WHERE U_NR = '%1'").arg(nr));
+    std::printf("one cell edit,grid ms,%.1f,rows,%d,sqlite3 shell UPDATE ms,%.1f,difference ms,%.1f\n", bearbeiten,
+                db.RecordCount(), shellUpdate, bearbeiten - shellUpdate);
     DB::Entladen();
     return 0;
 }

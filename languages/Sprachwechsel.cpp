@@ -12,6 +12,7 @@
 #include "platform/Ini.h"
 #include "platform/Naht.h"
 #include "record/Protokoll.h"
+#include "results/DB.h"
 #include "results/Feldtexte.h"
 #include "settings/Optionen.h"
 
@@ -90,6 +91,8 @@ void men_Sprache_Click(int Nr)
         return;
     if (Nr < 0 || Nr > 2)
         return;
+    // An edit in the results grid is stored first, so that its words are converted with the others.
+    schritt(DB::BearbeitungSchreiben);
     Listentexte listen;
     schritt([&listen] { listen = listenLesen(); });
     schritt([Nr] { spracheSetzen(Nr); });

@@ -22,6 +22,7 @@
 
 #include <QAction>
 #include <algorithm>
+#include <array>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDir>
@@ -38,6 +39,8 @@
 #include <QRegularExpression>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QSqlRecord>
+#include <QStyle>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -49,6 +52,12 @@ namespace {
 const QString kAlarix = QStringLiteral("Alarix");
 const QString kAlleZeilen = QStringLiteral("SELECT * FROM Ergebnisse ORDER BY DATUM");
 constexpr int kSpalteDatum = 8;
+
+// A command of the window is running (its depth), and whether a refresh that could not read
+// the results file has said so in it, or is to say nothing.
+int s_befehlTiefe = 0;
+bool s_lesefehlerGemeldet = false;
+bool s_lesefehlerStill = false;
 
 QString dateifilter() { return sProgrammErgebnisse + QStringLiteral(" (*.wdb)"); }
 
@@ -146,17 +155,29 @@ QString GitterdatumLesen(const QString& text, const QLocale& locale)
 
 // ---- The model ----------------------------------------------------------------------------------
 
+int Ergebnismodell::rowCount(const QModelIndex& parent) const
+{
+    return parent.isValid() || m_spalten == 0 ? 0 : int(m_werte.size() / m_spalten);
+}
+
+int Ergebnismodell::columnCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : m_spalten;
+}
+
 QString Ergebnismodell::wert(int zeile, int spalte) const
 {
-    return QSqlQueryModel::data(index(zeile, spalte), Qt::DisplayRole).toString();
+    if (zeile < 0 || zeile >= rowCount() || spalte < 0 || spalte >= m_spalten)
+        return QString();
+    return m_werte[qsizetype(zeile) * m_spalten + spalte].toString();
 }
 
 QVariant Ergebnismodell::data(const QModelIndex& i, int role) const
 {
     if (role == Qt::TextAlignmentRole)
         return int(Qt::AlignCenter);
-    if (role != Qt::DisplayRole && role != Qt::EditRole)
-        return QSqlQueryModel::data(i, role);
+    if (!i.isValid() || (role != Qt::DisplayRole && role != Qt::EditRole))
+        return QVariant();
     const QString w = wert(i.row(), i.column());
     if (i.column() == 0 && role == Qt::DisplayRole && ganzeZahl(w) && w.size() < 3)
         return w.rightJustified(3, QLatin1Char('0'));
@@ -173,19 +194,62 @@ QVariant Ergebnismodell::headerData(int section, Qt::Orientation orientation, in
         return Ueberschriften[section];
     if (orientation == Qt::Horizontal && role == Qt::TextAlignmentRole)
         return int(Qt::AlignCenter);
-    return QSqlQueryModel::headerData(section, orientation, role);
+    return QAbstractTableModel::headerData(section, orientation, role);
 }
 
 Qt::ItemFlags Ergebnismodell::flags(const QModelIndex& i) const
 {
-    return QSqlQueryModel::flags(i) | Qt::ItemIsEditable;
+    return i.isValid() ? QAbstractTableModel::flags(i) | Qt::ItemIsEditable : Qt::NoItemFlags;
 }
 
 bool Ergebnismodell::setData(const QModelIndex& i, const QVariant& value, int role)
 {
     if (role != Qt::EditRole || !i.isValid() || !Schreiber)
         return false;
-    return Schreiber(i.row(), i.column(), value);
+    abgelehnt = !Schreiber(i.row(), i.column(), value);
+    return !abgelehnt;
+}
+
+bool Ergebnismodell::zeilenUebernehmen(QSqlQuery& q)
+{
+    const int spalten = q.record().count();
+    QVariantList werte;
+    while (q.next())
+        for (int s = 0; s < spalten; ++s)
+            werte << q.value(s);
+    if (q.lastError().isValid())
+        return false;
+    beginResetModel();
+    m_werte.swap(werte);
+    m_spalten = spalten;
+    endResetModel();
+    return true;
+}
+
+void Ergebnismodell::zeileErsetzen(int zeile, const QVariantList& werte)
+{
+    if (zeile < 0 || zeile >= rowCount())
+        return;
+    for (int s = 0; s < m_spalten; ++s)
+        m_werte[qsizetype(zeile) * m_spalten + s] = werte.value(s);
+    emit dataChanged(index(zeile, 0), index(zeile, std::max(0, m_spalten - 1)));
+}
+
+void Ergebnismodell::zeileEntfernen(int zeile)
+{
+    if (zeile < 0 || zeile >= rowCount())
+        return;
+    beginRemoveRows(QModelIndex(), zeile, zeile);
+    m_werte.remove(qsizetype(zeile) * m_spalten, m_spalten);
+    endRemoveRows();
+}
+
+void Ergebnismodell::clear()
+{
+    beginResetModel();
+    m_werte.clear();
+    m_spalten = 0;
+    endResetModel();
 }
 
 // ---- The window ---------------------------------------------------------------------------------
@@ -393,6 +457,41 @@ void DB::spaltenEinrichten()
     // such a date in the grid's font, so that no date is cut.
     if (Data1->columnCount() > 8)
         kopf->resizeSection(8, std::max(kopf->sectionSize(8), Datumsspaltenbreite(Grid->font())));
+    nummernspalteEinpassen();
+}
+
+void DB::nummernspalteEinpassen()
+{
+    if (Data1->columnCount() < 1)
+        return;
+    // The widest letters in the program's own form of a number (three digits, three letters,
+    // the year); a number shorter than three digits shows padded, never wider than that.
+    const QFontMetrics fm(Grid->font());
+    int text = fm.horizontalAdvance(QStringLiteral("001WWW2026"));
+    // Only a number whose characters together may be wider than the widest so far is measured
+    // as a whole (kerning only brings characters closer).
+    std::array<int, 128> ascii;
+    ascii.fill(-1);
+    const auto zeichen = [&](QChar c) {
+        if (c.unicode() >= ascii.size())
+            return fm.horizontalAdvance(c);
+        int& b = ascii[c.unicode()];
+        if (b < 0)
+            b = fm.horizontalAdvance(c);
+        return b;
+    };
+    for (int zeile = 0; zeile < Data1->rowCount(); ++zeile) {
+        const QString nr = Data1->wert(zeile, 0);
+        int summe = 0;
+        for (QChar c : nr)
+            summe += zeichen(c);
+        if (summe > text)
+            text = std::max(text, fm.horizontalAdvance(nr));
+    }
+    // The cell's text margins on both sides and the grid line.
+    const int rand = 2 * (Grid->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, Grid) + 1) + 1;
+    QHeaderView* kopf = Grid->horizontalHeader();
+    kopf->resizeSection(0, std::max({Zahlen::twipsZuPixel(1050, Steuer::dpi()), kopf->sectionSizeHint(0), text + rand}));
 }
 
 int DB::Datumsspaltenbreite(const QFont& schrift)
@@ -455,24 +554,8 @@ void DB::abfrageAusfuehren(int zeile)
     positionAnzeigen();
 }
 
-void DB::abfrageAusfuehren(const QString& nr, int spalte)
-{
-    if (abfrageLaden()) {
-        const int zeile = zeileDerNummer(nr);
-        if (zeile < 0) {
-            Grid->selectionModel()->clear();
-        } else {
-            Grid->setCurrentIndex(Data1->index(zeile, spalte));
-            Grid->scrollTo(Data1->index(zeile, spalte));
-        }
-    }
-    positionAnzeigen();
-}
-
 int DB::zeileDerNummer(const QString& nr)
 {
-    while (Data1->canFetchMore())
-        Data1->fetchMore();
     for (int zeile = 0; zeile < Data1->rowCount(); ++zeile)
         if (Data1->wert(zeile, 0) == nr)
             return zeile;
@@ -483,40 +566,55 @@ bool DB::abfrageLaden()
 {
     if (ErgebnisdateiErsetzt())
         verbindungSicherstellen();
-    m_anzahl = 0;
     if (OffeneErgebnisdatei().isEmpty() || RecordSource.text.isEmpty()) {
         Data1->clear();
         return false;
     }
-    const QString text = Gitterabfrage(RecordSource.text);
-    QSqlQuery q = gebundeneAbfrage(text, RecordSource.werte);
-    if (!q.exec()) {
-        qWarning("Ergebnisse: %s", qPrintable(q.lastError().text()));
-        Data1->clear();
-        return false;
-    }
+    QSqlQuery q(ErgebnisVerbindung());
+    q.setForwardOnly(true);
+    q.prepare(Gitterabfrage(RecordSource.text));
+    for (const QVariant& w : RecordSource.werte)
+        q.addBindValue(w);
     // The view is repainted once, when every row is there.
     Grid->setUpdatesEnabled(false);
-    Data1->setQuery(std::move(q));
-    while (Data1->canFetchMore())
-        Data1->fetchMore();
+    const bool gelesen = q.exec() && Data1->zeilenUebernehmen(q);
     Grid->setUpdatesEnabled(true);
-    // The order does not change the count: counting without it spares a second sort.
-    static const QRegularExpression ordnung(QStringLiteral("\\s+ORDER\\s+BY\\s+[^()']*$"),
-                                            QRegularExpression::CaseInsensitiveOption);
-    QString zaehlen = text;
-    zaehlen.remove(ordnung);
-    QSqlQuery zahl = gebundeneAbfrage(QStringLiteral("SELECT COUNT(*) FROM (") + zaehlen + QLatin1Char(')'),
-                                      RecordSource.werte);
-    if (zahl.exec() && zahl.next())
-        m_anzahl = zahl.value(0).toInt();
+    if (!gelesen) {
+        lesefehler(q.lastError().text());
+        return false;
+    }
     spaltenEinrichten();
     return true;
 }
 
+void DB::lesefehler(const QString& fehler)
+{
+    qWarning("Ergebnisse: %s", qPrintable(fehler));
+    if (s_lesefehlerStill || s_lesefehlerGemeldet)
+        return;
+    if (s_befehlTiefe > 0)
+        s_lesefehlerGemeldet = true;
+    Meldung::zeige(sMsgErgebnisdateiNichtLesbar + QStringLiteral("\r\n") + fehler, Meldung::Symbol::Ausruf,
+                   Meldung::Knoepfe::OK, kAlarix);
+}
+
+DB::Befehl::Befehl(bool lesefehlerStill) : m_stillVorher(s_lesefehlerStill)
+{
+    if (s_befehlTiefe++ == 0)
+        s_lesefehlerGemeldet = false;
+    s_lesefehlerStill = s_lesefehlerStill || lesefehlerStill;
+}
+
+DB::Befehl::~Befehl()
+{
+    s_lesefehlerStill = m_stillVorher;
+    if (--s_befehlTiefe == 0)
+        s_lesefehlerGemeldet = false;
+}
+
 int DB::RecordCount() const
 {
-    return OffeneErgebnisdatei().isEmpty() ? 0 : m_anzahl;
+    return OffeneErgebnisdatei().isEmpty() ? 0 : Data1->rowCount();
 }
 
 int DB::aktuelleZeile() const
@@ -546,12 +644,15 @@ void DB::positionAnzeigen()
     if (zeile < 0)
         Data1Beschriftung->setText(QLatin1Char(' ') + sNeueZeile);
     else
-        Data1Beschriftung->setText(QStringLiteral(" %1 %2 %3 %4").arg(sZeile).arg(zeile + 1).arg(sVon).arg(m_anzahl));
+        Data1Beschriftung->setText(
+            QStringLiteral(" %1 %2 %3 %4").arg(sZeile).arg(zeile + 1).arg(sVon).arg(Data1->rowCount()));
 }
 
 bool DB::zelleSchreiben(int zeile, int spalte, const QVariant& wert)
 {
     if (spalte < 0 || spalte >= Gitterspalten().size() || zeile < 0 || zeile >= Data1->rowCount())
+        return false;
+    if (!dateiUnveraendert())
         return false;
     QString text = wert.toString();
     const QString nr = Data1->wert(zeile, 0);
@@ -560,7 +661,6 @@ bool DB::zelleSchreiben(int zeile, int spalte, const QVariant& wert)
         if (text.isEmpty()) {
             Meldung::zeige(sMsgSpeichernNichtMoeglich + QStringLiteral("\r\n") + wert.toString(),
                            Meldung::Symbol::Ausruf, Meldung::Knoepfe::OK, kAlarix);
-            abfrageAusfuehren(nr, spalte);
             return false;
         }
     }
@@ -573,36 +673,106 @@ bool DB::zelleSchreiben(int zeile, int spalte, const QVariant& wert)
     QSqlQuery q = gebundeneAbfrage(QStringLiteral("UPDATE Ergebnisse SET ") + setzen.join(QStringLiteral(", "))
                                        + QStringLiteral(" WHERE U_NR = ?"),
                                    werte);
-    const bool ok = q.exec();
-    if (!ok)
+    if (!q.exec()) {
         datenbankfehler(q);
-    // The edited examination stays current, wherever the order or a filter puts it now.
-    abfrageAusfuehren(ok && spalte == 0 ? text : nr, spalte);
-    return ok;
+        return false;
+    }
+    // The row changes where it stands; the order and the filters apply again at the next command.
+    zeileNeuLesen(zeile, spalte == 0 ? text : nr);
+    if (spalte == 0)
+        nummernspalteEinpassen();
+    return true;
 }
 
-bool Ergebnisgitter::editorAbschliessen()
+bool DB::zeileNeuLesen(int zeile, const QString& nr)
+{
+    QSqlQuery q(ErgebnisVerbindung());
+    q.prepare(QStringLiteral("SELECT ") + Gitterspalten().join(QStringLiteral(", "))
+              + QStringLiteral(" FROM Ergebnisse WHERE U_NR = ?"));
+    q.addBindValue(nr);
+    if (!q.exec() || !q.next()) {
+        qWarning("Ergebnisse: row %s not read again: %s", qPrintable(nr), qPrintable(q.lastError().text()));
+        return false;
+    }
+    QVariantList werte;
+    for (int s = 0; s < Gitterspalten().size(); ++s)
+        werte << q.value(s);
+    Data1->zeileErsetzen(zeile, werte);
+    return true;
+}
+
+bool DB::dateiUnveraendert()
+{
+    if (!ErgebnisdateiErsetzt())
+        return verbindungSicherstellen();
+    const QString nr = aktuellerWert(0);
+    const int spalte = std::max(0, Grid->currentIndex().column());
+    verbindungSicherstellen();
+    const int zeile = nr.isEmpty() ? -1 : zeileDerNummer(nr);
+    if (zeile >= 0) {
+        Grid->setCurrentIndex(Data1->index(zeile, spalte));
+        Grid->scrollTo(Data1->index(zeile, spalte));
+    }
+    positionAnzeigen();
+    Meldung::zeige(sMsgErgebnisdateiErsetzt, Meldung::Symbol::Ausruf, Meldung::Knoepfe::OK, kAlarix);
+    return false;
+}
+
+QWidget* Ergebnisgitter::offenerEditor() const
 {
     if (!editorOffen())
-        return false;
+        return nullptr;
     // The delegate's editor is the shown child of the viewport.
     QWidget* editor = nullptr;
     for (QWidget* w : viewport()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
         if (!w->isHidden())
             editor = w;
+    return editor;
+}
+
+bool Ergebnisgitter::editorAbschliessen()
+{
+    QWidget* editor = offenerEditor();
     if (!editor)
         return false;
     commitData(editor);
-    closeEditor(editor, QAbstractItemDelegate::NoHint);
+    if (editorOffen())
+        QTableView::closeEditor(editor, QAbstractItemDelegate::NoHint);
+    return true;
+}
+
+bool Ergebnisgitter::editorSchreiben()
+{
+    QWidget* editor = offenerEditor();
+    auto* modell = qobject_cast<Ergebnismodell*>(model());
+    if (!editor || !modell)
+        return true;
+    modell->abgelehnt = false;
+    commitData(editor);
+    if (modell->abgelehnt) {
+        if (editorOffen())
+            editor->setFocus();
+        return false;
+    }
+    if (editorOffen())
+        QTableView::closeEditor(editor, QAbstractItemDelegate::NoHint);
     return true;
 }
 
 void Ergebnisgitter::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint)
 {
+    // The message of a refused value takes the focus while the edit is written: no close then.
+    if (m_schreibt)
+        return;
     const int schritt = hint == QAbstractItemDelegate::EditNextItem       ? 1
                         : hint == QAbstractItemDelegate::EditPreviousItem ? -1
                                                                           : 0;
-    // A written edit has re-run the query, which let the editor go and ended the editing state.
+    const auto* modell = qobject_cast<const Ergebnismodell*>(model());
+    if (schritt != 0 && editor && editorOffen() && modell && modell->abgelehnt) {
+        editor->setFocus();  // the value typed stays, to be corrected
+        return;
+    }
+    // A write that opened the results file anew has let the editor go and ended the editing state.
     if (editor && editorOffen())
         QTableView::closeEditor(editor, schritt != 0 ? QAbstractItemDelegate::NoHint : hint);
     else if (editor && window()->isActiveWindow())
@@ -613,8 +783,11 @@ void Ergebnisgitter::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEdit
 
 void Ergebnisgitter::commitData(QWidget* editor)
 {
-    if (editorOffen())
-        QTableView::commitData(editor);
+    if (!editorOffen() || m_schreibt)
+        return;
+    m_schreibt = true;
+    QTableView::commitData(editor);
+    m_schreibt = false;
 }
 
 void Ergebnisgitter::focusInEvent(QFocusEvent* e)
@@ -625,13 +798,25 @@ void Ergebnisgitter::focusInEvent(QFocusEvent* e)
         selectionModel()->clear();
 }
 
+void Ergebnisgitter::keyPressEvent(QKeyEvent* e)
+{
+    const bool tab = e->key() == Qt::Key_Tab || e->key() == Qt::Key_Backtab;
+    if (!tab || (e->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
+        QTableView::keyPressEvent(e);
+        return;
+    }
+    spalteWeiter(e->key() == Qt::Key_Tab && !(e->modifiers() & Qt::ShiftModifier) ? 1 : -1);
+    e->accept();
+}
+
 void Ergebnisgitter::spalteWeiter(int schritt)
 {
     const QModelIndex i = currentIndex();
     if (!i.isValid())
         return;
     const int spalte = std::clamp(i.column() + schritt, 0, model()->columnCount() - 1);
-    setCurrentIndex(model()->index(i.row(), spalte));
+    if (spalte != i.column())
+        setCurrentIndex(model()->index(i.row(), spalte));
 }
 
 void DB::zeileLoeschen()
@@ -640,13 +825,19 @@ void DB::zeileLoeschen()
     if (zeile < 0 || !m_zeileUeberKopf || Grid->editorOffen()
         || !Grid->selectionModel()->isRowSelected(zeile, QModelIndex()))
         return;
-    const Meldung::Antwort a = Meldung::zeige(sMsgWollenDieseZeileLoeschen, Meldung::Symbol::Frage,
-                                              Meldung::Knoepfe::JaNein, sZeileLoeschen);
-    if (a == Meldung::Antwort::Ja) {
+    if (dateiUnveraendert()
+        && Meldung::zeige(sMsgWollenDieseZeileLoeschen, Meldung::Symbol::Frage, Meldung::Knoepfe::JaNein,
+                          sZeileLoeschen)
+               == Meldung::Antwort::Ja) {
         QSqlQuery q = gebundeneAbfrage(QStringLiteral("DELETE FROM Ergebnisse WHERE U_NR = ?"), {Data1->wert(zeile, 0)});
-        if (!q.exec())
+        if (!q.exec()) {
             datenbankfehler(q);
-        abfrageAusfuehren(std::max(0, std::min(zeile, m_anzahl - 2)));
+        } else {
+            // The other rows keep their places; the row that takes this one's place is current.
+            Data1->zeileEntfernen(zeile);
+            zeileWaehlen(std::min(zeile, Data1->rowCount() - 1));
+            positionAnzeigen();
+        }
     }
     Grid->setFocus();
 }
@@ -655,14 +846,21 @@ void DB::ÖffnenStart()
 {
     if (Naht::ersetzt("ÖffnenStart"))
         return;
+    const Befehl befehl;
+    if (!Grid->editorSchreiben())
+        return;
     if (RecordCount() == 0) {
         DB::Entladen();
         return;
     }
+    if (aktuelleZeile() < 0)  // rows, but none chosen
+        return;
     if (Untersuchung::UngefragteAenderung() && !aenderungVorDemLadenSichern())
         return;
     if (!UntersuchungLaden()) {
-        // The main window keeps its examination; the rows show the file as it now stands.
+        // The main window keeps its examination; the rows show the file as it now stands. The
+        // load has said why it failed: a refresh that cannot read the file adds nothing.
+        const Befehl nachDemLaden(true);
         abfrageAusfuehren(std::max(0, aktuelleZeile()));
         return;
     }
@@ -685,7 +883,10 @@ void DB::men_Tabelle_Click(int Index)
 {
     if (Naht::ersetzt("DB.men_Tabelle_Click", {Index}))
         return;
-    Grid->editorAbschliessen();
+    const Befehl befehl;
+    // Closing goes on whatever becomes of an open edit; the other items stop at a refused value.
+    if (Index != 10 && !Grid->editorSchreiben())
+        return;
     switch (Index) {
     case 0:
         // The file chosen is opened anew, also when it is the one open: a connection that went
@@ -731,8 +932,6 @@ void DB::sicherungskopie()
     bool ok = verbindungSicherstellen();
     const QString temp = neuerName(ziel.absolutePath());
     if (ok) {
-        while (Data1->canFetchMore())
-            Data1->fetchMore();
         QSqlQuery q = gebundeneAbfrage(QStringLiteral("VACUUM INTO ?"), {temp});
         ok = q.exec();
         if (!ok)
@@ -784,6 +983,12 @@ void DB::Entladen()
     Fenster<DB>::Entladen();
 }
 
+void DB::BearbeitungSchreiben()
+{
+    if (DB* db = Zeiger())
+        db->Grid->editorAbschliessen();
+}
+
 void DB::closeEvent(QCloseEvent* e)
 {
     e->accept();
@@ -809,11 +1014,7 @@ bool DB::eventFilter(QObject* o, QEvent* e)
     if (!w || w->window() != this)
         return QWidget::eventFilter(o, e);
     const int taste = static_cast<QKeyEvent*>(e)->key();
-    const auto oeffnen = [this] {
-        Grid->editorAbschliessen();
-        ÖffnenStart();
-    };
-    if (DialogTaste(taste, oeffnen, [] { DB::Entladen(); }))
+    if (DialogTaste(taste, [this] { ÖffnenStart(); }, [] { DB::Entladen(); }))
         return true;
     if (taste == Qt::Key_Delete && o == Grid && m_zeileUeberKopf && !Grid->editorOffen()) {
         zeileLoeschen();

@@ -2,7 +2,7 @@
 #include "platform/Fenster.h"
 #include "platform/Steuer.h"
 
-#include <QSqlQueryModel>
+#include <QAbstractTableModel>
 #include <QTableView>
 #include <QVariantList>
 #include <QWidget>
@@ -12,6 +12,7 @@ class QAction;
 class QLabel;
 class QMenu;
 class QMenuBar;
+class QSqlQuery;
 class QToolButton;
 
 // What the grid shows: a statement over Ergebnisse and the values bound to its "?" in order.
@@ -20,45 +21,72 @@ struct Datensatzquelle {
     QVariantList werte;
 };
 
-// The grid's rows: the nine grid columns of the record source. Column 0 shows a whole number
-// with at least three digits, column 8 the date in the locale's format with a four-digit year
-// and seconds; edits are written to the stored row at once, keyed by its stored U_NR.
-class Ergebnismodell : public QSqlQueryModel {
+// The grid's rows: the nine grid columns of the rows the record source gave when it last ran,
+// held here so that a row can change where it stands. Column 0 shows a whole number with at
+// least three digits, column 8 the date in the locale's format with a four-digit year and
+// seconds; edits are written to the stored row at once, keyed by its stored U_NR.
+class Ergebnismodell : public QAbstractTableModel {
     Q_OBJECT
 public:
-    using QSqlQueryModel::QSqlQueryModel;
+    using QAbstractTableModel::QAbstractTableModel;
     QStringList Ueberschriften;  // the nine column captions
     // Writes an edit of cell (zeile, spalte); set by the window.
     std::function<bool(int zeile, int spalte, const QVariant& wert)> Schreiber;
+    // Whether the last edit written through setData was refused.
+    bool abgelehnt = false;
+    int rowCount(const QModelIndex& parent = QModelIndex()) const override;
+    int columnCount(const QModelIndex& parent = QModelIndex()) const override;
     QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
     QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
     Qt::ItemFlags flags(const QModelIndex& index) const override;
     bool setData(const QModelIndex& index, const QVariant& value, int role = Qt::EditRole) override;
     // The stored value of a cell (NULL reads as the empty text).
     QString wert(int zeile, int spalte) const;
+    // Takes every row of a query that has run, in its order, with as many columns as it gives;
+    // false, with the rows unchanged, when a row cannot be read.
+    bool zeilenUebernehmen(QSqlQuery& q);
+    // Row zeile shows the values of one stored row, in the grid's column order.
+    void zeileErsetzen(int zeile, const QVariantList& werte);
+    void zeileEntfernen(int zeile);
+    // No rows and no columns: no results file is open.
+    void clear();
+
+private:
+    QVariantList m_werte;  // row after row, m_spalten values each
+    int m_spalten = 0;
 };
 
-// The grid: a table view that tells whether a cell editor is open and writes its edit.
+// The grid: a table view that tells whether a cell editor is open and writes its edit. Tab and
+// Shift+Tab keep to the current row.
 class Ergebnisgitter : public QTableView {
     Q_OBJECT
 public:
     using QTableView::QTableView;
     bool editorOffen() const { return state() == QAbstractItemView::EditingState; }
-    // Writes and closes an open cell editor; false when none was open.
+    // Writes and closes an open cell editor, also when the value is refused (its message has
+    // been shown); false when none was open.
     bool editorAbschliessen();
+    // Writes and closes an open cell editor before a command. A refused value leaves the editor
+    // open with the text typed, so that it can be corrected: false, and the command stops.
+    bool editorSchreiben();
 
 protected:
     // Tab and Shift+Tab in a cell editor write the edit and move to the next or previous cell of
-    // the same row, where they open no editor; a written edit has re-run the query, which let the
-    // editor go already.
+    // the same row, where they open no editor; a refused value keeps the editor where it is.
     void closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) override;
-    // An editor that a re-run query let go has nothing left to write when it loses the focus.
+    // An editor that a re-run query let go has nothing left to write when it loses the focus;
+    // the focus a message box takes while an edit is written commits nothing again.
     void commitData(QWidget* editor) override;
     // Without a current cell the grid takes none when it gets the focus: the user picks one.
     void focusInEvent(QFocusEvent* e) override;
+    // Tab and Shift+Tab move to the next or previous cell of the current row and stay put at its
+    // ends; they open no editor.
+    void keyPressEvent(QKeyEvent* e) override;
 
 private:
+    QWidget* offenerEditor() const;
     void spalteWeiter(int schritt);
+    bool m_schreibt = false;  // an edit is being written
 };
 
 // The results window: the rows of the results table in a grid, the examination of the current
@@ -108,16 +136,14 @@ public:
     void men_Tabelle_Click(int Index);
 
     // Re-runs the record source on the open connection: the first or the last row current, or
-    // the row zeile (kept inside the rows).
+    // the row zeile (kept inside the rows). What single-row reads showed gives way to the rows
+    // as the record source gives them now; a file that cannot be read keeps the rows shown.
     enum class Zeile { Erste, Letzte };
     void abfrageAusfuehren(Zeile welche);
     void abfrageAusfuehren(int zeile);
-    // Re-runs the record source and makes the cell of examination nr in column spalte current;
-    // no cell is current when the record source no longer holds that examination.
-    void abfrageAusfuehren(const QString& nr, int spalte);
     // The row of examination nr (its stored U_NR); -1 when the rows hold none.
     int zeileDerNummer(const QString& nr);
-    // Rows of the record source (by query); 0 when no results file is open.
+    // Rows the grid shows; 0 when no results file is open.
     int RecordCount() const;
     int aktuelleZeile() const;   // -1: none
     void zeileWaehlen(int zeile);
@@ -130,6 +156,22 @@ public:
     static bool verbindungSicherstellen();
     // Unloads the window: an open cell edit is written, the hint line cleared, the rows let go.
     static void Entladen();
+    // Writes an open cell edit of the loaded window before another part goes on; a refused value
+    // is reported and dropped.
+    static void BearbeitungSchreiben();
+
+    // While a command of the window runs: a refresh that cannot read the results file says so
+    // once for the command, or not at all when the command has reported its failure already.
+    class Befehl {
+    public:
+        explicit Befehl(bool lesefehlerStill = false);
+        ~Befehl();
+        Befehl(const Befehl&) = delete;
+        Befehl& operator=(const Befehl&) = delete;
+
+    private:
+        bool m_stillVorher;
+    };
 
 protected:
     void closeEvent(QCloseEvent* e) override;
@@ -148,12 +190,21 @@ private:
     // Width in pixels that the widest date of the grid needs in the given font.
     static int Datumsspaltenbreite(const QFont& schrift);
     bool zelleSchreiben(int zeile, int spalte, const QVariant& wert);
+    // Shows in row zeile what is now stored for examination nr; false when it cannot be read.
+    bool zeileNeuLesen(int zeile, const QString& nr);
+    // Before a write or a deletion: true when the file at the path is still the one open. A file
+    // replaced on disk is opened anew, its rows are shown with the current examination kept
+    // current where it holds it, and the user is told; nothing may be written then.
+    bool dateiUnveraendert();
+    // A refresh could not read the results file: the rows stay, the user is told (see Befehl).
+    void lesefehler(const QString& fehler);
+    // Column 0 fits the widest number shown and a number of the program's own form.
+    void nummernspalteEinpassen();
     void zeileLoeschen();
     void sicherungskopie();
     void neueTabelle();
     // Offers the save of a changed examination before a load replaces it; false: do not load.
     bool aenderungVorDemLadenSichern();
-    int m_anzahl = 0;
     bool m_zeileUeberKopf = false;  // the current row was selected through its row header
 };
 

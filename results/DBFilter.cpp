@@ -61,10 +61,30 @@ void setze(DB& db, const Ergebnisfilter::Zustand& z)
     db.RecordSource = {a.sql, a.werte};
 }
 
+// The item a click of menu and index chose.
+QAction* aktion(const DB& db, Menue menue, int index)
+{
+    switch (menue) {
+    case Menue::Filter: return db.men_Filter(index);
+    case Menue::Ergebnis: return db.men_Ergebnis(index);
+    case Menue::Geschlecht: return db.men_Geschlecht(index);
+    case Menue::Rasse: return db.men_Rasse(index);
+    case Menue::Sort: return db.men_Sort(index);
+    }
+    return nullptr;
+}
+
 void befehl(Menue menue, int index)
 {
     DB& db = DB::Form();
-    db.Grid->editorAbschliessen();
+    const DB::Befehl laufend;
+    if (!db.Grid->editorSchreiben()) {
+        // The command does not run: its item gives back the tick its click toggled.
+        QAction* a = aktion(db, menue, index);
+        if (a && a->isCheckable())
+            a->setChecked(!a->isChecked());
+        return;
+    }
     Ergebnisfilter::Zustand z = zustand(db);
     if (!Ergebnisfilter::klick(z, menue, index)) {
         setze(db, zustand(db));  // an item without a command keeps the ticks it had

@@ -47,6 +47,8 @@ QString sIstBereitsVorhanden;
 QString sMsgAndereUntersuchungErsetzen;
 QString sMsgKannNichtGeladenWerden;
 QString sMsgNichtMehrInTabelle;
+QString sMsgErgebnisdateiErsetzt;
+QString sMsgErgebnisdateiNichtLesbar;
 QString sMsgWollenDateiErsetzen;
 QString sMsgKlickenMenueDateiBefehl;
 QString sMsgZumOeffnenEinerUntersuchung;

@@ -47,6 +47,8 @@ extern QString sIstBereitsVorhanden;
 extern QString sMsgAndereUntersuchungErsetzen;
 extern QString sMsgKannNichtGeladenWerden;
 extern QString sMsgNichtMehrInTabelle;
+extern QString sMsgErgebnisdateiErsetzt;
+extern QString sMsgErgebnisdateiNichtLesbar;
 extern QString sMsgWollenDateiErsetzen;
 extern QString sMsgKlickenMenueDateiBefehl;
 extern QString sMsgZumOeffnenEinerUntersuchung;

@@ -19,6 +19,7 @@
 #include "platform/Bildknopf.h"
 #include "platform/Pfade.h"
 #include "platform/Steuer.h"
+#include "platform/Zahlen.h"
 #include "results/DB.h"
 #include "settings/Optionen.h"
 #include "settings/StartDialog.h"
@@ -353,6 +354,54 @@ private slots:
         if (!fehler.isEmpty())
             QFAIL(qPrintable(QStringLiteral("%1 texts do not fit in %2:\n").arg(fehler.size()).arg(fenster)
                              + fehler.join(u'\n')));
+    }
+
+    void nummernspaltePasst_data() { Testumgebung::dreiSprachen(); }
+
+    // The results window's number column shows every number whole: the widest number of the
+    // rows, and at least a number of the program's own form in its widest letters.
+    void nummernspaltePasst()
+    {
+        QFETCH(int, sprache);
+        sprachenTabelle(sprache);
+        const QString passt = Haupt::Datenbank;
+        const QString datei = Pfade::wabenhofOrdner() + QStringLiteral("/Nummern.wdb");
+        const QStringList nummern = {"001WWW2026", "123MMM2026", "7", "WWWWWWWWWWWW"};
+        for (int n = 1; n <= nummern.size(); ++n) {
+            QList<QPair<QString, QString>> zeilen;
+            for (int i = 0; i < n; ++i)
+                zeilen << qMakePair(nummern[i], QStringLiteral("2026-05-0%1 10:00:00").arg(i + 1));
+            DB::Entladen();
+            QFile::remove(datei);
+            QVERIFY(Testumgebung::ergebnisdatei(datei, zeilen));
+            Testumgebung::registrieren(datei);
+            Haupt::Datenbank = datei;
+            DB& db = DB::Form();
+            db.show();
+            const QHeaderView* kopf = db.Grid->horizontalHeader();
+            QStyleOptionViewItem opt;
+            opt.initFrom(db.Grid->viewport());
+            opt.font = db.Grid->font();
+            opt.features |= QStyleOptionViewItem::HasDisplay;
+            QStringList fehler;
+            for (int i = 0; i < db.Data1->rowCount(); ++i) {
+                const QModelIndex zelle = db.Data1->index(i, 0);
+                const int braucht = db.Grid->itemDelegate()->sizeHint(opt, zelle).width();
+                if (braucht > kopf->sectionSize(0))
+                    fehler << QStringLiteral("\"%1\" needs %2 px, has %3").arg(zelle.data().toString()).arg(braucht).arg(kopf->sectionSize(0));
+            }
+            // Only the short numbers shown: the column still holds the program's widest form.
+            const int form = QFontMetrics(db.Grid->font()).horizontalAdvance(QStringLiteral("001WWW2026"));
+            if (form > kopf->sectionSize(0))
+                fehler << QStringLiteral("001WWW2026 needs %1 px, has %2").arg(form).arg(kopf->sectionSize(0));
+            // The other columns keep their widths.
+            if (kopf->sectionSize(2) < Zahlen::twipsZuPixel(1800, Steuer::dpi()))
+                fehler << QStringLiteral("column 2 has %1 px").arg(kopf->sectionSize(2));
+            DB::Entladen();
+            QVERIFY2(fehler.isEmpty(), qPrintable(fehler.join(u'\n')));
+        }
+        Testumgebung::registrieren(passt);
+        Haupt::Datenbank = passt;
     }
 
     void fluegellistenPassen_data() { Testumgebung::dreiSprachen(); }

@@ -25,6 +25,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QDir>
 #include <cstdio>
 
@@ -179,6 +181,62 @@ void aktivieren(DB& db)
     QVERIFY(QTest::qWaitForWindowActive(&db));
 }
 
+// The window on the three examinations, shown and active, with a sort item and a race filter
+// item chosen (-1: none), dates in the German form.
+DB& sortiertesFenster(int sortieren, int rasse)
+{
+    QLocale::setDefault(QLocale(QStringLiteral("de_DE")));
+    DB& db = fenster(dreiUntersuchungen());
+    aktivieren(db);
+    if (sortieren >= 0)
+        db.men_Sort(sortieren)->trigger();
+    if (rasse >= 0)
+        db.men_Rasse(rasse)->trigger();
+    return db;
+}
+
+// The stored rows as they are to be: each "original number:FIELD" of aenderungen set, the row
+// geloescht gone, keyed by their (possibly new) numbers.
+QMap<QString, QVariantMap> erwarteteZeilen(const QVariantMap& aenderungen, const QString& geloescht = QString())
+{
+    QMap<QString, QVariantMap> erwartet = alleZeilen();
+    for (auto it = aenderungen.cbegin(); it != aenderungen.cend(); ++it)
+        erwartet[it.key().section(':', 0, 0)].insert(it.key().section(':', 1), it.value());
+    erwartet.remove(geloescht);
+    QMap<QString, QVariantMap> umbenannt;
+    for (const QVariantMap& z : erwartet)
+        umbenannt.insert(z.value("U_NR").toString(), z);
+    return umbenannt;
+}
+
+// The examination numbers of the grid's rows, in grid order.
+QStringList folge(DB& db)
+{
+    QStringList l;
+    for (int i = 0; i < db.Data1->rowCount(); ++i)
+        l << db.Data1->wert(i, 0);
+    return l;
+}
+
+// The row of the grid that shows examination nr; -1 when none does.
+int zeileVon(DB& db, const QString& nr)
+{
+    return folge(db).indexOf(nr);
+}
+
+// A click on the row header of row zeile: the whole row chosen, as Delete wants it.
+void zeileWaehlenUeberKopf(DB& db, int zeile)
+{
+    QHeaderView* kopf = db.Grid->verticalHeader();
+    QTest::mouseClick(kopf->viewport(), Qt::LeftButton, {},
+                      QPoint(5, kopf->sectionViewportPosition(zeile) + kopf->sectionSize(zeile) / 2));
+}
+
+QPoint zellmitte(DB& db, int zeile, int spalte)
+{
+    return db.Grid->visualRect(db.Data1->index(zeile, spalte)).center();
+}
+
 }  // namespace
 
 class TestDB : public QObject {
@@ -314,8 +372,9 @@ private slots:
         QCOMPARE(Meldung::Test::protokoll().size(), gespeichert.isEmpty() ? 1 : 0);
     }
 
-    // After an edit the edited examination stays current in the edited column, wherever the
-    // order puts it; Tab goes on in its row, and a typed key edits that examination only.
+    // After an edit the edited examination stays current in the edited column where it stands,
+    // also when its new value sorts elsewhere or leaves the filter; Tab goes on in its row, and a
+    // typed key edits that examination only.
     void bearbeitenBleibtBeiDerUntersuchung_data()
     {
         QTest::addColumn<int>("sortieren");   // sort item, -1: the order after loading
@@ -330,8 +389,8 @@ private slots:
                                          << QVariantMap{{"001:DATUM", "2010-01-01 00:00:00"}};
         QTest::newRow("breeder sorts last") << 3 << -1 << "001" << 2 << "Zorn" << "001" << 3
                                             << QVariantMap{{"001:Z_NAME", "Zorn"}, {"001:B_NAME", "Y"}};
-        QTest::newRow("race leaves the filter") << -1 << 3 << "001" << 6 << "Mellifera" << "" << -1
-                                                << QVariantMap{{"001:RASSE", "Mellifera"}};
+        QTest::newRow("race leaves the filter") << -1 << 3 << "001" << 6 << "Mellifera" << "001" << 7
+                                                << QVariantMap{{"001:RASSE", "Mellifera"}, {"001:VATER", "Y"}};
         QTest::newRow("no new order") << -1 << -1 << "002" << 3 << "Neu" << "002" << 4
                                       << QVariantMap{{"002:B_NAME", "Neu"}, {"002:A_D", "Y"}};
         QTest::newRow("number sorts last") << 1 << -1 << "001" << 0 << "009" << "009" << 1
@@ -348,19 +407,8 @@ private slots:
         QFETCH(QString, danachNr);
         QFETCH(int, danachSpalte);
         QFETCH(QVariantMap, aenderungen);
-        QLocale::setDefault(QLocale(QStringLiteral("de_DE")));
-        DB& db = fenster(dreiUntersuchungen());
-        aktivieren(db);
-        if (sortieren >= 0)
-            db.men_Sort(sortieren)->trigger();
-        if (rasse >= 0)
-            db.men_Rasse(rasse)->trigger();
-        QMap<QString, QVariantMap> erwartet = alleZeilen();
-        for (auto it = aenderungen.cbegin(); it != aenderungen.cend(); ++it)
-            erwartet[it.key().section(':', 0, 0)].insert(it.key().section(':', 1), it.value());
-        QMap<QString, QVariantMap> umbenannt;
-        for (const QVariantMap& z : erwartet)
-            umbenannt.insert(z.value("U_NR").toString(), z);
+        DB& db = sortiertesFenster(sortieren, rasse);
+        const QMap<QString, QVariantMap> umbenannt = erwarteteZeilen(aenderungen);
 
         int zeile = 0;
         while (db.Data1->wert(zeile, 0) != nr)
@@ -376,6 +424,334 @@ private slots:
         QCOMPARE(offenerEditor(db) != nullptr, !danachNr.isEmpty());
         db.Grid->editorAbschliessen();
         QCOMPARE(alleZeilen(), umbenannt);
+    }
+
+    // An edit followed by another action, with a sort or a filter in force: the edit changes its
+    // own row where it stands, the action acts on the examination the user sees there, and Öffnen
+    // loads the examination of the row chosen.
+    void bearbeitenUndDanach_data()
+    {
+        QTest::addColumn<int>("sortieren");   // sort item, -1: the order after loading
+        QTest::addColumn<int>("rasse");       // race filter item, -1: none
+        QTest::addColumn<QString>("nr");
+        QTest::addColumn<int>("spalte");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("aktion");
+        QTest::addColumn<QString>("ziel");     // the examination shown in the row the action aims at
+        QTest::addColumn<QStringList>("folgeDanach");  // the rows before Öffnen
+        QTest::addColumn<QVariantMap>("aenderungen");  // "original number:FIELD" -> stored value
+        QTest::addColumn<QString>("geloescht");
+        QTest::addColumn<QString>("geladen");  // the examination the main window holds at the end
+        const QStringList alle = {"001", "002", "003"};
+        QTest::newRow("Tab") << 3 << -1 << "001" << 2 << "Zorn" << "tab" << "" << alle
+                             << QVariantMap{{"001:Z_NAME", "Zorn"}, {"001:B_NAME", "Q"}} << "" << "001";
+        QTest::newRow("Shift+Tab") << 4 << -1 << "001" << 3 << "Zed" << "backtab" << "" << alle
+                                   << QVariantMap{{"001:B_NAME", "Zed"}, {"001:Z_NAME", "Q"}} << "" << "001";
+        QTest::newRow("Tab at the row's end") << 0 << -1 << "001" << 8 << "01.01.2012 10:00:00" << "zeilenende" << "" << alle
+                                              << QVariantMap{{"001:DATUM", "2012-01-01 10:00:00"}, {"001:VATER", "Q"}}
+                                              << "" << "001";
+        QTest::newRow("key Down") << 3 << -1 << "001" << 2 << "Zorn" << "runter" << "002" << alle
+                                  << QVariantMap{{"001:Z_NAME", "Zorn"}, {"002:B_NAME", "Q"}} << "" << "002";
+        QTest::newRow("click on another row") << 4 << -1 << "001" << 3 << "Zed" << "klick" << "002" << alle
+                                              << QVariantMap{{"001:B_NAME", "Zed"}, {"002:Z_NAME", "Q"}} << "" << "002";
+        QTest::newRow("double-click on another row") << 4 << -1 << "001" << 3 << "Zed" << "doppelklick" << "002" << alle
+                                                     << QVariantMap{{"001:B_NAME", "Zed"}, {"002:Z_NAME", "Q"}} << "" << "002";
+        QTest::newRow("Öffnen button") << 3 << -1 << "001" << 2 << "Zorn" << "knopf" << "" << QStringList()
+                                       << QVariantMap{{"001:Z_NAME", "Zorn"}} << "" << "001";
+        QTest::newRow("Enter") << -1 << 3 << "001" << 6 << "Mellifera" << "enter" << "" << QStringList()
+                               << QVariantMap{{"001:RASSE", "Mellifera"}} << "" << "001";
+        QTest::newRow("Delete") << 3 << -1 << "001" << 2 << "Zorn" << "loeschen" << "002" << QStringList{"001", "003"}
+                                << QVariantMap{{"001:Z_NAME", "Zorn"}} << "002" << "003";
+        QTest::newRow("sort command") << 3 << -1 << "001" << 2 << "Zorn" << "sortieren" << "" << QStringList{"002", "003", "001"}
+                                      << QVariantMap{{"001:Z_NAME", "Zorn"}} << "" << "001";
+        QTest::newRow("filter command") << -1 << 3 << "001" << 6 << "Mellifera" << "filtern" << "" << QStringList{"002", "003"}
+                                        << QVariantMap{{"001:RASSE", "Mellifera"}} << "" << "003";
+        QTest::newRow("number, then Öffnen") << 1 << -1 << "001" << 0 << "009" << "tabOeffnen" << ""
+                                             << QStringList{"009", "002", "003"}
+                                             << QVariantMap{{"001:U_NR", "009"}} << "" << "009";
+    }
+
+    void bearbeitenUndDanach()
+    {
+        QFETCH(int, sortieren);
+        QFETCH(int, rasse);
+        QFETCH(QString, nr);
+        QFETCH(int, spalte);
+        QFETCH(QString, text);
+        QFETCH(QString, aktion);
+        QFETCH(QString, ziel);
+        QFETCH(QStringList, folgeDanach);
+        QFETCH(QVariantMap, aenderungen);
+        QFETCH(QString, geloescht);
+        QFETCH(QString, geladen);
+        DB& db = sortiertesFenster(sortieren, rasse);
+        const QMap<QString, QVariantMap> umbenannt = erwarteteZeilen(aenderungen, geloescht);
+
+        QStringList vorher = folge(db);
+        const int zielZeile = zeileVon(db, ziel);
+        QLineEdit* editor = eintippen(db, zeileVon(db, nr), spalte, text);
+        QVERIFY(editor);
+        if (spalte == 0)
+            vorher.replace(vorher.indexOf(nr), text);
+        antworten({Antwort::Ja});
+        // Tab writes the edit: the rows stand as they stood.
+        auto tab = [&](bool zurueck = false) {
+            QTest::keyClick(editor, zurueck ? Qt::Key_Backtab : Qt::Key_Tab, zurueck ? Qt::ShiftModifier : Qt::NoModifier);
+            QCOMPARE(folge(db), vorher);
+            QVERIFY(!offenerEditor(db));
+        };
+        // A key typed on the grid opens the current cell's editor; Tab writes it.
+        auto qTippen = [&] {
+            QTest::keyClicks(QApplication::focusWidget(), "Q");
+            QLineEdit* e = offenerEditor(db);
+            QVERIFY(e);
+            QTest::keyClick(e, Qt::Key_Tab);
+        };
+        if (aktion == "tab" || aktion == "runter" || aktion == "loeschen" || aktion == "sortieren"
+            || aktion == "filtern" || aktion == "tabOeffnen") {
+            tab();
+        } else if (aktion == "backtab") {
+            tab(true);
+        } else if (aktion == "zeilenende") {
+            tab();
+            QTest::keyClick(db.Grid, Qt::Key_Tab);
+            QCOMPARE(aktuelleZelle(db), qMakePair(nr, 8));
+            QVERIFY(!offenerEditor(db));
+            QTest::keyClick(db.Grid, Qt::Key_Tab, Qt::ShiftModifier);
+        } else if (aktion == "klick") {
+            QTest::mouseClick(db.Grid->viewport(), Qt::LeftButton, {}, zellmitte(db, zielZeile, 2));
+        } else if (aktion == "doppelklick") {
+            // The first press of a double-click, then the double-click itself.
+            QTest::mouseClick(db.Grid->viewport(), Qt::LeftButton, {}, zellmitte(db, zielZeile, 2));
+            QTest::mouseDClick(db.Grid->viewport(), Qt::LeftButton, {}, zellmitte(db, zielZeile, 2));
+            QLineEdit* e = offenerEditor(db);
+            QVERIFY(e);
+            QCOMPARE(aktuelleZelle(db), qMakePair(ziel, 2));
+            e->selectAll();
+            QTest::keyClicks(e, "Q");
+            QTest::keyClick(e, Qt::Key_Tab);
+        } else if (aktion == "knopf") {
+            QTest::mouseClick(db.bef_Öffnen, Qt::LeftButton);
+        } else if (aktion == "enter") {
+            QTest::keyClick(editor, Qt::Key_Return);
+        }
+        if (aktion == "tab" || aktion == "backtab" || aktion == "zeilenende" || aktion == "klick")
+            qTippen();
+        if (aktion == "runter") {
+            QTest::keyClick(db.Grid, Qt::Key_Down);
+            qTippen();
+        }
+        if (aktion == "loeschen") {
+            zeileWaehlenUeberKopf(db, zielZeile);
+            QTest::keyClick(db.Grid, Qt::Key_Delete);
+        }
+        if (aktion == "sortieren")
+            db.men_Sort(sortieren)->trigger();
+        if (aktion == "filtern")
+            db.men_Rasse(rasse)->trigger();
+        QCOMPARE(Meldung::Test::protokoll().size(), aktion == "loeschen" ? 1 : 0);
+        if (DB::Geladen()) {
+            QCOMPARE(folge(db), folgeDanach);
+            QTest::mouseClick(db.bef_Öffnen, Qt::LeftButton);
+        }
+        QVERIFY(!DB::Geladen());
+        QCOMPARE(alleZeilen(), umbenannt);
+        HG& hg = HG::Form();
+        QCOMPARE(hg.txt_UNr->text(), geladen);
+        QCOMPARE(hg.cbo_Name->currentText(), umbenannt.value(geladen).value("Z_NAME").toString());
+    }
+
+    // A value that cannot be stored stops the command (and Tab): the message is shown, nothing is
+    // loaded or re-sorted, and the editor keeps the text typed; closing the window goes on.
+    void abgelehnterWertHaeltBefehlAuf_data()
+    {
+        QTest::addColumn<QString>("befehl");
+        QTest::newRow("Öffnen button") << "knopf";
+        QTest::newRow("Enter") << "enter";
+        QTest::newRow("sort by breeder") << "sortieren";
+        QTest::newRow("table menu: another file") << "tabelle";
+        QTest::newRow("Tab") << "tab";
+    }
+
+    void abgelehnterWertHaeltBefehlAuf()
+    {
+        QFETCH(QString, befehl);
+        QLocale::setDefault(QLocale(QStringLiteral("de_DE")));
+        DB& db = fenster(dreiUntersuchungen());
+        aktivieren(db);
+        const QByteArray summe = Testumgebung::pruefsumme(datei());
+        QLineEdit* editor = eintippen(db, 0, 8, "morgen");
+        QVERIFY(editor);
+        antworten({});
+        Dateidialog::Test::antworteDatei(datei());
+        if (befehl == "knopf")
+            QTest::mouseClick(db.bef_Öffnen, Qt::LeftButton);
+        else if (befehl == "enter")
+            QTest::keyClick(editor, Qt::Key_Return);
+        else if (befehl == "sortieren")
+            db.men_Sort(3)->trigger();
+        else if (befehl == "tab")
+            QTest::keyClick(editor, Qt::Key_Tab);
+        else
+            db.men_Tabelle(0)->trigger();
+        QCOMPARE(Meldung::Test::protokoll().size(), 1);
+        QCOMPARE(Meldung::Test::protokoll().first().text, Texte::sMsgSpeichernNichtMoeglich + "\r\nmorgen");
+        QVERIFY(DB::Geladen());
+        QVERIFY(!db.isHidden());
+        QCOMPARE(offenerEditor(db), editor);
+        QCOMPARE(editor->text(), QStringLiteral("morgen"));
+        QCOMPARE(HG::Form().txt_UNr->text(), QString());
+        QVERIFY(db.men_Sort(0)->isChecked());
+        QVERIFY(!db.men_Sort(3)->isChecked());
+        QCOMPARE(Dateidialog::Test::protokoll().size(), 0);
+        QCOMPARE(folge(db), (QStringList{"001", "002", "003"}));
+        QCOMPARE(aktuelleZelle(db), qMakePair(QStringLiteral("001"), 8));
+        QTest::mouseClick(db.bef_Abbrechen, Qt::LeftButton);
+        QVERIFY(!DB::Geladen());
+        QCOMPARE(Meldung::Test::protokoll().size(), 2);
+        QCOMPARE(Testumgebung::pruefsumme(datei()), summe);
+    }
+
+    // Öffnen and Enter load nothing without a current row: with rows the window stays open,
+    // without rows it is unloaded; no message either way.
+    void oeffnenOhneAktuelleZeile_data()
+    {
+        QTest::addColumn<int>("zeilen");
+        QTest::addColumn<bool>("enter");
+        QTest::newRow("rows, Öffnen button") << 3 << false;
+        QTest::newRow("rows, Enter") << 3 << true;
+        QTest::newRow("no rows, Öffnen button") << 0 << false;
+        QTest::newRow("no rows, Enter") << 0 << true;
+    }
+
+    void oeffnenOhneAktuelleZeile()
+    {
+        QFETCH(int, zeilen);
+        QFETCH(bool, enter);
+        DB& db = fenster(zeilenMitDatum(zeilen));
+        aktivieren(db);
+        db.Grid->setCurrentIndex(QModelIndex());
+        QCOMPARE(db.aktuelleZeile(), -1);
+        antworten({});
+        Naht::aufzeichnen(true);
+        if (enter)
+            QTest::keyClick(db.Grid, Qt::Key_Return);
+        else
+            QTest::mouseClick(db.bef_Öffnen, Qt::LeftButton);
+        QVERIFY(Meldung::Test::protokoll().isEmpty());
+        QVERIFY(!Naht::protokoll().contains(QStringLiteral("UntersuchungLaden")));
+        QCOMPARE(DB::Geladen(), zeilen > 0);
+        QCOMPARE(HG::Form().txt_UNr->text(), QString());
+        if (zeilen > 0)
+            QCOMPARE(db.RecordCount(), zeilen);
+    }
+
+    // Another results file renamed over the open one before an edit or a deletion: neither is
+    // made, the window shows the rows of the file now at the path with the examination that was
+    // current still current, and one message says what happened.
+    void ersetzteDateiVorDemSchreiben_data()
+    {
+        QTest::addColumn<bool>("loeschen");
+        QTest::addColumn<int>("sprache");
+        QTest::newRow("edit, German") << false << 0;
+        QTest::newRow("edit, French") << false << 2;
+        QTest::newRow("deletion, English") << true << 1;
+    }
+
+    void ersetzteDateiVorDemSchreiben()
+    {
+        QFETCH(bool, loeschen);
+        QFETCH(int, sprache);
+        DB& db = fenster(zeilenMitDatum(3), sprache);
+        aktivieren(db);
+        const QString andere = Pfade::wabenhofOrdner() + QStringLiteral("/Andere.wdb");
+        QVERIFY(Testumgebung::ergebnisdatei(andere, zeilenMitDatum(5)));
+        Testumgebung::registrieren(datei());
+        QLineEdit* editor = nullptr;
+        if (loeschen) {
+            zeileWaehlenUeberKopf(db, 1);
+        } else {
+            editor = eintippen(db, 1, 2, "Huber");
+            QVERIFY(editor);
+        }
+        QCOMPARE(std::rename(QFile::encodeName(andere).constData(), QFile::encodeName(datei()).constData()), 0);
+        const QByteArray summe = Testumgebung::pruefsumme(datei());
+        antworten({Antwort::Ja});
+        if (loeschen)
+            QTest::keyClick(db.Grid, Qt::Key_Delete);
+        else
+            QTest::keyClick(editor, Qt::Key_Tab);
+        const QList<Meldung::Eintrag> p = Meldung::Test::protokoll();
+        QCOMPARE(p.size(), 1);
+        QCOMPARE(p.first().text, Texte::TextIn(sprache, "sMsgErgebnisdateiErsetzt"));
+        QCOMPARE(Testumgebung::pruefsumme(datei()), summe);
+        QCOMPARE(db.RecordCount(), 5);
+        QCOMPARE(db.aktuellerWert(0), QStringLiteral("002"));
+        QCOMPARE(Testumgebung::gespeicherteNummern(datei()).size(), 5);
+    }
+
+    // Another program locks the results file: a command's refresh keeps the rows and says once
+    // that the file cannot be read now; after a failed load it says nothing more; a later
+    // command reads the file again.
+    void gesperrteDateiBehaeltZeilen_data()
+    {
+        QTest::addColumn<bool>("oeffnen");
+        QTest::newRow("sort command") << false;
+        QTest::newRow("Öffnen") << true;
+    }
+
+    void gesperrteDateiBehaeltZeilen()
+    {
+        QFETCH(bool, oeffnen);
+        DB& db = fenster(dreiUntersuchungen());
+        aktivieren(db);
+        db.zeileWaehlen(0);
+        QSqlDatabase andere = QSqlDatabase::addDatabase("QSQLITE", "anderesProgramm");
+        andere.setDatabaseName(datei());
+        andere.setConnectOptions("QSQLITE_BUSY_TIMEOUT=0");
+        QVERIFY(andere.open());
+        {
+            QSqlQuery q(andere);
+            QVERIFY(QSqlQuery(ErgebnisVerbindung()).exec("PRAGMA busy_timeout = 0"));
+            QVERIFY(q.exec("BEGIN EXCLUSIVE"));
+            antworten({});
+            if (oeffnen)
+                QTest::mouseClick(db.bef_Öffnen, Qt::LeftButton);
+            else
+                db.men_Sort(1)->trigger();
+            const QList<Meldung::Eintrag> p = Meldung::Test::protokoll();
+            QCOMPARE(p.size(), 1);
+            const QString kopf = oeffnen ? QStringLiteral("' 001") + Texte::sMsgKannNichtGeladenWerden
+                                         : Texte::sMsgErgebnisdateiNichtLesbar;
+            QVERIFY2(p.first().text.startsWith(kopf + "\r\n") && p.first().text.contains("locked"),
+                     qPrintable(p.first().text));
+            QVERIFY(DB::Geladen());
+            QCOMPARE(folge(db), (QStringList{"001", "002", "003"}));
+            QCOMPARE(db.RecordCount(), 3);
+            QCOMPARE(db.aktuellerWert(0), QStringLiteral("001"));
+            QVERIFY(q.exec("ROLLBACK"));
+        }
+        andere.close();
+        QSqlDatabase::removeDatabase("anderesProgramm");
+        Meldung::Test::leeren();
+        db.men_Sort(4)->trigger();
+        QVERIFY(Meldung::Test::protokoll().isEmpty());
+        QCOMPARE(db.aktuellerWert(0), QStringLiteral("003"));
+        QTest::mouseClick(db.bef_Öffnen, Qt::LeftButton);
+        QCOMPARE(HG::Form().txt_UNr->text(), QStringLiteral("003"));
+    }
+
+    // The language chosen in the main window while a cell is being edited: the typed word is
+    // stored first and converted with the others.
+    void sprachwechselSchreibtEditZuerst()
+    {
+        DB& db = fenster(dreiUntersuchungen());
+        aktivieren(db);
+        QVERIFY(eintippen(db, 0, 4, "Drones"));
+        HG::Form().men_Sprache(2)->trigger();
+        QCOMPARE(gespeichert("001", "A_D").toString(), QString::fromUtf8("Mâles"));
+        QCOMPARE(gespeichert("002", "A_D").toString(), QString::fromUtf8("Ouvrières"));
+        QVERIFY(!offenerEditor(DB::Form()));
     }
 
     // Every command of the window writes an edit in progress first.

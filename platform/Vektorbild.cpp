@@ -43,6 +43,8 @@ QString lokalerName(const QString& name)
 // Every url(...) in the value points into the document.
 bool nurInnereUrls(const QString& wert)
 {
+    if (!wert.contains(QLatin1String("url"), Qt::CaseInsensitive))
+        return true;
     static const QRegularExpression url(QStringLiteral("url\\s*\\(\\s*['\"]?([^'\")]*)"), QRegularExpression::CaseInsensitiveOption);
     auto it = url.globalMatch(wert);
     while (it.hasNext())

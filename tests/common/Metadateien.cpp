@@ -3,6 +3,7 @@
 #include <QHash>
 #include <QtEndian>
 
+#include <cmath>
 #include <functional>
 
 namespace Metadateien {
@@ -212,6 +213,25 @@ Emf& Emf::rechtecke(int anzahl, quint32 farbe)
         record(43, r);   // EMR_RECTANGLE
         drawn(x, y, x + 2, y + 2);
     }
+    return *this;
+}
+
+Emf& Emf::vieleck(const QList<QPoint>& punkte)
+{
+    QRect r;
+    for (const QPoint& p : punkte)
+        r |= QRect(p, QSize(1, 1));
+    QByteArray d;
+    rechteck32(d, r.left(), r.top(), r.right(), r.bottom());
+    u32(d, quint32(punkte.size()));
+    for (const QPoint& p : punkte) {
+        u16(d, quint32(p.x()) & 0xFFFF);
+        u16(d, quint32(p.y()) & 0xFFFF);
+    }
+    while (d.size() % 4)
+        d.append('\0');
+    record(86, d);   // EMR_POLYGON16
+    drawn(r.left(), r.top(), r.right() + 1, r.bottom() + 1);
     return *this;
 }
 
@@ -486,6 +506,20 @@ QByteArray emfGrenzen(qint64 links, qint64 rechts)
     return rahmen40x20().flaeche(0, 0, 400, 200, rot).grenzen(int(links), 0, int(rechts), 199).bytes();
 }
 }  // namespace
+
+QByteArray emfLogo(int anzahl, const QString& text)
+{
+    Emf e = rahmen40x20().flaeche(0, 0, 1, 1, 0x0080C0);
+    for (int i = 0; i < anzahl; ++i) {
+        const double winkel = i * 0.37, abstand = 10 + (i % 80);
+        const QPoint mitte(qRound(100 + std::cos(winkel) * abstand), qRound(100 + std::sin(winkel) * abstand * 0.9));
+        QList<QPoint> sechseck;
+        for (int k = 0; k < 6; ++k)
+            sechseck.append(mitte + QPoint(qRound(4 * std::cos(k * M_PI / 3)), qRound(4 * std::sin(k * M_PI / 3))));
+        e.vieleck(sechseck);
+    }
+    return e.schrift(QStringLiteral("Arial"), emfSchrift).text(200, 80, text, emfSchrift).grenzen(0, 0, 399, 199).bytes();
+}
 
 QList<Feindlich> feindlicheBeispiele()
 {

@@ -32,6 +32,8 @@ public:
     Emf& textAnsi(int x, int y, const QByteArray& bytes, int hoehe);
     // One brush, then anzahl rectangles of 2 x 2 pixels in rows across the frame.
     Emf& rechtecke(int anzahl, quint32 farbe);
+    // EMR_POLYGON16 through these points, in the current brush.
+    Emf& vieleck(const QList<QPoint>& punkte);
     // anzahl records that draw nothing (EMR_SETBKMODE).
     Emf& fuellen(int anzahl);
     QByteArray bytes() const;
@@ -105,4 +107,6 @@ QList<Feindlich> feindlicheBeispiele();
 QByteArray feindlich(const QString& name, bool mitText = true);
 // An EMF text record's text that closes the library's CDATA and opens n groups.
 QString verschachtelnderText(int n);
+// A 40 x 20 mm logo: anzahl small hexagons in rings and a line of text (EMF).
+QByteArray emfLogo(int anzahl, const QString& text);
 }

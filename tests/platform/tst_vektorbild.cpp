@@ -9,10 +9,16 @@
 #include "platform/Vektorbild.h"
 
 #include <QBuffer>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QPaintEngine>
 #include <QPainter>
+
+#include <functional>
+
+#include <sys/inotify.h>
+#include <unistd.h>
 
 namespace {
 // 10 pixels per millimetre for the 40 x 20 mm fixtures.
@@ -35,6 +41,21 @@ QRect tinte(const Vektorbild& v)
                 r |= QRect(x, y, 1, 1);
         }
     return r;
+}
+
+// Whether the file was opened while f ran.
+bool geoeffnet(const QString& pfad, const std::function<void()>& f)
+{
+    const int fd = inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+    if (fd < 0 || inotify_add_watch(fd, QFile::encodeName(pfad).constData(), IN_OPEN | IN_ACCESS) < 0) {
+        qWarning("inotify: %s", strerror(errno));
+        return true;
+    }
+    f();
+    char puffer[4096];
+    const bool offen = read(fd, puffer, sizeof puffer) > 0;
+    close(fd);
+    return offen;
 }
 
 QString png(const QImage& bild)
@@ -270,7 +291,10 @@ private slots:
                                               "<rect x=\"0\" y=\"0\" width=\"10\" height=\"20\" fill=\"#ff0000\"/>"
                                               "<image x=\"10\" y=\"0\" width=\"30\" height=\"20\" xlink:href=\"%1\"/></svg>")
                                    .arg(uri).toUtf8();
-        const QImage bild = Vektorbild::ausSvg(svg, QRectF(0, 0, 40, 20), QSizeF(40, 20)).bild(bildGroesse);
+        QImage bild;
+        QVERIFY(!geoeffnet(Testumgebung::heim() + QStringLiteral("/blau.png"), [&] {
+            bild = Vektorbild::ausSvg(svg, QRectF(0, 0, 40, 20), QSizeF(40, 20)).bild(bildGroesse);
+        }));
         QVERIFY(Testbilder::nahe(flaeche(bild, Qt::red), QRect(0, 0, 100, 200), 2));
         QCOMPARE(!flaeche(bild, Qt::green).isNull(), gruen);
         QVERIFY(flaeche(bild, Qt::blue).isNull());

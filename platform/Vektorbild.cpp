@@ -22,7 +22,9 @@
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
 
+#include <cmath>
 #include <map>
+#include <optional>
 #include <tuple>
 
 #include <sys/stat.h>
@@ -727,8 +729,10 @@ Vektorbild ausHelferausgabe(const QByteArray& aus)
         return Vektorbild();
     double z[6];
     bool ok = true;
-    for (int i = 0; i < 6; ++i)
-        z[i] = kopf[i + 2].toDouble(&ok) , ok = ok && std::isfinite(z[i]);
+    for (int i = 0; i < 6 && ok; ++i) {
+        z[i] = kopf[i + 2].toDouble(&ok);
+        ok = ok && std::isfinite(z[i]);
+    }
     const int art = kopf[1].toInt(), codepage = kopf[8].toInt();
     if (!ok || (art != 1 && art != 2))
         return Vektorbild();

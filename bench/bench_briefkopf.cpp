@@ -84,6 +84,9 @@ int main(int argc, char** argv)
         messen(qPrintable(QStringLiteral("EMF %1 shapes").arg(anzahl)), emf);
         messen(qPrintable(QStringLiteral("WMF %1 shapes").arg(anzahl)), wmf);
     }
+    for (int anzahl : {1000, 10000})
+        messen(qPrintable(QStringLiteral("EMF %1 clipped").arg(anzahl)),
+               Metadateien::Emf(QRect(QPoint(0, 0), QPoint(4000, 2000))).clip(0, 0, 200, 200).rechtecke(anzahl, blau).bytes());
     messen("EMF logo 2000 + text", Metadateien::emfLogo(2000, QStringLiteral("Imkerverein Honigtal & Co")));
 
     const QByteArray klein = Metadateien::beispiel(QStringLiteral("emf voll"));

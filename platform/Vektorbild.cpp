@@ -22,6 +22,7 @@
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
 
+#include <array>
 #include <cmath>
 #include <map>
 #include <optional>
@@ -150,6 +151,13 @@ bool istGruppe(const QString& name)
         || name == QLatin1String("switch");
 }
 
+// The id a clip-path value points to (url(#id)); empty for none.
+QString clipIdAus(const QString& wert)
+{
+    static const QRegularExpression url(QStringLiteral("url\\s*\\(\\s*['\"]?#([^'\")]*)"));
+    return url.match(wert).captured(1).trimmed();
+}
+
 // The characters the metafile's text placeholders stand for.
 QString zurueck(QStringView text)
 {
@@ -250,23 +258,71 @@ Element element(const QXmlStreamReader& r, int tiefe, const QRectF& box)
     return e;
 }
 
-// The document checked and written anew.
+// The document checked and written anew, and its skeleton: the same without the drawn elements
+// after the first. Drawn elements in a row under the same clips form a run.
 struct Geprueft {
     QByteArray svg;
+    QByteArray skelett;
     bool geclippt = false;
     bool zeichnet = false;
+    int laeufe = 0;
 };
 
-// State of the pass: the depth, elements dropped (from which depth) and those inside elements
-// that are not drawn.
+// State of the pass: the depth, elements dropped (from which depth), those inside elements that
+// are not drawn or inside a drawn element, those left out of the skeleton; for each open group
+// its path (child numbers) and the key of the clips it lies under; the key of the last drawn
+// element.
 struct Durchgang {
     int tiefe = 0;
     int elemente = 0;
     int wegAb = 0;
     int nichtGezeichnetAb = 0;
+    int blattAb = 0;
+    int skelettWegAb = 0;
+    int blaetter = 0;
+    std::array<int, Vektorbild::HoechstensTiefe + 2> kinder{};
+    std::array<QString, Vektorbild::HoechstensTiefe + 2> pfad;
+    std::array<QString, Vektorbild::HoechstensTiefe + 2> schluessel;
+    QString letzterSchluessel;
 };
 
-bool anfang(const QXmlStreamReader& r, Durchgang& d, QXmlStreamWriter& w, Geprueft& g, const QRectF& box)
+// Notes where a kept element lies: its path and clip key for a group; for a drawn element also
+// whether it starts a new run, and whether the skeleton leaves it out.
+void einordnen(Durchgang& d, const Element& e, const QString& lokal, Geprueft& g)
+{
+    const int t = d.tiefe;
+    const int nummer = d.kinder[t - 1]++;
+    d.kinder[t] = 0;
+    if (d.nichtGezeichnetAb || d.blattAb)
+        return;
+    const QString elternPfad = t == 1 ? QString() : d.pfad[t - 1];
+    const QString pfad = t == 1 ? QString() : elternPfad + u'/' + QString::number(nummer);
+    const bool gruppe = istGruppe(lokal);
+    QString schluessel = t == 1 ? QString() : d.schluessel[t - 1];
+    const QString id = clipIdAus(wert(e.attribute, QStringLiteral("clip-path")));
+    if (!id.isEmpty())
+        schluessel += id + u'|' + wert(e.attribute, QStringLiteral("transform")) + u'|' + (gruppe ? pfad : elternPfad) + u';';
+    if (gruppe) {
+        d.pfad[t] = pfad;
+        d.schluessel[t] = schluessel;
+        return;
+    }
+    d.blattAb = t;
+    if (g.laeufe == 0 || schluessel != d.letzterSchluessel)
+        ++g.laeufe;
+    d.letzterSchluessel = schluessel;
+    if (d.blaetter++ > 0)
+        d.skelettWegAb = t;
+}
+
+void schreibeAnfang(QXmlStreamWriter& w, const Element& e)
+{
+    w.writeStartElement(e.name);
+    for (const auto& [name, wert] : e.attribute)
+        w.writeAttribute(name, wert);
+}
+
+bool anfang(const QXmlStreamReader& r, Durchgang& d, QXmlStreamWriter& w, QXmlStreamWriter& s, Geprueft& g, const QRectF& box)
 {
     if (++d.tiefe > Vektorbild::HoechstensTiefe || ++d.elemente > Vektorbild::HoechstensElemente)
         return false;
@@ -284,20 +340,25 @@ bool anfang(const QXmlStreamReader& r, Durchgang& d, QXmlStreamWriter& w, Geprue
         d.nichtGezeichnetAb = d.tiefe;
     g.zeichnet = g.zeichnet || (!d.nichtGezeichnetAb && !istGruppe(lokal));
     g.geclippt = g.geclippt || e.geclippt;
-    w.writeStartElement(e.name);
-    for (const auto& [name, wert] : e.attribute)
-        w.writeAttribute(name, wert);
+    einordnen(d, e, lokal, g);
+    schreibeAnfang(w, e);
+    if (!d.skelettWegAb)
+        schreibeAnfang(s, e);
     return true;
 }
 
-void ende(Durchgang& d, QXmlStreamWriter& w)
+void ende(Durchgang& d, QXmlStreamWriter& w, QXmlStreamWriter& s)
 {
-    if (d.wegAb == d.tiefe)
+    if (d.wegAb == d.tiefe) {
         d.wegAb = 0;
-    else if (!d.wegAb)
+    } else if (!d.wegAb) {
         w.writeEndElement();
-    if (d.nichtGezeichnetAb == d.tiefe)
-        d.nichtGezeichnetAb = 0;
+        if (!d.skelettWegAb)
+            s.writeEndElement();
+    }
+    for (int* ab : {&d.nichtGezeichnetAb, &d.blattAb, &d.skelettWegAb})
+        if (*ab == d.tiefe)
+            *ab = 0;
     --d.tiefe;
 }
 
@@ -307,19 +368,23 @@ std::optional<Geprueft> pruefen(const QString& text, const QRectF& box)
     QXmlStreamReader r(text);
     r.setNamespaceProcessing(false);
     QXmlStreamWriter w(&g.svg);
+    QXmlStreamWriter s(&g.skelett);
     Durchgang d;
     while (!r.atEnd()) {
         switch (r.readNext()) {
         case QXmlStreamReader::StartElement:
-            if (!anfang(r, d, w, g, box))
+            if (!anfang(r, d, w, s, g, box))
                 return std::nullopt;
             break;
         case QXmlStreamReader::EndElement:
-            ende(d, w);
+            ende(d, w, s);
             break;
         case QXmlStreamReader::Characters:
-            if (!d.wegAb && d.tiefe > 0)
-                w.writeCharacters(zurueck(r.text()));
+            if (d.wegAb || d.tiefe == 0)
+                break;
+            w.writeCharacters(zurueck(r.text()));
+            if (!d.skelettWegAb)
+                s.writeCharacters(zurueck(r.text()));
             break;
         default:   // declarations, comments, processing instructions, entity references: dropped
             break;
@@ -372,8 +437,7 @@ QList<QDomElement> kinder(const QDomElement& e)
 
 QString clipId(const QDomElement& e)
 {
-    static const QRegularExpression url(QStringLiteral("url\\s*\\(\\s*['\"]?#([^'\")]*)"));
-    return url.match(e.attribute(QStringLiteral("clip-path"))).captured(1).trimmed();
+    return clipIdAus(e.attribute(QStringLiteral("clip-path")));
 }
 
 // A drawn element, the elements above it that carry a clip path (outermost first) and a key that
@@ -563,6 +627,19 @@ std::shared_ptr<QSvgRenderer> clipDokument(const QDomElement& wurzel, const QHas
 constexpr int hoechstensTeile = 4096;
 constexpr qint64 hoechstensBytes = 4 * Vektorbild::GroesseGrenze;
 
+// A part drawn under the clips of its carriers.
+Vektorbild::Teil geclipptesTeil(std::shared_ptr<QSvgRenderer> inhalt, const QDomElement& wurzel,
+                                const QHash<QString, QDomElement>& ids, const QList<QDomElement>& traeger)
+{
+    Vektorbild::Teil teil{std::move(inhalt), {}};
+    if (!teil.inhalt)
+        return teil;
+    for (const QDomElement& t : traeger)
+        if (auto c = clipDokument(wurzel, ids, t))
+            teil.clips.append(c);
+    return teil;
+}
+
 QList<Vektorbild::Teil> teile(const QDomElement& wurzel, const QList<Blatt>& blaetter)
 {
     const QHash<QString, QDomElement> ids = nachId(wurzel);
@@ -577,12 +654,9 @@ QList<Vektorbild::Teil> teile(const QDomElement& wurzel, const QList<Blatt>& bla
         bytes += svg.size();
         if (liste.size() >= hoechstensTeile || bytes > hoechstensBytes)
             return {};
-        Vektorbild::Teil teil{renderer(svg), {}};
+        const Vektorbild::Teil teil = geclipptesTeil(renderer(svg), wurzel, ids, blaetter[i].traeger);
         if (!teil.inhalt)
             return {};
-        for (const QDomElement& traeger : blaetter[i].traeger)
-            if (auto c = clipDokument(wurzel, ids, traeger))
-                teil.clips.append(c);
         liste.append(teil);
         i = j;
     }
@@ -660,12 +734,20 @@ QList<Vektorbild::Teil> svgTeile(const QString& text, const QRectF& box)
         Vektorbild::Teil teil{renderer(g->svg), {}};
         return teil.inhalt ? QList<Vektorbild::Teil>{teil} : QList<Vektorbild::Teil>{};
     }
+    // One run: the whole document under the clips of its first drawn element, which the skeleton
+    // holds with everything around it. Several: a document for each.
+    const bool einLauf = g->laeufe == 1;
     QDomDocument gelesen;
-    if (!gelesen.setContent(g->svg))
+    if (!gelesen.setContent(einLauf ? g->skelett : g->svg))
         return {};
     const QDomElement wurzel = gelesen.documentElement();
     const QList<Blatt> blaetter = sammeln(wurzel);
-    return blaetter.isEmpty() ? QList<Vektorbild::Teil>{} : teile(wurzel, blaetter);
+    if (blaetter.isEmpty())
+        return {};
+    if (!einLauf)
+        return teile(wurzel, blaetter);
+    const Vektorbild::Teil teil = geclipptesTeil(renderer(g->svg), wurzel, nachId(wurzel), blaetter.first().traeger);
+    return teil.inhalt ? QList<Vektorbild::Teil>{teil} : QList<Vektorbild::Teil>{};
 }
 
 // ---- the helper -------------------------------------------------------------------------------

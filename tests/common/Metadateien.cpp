@@ -421,6 +421,7 @@ QByteArray Wmf::bytes() const
 
 namespace {
 constexpr quint32 rot = 0x0000FF;
+constexpr quint32 blau = 0xFF0000;
 
 Emf rahmen40x20()
 {
@@ -453,6 +454,8 @@ QByteArray beispiel(const QString& name)
         {"emf teil", [] { return rahmen40x20().flaeche(100, 50, 200, 100, rot).bytes(); }},
         {"emf bitmap", [] { return rahmen40x20().bitmap(0, 0, 400, 200, blauGruen()).bytes(); }},
         {"emf clip", [] { return rahmen40x20().clip(0, 0, 100, 200).flaeche(0, 0, 200, 200, rot).bytes(); }},
+        {"emf zwei clips",
+         [] { return rahmen40x20().clip(0, 0, 200, 200).flaeche(0, 0, 400, 100, rot).clip(0, 0, 100, 200).flaeche(0, 100, 400, 200, blau).bytes(); }},
         {"wmf voll", [] { return platzierbar().flaeche(0, 0, 4000, 2000, rot).bytes(); }},
         {"wmf teil", [] { return platzierbar().flaeche(1000, 500, 2000, 1000, rot).bytes(); }},
         {"wmf ohne kopf", [] { return Wmf().fensterAusdehnung(2268, 1134).flaeche(567, 283, 1134, 567, rot).bytes(); }},
@@ -473,7 +476,7 @@ QByteArray beispiel(const QString& name)
 
 QStringList guteBeispiele()
 {
-    return {"emf voll", "emf teil", "emf bitmap", "emf clip", "wmf voll", "wmf teil", "wmf ohne kopf", "wmf ursprung", "wmf gespiegelt"};
+    return {"emf voll", "emf teil", "emf bitmap", "emf clip", "emf zwei clips", "wmf voll", "wmf teil", "wmf ohne kopf", "wmf ursprung", "wmf gespiegelt"};
 }
 
 QStringList schlechteBeispiele()

@@ -84,7 +84,8 @@ private:
 
 // The letterhead fixtures by name. Good ones, each a 40 x 20 mm picture: "emf voll" red over the
 // whole frame, "emf teil" red only at 10-20 x 5-10 mm, "emf bitmap" a picture blue in its top and
-// green in its bottom half, "emf clip" red over the left half clipped to the left quarter,
+// green in its bottom half, "emf clip" red over the left half clipped to the left quarter, "emf zwei clips" red over
+// the top half clipped to the left half, then blue over the bottom half clipped to the left quarter,
 // "wmf voll" and "wmf teil" placeable, "wmf ohne kopf" without the placeable header, "wmf
 // ursprung" with a window origin of (1000, 1000), "wmf gespiegelt" with a negative window height
 // (the last three red at 10-20 x 5-10 mm). Bad ones: "emf kurz" truncated, "emf text" a text,

@@ -110,6 +110,7 @@ private slots:
         QTest::newRow("emf teil") << "emf teil" << a << teil << keins << keins;
         QTest::newRow("emf bitmap") << "emf bitmap" << a << keins << QRect(0, 0, 400, 40) << QRect(0, 160, 400, 40);
         QTest::newRow("emf clip") << "emf clip" << a << QRect(0, 0, 100, 200) << keins << keins;
+        QTest::newRow("emf zwei clips") << "emf zwei clips" << a << QRect(0, 0, 200, 100) << QRect(0, 100, 100, 100) << keins;
         QTest::newRow("wmf voll") << "wmf voll" << a << voll << keins << keins;
         QTest::newRow("wmf teil") << "wmf teil" << a << teil << keins << keins;
         QTest::newRow("wmf ohne kopf") << "wmf ohne kopf" << z << teil << keins << keins;

@@ -87,6 +87,11 @@ int main(int argc, char** argv)
     for (int anzahl : {1000, 10000})
         messen(qPrintable(QStringLiteral("EMF %1 clipped").arg(anzahl)),
                Metadateien::Emf(QRect(QPoint(0, 0), QPoint(4000, 2000))).clip(0, 0, 200, 200).rechtecke(anzahl, blau).bytes());
+    // Every rectangle under a clip of its own (each clip narrower than the last).
+    Metadateien::Emf eigeneClips(QRect(QPoint(0, 0), QPoint(4000, 2000)));
+    for (int i = 0; i < 2000; ++i)
+        eigeneClips.clip(0, 0, 4000 - i, 2000).flaeche((i % 100) * 4, (i / 100) % 50 * 4, (i % 100) * 4 + 2, (i / 100) % 50 * 4 + 2, blau);
+    messen("EMF 2000 own clips", eigeneClips.bytes());
     messen("EMF logo 2000 + text", Metadateien::emfLogo(2000, QStringLiteral("Imkerverein Honigtal & Co")));
 
     const QByteArray klein = Metadateien::beispiel(QStringLiteral("emf voll"));

@@ -627,6 +627,11 @@ std::shared_ptr<QSvgRenderer> clipDokument(const QDomElement& wurzel, const QHas
 constexpr int hoechstensTeile = 4096;
 constexpr qint64 hoechstensBytes = 4 * Vektorbild::GroesseGrenze;
 
+// Clip outlines are kept for a square of this size and mapped onto the target when drawn.
+constexpr double umrissMass = 65536;
+
+QPainterPath umriss(QSvgRenderer& clip, const QRectF& ziel);
+
 // A part drawn under the clips of its carriers.
 Vektorbild::Teil geclipptesTeil(std::shared_ptr<QSvgRenderer> inhalt, const QDomElement& wurzel,
                                 const QHash<QString, QDomElement>& ids, const QList<QDomElement>& traeger)
@@ -636,7 +641,7 @@ Vektorbild::Teil geclipptesTeil(std::shared_ptr<QSvgRenderer> inhalt, const QDom
         return teil;
     for (const QDomElement& t : traeger)
         if (auto c = clipDokument(wurzel, ids, t))
-            teil.clips.append(c);
+            teil.clips.append(umriss(*c, QRectF(0, 0, umrissMass, umrissMass)));
     return teil;
 }
 
@@ -935,10 +940,11 @@ void Vektorbild::male(QPainter& p, const QRectF& ziel) const
 
 void Vektorbild::maleUngespiegelt(QPainter& p, const QRectF& ziel) const
 {
+    const QTransform aufZiel(ziel.width() / umrissMass, 0, 0, ziel.height() / umrissMass, ziel.x(), ziel.y());
     for (const Teil& t : m_teile) {
         p.save();
-        for (const auto& clip : t.clips)
-            p.setClipPath(umriss(*clip, ziel), p.hasClipping() ? Qt::IntersectClip : Qt::ReplaceClip);
+        for (const QPainterPath& clip : t.clips)
+            p.setClipPath(aufZiel.map(clip), p.hasClipping() ? Qt::IntersectClip : Qt::ReplaceClip);
         t.inhalt->render(&p, ziel);
         p.restore();
     }

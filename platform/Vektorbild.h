@@ -2,6 +2,7 @@
 #include <QByteArray>
 #include <QImage>
 #include <QList>
+#include <QPainterPath>
 #include <QRectF>
 #include <QSizeF>
 #include <QString>
@@ -71,10 +72,11 @@ public:
         static void vergessen();
     };
 
-    // One part of the document: drawn under the intersection of its clip paths' outlines.
+    // One part of the document: drawn under the intersection of its clip paths' outlines (for the
+    // document drawn into a fixed square).
     struct Teil {
         std::shared_ptr<QSvgRenderer> inhalt;
-        QList<std::shared_ptr<QSvgRenderer>> clips;
+        QList<QPainterPath> clips;
     };
 
 private:

@@ -193,6 +193,32 @@ private slots:
         QVERIFY2(Testbilder::nahe(gefunden, erwartet, 2), qPrintable(text(gefunden) + QStringLiteral(" / ") + text(erwartet)));
     }
 
+    // Text in the metafile that the converters would have written as markup is drawn on the
+    // printed page: its box holds more dark pixels than with the text record left out.
+    void textGedruckt_data()
+    {
+        QTest::addColumn<QString>("beispiel");
+        for (const char* b : {"emf cdata", "emf schrift und", "emf ansi groesser", "wmf huber", "wmf mueller"})
+            QTest::newRow(b) << QString::fromLatin1(b);
+    }
+
+    void textGedruckt()
+    {
+        QFETCH(QString, beispiel);
+        int dunkel[2] = {0, 0};
+        for (bool mitText : {false, true}) {
+            fenster(QStringLiteral("kopf.") + beispiel.left(3), Metadateien::feindlich(beispiel, mitText));
+            const QImage seite = gerendert(drucke());
+            QVERIFY(Meldung::Test::protokoll().isEmpty());
+            const QRect kopf(qRound(zuPixel(15)), qRound(zuPixel(10)), qRound(zuPixel(40)), qRound(zuPixel(20)));
+            for (int y = kopf.top(); y <= kopf.bottom(); ++y)
+                for (int x = kopf.left(); x <= kopf.right(); ++x)
+                    dunkel[mitText] += qGray(seite.pixel(x, y)) < 100 && qRed(seite.pixel(x, y)) < 100;
+            Testumgebung::programmAufraeumen();
+        }
+        QVERIFY2(dunkel[1] > dunkel[0] + 100, qPrintable(QStringLiteral("%1 / %2").arg(dunkel[0]).arg(dunkel[1])));
+    }
+
     // A helper that crashes or is missing: the message, and the record without the picture.
     void helferVersagt_data()
     {

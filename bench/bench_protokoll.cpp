@@ -2,10 +2,11 @@
 // the scratch picture that keeps the judgement current, which the user waits for after every
 // right click on the measuring picture.
 //
-//   bench_protokoll [--fluegel N] [--laeufe N]
+//   bench_protokoll [--fluegel N] [--laeufe N] [--briefkopf png|emf|emf40000]
 //
 // Sets up a main window in a temporary user with N - 1 wings in the lists (default 200 in all),
-// counts of body characteristics, the automatic judgement on and a letterhead picture file, then
+// counts of body characteristics, the automatic judgement on and a letterhead picture file (a
+// PNG, an EMF logo of 2,000 hexagons and a line of text, or an EMF of 40,000 rectangles), then
 // takes over wing N and removes it again, many times, and prints the median, the fastest and the
 // slowest time of one take-over (evaluation plus ProtokollZeichnen) in milliseconds.
 // Run by hand; not part of the tests.
@@ -21,6 +22,7 @@
 #include "platform/Pfade.h"
 #include "platform/Steuer.h"
 #include "record/Protokoll.h"
+#include "tests/common/Metadateien.h"
 
 #include <QApplication>
 #include <QDir>
@@ -54,12 +56,21 @@ void punkteSetzen(int nr)
     Haupt::MesspunktNr = 8;
 }
 
-void einstellungen(const QString& ordner)
+void einstellungen(const QString& ordner, const QString& art)
 {
-    const QString bild = ordner + QStringLiteral("/briefkopf.png");
-    QImage logo(240, 120, QImage::Format_RGB32);
-    logo.fill(Qt::darkBlue);
-    logo.save(bild);
+    const bool emf = art.startsWith(QLatin1String("emf"));
+    const QString bild = ordner + (emf ? QStringLiteral("/briefkopf.emf") : QStringLiteral("/briefkopf.png"));
+    if (emf) {
+        QFile f(bild);
+        f.open(QIODevice::WriteOnly);
+        f.write(art == QLatin1String("emf40000")
+                    ? Metadateien::Emf(QRect(QPoint(0, 0), QPoint(4000, 2000))).rechtecke(40000, 0xC08000).bytes()
+                    : Metadateien::emfLogo(2000, QStringLiteral("Imkerverein Honigtal & Co")));
+    } else {
+        QImage logo(240, 120, QImage::Format_RGB32);
+        logo.fill(Qt::darkBlue);
+        logo.save(bild);
+    }
     QDir().mkpath(QFileInfo(Pfade::einstellungsDatei()).absolutePath());
     QFile f(Pfade::einstellungsDatei());
     f.open(QIODevice::WriteOnly);
@@ -83,7 +94,9 @@ int main(int argc, char** argv)
     const int fluegel = std::clamp(zahlArgument(a, QStringLiteral("--fluegel"), 200), 1, Haupt::MaxFluegel);
     const int laeufe = std::max(1, zahlArgument(a, QStringLiteral("--laeufe"), 200));
 
-    einstellungen(benutzer.path());
+    const int briefkopf = a.indexOf(QStringLiteral("--briefkopf"));
+    const QString art = briefkopf >= 0 ? a.value(briefkopf + 1) : QStringLiteral("png");
+    einstellungen(benutzer.path(), art);
     Haupt::IniDatei = Pfade::einstellungsDatei();
     Texte::SprachtabelleFuellen(0);
     HG& hg = HG::Form();
@@ -101,7 +114,7 @@ int main(int argc, char** argv)
     }
     MerkmaleAuswerten();
 
-    std::printf("wings in the lists before a take-over: %d, letterhead picture %dx%d\n", int(hg.Liste(0)->count()),
+    std::printf("letterhead %s; wings in the lists before a take-over: %d, letterhead picture %dx%d\n", qPrintable(art), int(hg.Liste(0)->count()),
                 hg.pic_andere->picture().width(), hg.pic_andere->picture().height());
     std::vector<double> ms;
     QElapsedTimer uhr;

@@ -1,17 +1,20 @@
 #pragma once
 #include <cstddef>
 #include <string>
+#include <vector>
 
-// Windows metafiles (EMF with its EMF+ records, WMF with or without the placeable header) turned
-// into SVG documents by libemf2svg and libwmf. No Qt here: libwmf's macros clash with Qt's
-// headers, so its implementation includes none.
+// Windows metafiles (EMF with its EMF+ records, WMF with or without the placeable header) made
+// ready for libemf2svg and libwmf. No Qt and no library here: the libraries run in the helper
+// program (metafile/), which links this file; the program links it for the same checks.
 //  - Only a file whose records chain up to its end-of-file record within the given bytes is
-//    handed to a library.
+//    handed to a library, and only with at most HoechstensRecords records and, in a WMF, a
+//    SaveDC nesting of at most HoechstensSicherungen.
 //  - The picture's box comes from the file (EMF: the frame; placeable WMF: its bounding box and
 //    units per inch; other WMF: the window origin and extent set before the first drawing record,
 //    at 1440 units per inch). A box that is not finite, has no area or is larger than an A4 page
-//    is refused.
-//  - libwmf runs with inline images and no image-file callback: nothing is written anywhere.
+//    is refused, and so are EMF bounds beyond HoechstensSeiten pages.
+//  - The text and font names of the records are rewritten, byte for byte in place, so that the
+//    libraries never write markup from the file: see the placeholders below.
 namespace Metadatei {
 
 enum class Art { Keine, Emf, Wmf };
@@ -19,18 +22,48 @@ enum class Art { Keine, Emf, Wmf };
 // The kind the first bytes announce (an EMF header record, the placeable key or a WMF header).
 Art art(const unsigned char* daten, std::size_t laenge);
 
-struct Svg {
-    // The SVG document; empty when the metafile cannot be drawn.
-    std::string text;
+// The largest page a picture may cover, in millimetres (A4 portrait).
+constexpr double GroessteBreiteMm = 210;
+constexpr double GroessteHoeheMm = 297;
+// Limits of the record walk; above them a file is refused before any library sees it.
+constexpr std::size_t HoechstensRecords = 250000;
+constexpr int HoechstensSicherungen = 1000;
+// EMF bounds may reach this many A4 pages in either direction.
+constexpr double HoechstensSeiten = 100;
+
+// UTF-16 text (EMF): & < > " ' become these noncharacters, in this order.
+constexpr char16_t Platzhalter[5] = {0xFDD0, 0xFDD1, 0xFDD2, 0xFDD3, 0xFDD4};
+constexpr char Ersetzt[5] = {'&', '<', '>', '"', '\''};
+// 8-bit WMF text: & < > become these bytes.
+constexpr unsigned char WmfPlatzhalter[3] = {0x01, 0x02, 0x03};
+// 8-bit EMF text: > becomes this byte.
+constexpr unsigned char EmfAnsiGroesser = 0x0B;
+
+// A file ready for its library.
+struct Vorbereitet {
+    Art art = Art::Keine;
+    // The rewritten records; empty when the file is refused.
+    std::vector<unsigned char> daten;
     // The picture's box in the document's user space (the viewBox it is drawn through).
     double boxX = 0, boxY = 0, boxB = 0, boxH = 0;
     // The picture's own size.
     double breiteMm = 0, hoeheMm = 0;
+    // WMF: the box libwmf plays into (its device space) and the document's size.
+    float spielL = 0, spielO = 0, spielR = 0, spielU = 0;
+    unsigned dokumentB = 0, dokumentH = 0;
+    // WMF: the Windows code page of the text (from the first font's character set).
+    int codepage = 1252;
+    bool gut() const { return !daten.empty(); }
 };
 
-Svg zuSvg(const unsigned char* daten, std::size_t laenge);
+Vorbereitet vorbereiten(const unsigned char* daten, std::size_t laenge);
 
-// The largest page a picture may cover, in millimetres (A4 portrait).
-constexpr double GroessteBreiteMm = 210;
-constexpr double GroessteHoeheMm = 297;
+// The Windows code page of a font's character set; 0 for the symbol set (no text encoding).
+int codepage(unsigned zeichensatz);
+
+// The rules for text, on their own: UTF-16 code units and 8-bit bytes, rewritten in place.
+// nurBisNull: a name, which ends at its first zero.
+void utf16Umschreiben(unsigned char* einheiten, std::size_t anzahl, bool nurBisNull);
+void wmfTextUmschreiben(unsigned char* bytes, std::size_t anzahl);
+void emfAnsiUmschreiben(unsigned char* bytes, std::size_t anzahl);
 }

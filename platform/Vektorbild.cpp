@@ -1,16 +1,38 @@
 #include "platform/Vektorbild.h"
 
 #include "platform/Metadatei.h"
+#include "platform/Textkodierung.h"
 
+#include <QBuffer>
+#include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QDomDocument>
 #include <QFile>
 #include <QHash>
+#include <QImage>
 #include <QPaintEngine>
 #include <QPainter>
 #include <QPainterPath>
+#include <QProcess>
 #include <QRegularExpression>
 #include <QSet>
+#include <QStringDecoder>
 #include <QSvgRenderer>
+#include <QVarLengthArray>
+#include <QXmlStreamReader>
+#include <QXmlStreamWriter>
+
+#include <array>
+#include <cmath>
+#include <map>
+#include <optional>
+#include <tuple>
+
+#include <sys/stat.h>
+
+struct Vektorbild::Gerendert {
+    QList<std::pair<QSize, QImage>> bilder;
+};
 
 namespace {
 
@@ -21,15 +43,11 @@ QString lokalerName(const QString& name)
     return name.section(u':', -1);
 }
 
-bool erlaubterVerweis(const QString& ziel)
-{
-    const QString z = ziel.trimmed();
-    return z.startsWith(u'#') || z.startsWith(QLatin1String("data:image/"), Qt::CaseInsensitive);
-}
-
 // Every url(...) in the value points into the document.
 bool nurInnereUrls(const QString& wert)
 {
+    if (!wert.contains(QLatin1String("url"), Qt::CaseInsensitive))
+        return true;
     static const QRegularExpression url(QStringLiteral("url\\s*\\(\\s*['\"]?([^'\")]*)"), QRegularExpression::CaseInsensitiveOption);
     auto it = url.globalMatch(wert);
     while (it.hasNext())
@@ -38,60 +56,84 @@ bool nurInnereUrls(const QString& wert)
     return true;
 }
 
-QList<QDomElement> kinder(const QDomElement& e)
-{
-    QList<QDomElement> liste;
-    for (QDomElement k = e.firstChildElement(); !k.isNull(); k = k.nextSiblingElement())
-        liste.append(k);
-    return liste;
-}
+// ---- data: pictures ---------------------------------------------------------------------------
 
-// A rectangle with a negative extent (libwmf writes them for a flipped window) is made positive.
-void rechteckNormalisieren(QDomElement& e)
+// An A4 page at 600 dots per inch.
+constexpr qint64 hoechstensPixel = qint64(4961) * 7016;
+
+quint32 be16(const QByteArray& b, int p) { return quint8(b[p]) << 8 | quint8(b[p + 1]); }
+quint32 le16(const QByteArray& b, int p) { return quint8(b[p]) | quint8(b[p + 1]) << 8; }
+quint32 be32(const QByteArray& b, int p) { return be16(b, p) << 16 | be16(b, p + 2); }
+quint32 le32(const QByteArray& b, int p) { return le16(b, p) | le16(b, p + 2) << 16; }
+
+// A JPEG's size from its first start-of-frame marker.
+QSize jpegGroesse(const QByteArray& b)
 {
-    for (const auto& [pos, groesse] : {std::pair{"x", "width"}, std::pair{"y", "height"}}) {
-        bool okP = false, okG = false;
-        const double p = e.attribute(QLatin1String(pos)).toDouble(&okP);
-        const double g = e.attribute(QLatin1String(groesse)).toDouble(&okG);
-        if (okP && okG && g < 0) {
-            e.setAttribute(QLatin1String(pos), p + g);
-            e.setAttribute(QLatin1String(groesse), -g);
+    int p = 2;
+    while (p + 9 < b.size()) {
+        if (quint8(b[p]) != 0xFF)
+            return QSize();
+        const int marke = quint8(b[p + 1]);
+        if (marke == 0xFF) {
+            ++p;
+            continue;
         }
+        if (marke >= 0xC0 && marke <= 0xCF && marke != 0xC4 && marke != 0xC8 && marke != 0xCC)
+            return QSize(int(be16(b, p + 7)), int(be16(b, p + 5)));
+        if (marke == 0xD8 || marke == 0x01 || (marke >= 0xD0 && marke <= 0xD7)) {
+            p += 2;
+            continue;
+        }
+        p += 2 + int(be16(b, p + 2));
     }
+    return QSize();
 }
 
-// Strips what would fetch or run anything; false when the element itself goes. A value that
-// points outside the document becomes "none".
-bool saeubern(QDomElement& e)
+// The format by the first bytes and the size from the header; no format when neither is known.
+std::pair<const char*, QSize> bildKopf(const QByteArray& b)
 {
-    static const QSet<QString> weg{QStringLiteral("script"), QStringLiteral("style"), QStringLiteral("foreignObject")};
-    const QString name = lokalerName(e.tagName());
-    if (weg.contains(name))
-        return false;
-    const QDomNamedNodeMap attribute = e.attributes();
-    QStringList verweise, urls;
-    for (int i = 0; i < attribute.count(); ++i) {
-        const QDomAttr a = attribute.item(i).toAttr();
-        if (lokalerName(a.name()) == QLatin1String("href") && !erlaubterVerweis(a.value()))
-            verweise.append(a.name());
-        else if (!nurInnereUrls(a.value()))
-            urls.append(a.name());
+    if (b.size() >= 24 && b.startsWith("\x89PNG\r\n\x1a\n") && b.mid(12, 4) == "IHDR")
+        return {"PNG", QSize(int(qMin<quint32>(be32(b, 16), INT_MAX)), int(qMin<quint32>(be32(b, 20), INT_MAX)))};
+    if (b.size() >= 4 && b.startsWith("\xFF\xD8\xFF"))
+        return {"JPEG", jpegGroesse(b)};
+    if (b.size() >= 26 && b.startsWith("BM")) {
+        if (le32(b, 14) == 12)
+            return {"BMP", QSize(int(le16(b, 18)), int(le16(b, 20)))};
+        const qint64 h = qAbs(qint64(qint32(le32(b, 22))));
+        return {"BMP", QSize(int(qint32(le32(b, 18))), int(qMin<qint64>(h, INT_MAX)))};
     }
-    if (!verweise.isEmpty() && (name == QLatin1String("image") || name == QLatin1String("use")))
-        return false;
-    for (const QString& a : verweise)
-        e.removeAttribute(a);
-    for (const QString& a : urls)
-        e.setAttribute(a, QStringLiteral("none"));
-    if (name == QLatin1String("rect"))
-        rechteckNormalisieren(e);
-    for (QDomElement k : kinder(e))
-        if (!saeubern(k))
-            e.removeChild(k);
-    return true;
+    if (b.size() >= 10 && (b.startsWith("GIF87a") || b.startsWith("GIF89a")))
+        return {"GIF", QSize(int(le16(b, 6)), int(le16(b, 8)))};
+    return {nullptr, QSize()};
 }
 
-// ---- the parts of the document ----------------------------------------------------------------
+// The picture of a data: URI as a PNG data: URI, decoded in the format its first bytes name;
+// empty when it is not a PNG, JPEG, BMP or GIF of at most an A4 page at 600 dpi.
+QString sicheresBild(const QString& uri)
+{
+    const int komma = uri.indexOf(u',');
+    if (komma < 0 || !uri.startsWith(QLatin1String("data:"), Qt::CaseInsensitive))
+        return QString();
+    const QString kopf = uri.left(komma).trimmed();
+    const QByteArray nutzlast = uri.mid(komma + 1).toLatin1();
+    const QByteArray bytes = kopf.endsWith(QLatin1String(";base64"), Qt::CaseInsensitive)
+        ? QByteArray::fromBase64(nutzlast) : QByteArray::fromPercentEncoding(nutzlast);
+    const auto [format, groesse] = bildKopf(bytes);
+    if (!format || groesse.width() <= 0 || groesse.height() <= 0
+        || qint64(groesse.width()) * groesse.height() > hoechstensPixel)
+        return QString();
+    const QImage bild = QImage::fromData(bytes, format);
+    if (bild.isNull() || bild.width() > groesse.width() || bild.height() > groesse.height())
+        return QString();
+    QByteArray png;
+    QBuffer puffer(&png);
+    puffer.open(QIODevice::WriteOnly);
+    if (!bild.save(&puffer, "PNG"))
+        return QString();
+    return QStringLiteral("data:image/png;base64,") + QString::fromLatin1(png.toBase64());
+}
+
+// ---- the one pass over the document -----------------------------------------------------------
 
 const QSet<QString>& nichtGezeichnet()
 {
@@ -109,10 +151,293 @@ bool istGruppe(const QString& name)
         || name == QLatin1String("switch");
 }
 
-QString clipId(const QDomElement& e)
+// The id a clip-path value points to (url(#id)); empty for none.
+QString clipIdAus(const QString& wert)
 {
     static const QRegularExpression url(QStringLiteral("url\\s*\\(\\s*['\"]?#([^'\")]*)"));
-    return url.match(e.attribute(QStringLiteral("clip-path"))).captured(1).trimmed();
+    return url.match(wert).captured(1).trimmed();
+}
+
+// The characters the metafile's text placeholders stand for.
+QString zurueck(QStringView text)
+{
+    QString s = text.toString();
+    for (int k = 0; k < 5; ++k)
+        s.replace(QChar(Metadatei::Platzhalter[k]), QChar(QLatin1Char(Metadatei::Ersetzt[k])));
+    return s;
+}
+
+QString zahl(double wert)
+{
+    return QString::number(wert, 'g', 17);
+}
+
+using Attribute = QList<std::pair<QString, QString>>;
+
+QString wert(const Attribute& a, const QString& name)
+{
+    for (const auto& [n, w] : a)
+        if (n == name)
+            return w;
+    return QString();
+}
+
+void setze(Attribute& a, const QString& name, const QString& wert)
+{
+    for (auto& [n, w] : a)
+        if (n == name) {
+            w = wert;
+            return;
+        }
+    a.append({name, wert});
+}
+
+// A rectangle with a negative extent (libwmf writes them for a flipped window) is made positive.
+void rechteckNormalisieren(Attribute& a)
+{
+    for (const auto& [pos, groesse] : {std::pair{"x", "width"}, std::pair{"y", "height"}}) {
+        bool okP = false, okG = false;
+        const double p = wert(a, QLatin1String(pos)).toDouble(&okP);
+        const double g = wert(a, QLatin1String(groesse)).toDouble(&okG);
+        if (okP && okG && g < 0) {
+            setze(a, QLatin1String(pos), zahl(p + g));
+            setze(a, QLatin1String(groesse), zahl(-g));
+        }
+    }
+}
+
+// An element as it is written: its attributes in their order, or dropped with its content.
+struct Element {
+    QString name;
+    Attribute attribute;
+    bool weg = false;
+    bool geclippt = false;
+};
+
+// A reference out of the document drops the attribute, or the whole element for a picture or a
+// use; a data: picture is kept only as sicheresBild allows.
+bool verweisPruefen(Element& e, const QString& lokal, QString& wert)
+{
+    const QString z = wert.trimmed();
+    if (z.startsWith(u'#'))
+        return true;
+    if (lokal == QLatin1String("image") && z.startsWith(QLatin1String("data:"), Qt::CaseInsensitive)) {
+        wert = sicheresBild(z);
+        e.weg = wert.isEmpty();
+        return !e.weg;
+    }
+    e.weg = e.weg || lokal == QLatin1String("image") || lokal == QLatin1String("use");
+    return false;
+}
+
+Element element(const QXmlStreamReader& r, int tiefe, const QRectF& box)
+{
+    static const QSet<QString> weg{QStringLiteral("script"), QStringLiteral("style"), QStringLiteral("foreignObject")};
+    Element e;
+    e.name = r.qualifiedName().toString();
+    const QString lokal = lokalerName(e.name);
+    e.weg = weg.contains(lokal) || (tiefe == 1 && lokal != QLatin1String("svg"));
+    for (const QXmlStreamAttribute& a : r.attributes()) {
+        const QString name = a.qualifiedName().toString();
+        QString wert = zurueck(a.value());
+        if (lokalerName(name) == QLatin1String("href") && !verweisPruefen(e, lokal, wert))
+            continue;
+        if (!nurInnereUrls(wert))
+            wert = QStringLiteral("none");
+        e.geclippt = e.geclippt || (name == QLatin1String("clip-path") && wert != QLatin1String("none"));
+        e.attribute.append({name, wert});
+    }
+    if (tiefe == 1) {
+        setze(e.attribute, QStringLiteral("viewBox"),
+              QStringLiteral("%1 %2 %3 %4").arg(zahl(box.x()), zahl(box.y()), zahl(box.width()), zahl(box.height())));
+        setze(e.attribute, QStringLiteral("width"), zahl(box.width()));
+        setze(e.attribute, QStringLiteral("height"), zahl(box.height()));
+    } else if (lokal == QLatin1String("rect")) {
+        rechteckNormalisieren(e.attribute);
+    }
+    return e;
+}
+
+// The document checked and written anew, and its skeleton: the same without the drawn elements
+// after the first. Drawn elements in a row under the same clips form a run.
+struct Geprueft {
+    QByteArray svg;
+    QByteArray skelett;
+    bool geclippt = false;
+    bool zeichnet = false;
+    int laeufe = 0;
+};
+
+// State of the pass: the depth, elements dropped (from which depth), those inside elements that
+// are not drawn or inside a drawn element, those left out of the skeleton; for each open group
+// its path (child numbers) and the key of the clips it lies under; the key of the last drawn
+// element.
+struct Durchgang {
+    int tiefe = 0;
+    int elemente = 0;
+    int wegAb = 0;
+    int nichtGezeichnetAb = 0;
+    int blattAb = 0;
+    int skelettWegAb = 0;
+    int blaetter = 0;
+    std::array<int, Vektorbild::HoechstensTiefe + 2> kinder{};
+    std::array<QString, Vektorbild::HoechstensTiefe + 2> pfad;
+    std::array<QString, Vektorbild::HoechstensTiefe + 2> schluessel;
+    QString letzterSchluessel;
+};
+
+// Notes where a kept element lies: its path and clip key for a group; for a drawn element also
+// whether it starts a new run, and whether the skeleton leaves it out.
+void einordnen(Durchgang& d, const Element& e, const QString& lokal, Geprueft& g)
+{
+    const int t = d.tiefe;
+    const int nummer = d.kinder[t - 1]++;
+    d.kinder[t] = 0;
+    if (d.nichtGezeichnetAb || d.blattAb)
+        return;
+    const QString elternPfad = t == 1 ? QString() : d.pfad[t - 1];
+    const QString pfad = t == 1 ? QString() : elternPfad + u'/' + QString::number(nummer);
+    const bool gruppe = istGruppe(lokal);
+    QString schluessel = t == 1 ? QString() : d.schluessel[t - 1];
+    const QString id = clipIdAus(wert(e.attribute, QStringLiteral("clip-path")));
+    if (!id.isEmpty())
+        schluessel += id + u'|' + wert(e.attribute, QStringLiteral("transform")) + u'|' + (gruppe ? pfad : elternPfad) + u';';
+    if (gruppe) {
+        d.pfad[t] = pfad;
+        d.schluessel[t] = schluessel;
+        return;
+    }
+    d.blattAb = t;
+    if (g.laeufe == 0 || schluessel != d.letzterSchluessel)
+        ++g.laeufe;
+    d.letzterSchluessel = schluessel;
+    if (d.blaetter++ > 0)
+        d.skelettWegAb = t;
+}
+
+void schreibeAnfang(QXmlStreamWriter& w, const Element& e)
+{
+    w.writeStartElement(e.name);
+    for (const auto& [name, wert] : e.attribute)
+        w.writeAttribute(name, wert);
+}
+
+bool anfang(const QXmlStreamReader& r, Durchgang& d, QXmlStreamWriter& w, QXmlStreamWriter& s, Geprueft& g, const QRectF& box)
+{
+    if (++d.tiefe > Vektorbild::HoechstensTiefe || ++d.elemente > Vektorbild::HoechstensElemente)
+        return false;
+    if (d.wegAb)
+        return true;
+    const Element e = element(r, d.tiefe, box);
+    if (e.weg) {
+        if (d.tiefe == 1)
+            return false;
+        d.wegAb = d.tiefe;
+        return true;
+    }
+    const QString lokal = lokalerName(e.name);
+    if (!d.nichtGezeichnetAb && nichtGezeichnet().contains(lokal))
+        d.nichtGezeichnetAb = d.tiefe;
+    g.zeichnet = g.zeichnet || (!d.nichtGezeichnetAb && !istGruppe(lokal));
+    g.geclippt = g.geclippt || e.geclippt;
+    einordnen(d, e, lokal, g);
+    schreibeAnfang(w, e);
+    if (!d.skelettWegAb)
+        schreibeAnfang(s, e);
+    return true;
+}
+
+void ende(Durchgang& d, QXmlStreamWriter& w, QXmlStreamWriter& s)
+{
+    if (d.wegAb == d.tiefe) {
+        d.wegAb = 0;
+    } else if (!d.wegAb) {
+        w.writeEndElement();
+        if (!d.skelettWegAb)
+            s.writeEndElement();
+    }
+    for (int* ab : {&d.nichtGezeichnetAb, &d.blattAb, &d.skelettWegAb})
+        if (*ab == d.tiefe)
+            *ab = 0;
+    --d.tiefe;
+}
+
+std::optional<Geprueft> pruefen(const QString& text, const QRectF& box)
+{
+    Geprueft g;
+    QXmlStreamReader r(text);
+    r.setNamespaceProcessing(false);
+    QXmlStreamWriter w(&g.svg);
+    QXmlStreamWriter s(&g.skelett);
+    Durchgang d;
+    while (!r.atEnd()) {
+        switch (r.readNext()) {
+        case QXmlStreamReader::StartElement:
+            if (!anfang(r, d, w, s, g, box))
+                return std::nullopt;
+            break;
+        case QXmlStreamReader::EndElement:
+            ende(d, w, s);
+            break;
+        case QXmlStreamReader::Characters:
+            if (d.wegAb || d.tiefe == 0)
+                break;
+            w.writeCharacters(zurueck(r.text()));
+            if (!d.skelettWegAb)
+                s.writeCharacters(zurueck(r.text()));
+            break;
+        default:   // declarations, comments, processing instructions, entity references: dropped
+            break;
+        }
+    }
+    if (r.hasError() || d.elemente == 0)
+        return std::nullopt;
+    return g;
+}
+
+// ---- the metafile's SVG as text ---------------------------------------------------------------
+
+// libwmf writes the text's bytes as they are, in the font's code page, and everything else in
+// ASCII: the whole document is decoded in that code page and the placeholder bytes become
+// entities.
+QString wmfText(const QByteArray& roh, int codepage)
+{
+    QString text;
+    const QByteArray name = codepage == 932 ? QByteArray("Shift_JIS") : codepage == 936 ? QByteArray("GBK")
+        : codepage == 950 ? QByteArray("Big5") : codepage == 437 ? QByteArray("IBM437")
+        : codepage == 10000 ? QByteArray("macintosh") : "windows-" + QByteArray::number(codepage);
+    QStringDecoder dekoder(name.constData());
+    if (codepage != 1252 && codepage != 0 && dekoder.isValid())
+        text = dekoder.decode(roh);
+    else
+        text = Textkodierung::aus1252(roh);
+    const char* entitaeten[3] = {"&amp;", "&lt;", "&gt;"};
+    for (int k = 0; k < 3; ++k)
+        text.replace(QChar(Metadatei::WmfPlatzhalter[k]), QLatin1String(entitaeten[k]));
+    return text;
+}
+
+// libemf2svg writes UTF-8; the > of 8-bit text came through as its byte.
+QString emfText(const QByteArray& roh)
+{
+    QString text = QString::fromUtf8(roh);
+    text.replace(QChar(Metadatei::EmfAnsiGroesser), QChar(Metadatei::Platzhalter[2]));
+    return text;
+}
+
+// ---- the parts of the document ----------------------------------------------------------------
+
+QList<QDomElement> kinder(const QDomElement& e)
+{
+    QList<QDomElement> liste;
+    for (QDomElement k = e.firstChildElement(); !k.isNull(); k = k.nextSiblingElement())
+        liste.append(k);
+    return liste;
+}
+
+QString clipId(const QDomElement& e)
+{
+    return clipIdAus(e.attribute(QStringLiteral("clip-path")));
 }
 
 // A drawn element, the elements above it that carry a clip path (outermost first) and a key that
@@ -123,25 +448,40 @@ struct Blatt {
     QString schluessel;
 };
 
-void sammeln(const QDomElement& e, const QString& pfad, QList<QDomElement> traeger, QString schluessel, QList<Blatt>& blaetter)
+// The drawn elements in document order, without recursion: each waiting element carries its path,
+// its carriers and its key.
+QList<Blatt> sammeln(const QDomElement& wurzel)
 {
-    const QString name = lokalerName(e.tagName());
-    if (nichtGezeichnet().contains(name))
-        return;
-    const QString id = clipId(e);
-    const bool gruppe = istGruppe(name);
-    if (!id.isEmpty()) {
-        traeger.append(e);
-        // The clip lies in the carrier's own space: its transform and, for a drawn element, its parent.
-        schluessel += id + u'|' + e.attribute(QStringLiteral("transform")) + u'|' + (gruppe ? pfad : pfad.section(u'/', 0, -2)) + u';';
+    struct Offen {
+        QDomElement e;
+        QString pfad;
+        QList<QDomElement> traeger;
+        QString schluessel;
+    };
+    QList<Blatt> blaetter;
+    QList<Offen> offen{{wurzel, QString(), {}, QString()}};
+    while (!offen.isEmpty()) {
+        Offen o = offen.takeLast();
+        const QString name = lokalerName(o.e.tagName());
+        if (nichtGezeichnet().contains(name))
+            continue;
+        const QString id = clipId(o.e);
+        const bool gruppe = istGruppe(name);
+        if (!id.isEmpty()) {
+            o.traeger.append(o.e);
+            // The clip lies in the carrier's own space: its transform and, for a drawn element, its parent.
+            o.schluessel += id + u'|' + o.e.attribute(QStringLiteral("transform")) + u'|'
+                + (gruppe ? o.pfad : o.pfad.section(u'/', 0, -2)) + u';';
+        }
+        if (!gruppe) {
+            blaetter.append({o.e, o.traeger, o.schluessel});
+            continue;
+        }
+        const QList<QDomElement> k = kinder(o.e);
+        for (int i = int(k.size()) - 1; i >= 0; --i)
+            offen.append({k[i], o.pfad + u'/' + QString::number(i), o.traeger, o.schluessel});
     }
-    if (!gruppe) {
-        blaetter.append({e, traeger, schluessel});
-        return;
-    }
-    int i = 0;
-    for (const QDomElement& k : kinder(e))
-        sammeln(k, pfad + u'/' + QString::number(i++), traeger, schluessel, blaetter);
+    return blaetter;
 }
 
 QHash<QString, QDomElement> nachId(const QDomElement& wurzel)
@@ -287,6 +627,24 @@ std::shared_ptr<QSvgRenderer> clipDokument(const QDomElement& wurzel, const QHas
 constexpr int hoechstensTeile = 4096;
 constexpr qint64 hoechstensBytes = 4 * Vektorbild::GroesseGrenze;
 
+// Clip outlines are kept for a square of this size and mapped onto the target when drawn.
+constexpr double umrissMass = 65536;
+
+QPainterPath umriss(QSvgRenderer& clip, const QRectF& ziel);
+
+// A part drawn under the clips of its carriers.
+Vektorbild::Teil geclipptesTeil(std::shared_ptr<QSvgRenderer> inhalt, const QDomElement& wurzel,
+                                const QHash<QString, QDomElement>& ids, const QList<QDomElement>& traeger)
+{
+    Vektorbild::Teil teil{std::move(inhalt), {}};
+    if (!teil.inhalt)
+        return teil;
+    for (const QDomElement& t : traeger)
+        if (auto c = clipDokument(wurzel, ids, t))
+            teil.clips.append(umriss(*c, QRectF(0, 0, umrissMass, umrissMass)));
+    return teil;
+}
+
 QList<Vektorbild::Teil> teile(const QDomElement& wurzel, const QList<Blatt>& blaetter)
 {
     const QHash<QString, QDomElement> ids = nachId(wurzel);
@@ -301,45 +659,13 @@ QList<Vektorbild::Teil> teile(const QDomElement& wurzel, const QList<Blatt>& bla
         bytes += svg.size();
         if (liste.size() >= hoechstensTeile || bytes > hoechstensBytes)
             return {};
-        Vektorbild::Teil teil{renderer(svg), {}};
+        const Vektorbild::Teil teil = geclipptesTeil(renderer(svg), wurzel, ids, blaetter[i].traeger);
         if (!teil.inhalt)
             return {};
-        for (const QDomElement& traeger : blaetter[i].traeger)
-            if (auto c = clipDokument(wurzel, ids, traeger))
-                teil.clips.append(c);
         liste.append(teil);
         i = j;
     }
     return liste;
-}
-
-QList<Vektorbild::Teil> svgTeile(const QByteArray& svg, const QRectF& box)
-{
-    QDomDocument gelesen;
-    if (!gelesen.setContent(svg))
-        return {};
-    QDomElement wurzel = gelesen.documentElement();
-    if (lokalerName(wurzel.tagName()) != QLatin1String("svg") || !saeubern(wurzel))
-        return {};
-    wurzel.setAttribute(QStringLiteral("viewBox"), QStringLiteral("%1 %2 %3 %4")
-                                                       .arg(box.x(), 0, 'g', 17).arg(box.y(), 0, 'g', 17)
-                                                       .arg(box.width(), 0, 'g', 17).arg(box.height(), 0, 'g', 17));
-    wurzel.setAttribute(QStringLiteral("width"), box.width());
-    wurzel.setAttribute(QStringLiteral("height"), box.height());
-    QList<Blatt> blaetter;
-    sammeln(wurzel, QString(), {}, QString(), blaetter);
-    if (blaetter.isEmpty())
-        return {};
-    bool geclippt = false;
-    for (const Blatt& b : blaetter)
-        geclippt = geclippt || !b.schluessel.isEmpty();
-    if (!geclippt) {
-        QDomDocument sauber;
-        sauber.appendChild(sauber.importNode(wurzel, true));
-        Vektorbild::Teil teil{renderer(sauber.toByteArray()), {}};
-        return teil.inhalt ? QList<Vektorbild::Teil>{teil} : QList<Vektorbild::Teil>{};
-    }
-    return teile(wurzel, blaetter);
 }
 
 // ---- outlines of clip paths -------------------------------------------------------------------
@@ -403,12 +729,135 @@ QPainterPath umriss(QSvgRenderer& clip, const QRectF& ziel)
     }
     return flaeche.umriss();
 }
+
+QList<Vektorbild::Teil> svgTeile(const QString& text, const QRectF& box)
+{
+    const std::optional<Geprueft> g = pruefen(text, box);
+    if (!g || !g->zeichnet)
+        return {};
+    if (!g->geclippt) {
+        Vektorbild::Teil teil{renderer(g->svg), {}};
+        return teil.inhalt ? QList<Vektorbild::Teil>{teil} : QList<Vektorbild::Teil>{};
+    }
+    // One run: the whole document under the clips of its first drawn element, which the skeleton
+    // holds with everything around it. Several: a document for each.
+    const bool einLauf = g->laeufe == 1;
+    QDomDocument gelesen;
+    if (!gelesen.setContent(einLauf ? g->skelett : g->svg))
+        return {};
+    const QDomElement wurzel = gelesen.documentElement();
+    const QList<Blatt> blaetter = sammeln(wurzel);
+    if (blaetter.isEmpty())
+        return {};
+    if (!einLauf)
+        return teile(wurzel, blaetter);
+    const Vektorbild::Teil teil = geclipptesTeil(renderer(g->svg), wurzel, nachId(wurzel), blaetter.first().traeger);
+    return teil.inhalt ? QList<Vektorbild::Teil>{teil} : QList<Vektorbild::Teil>{};
+}
+
+// ---- the helper -------------------------------------------------------------------------------
+
+// The most SVG the helper may hand back.
+constexpr qint64 hoechstensAusgabe = 256 * 1024 * 1024;
+
+struct Helfer {
+    QString pfad;   // empty: the one beside the executable
+    int laeufe = 0;
+};
+
+Helfer& helfer()
+{
+    static Helfer h;
+    return h;
+}
+
+QString helferPfad()
+{
+    if (!helfer().pfad.isEmpty())
+        return helfer().pfad;
+    return QCoreApplication::applicationDirPath() + QStringLiteral("/alarix-metafile");
+}
+
+// The helper's standard output once it has ended well; empty when it could not start, crashed,
+// failed, ran out of time or said too much.
+QByteArray helferLauf(const QByteArray& daten)
+{
+    QProcess p;
+    p.setProgram(helferPfad());
+    p.setStandardErrorFile(QProcess::nullDevice());
+    ++helfer().laeufe;
+    p.start(QIODevice::ReadWrite);
+    const QDeadlineTimer frist(qint64(Vektorbild::HelferSekunden) * 1000);
+    if (!p.waitForStarted(int(qMax<qint64>(1, frist.remainingTime()))))
+        return QByteArray();
+    p.write(daten);
+    p.closeWriteChannel();
+    QByteArray aus;
+    while (p.state() != QProcess::NotRunning && !frist.hasExpired() && aus.size() <= hoechstensAusgabe) {
+        p.waitForReadyRead(int(qMax<qint64>(1, frist.remainingTime())));
+        aus += p.readAllStandardOutput();
+    }
+    if (p.state() != QProcess::NotRunning) {
+        p.kill();
+        p.waitForFinished(-1);
+        return QByteArray();
+    }
+    aus += p.readAllStandardOutput();
+    const bool gut = p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0 && aus.size() <= hoechstensAusgabe;
+    return gut ? aus : QByteArray();
+}
+
+// The picture from the helper's output: its first line, then the SVG.
+Vektorbild ausHelferausgabe(const QByteArray& aus)
+{
+    const int zeilenende = aus.indexOf('\n');
+    const QList<QByteArray> kopf = aus.left(qMax(0, zeilenende)).split(' ');
+    if (zeilenende < 0 || kopf.size() != 9 || kopf[0] != "ALARIX-SVG")
+        return Vektorbild();
+    double z[6];
+    bool ok = true;
+    for (int i = 0; i < 6 && ok; ++i) {
+        z[i] = kopf[i + 2].toDouble(&ok);
+        ok = ok && std::isfinite(z[i]);
+    }
+    const int art = kopf[1].toInt(), codepage = kopf[8].toInt();
+    if (!ok || (art != 1 && art != 2))
+        return Vektorbild();
+    const QByteArray roh = aus.mid(zeilenende + 1);
+    return Vektorbild::ausText(art == 1 ? emfText(roh) : wmfText(roh, codepage), QRectF(z[0], z[1], z[2], z[3]),
+                               QSizeF(z[4], z[5]));
+}
+
+// ---- conversions kept for the run -------------------------------------------------------------
+
+// A file's identity: device, inode, size, modification and change time in nanoseconds.
+using Kennung = std::tuple<quint64, quint64, qint64, qint64, qint64>;
+
+std::map<Kennung, Vektorbild>& bekannte()
+{
+    static std::map<Kennung, Vektorbild> b;
+    return b;
+}
+
+// A run keeps a few files' outcomes; more are forgotten together.
+constexpr std::size_t hoechstensBekannte = 16;
+
+// The identity of a regular file; nullopt when there is none.
+std::optional<Kennung> kennung(const QString& pfad)
+{
+    struct stat s {};
+    if (stat(QFile::encodeName(pfad).constData(), &s) != 0 || !S_ISREG(s.st_mode))
+        return std::nullopt;
+    return Kennung{quint64(s.st_dev), quint64(s.st_ino), qint64(s.st_size),
+                   qint64(s.st_mtim.tv_sec) * 1000000000 + s.st_mtim.tv_nsec,
+                   qint64(s.st_ctim.tv_sec) * 1000000000 + s.st_ctim.tv_nsec};
+}
 }  // namespace
 
 bool Vektorbild::istMetadatei(const QString& pfad)
 {
     QFile f(pfad);
-    if (!f.open(QIODevice::ReadOnly))
+    if (!kennung(pfad) || !f.open(QIODevice::ReadOnly))
         return false;
     const QByteArray anfang = f.read(128);
     return Metadatei::art(reinterpret_cast<const unsigned char*>(anfang.constData()), std::size_t(anfang.size()))
@@ -417,30 +866,62 @@ bool Vektorbild::istMetadatei(const QString& pfad)
 
 Vektorbild Vektorbild::laden(const QString& pfad)
 {
-    QFile f(pfad);
-    if (!f.open(QIODevice::ReadOnly) || f.size() > GroesseGrenze)
+    const std::optional<Kennung> k = kennung(pfad);
+    if (!k || std::get<2>(*k) > GroesseGrenze)
         return Vektorbild();
-    return ausBytes(f.read(GroesseGrenze + 1));
+    const auto bekannt = bekannte().find(*k);
+    if (bekannt != bekannte().end())
+        return bekannt->second;
+    QFile f(pfad);
+    if (!f.open(QIODevice::ReadOnly))
+        return Vektorbild();
+    const Vektorbild v = ausBytes(f.read(GroesseGrenze + 1));
+    if (bekannte().size() >= hoechstensBekannte)
+        bekannte().clear();
+    bekannte().emplace(*k, v);
+    return v;
 }
 
 Vektorbild Vektorbild::ausBytes(const QByteArray& daten)
 {
-    if (daten.size() > GroesseGrenze)
+    if (daten.size() > GroesseGrenze
+        || Metadatei::art(reinterpret_cast<const unsigned char*>(daten.constData()), std::size_t(daten.size()))
+            == Metadatei::Art::Keine)
         return Vektorbild();
-    const Metadatei::Svg svg = Metadatei::zuSvg(reinterpret_cast<const unsigned char*>(daten.constData()), std::size_t(daten.size()));
-    if (svg.text.empty())
-        return Vektorbild();
-    return ausSvg(QByteArray::fromStdString(svg.text), QRectF(svg.boxX, svg.boxY, svg.boxB, svg.boxH),
-                  QSizeF(svg.breiteMm, svg.hoeheMm));
+    const QByteArray aus = helferLauf(daten);
+    return aus.isEmpty() ? Vektorbild() : ausHelferausgabe(aus);
 }
 
 Vektorbild Vektorbild::ausSvg(const QByteArray& svg, const QRectF& box, const QSizeF& mm)
 {
+    return ausText(QString::fromUtf8(svg), box, mm);
+}
+
+Vektorbild Vektorbild::ausText(const QString& svg, const QRectF& box, const QSizeF& mm)
+{
     Vektorbild v;
     v.m_teile = svgTeile(svg, box);
-    if (!v.isNull())
+    if (!v.isNull()) {
         v.m_mm = mm;
+        v.m_gerendert = std::make_shared<Gerendert>();
+    }
     return v;
+}
+
+void Vektorbild::Test::setzeHelfer(const QString& pfad)
+{
+    helfer().pfad = pfad;
+    vergessen();
+}
+
+int Vektorbild::Test::helferLaeufe()
+{
+    return helfer().laeufe;
+}
+
+void Vektorbild::Test::vergessen()
+{
+    bekannte().clear();
 }
 
 void Vektorbild::male(QPainter& p, const QRectF& ziel) const
@@ -459,26 +940,38 @@ void Vektorbild::male(QPainter& p, const QRectF& ziel) const
 
 void Vektorbild::maleUngespiegelt(QPainter& p, const QRectF& ziel) const
 {
+    const QTransform aufZiel(ziel.width() / umrissMass, 0, 0, ziel.height() / umrissMass, ziel.x(), ziel.y());
     for (const Teil& t : m_teile) {
         p.save();
-        for (const auto& clip : t.clips)
-            p.setClipPath(umriss(*clip, ziel), p.hasClipping() ? Qt::IntersectClip : Qt::ReplaceClip);
+        for (const QPainterPath& clip : t.clips)
+            p.setClipPath(aufZiel.map(clip), p.hasClipping() ? Qt::IntersectClip : Qt::ReplaceClip);
         t.inhalt->render(&p, ziel);
         p.restore();
     }
 }
 
+// The renderings a picture keeps (the sizes the run's surfaces ask for: screen, previews).
+constexpr int hoechstensGerendert = 8;
+
 QImage Vektorbild::bild(const QSize& pixel) const
 {
     if (isNull() || pixel.isEmpty())
         return QImage();
+    for (const auto& [groesse, b] : m_gerendert->bilder)
+        if (groesse == pixel)
+            return b;
     QImage b(pixel, QImage::Format_ARGB32_Premultiplied);
     if (b.isNull())
         return b;
     b.fill(Qt::transparent);
-    QPainter p(&b);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setRenderHint(QPainter::SmoothPixmapTransform, false);
-    male(p, QRectF(QPointF(0, 0), QSizeF(pixel)));
+    {
+        QPainter p(&b);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setRenderHint(QPainter::SmoothPixmapTransform, false);
+        male(p, QRectF(QPointF(0, 0), QSizeF(pixel)));
+    }
+    if (m_gerendert->bilder.size() >= hoechstensGerendert)
+        m_gerendert->bilder.removeFirst();
+    m_gerendert->bilder.append({pixel, b});
     return b;
 }

@@ -2,6 +2,7 @@
 #include <QByteArray>
 #include <QImage>
 #include <QList>
+#include <QPainterPath>
 #include <QRectF>
 #include <QSizeF>
 #include <QString>
@@ -11,28 +12,46 @@
 class QPainter;
 class QSvgRenderer;
 
-// A picture drawn as vectors: an EMF or WMF file turned into SVG (platform/Metadatei.h) and drawn
-// by QtSvg into the picture's own box.
+// A picture drawn as vectors: an EMF or WMF file turned into SVG by the helper program
+// alarix-metafile beside the executable (platform/Metadatei.h does its record walk) and drawn by
+// QtSvg into the picture's own box.
+//  - The helper runs with limits of its own and at most HelferSekunden; a helper that is missing,
+//    crashes, is stopped or hands back no valid SVG means the picture cannot be loaded.
+//  - The SVG is read once with QXmlStreamReader before QDom or QtSvg see it: at most
+//    HoechstensTiefe deep and HoechstensElemente elements, else it is refused. That pass writes
+//    the document anew: the text's placeholders turned back into the characters they stand for
+//    (escaped by the writer), CDATA as escaped text.
 //  - Nothing the file names is fetched: references to other documents (files, relative paths,
-//    web addresses) are stripped before rendering; data:image/… pictures and references within
-//    the document (#id, url(#id)) stay.
+//    web addresses) are stripped before rendering; references within the document (#id,
+//    url(#id)) stay, and a data: picture stays only when its bytes are a PNG, JPEG, BMP or GIF
+//    no larger than an A4 page at 600 dpi, decoded in that format.
 //  - Clip paths are honoured by drawing the document in parts, each under the painter's clip
 //    (QtSvg itself ignores them), so a PDF keeps them as vector clips.
+//  - A file is converted once per run: the outcome, refusals included, is kept under the file's
+//    identity (device, inode, size, modification and change time), the renderings with it.
 class Vektorbild {
 public:
     // Metafiles larger than this are refused unread (16 MiB).
     static constexpr qint64 GroesseGrenze = 16 * 1024 * 1024;
+    // Limits of the SVG document.
+    static constexpr int HoechstensTiefe = 64;
+    static constexpr int HoechstensElemente = 50000;
+    // The wall-clock time the helper may take.
+    static constexpr int HelferSekunden = 20;
 
     // True when the file's first bytes announce an EMF or WMF.
     static bool istMetadatei(const QString& pfad);
     // The metafile at pfad; a null picture when it is missing, unreadable, larger than
-    // GroesseGrenze, refused by its library or has nothing to draw.
+    // GroesseGrenze, refused by its library or has nothing to draw. An unchanged file gives the
+    // outcome of its first conversion.
     static Vektorbild laden(const QString& pfad);
-    // The metafile in these bytes (same rules).
+    // The metafile in these bytes (same rules), converted anew.
     static Vektorbild ausBytes(const QByteArray& daten);
     // An SVG document drawn through the box (its viewBox) at the given size; null when it does
     // not parse or has nothing to draw.
     static Vektorbild ausSvg(const QByteArray& svg, const QRectF& box, const QSizeF& mm);
+    // The same for a document already decoded.
+    static Vektorbild ausText(const QString& svg, const QRectF& box, const QSizeF& mm);
 
     bool isNull() const { return m_teile.isEmpty(); }
     // The picture's own size.
@@ -42,15 +61,31 @@ public:
     // The picture rendered at this size in pixels, transparent where nothing is drawn.
     QImage bild(const QSize& pixel) const;
 
-    // One part of the document: drawn under the intersection of its clip paths' outlines.
+    // Seams for the tests.
+    class Test {
+    public:
+        // The helper program run from now on; empty: the one beside the executable. Forgets the
+        // kept conversions.
+        static void setzeHelfer(const QString& pfad);
+        // How often the helper was started in this run.
+        static int helferLaeufe();
+        static void vergessen();
+    };
+
+    // One part of the document: drawn under the intersection of its clip paths' outlines (for the
+    // document drawn into a fixed square).
     struct Teil {
         std::shared_ptr<QSvgRenderer> inhalt;
-        QList<std::shared_ptr<QSvgRenderer>> clips;
+        QList<QPainterPath> clips;
     };
 
 private:
     void maleUngespiegelt(QPainter& p, const QRectF& ziel) const;
 
+    struct Gerendert;
+
     QList<Teil> m_teile;
     QSizeF m_mm;
+    // The renderings already made, shared by the copies.
+    std::shared_ptr<Gerendert> m_gerendert;
 };

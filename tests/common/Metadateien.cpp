@@ -3,6 +3,7 @@
 #include <QHash>
 #include <QtEndian>
 
+#include <cmath>
 #include <functional>
 
 namespace Metadateien {
@@ -129,6 +130,120 @@ Emf& Emf::grenzen(int links, int oben, int rechts, int unten)
     return *this;
 }
 
+Emf& Emf::schrift(const QString& name, int hoehe)
+{
+    QByteArray d;
+    u32(d, quint32(m_handles));
+    u32(d, quint32(-hoehe));   // the character height
+    for (quint32 v : {0u, 0u, 0u, 400u})
+        u32(d, v);
+    d.append(QByteArray("\0\0\0\1\0\0\0\0", 8));   // DEFAULT_CHARSET
+    QList<quint16> gesicht(32, 0);
+    for (int i = 0; i < qMin(31, int(name.size())); ++i)
+        gesicht[i] = name[i].unicode();
+    for (quint16 e : gesicht)
+        u16(d, e);
+    record(82, d);   // EMR_EXTCREATEFONTINDIRECTW
+    QByteArray wahl;
+    u32(wahl, quint32(m_handles++));
+    record(37, wahl);
+    QByteArray schwarz;
+    u32(schwarz, 0);
+    record(24, schwarz);   // EMR_SETTEXTCOLOR
+    QByteArray durchsichtig;
+    u32(durchsichtig, 1);
+    record(18, durchsichtig);   // EMR_SETBKMODE
+    return *this;
+}
+
+namespace {
+// EMR_EXTTEXTOUTA/W after the record head: bounds, mode, scales, EMRTEXT, the string, the advances.
+QByteArray textRecord(int x, int y, const QByteArray& zeichen, int anzahl, int hoehe)
+{
+    const int breite = hoehe * 6 / 10;
+    QByteArray d;
+    rechteck32(d, x, y, x + anzahl * breite, y + hoehe);
+    u32(d, 1);   // GM_COMPATIBLE
+    u32(d, 0);
+    u32(d, 0);
+    QByteArray text = zeichen;
+    while (text.size() % 4)
+        text.append('\0');
+    for (int v : {x, y, anzahl, 76, 0, 0, 0, 0, 0, 76 + int(text.size())})
+        u32(d, quint32(v));
+    d.append(text);
+    for (int i = 0; i < anzahl; ++i)
+        u32(d, quint32(breite));
+    return d;
+}
+}  // namespace
+
+Emf& Emf::text(int x, int y, const QList<quint16>& einheiten, int hoehe)
+{
+    QByteArray zeichen;
+    for (quint16 e : einheiten)
+        u16(zeichen, e);
+    record(84, textRecord(x, y, zeichen, int(einheiten.size()), hoehe));
+    drawn(x, y, x + int(einheiten.size()) * hoehe, y + hoehe);
+    return *this;
+}
+
+Emf& Emf::text(int x, int y, const QString& text, int hoehe)
+{
+    QList<quint16> einheiten;
+    for (QChar c : text)
+        einheiten.append(c.unicode());
+    return this->text(x, y, einheiten, hoehe);
+}
+
+Emf& Emf::textAnsi(int x, int y, const QByteArray& bytes, int hoehe)
+{
+    record(83, textRecord(x, y, bytes, int(bytes.size()), hoehe));
+    drawn(x, y, x + int(bytes.size()) * hoehe, y + hoehe);
+    return *this;
+}
+
+Emf& Emf::rechtecke(int anzahl, quint32 farbe)
+{
+    flaeche(0, 0, 2, 2, farbe);
+    for (int i = 1; i < anzahl; ++i) {
+        const int x = (i % 100) * 4, y = (i / 100) % 50 * 4;
+        QByteArray r;
+        rechteck32(r, x, y, x + 2, y + 2);
+        record(43, r);   // EMR_RECTANGLE
+        drawn(x, y, x + 2, y + 2);
+    }
+    return *this;
+}
+
+Emf& Emf::vieleck(const QList<QPoint>& punkte)
+{
+    QRect r;
+    for (const QPoint& p : punkte)
+        r |= QRect(p, QSize(1, 1));
+    QByteArray d;
+    rechteck32(d, r.left(), r.top(), r.right(), r.bottom());
+    u32(d, quint32(punkte.size()));
+    for (const QPoint& p : punkte) {
+        u16(d, quint32(p.x()) & 0xFFFF);
+        u16(d, quint32(p.y()) & 0xFFFF);
+    }
+    while (d.size() % 4)
+        d.append('\0');
+    record(86, d);   // EMR_POLYGON16
+    drawn(r.left(), r.top(), r.right() + 1, r.bottom() + 1);
+    return *this;
+}
+
+Emf& Emf::fuellen(int anzahl)
+{
+    QByteArray modus;
+    u32(modus, 1);
+    for (int i = 0; i < anzahl; ++i)
+        record(18, modus);   // EMR_SETBKMODE
+    return *this;
+}
+
 QByteArray Emf::bytes() const
 {
     QByteArray eof;
@@ -204,6 +319,74 @@ Wmf& Wmf::flaeche(int links, int oben, int rechts, int unten, quint32 farbe)
     return *this;
 }
 
+void Wmf::recordBytes(quint16 funktion, const QByteArray& daten)
+{
+    QByteArray d = daten;
+    if (d.size() % 2)
+        d.append('\0');
+    const int groesse = 3 + int(d.size()) / 2;
+    u32(m_records, quint32(groesse));
+    u16(m_records, funktion);
+    m_records.append(d);
+    m_groessterRecord = std::max(m_groessterRecord, groesse);
+}
+
+Wmf& Wmf::schrift(const QByteArray& name, int hoehe, int zeichensatz)
+{
+    QByteArray d;
+    for (int v : {-hoehe, 0, 0, 0, 400})
+        u16(d, quint32(v) & 0xFFFF);
+    for (int v : {0, 0, 0, zeichensatz, 0, 0, 0, 0})
+        d.append(char(v));
+    d.append(name.left(31).leftJustified(32, '\0'));
+    recordBytes(0x02FB, d);                 // META_CREATEFONTINDIRECT
+    record(0x012D, {m_objekte++});     // META_SELECTOBJECT
+    record(0x0209, {0, 0});            // META_SETTEXTCOLOR
+    record(0x0102, {1});               // META_SETBKMODE: TRANSPARENT
+    return *this;
+}
+
+Wmf& Wmf::ausrichtung(int modus)
+{
+    record(0x012E, {modus});   // META_SETTEXTALIGN
+    return *this;
+}
+
+Wmf& Wmf::text(int x, int y, const QByteArray& bytes)
+{
+    QByteArray d;
+    u16(d, quint32(bytes.size()));
+    d.append(bytes);
+    if (d.size() % 2)
+        d.append('\0');
+    u16(d, quint32(y) & 0xFFFF);
+    u16(d, quint32(x) & 0xFFFF);
+    recordBytes(0x0521, d);   // META_TEXTOUT
+    return *this;
+}
+
+Wmf& Wmf::sicherungen(int anzahl, bool paarweise)
+{
+    for (int i = 0; i < anzahl; ++i) {
+        record(0x001E, QList<qint32>{});   // META_SAVEDC
+        if (paarweise)
+            record(0x0127, {-1});          // META_RESTOREDC
+    }
+    for (int i = 0; !paarweise && i < anzahl; ++i)
+        record(0x0127, {-1});
+    return *this;
+}
+
+Wmf& Wmf::rechtecke(int anzahl, quint32 farbe)
+{
+    flaeche(0, 0, 20, 20, farbe);
+    for (int i = 1; i < anzahl; ++i) {
+        const int x = (i % 100) * 40, y = (i / 100) % 50 * 40;
+        record(0x041B, {y + 20, x + 20, y, x});   // META_RECTANGLE
+    }
+    return *this;
+}
+
 QByteArray Wmf::bytes() const
 {
     QByteArray eof;
@@ -238,6 +421,7 @@ QByteArray Wmf::bytes() const
 
 namespace {
 constexpr quint32 rot = 0x0000FF;
+constexpr quint32 blau = 0xFF0000;
 
 Emf rahmen40x20()
 {
@@ -270,6 +454,8 @@ QByteArray beispiel(const QString& name)
         {"emf teil", [] { return rahmen40x20().flaeche(100, 50, 200, 100, rot).bytes(); }},
         {"emf bitmap", [] { return rahmen40x20().bitmap(0, 0, 400, 200, blauGruen()).bytes(); }},
         {"emf clip", [] { return rahmen40x20().clip(0, 0, 100, 200).flaeche(0, 0, 200, 200, rot).bytes(); }},
+        {"emf zwei clips",
+         [] { return rahmen40x20().clip(0, 0, 200, 200).flaeche(0, 0, 400, 100, rot).clip(0, 0, 100, 200).flaeche(0, 100, 400, 200, blau).bytes(); }},
         {"wmf voll", [] { return platzierbar().flaeche(0, 0, 4000, 2000, rot).bytes(); }},
         {"wmf teil", [] { return platzierbar().flaeche(1000, 500, 2000, 1000, rot).bytes(); }},
         {"wmf ohne kopf", [] { return Wmf().fensterAusdehnung(2268, 1134).flaeche(567, 283, 1134, 567, rot).bytes(); }},
@@ -290,11 +476,119 @@ QByteArray beispiel(const QString& name)
 
 QStringList guteBeispiele()
 {
-    return {"emf voll", "emf teil", "emf bitmap", "emf clip", "wmf voll", "wmf teil", "wmf ohne kopf", "wmf ursprung", "wmf gespiegelt"};
+    return {"emf voll", "emf teil", "emf bitmap", "emf clip", "emf zwei clips", "wmf voll", "wmf teil", "wmf ohne kopf", "wmf ursprung", "wmf gespiegelt"};
 }
 
 QStringList schlechteBeispiele()
 {
     return {"emf kurz", "emf text", "emf verkehrt", "emf 10 m", "emf leer", "wmf ohne ausdehnung", "wmf null zoll"};
+}
+
+QString verschachtelnderText(int n)
+{
+    return QStringLiteral("]]></text>") + QStringLiteral("<g>").repeated(n) + QStringLiteral("</g>").repeated(n)
+        + QStringLiteral("<text><![CDATA[");
+}
+
+namespace {
+// 4 mm high text in the EMF fixtures (10 pixels per millimetre), 5 mm in the WMF ones.
+constexpr int emfSchrift = 40;
+constexpr int wmfSchrift = 500;
+
+QList<quint16> einheiten(const QString& text)
+{
+    QList<quint16> e;
+    for (QChar c : text)
+        e.append(c.unicode());
+    return e;
+}
+
+// EMF bounds this many pixels wide (10 per millimetre) from the left edge.
+QByteArray emfGrenzen(qint64 links, qint64 rechts)
+{
+    return rahmen40x20().flaeche(0, 0, 400, 200, rot).grenzen(int(links), 0, int(rechts), 199).bytes();
+}
+}  // namespace
+
+QByteArray emfLogo(int anzahl, const QString& text)
+{
+    Emf e = rahmen40x20().flaeche(0, 0, 1, 1, 0x0080C0);
+    for (int i = 0; i < anzahl; ++i) {
+        const double winkel = i * 0.37, abstand = 10 + (i % 80);
+        const QPoint mitte(qRound(100 + std::cos(winkel) * abstand), qRound(100 + std::sin(winkel) * abstand * 0.9));
+        QList<QPoint> sechseck;
+        for (int k = 0; k < 6; ++k)
+            sechseck.append(mitte + QPoint(qRound(4 * std::cos(k * M_PI / 3)), qRound(4 * std::sin(k * M_PI / 3))));
+        e.vieleck(sechseck);
+    }
+    return e.schrift(QStringLiteral("Arial"), emfSchrift).text(200, 80, text, emfSchrift).grenzen(0, 0, 399, 199).bytes();
+}
+
+QList<Feindlich> feindlicheBeispiele()
+{
+    return {
+        {"emf verschachtelt", true, true},
+        {"emf cdata", true, true},
+        {"emf schrift und", true, true},
+        {"emf ansi groesser", true, true},
+        {"emf fffe surrogat", true, true},
+        {"wmf huber", true, true},
+        {"wmf mueller", true, true},
+        {"wmf 1001 tief", false, false},
+        {"wmf 1000 tief", true, false},
+        {"wmf 20000 paare", true, false},
+        {"emf 250001 records", false, false},
+        {"emf 40000 rechtecke", true, false},
+        {"wmf 40000 rechtecke", true, false},
+        {"emf grenzen unter 100 seiten", true, false},
+        {"emf grenzen ueber 100 seiten", false, false},
+        {"emf grenzen 2^31", false, false},
+    };
+}
+
+QByteArray feindlich(const QString& name, bool mitText)
+{
+    // The text records, or none.
+    const auto emfText = [mitText](Emf e, const QList<quint16>& text) {
+        e.flaeche(300, 150, 400, 200, rot).schrift(QStringLiteral("Arial"), emfSchrift);
+        return mitText ? e.text(10, 50, text, emfSchrift) : e;
+    };
+    const auto wmfText = [mitText](const QByteArray& text, int ausrichtung, int x) {
+        Wmf w = platzierbar().flaeche(3000, 1500, 4000, 2000, rot).schrift("Arial", wmfSchrift).ausrichtung(ausrichtung);
+        return mitText ? w.text(x, 800, text) : w;
+    };
+    const QHash<QString, std::function<QByteArray()>> beispiele{
+        // Bounds of the frame: the long text runs far beyond it.
+        {"emf verschachtelt", [&] { return emfText(rahmen40x20(), einheiten(verschachtelnderText(10000))).grenzen(0, 0, 399, 199).bytes(); }},
+        {"emf cdata", [&] { return emfText(rahmen40x20(), einheiten(QStringLiteral("Preis ]]> 5 Euro"))).bytes(); }},
+        {"emf schrift und", [&] {
+             Emf e = rahmen40x20().flaeche(300, 150, 400, 200, rot).schrift(QStringLiteral("Arial & Co"), emfSchrift);
+             return (mitText ? e.text(10, 50, QStringLiteral("Imkerei"), emfSchrift) : e).bytes();
+         }},
+        {"emf ansi groesser", [&] {
+             Emf e = rahmen40x20().flaeche(300, 150, 400, 200, rot).schrift(QStringLiteral("Arial"), emfSchrift);
+             return (mitText ? e.textAnsi(10, 50, "a > b ]]> c", emfSchrift) : e).bytes();
+         }},
+        {"emf fffe surrogat", [&] {
+             const QList<quint16> e = einheiten(QStringLiteral("Honig")) + QList<quint16>{0xFFFE} + einheiten(QStringLiteral("Wabe "))
+                 + QList<quint16>{0xD800} + einheiten(QStringLiteral(" Biene"));
+             return emfText(rahmen40x20(), e).bytes();
+         }},
+        {"wmf huber", [&] { return wmfText("Huber & Sohn", 0, 200).bytes(); }},
+        {"wmf mueller", [&] { return wmfText("Imkerei M\xfcller", 0, 200).bytes(); }},
+        {"wmf 1001 tief", [] { return platzierbar().sicherungen(1001, false).flaeche(0, 0, 4000, 2000, rot).bytes(); }},
+        {"wmf 1000 tief", [] { return platzierbar().sicherungen(1000, false).flaeche(0, 0, 4000, 2000, rot).bytes(); }},
+        {"wmf 20000 paare", [] { return platzierbar().sicherungen(20000, true).flaeche(0, 0, 4000, 2000, rot).bytes(); }},
+        // The header, the four records of the area, the filling and EMR_EOF.
+        {"emf 250001 records", [] { return rahmen40x20().flaeche(0, 0, 400, 200, rot).fuellen(250001 - 6).bytes(); }},
+        {"emf 40000 rechtecke", [] { return rahmen40x20().rechtecke(40000, rot).bytes(); }},
+        {"wmf 40000 rechtecke", [] { return platzierbar().rechtecke(40000, rot).bytes(); }},
+        {"emf grenzen unter 100 seiten", [] { return emfGrenzen(0, 210000 - 2); }},
+        {"emf grenzen ueber 100 seiten", [] { return emfGrenzen(0, 210000 + 2); }},
+        {"emf grenzen 2^31", [] { return emfGrenzen(INT_MIN, INT_MAX); }},
+        {"wmf huber mitte", [&] { return wmfText("Huber & Sohn", 6, 2000).bytes(); }},
+        {"wmf huber rechts", [&] { return wmfText("Huber & Sohn", 2, 3800).bytes(); }},
+    };
+    return beispiele.value(name, [] { return QByteArray(); })();
 }
 }  // namespace Metadateien

@@ -22,6 +22,20 @@ public:
     Emf& bitmap(int links, int oben, int rechts, int unten, const QImage& bild);
     // rclBounds (inclusive) instead of the union of what was drawn.
     Emf& grenzen(int links, int oben, int rechts, int unten);
+    // EMR_EXTCREATEFONTINDIRECTW of this face and height in pixels, selected, black text on a
+    // transparent background.
+    Emf& schrift(const QString& name, int hoehe);
+    // EMR_EXTTEXTOUTW of these UTF-16 code units at (x, y), each 0.6 of the font's height wide.
+    Emf& text(int x, int y, const QList<quint16>& einheiten, int hoehe);
+    Emf& text(int x, int y, const QString& text, int hoehe);
+    // EMR_EXTTEXTOUTA of these bytes.
+    Emf& textAnsi(int x, int y, const QByteArray& bytes, int hoehe);
+    // One brush, then anzahl rectangles of 2 x 2 pixels in rows across the frame.
+    Emf& rechtecke(int anzahl, quint32 farbe);
+    // EMR_POLYGON16 through these points, in the current brush.
+    Emf& vieleck(const QList<QPoint>& punkte);
+    // anzahl records that draw nothing (EMR_SETBKMODE).
+    Emf& fuellen(int anzahl);
     QByteArray bytes() const;
 
 private:
@@ -43,10 +57,23 @@ public:
     Wmf& fensterUrsprung(int x, int y);
     Wmf& fensterAusdehnung(int b, int h);
     Wmf& flaeche(int links, int oben, int rechts, int unten, quint32 farbe);
+    // META_CREATEFONTINDIRECT of this face, height (logical units) and character set, selected,
+    // black text on a transparent background.
+    Wmf& schrift(const QByteArray& name, int hoehe, int zeichensatz = 0);
+    // META_SETTEXTALIGN (TA_LEFT 0, TA_RIGHT 2, TA_CENTER 6, with TA_BASELINE 24).
+    Wmf& ausrichtung(int modus);
+    // META_TEXTOUT of these bytes at (x, y).
+    Wmf& text(int x, int y, const QByteArray& bytes);
+    // anzahl META_SAVEDC, then as many META_RESTOREDC(-1) when paarweise is false; with paarweise
+    // each SaveDC is followed by its RestoreDC.
+    Wmf& sicherungen(int anzahl, bool paarweise);
+    // One brush, then anzahl rectangles of 20 x 20 units in rows across the box.
+    Wmf& rechtecke(int anzahl, quint32 farbe);
     QByteArray bytes() const;
 
 private:
     void record(quint16 funktion, const QList<qint32>& worte);
+    void recordBytes(quint16 funktion, const QByteArray& daten);
     bool m_platzierbar = false;
     QRect m_box;
     int m_einheiten = 0;
@@ -57,7 +84,8 @@ private:
 
 // The letterhead fixtures by name. Good ones, each a 40 x 20 mm picture: "emf voll" red over the
 // whole frame, "emf teil" red only at 10-20 x 5-10 mm, "emf bitmap" a picture blue in its top and
-// green in its bottom half, "emf clip" red over the left half clipped to the left quarter,
+// green in its bottom half, "emf clip" red over the left half clipped to the left quarter, "emf zwei clips" red over
+// the top half clipped to the left half, then blue over the bottom half clipped to the left quarter,
 // "wmf voll" and "wmf teil" placeable, "wmf ohne kopf" without the placeable header, "wmf
 // ursprung" with a window origin of (1000, 1000), "wmf gespiegelt" with a negative window height
 // (the last three red at 10-20 x 5-10 mm). Bad ones: "emf kurz" truncated, "emf text" a text,
@@ -68,4 +96,18 @@ QByteArray beispiel(const QString& name);
 // The names of the good and of the bad fixtures.
 QStringList guteBeispiele();
 QStringList schlechteBeispiele();
+
+// Hostile and awkward files, each a 40 x 20 mm picture by name: whether it loads and whether it
+// draws text. The text records can be left out, for comparison.
+struct Feindlich {
+    QString name;
+    bool laedt = false;
+    bool text = false;
+};
+QList<Feindlich> feindlicheBeispiele();
+QByteArray feindlich(const QString& name, bool mitText = true);
+// An EMF text record's text that closes the library's CDATA and opens n groups.
+QString verschachtelnderText(int n);
+// A 40 x 20 mm logo: anzahl small hexagons in rings and a line of text (EMF).
+QByteArray emfLogo(int anzahl, const QString& text);
 }

@@ -1,13 +1,24 @@
 // Metafiles as vector pictures: their own size, what they draw where, what is refused, the size
-// limit, and that nothing outside the document is fetched.
+// limit, that nothing outside the document is fetched, hostile and awkward files, and the helper
+// program that converts them.
 #include "tests/common/Metadateien.h"
 #include "tests/common/Testbilder.h"
 #include "tests/common/Testumgebung.h"
 
+#include "platform/Metadatei.h"
 #include "platform/Vektorbild.h"
 
 #include <QBuffer>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QPaintEngine>
 #include <QPainter>
+
+#include <functional>
+
+#include <sys/inotify.h>
+#include <unistd.h>
 
 namespace {
 // 10 pixels per millimetre for the 40 x 20 mm fixtures.
@@ -16,6 +27,69 @@ const QSize bildGroesse(400, 200);
 QRect flaeche(const QImage& bild, const QColor& farbe)
 {
     return Testbilder::farbflaeche(bild, farbe);
+}
+
+// The box of the dark pixels (drawn text) in the picture rendered at 10 pixels per millimetre.
+QRect tinte(const Vektorbild& v)
+{
+    const QImage bild = v.bild(bildGroesse);
+    QRect r;
+    for (int y = 0; y < bild.height(); ++y)
+        for (int x = 0; x < bild.width(); ++x) {
+            const QRgb p = bild.pixel(x, y);
+            if (qAlpha(p) > 128 && qRed(p) < 100 && qGreen(p) < 100 && qBlue(p) < 100)
+                r |= QRect(x, y, 1, 1);
+        }
+    return r;
+}
+
+// Whether the file was opened while f ran.
+bool geoeffnet(const QString& pfad, const std::function<void()>& f)
+{
+    const int fd = inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+    if (fd < 0 || inotify_add_watch(fd, QFile::encodeName(pfad).constData(), IN_OPEN | IN_ACCESS) < 0) {
+        qWarning("inotify: %s", strerror(errno));
+        return true;
+    }
+    f();
+    char puffer[4096];
+    const bool offen = read(fd, puffer, sizeof puffer) > 0;
+    close(fd);
+    return offen;
+}
+
+QString png(const QImage& bild)
+{
+    QByteArray daten;
+    QBuffer puffer(&daten);
+    puffer.open(QIODevice::WriteOnly);
+    bild.save(&puffer, "PNG");
+    return QString::fromLatin1(daten.toBase64());
+}
+
+QImage einfarbig(const QColor& farbe)
+{
+    QImage bild(4, 4, QImage::Format_RGB32);
+    bild.fill(farbe);
+    return bild;
+}
+
+// A PNG header that declares this size (the picture's data is left out).
+QString pngKopf(quint32 breite, quint32 hoehe)
+{
+    QByteArray b("\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR", 16);
+    for (quint32 v : {breite, hoehe})
+        for (int k = 3; k >= 0; --k)
+            b.append(char((v >> (8 * k)) & 0xFF));
+    b.append(QByteArray("\x08\x02\0\0\0\0\0\0\0", 9));
+    return QString::fromLatin1(b.toBase64());
+}
+
+// Where the drawn text of a file begins and ends, in pixels.
+std::pair<double, double> spanne(const QString& beispiel)
+{
+    const QRect r = tinte(Vektorbild::ausBytes(Metadateien::feindlich(beispiel)));
+    return {r.left(), r.right() + 1};
 }
 }  // namespace
 
@@ -36,6 +110,7 @@ private slots:
         QTest::newRow("emf teil") << "emf teil" << a << teil << keins << keins;
         QTest::newRow("emf bitmap") << "emf bitmap" << a << keins << QRect(0, 0, 400, 40) << QRect(0, 160, 400, 40);
         QTest::newRow("emf clip") << "emf clip" << a << QRect(0, 0, 100, 200) << keins << keins;
+        QTest::newRow("emf zwei clips") << "emf zwei clips" << a << QRect(0, 0, 200, 100) << QRect(0, 100, 100, 100) << keins;
         QTest::newRow("wmf voll") << "wmf voll" << a << voll << keins << keins;
         QTest::newRow("wmf teil") << "wmf teil" << a << teil << keins << keins;
         QTest::newRow("wmf ohne kopf") << "wmf ohne kopf" << z << teil << keins << keins;
@@ -137,6 +212,146 @@ private slots:
         QVERIFY(Testbilder::nahe(flaeche(bild, Qt::green), QRect(300, 100, 100, 100), 2));
         QVERIFY(flaeche(bild, Qt::blue).isNull());
         QVERIFY(flaeche(bild, Qt::black).isNull());
+    }
+
+    // Files built to break the reader or to look like it, each with its outcome; the test
+    // process lives through all of them.
+    void feindlich_data()
+    {
+        QTest::addColumn<QString>("beispiel");
+        QTest::addColumn<bool>("laedt");
+        QTest::addColumn<bool>("text");
+        for (const Metadateien::Feindlich& f : Metadateien::feindlicheBeispiele())
+            QTest::newRow(qPrintable(f.name)) << f.name << f.laedt << f.text;
+    }
+
+    // A text is drawn: the picture shows it where the same file without its text record shows
+    // nothing.
+    void feindlich()
+    {
+        QFETCH(QString, beispiel);
+        QFETCH(bool, laedt);
+        QFETCH(bool, text);
+        const QByteArray daten = Metadateien::feindlich(beispiel);
+        QVERIFY(!daten.isEmpty());
+        QElapsedTimer uhr;
+        uhr.start();
+        const Vektorbild v = Vektorbild::ausBytes(daten);
+        qInfo("%s: %lld ms", qPrintable(beispiel), uhr.elapsed());
+        QCOMPARE(!v.isNull(), laedt);
+        if (!text)
+            return;
+        const Vektorbild ohne = Vektorbild::ausBytes(Metadateien::feindlich(beispiel, false));
+        QVERIFY(!ohne.isNull());
+        QVERIFY(tinte(ohne).isNull());
+        const QRect mit = tinte(v);
+        QVERIFY2(mit.width() > 40 && mit.height() > 10, qPrintable(QStringLiteral("%1x%2").arg(mit.width()).arg(mit.height())));
+    }
+
+    // "Huber & Sohn" left-aligned, centred and right-aligned lands where it is anchored, within a
+    // fraction of an em (libwmf measures the & as nothing).
+    void ausrichtung()
+    {
+        const auto [linksL, rechtsL] = spanne(QStringLiteral("wmf huber"));
+        const auto [linksM, rechtsM] = spanne(QStringLiteral("wmf huber mitte"));
+        const auto [linksR, rechtsR] = spanne(QStringLiteral("wmf huber rechts"));
+        // Anchored at 2, 20 and 38 mm; 10 pixels per millimetre, an em of 5 mm.
+        const double em = 50;
+        const QString alle = QStringLiteral("%1-%2 %3-%4 %5-%6").arg(linksL).arg(rechtsL).arg(linksM).arg(rechtsM).arg(linksR).arg(rechtsR);
+        QVERIFY2(rechtsL > linksL + 100 && std::abs(linksL - 20) < 0.1 * em, qPrintable(alle));
+        QVERIFY2(std::abs((linksM + rechtsM) / 2 - 200) < 0.5 * em, qPrintable(alle));
+        QVERIFY2(std::abs(rechtsR - 380) < 0.5 * em, qPrintable(alle));
+    }
+
+    // Pictures in the document: kept only when their bytes are a PNG, JPEG, BMP or GIF no larger
+    // than an A4 page at 600 dpi, whatever type they declare.
+    void datenBilder_data()
+    {
+        QTest::addColumn<QString>("uri");
+        QTest::addColumn<bool>("gruen");
+        const QString ordner = Testumgebung::heim();
+        QVERIFY(einfarbig(Qt::blue).save(ordner + QStringLiteral("/blau.png")));
+        const QString innen = QStringLiteral("<svg xmlns=\"http://www.w3.org/2000/svg\" xmlns:xlink=\"http://www.w3.org/1999/xlink\" "
+                                             "width=\"10\" height=\"10\"><image width=\"10\" height=\"10\" xlink:href=\"%1/blau.png\"/>"
+                                             "<rect width=\"10\" height=\"10\" fill=\"#00ff00\"/></svg>").arg(ordner);
+        QTest::newRow("svg naming a file") << QStringLiteral("data:image/svg+xml;base64,") + QString::fromLatin1(innen.toUtf8().toBase64()) << false;
+        QTest::newRow("png declaring 30000 x 30000") << QStringLiteral("data:image/png;base64,") + pngKopf(30000, 30000) << false;
+        QTest::newRow("png declared as jpeg") << QStringLiteral("data:image/jpeg;base64,") + png(einfarbig(Qt::green)) << true;
+        QByteArray gif;
+        QBuffer puffer(&gif);
+        puffer.open(QIODevice::WriteOnly);
+        einfarbig(Qt::green).save(&puffer, "BMP");
+        QTest::newRow("bmp") << QStringLiteral("data:image/bmp;base64,") + QString::fromLatin1(gif.toBase64()) << true;
+    }
+
+    void datenBilder()
+    {
+        QFETCH(QString, uri);
+        QFETCH(bool, gruen);
+        const QByteArray svg = QStringLiteral("<svg xmlns=\"http://www.w3.org/2000/svg\" xmlns:xlink=\"http://www.w3.org/1999/xlink\">"
+                                              "<rect x=\"0\" y=\"0\" width=\"10\" height=\"20\" fill=\"#ff0000\"/>"
+                                              "<image x=\"10\" y=\"0\" width=\"30\" height=\"20\" xlink:href=\"%1\"/></svg>")
+                                   .arg(uri).toUtf8();
+        QImage bild;
+        QVERIFY(!geoeffnet(Testumgebung::heim() + QStringLiteral("/blau.png"), [&] {
+            bild = Vektorbild::ausSvg(svg, QRectF(0, 0, 40, 20), QSizeF(40, 20)).bild(bildGroesse);
+        }));
+        QVERIFY(Testbilder::nahe(flaeche(bild, Qt::red), QRect(0, 0, 100, 200), 2));
+        QCOMPARE(!flaeche(bild, Qt::green).isNull(), gruen);
+        QVERIFY(flaeche(bild, Qt::blue).isNull());
+    }
+
+    // The document's limits: nesting and elements, counted before anything else reads it.
+    void svgGrenzen_data()
+    {
+        QTest::addColumn<int>("tiefe");        // of the innermost rectangles
+        QTest::addColumn<int>("rechtecke");
+        QTest::addColumn<bool>("laedt");
+        const int t = Vektorbild::HoechstensTiefe, e = Vektorbild::HoechstensElemente;
+        QTest::newRow("64 deep") << t << 1 << true;
+        QTest::newRow("65 deep") << t + 1 << 1 << false;
+        QTest::newRow("100000 deep") << 100000 << 1 << false;
+        QTest::newRow("50000 elements") << 2 << e - 1 << true;
+        QTest::newRow("50001 elements") << 2 << e << false;
+    }
+
+    void svgGrenzen()
+    {
+        QFETCH(int, tiefe);
+        QFETCH(int, rechtecke);
+        QFETCH(bool, laedt);
+        // The root, groups down to the depth and the rectangles in the innermost group.
+        const QString rechteck = QStringLiteral("<rect width=\"40\" height=\"20\" fill=\"#ff0000\"/>");
+        const QString svg = QStringLiteral("<svg xmlns=\"http://www.w3.org/2000/svg\">") + QStringLiteral("<g>").repeated(tiefe - 2)
+            + rechteck.repeated(rechtecke) + QStringLiteral("</g>").repeated(tiefe - 2) + QStringLiteral("</svg>");
+        QCOMPARE(!Vektorbild::ausSvg(svg.toUtf8(), QRectF(0, 0, 40, 20), QSizeF(40, 20)).isNull(), laedt);
+    }
+
+    // The record walk and the text rules on their own, without the helper.
+    void metadatei()
+    {
+        const QByteArray emf = Metadateien::feindlich(QStringLiteral("emf cdata"));
+        Metadatei::Vorbereitet v = Metadatei::vorbereiten(reinterpret_cast<const unsigned char*>(emf.constData()), std::size_t(emf.size()));
+        QVERIFY(v.gut());
+        QCOMPARE(v.art, Metadatei::Art::Emf);
+        QCOMPARE(v.breiteMm, 40.0);
+        const QString gelesen = QString::fromUtf16(reinterpret_cast<const char16_t*>(v.daten.data()), qsizetype(v.daten.size() / 2));
+        QVERIFY(gelesen.contains(QStringLiteral("Preis ]]") + QChar(0xFDD2) + QStringLiteral(" 5 Euro")));
+        QVERIFY(!gelesen.contains(QLatin1String("]]>")));
+        for (const char* name : {"wmf 1001 tief", "emf 250001 records", "emf grenzen ueber 100 seiten"}) {
+            const QByteArray d = Metadateien::feindlich(QLatin1String(name));
+            QVERIFY2(!Metadatei::vorbereiten(reinterpret_cast<const unsigned char*>(d.constData()), std::size_t(d.size())).gut(), name);
+        }
+        unsigned char text[] = "a&b<c>\x01\x0b\t";
+        Metadatei::wmfTextUmschreiben(text, 9);
+        QCOMPARE(QByteArray(reinterpret_cast<char*>(text), 9), QByteArray("a\x01" "b\x02" "c\x03  \t"));
+        unsigned char ansi[] = "a>b\x0b";
+        Metadatei::emfAnsiUmschreiben(ansi, 4);
+        QCOMPARE(QByteArray(reinterpret_cast<char*>(ansi), 4), QByteArray("a\x0b" "b "));
+        unsigned char breit[] = {'&', 0, 0xD0, 0xFD, 0xFE, 0xFF, 0x00, 0xD8, 'x', 0, 0x3D, 0xD8, 0x1D, 0xDE};
+        Metadatei::utf16Umschreiben(breit, 7, false);
+        const unsigned char erwartet[] = {0xD0, 0xFD, 0xFD, 0xFF, ' ', 0, 0xFD, 0xFF, 'x', 0, 0x3D, 0xD8, 0x1D, 0xDE};
+        QCOMPARE(QByteArray(reinterpret_cast<char*>(breit), 14), QByteArray(reinterpret_cast<const char*>(erwartet), 14));
     }
 };
 

@@ -14,6 +14,7 @@
 #include "platform/Druckerziel.h"
 #include "platform/Meldung.h"
 #include "platform/Steuer.h"
+#include "platform/Vektorbild.h"
 #include "record/Seiten.h"
 #include "record/Vorschau.h"
 #include "settings/Optionen.h"
@@ -115,8 +116,16 @@ class TestBriefkopfPdf : public QObject {
     }
 
 private slots:
-    void init() { Testumgebung::ohneRaiseWarnungen(); }
-    void cleanup() { Testumgebung::programmAufraeumen(); }
+    void init()
+    {
+        Testumgebung::ohneRaiseWarnungen();
+        Vektorbild::Test::vergessen();
+    }
+    void cleanup()
+    {
+        Vektorbild::Test::setzeHelfer(QString());
+        Testumgebung::programmAufraeumen();
+    }
 
     void gedruckt_data()
     {
@@ -182,6 +191,81 @@ private slots:
                              qRound(5 * twips * proMm));
         const QRect gefunden = imKopf(hg.pic_Protokoll->image(), Qt::red, proMm);
         QVERIFY2(Testbilder::nahe(gefunden, erwartet, 2), qPrintable(text(gefunden) + QStringLiteral(" / ") + text(erwartet)));
+    }
+
+    // Text in the metafile that the converters would have written as markup is drawn on the
+    // printed page: its box holds more dark pixels than with the text record left out.
+    void textGedruckt_data()
+    {
+        QTest::addColumn<QString>("beispiel");
+        for (const char* b : {"emf cdata", "emf schrift und", "emf ansi groesser", "wmf huber", "wmf mueller"})
+            QTest::newRow(b) << QString::fromLatin1(b);
+    }
+
+    void textGedruckt()
+    {
+        QFETCH(QString, beispiel);
+        int dunkel[2] = {0, 0};
+        for (bool mitText : {false, true}) {
+            fenster(QStringLiteral("kopf.") + beispiel.left(3), Metadateien::feindlich(beispiel, mitText));
+            const QImage seite = gerendert(drucke());
+            QVERIFY(Meldung::Test::protokoll().isEmpty());
+            const QRect kopf(qRound(zuPixel(15)), qRound(zuPixel(10)), qRound(zuPixel(40)), qRound(zuPixel(20)));
+            for (int y = kopf.top(); y <= kopf.bottom(); ++y)
+                for (int x = kopf.left(); x <= kopf.right(); ++x)
+                    dunkel[mitText] += qGray(seite.pixel(x, y)) < 100 && qRed(seite.pixel(x, y)) < 100;
+            Testumgebung::programmAufraeumen();
+        }
+        QVERIFY2(dunkel[1] > dunkel[0] + 100, qPrintable(QStringLiteral("%1 / %2").arg(dunkel[0]).arg(dunkel[1])));
+    }
+
+    // A helper that crashes or is missing: the message, and the record without the picture.
+    void helferVersagt_data()
+    {
+        QTest::addColumn<QByteArray>("skript");   // empty: no helper at the path
+        QTest::newRow("crashes") << QByteArray("#!/bin/sh\nkill -SEGV $$\n");
+        QTest::newRow("missing") << QByteArray();
+    }
+
+    void helferVersagt()
+    {
+        QFETCH(QByteArray, skript);
+        const QString helfer = m_dir.filePath(QStringLiteral("helfer"));
+        QFile::remove(helfer);
+        if (!skript.isEmpty()) {
+            Testumgebung::schreibeDatei(helfer, skript);
+            QVERIFY(QFile::setPermissions(helfer, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner));
+        }
+        Vektorbild::Test::setzeHelfer(helfer);
+        fenster(QStringLiteral("kopf.emf"), Metadateien::beispiel(QStringLiteral("emf voll")));
+        const QString pdf = drucke();
+        QVERIFY(!pdf.isEmpty());
+        QCOMPARE(Meldung::Test::protokoll().size(), 1);
+        QVERIFY(Meldung::Test::protokoll().first().text.contains(Texte::sMsgDateiNichtGefunden));
+        QVERIFY(imKopf(gerendert(pdf), Qt::red, zuPixel(1)).isNull());
+        QVERIFY(Pdf::text(pdf).contains(QStringLiteral("Carnica")));
+    }
+
+    // Each file is converted once: an unchanged file is not converted again, a changed one is,
+    // and a refusal kept repeats its message without a conversion.
+    void einmalUmgewandelt()
+    {
+        fenster(QStringLiteral("kopf.emf"), Metadateien::beispiel(QStringLiteral("emf voll")));
+        const QString pfad = Optionen::Form().txt_Arbeit(2)->text();
+        const int anfang = Vektorbild::Test::helferLaeufe();
+        QVERIFY(!imKopf(gerendert(drucke()), Qt::red, zuPixel(1)).isNull());
+        QVERIFY(!imKopf(gerendert(drucke()), Qt::red, zuPixel(1)).isNull());
+        QCOMPARE(Vektorbild::Test::helferLaeufe() - anfang, 1);
+        // Another picture of another size.
+        Testumgebung::schreibeDatei(pfad, Metadateien::beispiel(QStringLiteral("emf bitmap")));
+        QVERIFY(imKopf(gerendert(drucke()), Qt::red, zuPixel(1)).isNull());
+        QCOMPARE(Vektorbild::Test::helferLaeufe() - anfang, 2);
+        QVERIFY(Meldung::Test::protokoll().isEmpty());
+        Testumgebung::schreibeDatei(pfad, Metadateien::beispiel(QStringLiteral("emf kurz")));
+        drucke();
+        drucke();
+        QCOMPARE(Vektorbild::Test::helferLaeufe() - anfang, 3);
+        QCOMPARE(Meldung::Test::protokoll().size(), 2);
     }
 };
 

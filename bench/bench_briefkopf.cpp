@@ -1,0 +1,111 @@
+// Metafile letterheads: loading generated EMF and WMF files of 1,000, 10,000 and 40,000 shapes
+// (one rectangle record each, in one brush) and the start of the helper program.
+//
+//   bench_briefkopf [--laeufe N]
+//
+// For each file prints the time of the load (helper run, checks, parts) and of one rendering at
+// 600 dpi, the program's memory growth over the load and the helper's peak memory; each load runs
+// in a child process of its own, so that the figures do not mix. Then the median, fastest and
+// slowest round trip of the helper with a one-rectangle EMF (N runs, default 20).
+// Run by hand; not part of the tests.
+
+#include "tests/common/Metadateien.h"
+
+#include "platform/Vektorbild.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+
+#include <algorithm>
+#include <cstdio>
+#include <functional>
+#include <vector>
+
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace {
+int zahlArgument(const QStringList& a, const QString& name, int vorgabe)
+{
+    const int i = a.indexOf(name);
+    return i >= 0 && i + 1 < a.size() ? a[i + 1].toInt() : vorgabe;
+}
+
+long spitzeKb(int wer)
+{
+    rusage r {};
+    getrusage(wer, &r);
+    return r.ru_maxrss;
+}
+
+// One load in a child process: prints its line and ends.
+void messen(const char* name, const QByteArray& daten)
+{
+    std::fflush(stdout);
+    const pid_t kind = fork();
+    if (kind != 0) {
+        int status = 0;
+        waitpid(kind, &status, 0);
+        return;
+    }
+    const long vorher = spitzeKb(RUSAGE_SELF);
+    QElapsedTimer uhr;
+    uhr.start();
+    const Vektorbild v = Vektorbild::ausBytes(daten);
+    const double laden = uhr.nsecsElapsed() / 1e6;
+    uhr.start();
+    const QSizeF mm = v.groesseMm();
+    const QImage bild = v.bild(QSize(qRound(mm.width() / 25.4 * 600), qRound(mm.height() / 25.4 * 600)));
+    const double rendern = uhr.nsecsElapsed() / 1e6;
+    std::printf("%-22s %8.1f KiB  load %8.1f ms  render@600dpi %7.1f ms  program +%6ld KiB  helper peak %6ld KiB%s\n", name,
+                daten.size() / 1024.0, laden, rendern, spitzeKb(RUSAGE_SELF) - vorher, spitzeKb(RUSAGE_CHILDREN),
+                v.isNull() || bild.isNull() ? "  (not loaded)" : "");
+    std::fflush(stdout);
+    _exit(0);
+}
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    const int laeufe = std::max(1, zahlArgument(app.arguments(), QStringLiteral("--laeufe"), 20));
+    const quint32 blau = 0xC08000;
+    for (int anzahl : {1000, 10000, 40000}) {
+        const QByteArray emf = Metadateien::Emf(QRect(QPoint(0, 0), QPoint(4000, 2000))).rechtecke(anzahl, blau).bytes();
+        const QByteArray wmf = Metadateien::Wmf()
+                                   .platzierbar(0, 0, 4000, 2000, 2540)
+                                   .fensterUrsprung(0, 0)
+                                   .fensterAusdehnung(4000, 2000)
+                                   .rechtecke(anzahl, blau)
+                                   .bytes();
+        messen(qPrintable(QStringLiteral("EMF %1 shapes").arg(anzahl)), emf);
+        messen(qPrintable(QStringLiteral("WMF %1 shapes").arg(anzahl)), wmf);
+    }
+    for (int anzahl : {1000, 10000})
+        messen(qPrintable(QStringLiteral("EMF %1 clipped").arg(anzahl)),
+               Metadateien::Emf(QRect(QPoint(0, 0), QPoint(4000, 2000))).clip(0, 0, 200, 200).rechtecke(anzahl, blau).bytes());
+    // Every rectangle under a clip of its own (each clip narrower than the last).
+    Metadateien::Emf eigeneClips(QRect(QPoint(0, 0), QPoint(4000, 2000)));
+    for (int i = 0; i < 2000; ++i)
+        eigeneClips.clip(0, 0, 4000 - i, 2000).flaeche((i % 100) * 4, (i / 100) % 50 * 4, (i % 100) * 4 + 2, (i / 100) % 50 * 4 + 2, blau);
+    messen("EMF 2000 own clips", eigeneClips.bytes());
+    messen("EMF logo 2000 + text", Metadateien::emfLogo(2000, QStringLiteral("Imkerverein Honigtal & Co")));
+
+    const QByteArray klein = Metadateien::beispiel(QStringLiteral("emf voll"));
+    std::vector<double> ms;
+    QElapsedTimer uhr;
+    for (int l = 0; l < laeufe; ++l) {
+        uhr.start();
+        const Vektorbild v = Vektorbild::ausBytes(klein);
+        ms.push_back(uhr.nsecsElapsed() / 1e6);
+        if (v.isNull())
+            std::printf("the one-rectangle EMF did not load\n");
+    }
+    std::sort(ms.begin(), ms.end());
+    std::printf("helper round trip, one rectangle, %d runs: median %.2f ms, fastest %.2f, slowest %.2f\n", laeufe,
+                ms[ms.size() / 2], ms.front(), ms.back());
+    return 0;
+}

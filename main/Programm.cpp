@@ -234,6 +234,7 @@ void ProgrammZuruecksetzen()
     IniDatei.clear();
     EinstellungsordnerFehlt = false;
     Datenbank.clear();
+    ErgebnisdateiWahlVergessen();
     NeueDatenbank = false;
     StartLaeuft = false;
     StartFertig = false;

@@ -47,6 +47,7 @@ QString sIstBereitsVorhanden;
 QString sMsgAndereUntersuchungErsetzen;
 QString sMsgKannNichtGeladenWerden;
 QString sMsgNichtMehrInTabelle;
+QString sMsgTabelleNurFuerDiesenLauf;
 QString sMsgWollenDateiErsetzen;
 QString sMsgKlickenMenueDateiBefehl;
 QString sMsgZumOeffnenEinerUntersuchung;

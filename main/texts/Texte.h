@@ -47,6 +47,7 @@ extern QString sIstBereitsVorhanden;
 extern QString sMsgAndereUntersuchungErsetzen;
 extern QString sMsgKannNichtGeladenWerden;
 extern QString sMsgNichtMehrInTabelle;
+extern QString sMsgTabelleNurFuerDiesenLauf;
 extern QString sMsgWollenDateiErsetzen;
 extern QString sMsgKlickenMenueDateiBefehl;
 extern QString sMsgZumOeffnenEinerUntersuchung;

@@ -541,7 +541,8 @@ private slots:
         QTest::newRow("Arbeiterin") << "Arbeiterin" << "";
         QTest::newRow("blanks around") << " Drones " << "D";
         QTest::newRow("small letters, blank") << "ja " << "J";
-        QTest::newRow("non-ASCII capital") << QString::fromUtf8("MÂLES") << "";
+        QTest::newRow("non-ASCII capital") << QString::fromUtf8("MÂLES") << "D";
+        QTest::newRow("non-ASCII capitals, workers") << QString::fromUtf8("OUVRIÈRES") << "A";
         QTest::newRow("leer") << "" << "";
     }
 
@@ -552,6 +553,54 @@ private slots:
         QCOMPARE(IstArbeiterWort(wort), art == QStringLiteral("A"));
         QCOMPARE(IstDrohnenWort(wort), art == QStringLiteral("D"));
         QCOMPARE(IstJaWort(wort), art == QStringLiteral("J"));
+    }
+
+    // LIKE on the shared connection folds the case of every letter; "%", "_" and ESCAPE keep their
+    // meaning, and NULL gives NULL.
+    void likeFaltet_data()
+    {
+        QTest::addColumn<QVariant>("text");
+        QTest::addColumn<QVariant>("muster");
+        QTest::addColumn<QString>("escape");  // empty: the two-argument form
+        QTest::addColumn<QVariant>("erwartet");
+        const QVariant ja(1), nein(0);
+        QTest::newRow("capitals") << QVariant(QString::fromUtf8("MÂLES")) << QVariant(QString::fromUtf8("Mâles"))
+                                  << "" << ja;
+        QTest::newRow("capital pattern") << QVariant(QString::fromUtf8("ouvrières"))
+                                         << QVariant(QString::fromUtf8("OUVRIÈRES")) << "" << ja;
+        QTest::newRow("ASCII") << QVariant("DROHNEN") << QVariant("Drohnen") << "" << ja;
+        QTest::newRow("other word") << QVariant(QString::fromUtf8("Mâle")) << QVariant(QString::fromUtf8("Mâles"))
+                                    << "" << nein;
+        QTest::newRow("accent differs") << QVariant("MALES") << QVariant(QString::fromUtf8("Mâles")) << "" << nein;
+        QTest::newRow("percent") << QVariant(QString::fromUtf8("ÖLBIENE")) << QVariant(QString::fromUtf8("öl%"))
+                                 << "" << ja;
+        QTest::newRow("underscore") << QVariant(QString::fromUtf8("MÂLES")) << QVariant("m_les") << "" << ja;
+        QTest::newRow("NULL text") << QVariant() << QVariant("a") << "" << QVariant();
+        QTest::newRow("NULL pattern") << QVariant("a") << QVariant() << "" << QVariant();
+        QTest::newRow("escaped percent") << QVariant(QString::fromUtf8("Ä%B")) << QVariant(QString::fromUtf8("ä\\%b"))
+                                         << "\\" << ja;
+        QTest::newRow("escaped percent, other text") << QVariant(QString::fromUtf8("ÄxB"))
+                                                     << QVariant(QString::fromUtf8("ä\\%b")) << "\\" << nein;
+    }
+
+    void likeFaltet()
+    {
+        QFETCH(QVariant, text);
+        QFETCH(QVariant, muster);
+        QFETCH(QString, escape);
+        QFETCH(QVariant, erwartet);
+        const QString pfad = imOrdner(QStringLiteral("Bienen.wdb"));
+        QVERIFY(TabelleAnlegen(pfad));
+        for (int mal = 0; mal < 2; ++mal) {  // also after the file is opened again
+            QVERIFY(ErgebnisdateiOeffnen(pfad));
+            const Zeilen z = abfrage(escape.isEmpty() ? QStringLiteral("SELECT ? LIKE ?")
+                                                      : QStringLiteral("SELECT ? LIKE ? ESCAPE ?"),
+                                     escape.isEmpty() ? QVariantList{text, muster} : QVariantList{text, muster, escape});
+            QCOMPARE(z.size(), 1);
+            QCOMPARE(z[0][0].isNull(), erwartet.isNull());
+            if (!erwartet.isNull())
+                QCOMPARE(z[0][0].toInt(), erwartet.toInt());
+        }
     }
 
     void tabelleWaehlen_data()

@@ -16,6 +16,8 @@
 #include <QSqlQuery>
 #include <QUrl>
 #include <algorithm>
+#include <array>
+#include <cstring>
 #include <functional>
 #include <optional>
 #include <sqlite3.h>
@@ -239,25 +241,47 @@ bool gleichesWort(const QString& wort, QString GespeicherteWoerter::*feld)
 // The connection's LIKE and GleichesWort() compare stored words with the case of every letter
 // folded, as the load does: "MÂLES" is "Mâles".
 
-bool nurAscii(const char* text)
+bool nurAscii(const char* text, int laenge)
 {
-    for (const unsigned char* z = reinterpret_cast<const unsigned char*>(text); *z; ++z)
-        if (*z >= 0x80)
+    for (int i = 0; i < laenge; ++i)
+        if (static_cast<unsigned char>(text[i]) >= 0x80)
             return false;
     return true;
 }
 
-// A value's text case-folded, as UTF-8. ASCII text is left as it is: SQLite's own comparisons
-// fold A-Z already.
-QByteArray gefaltet(sqlite3_value* wert)
-{
-    const char* text = reinterpret_cast<const char*>(sqlite3_value_text(wert));
-    if (!text)
-        return QByteArray();
-    if (nurAscii(text))
-        return QByteArray(text);
-    return QString::fromUtf8(text).toCaseFolded().toUtf8();
-}
+// The folded forms of the texts a connection's statements compared last: a filter compares the
+// same few stored words thousands of times.
+class Faltungen {
+public:
+    explicit Faltungen(bool trimmen) : m_trimmen(trimmen) {}
+    // The text case-folded (and without leading and trailing blanks when trimming), as UTF-8.
+    QByteArray falte(const char* text, int laenge)
+    {
+        for (const Eintrag& e : m_eintraege)
+            if (e.roh.size() == laenge && std::memcmp(e.roh.constData(), text, size_t(laenge)) == 0)
+                return e.gefaltet;
+        QString t = QString::fromUtf8(text, laenge);
+        if (m_trimmen)
+            t = t.trimmed();
+        Eintrag& neu = m_eintraege[m_naechster];
+        m_naechster = (m_naechster + 1) % int(m_eintraege.size());
+        neu = {QByteArray(text, laenge), t.toCaseFolded().toUtf8()};
+        return neu.gefaltet;
+    }
+
+private:
+    struct Eintrag {
+        QByteArray roh;
+        QByteArray gefaltet;
+    };
+    bool m_trimmen;
+    std::array<Eintrag, 8> m_eintraege;
+    int m_naechster = 0;
+};
+
+void faltungenLoeschen(void* faltungen) { delete static_cast<Faltungen*>(faltungen); }
+
+const char* textVon(sqlite3_value* wert) { return reinterpret_cast<const char*>(sqlite3_value_text(wert)); }
 
 bool einNull(int argc, sqlite3_value** argv)
 {
@@ -267,12 +291,22 @@ bool einNull(int argc, sqlite3_value** argv)
     return false;
 }
 
+// A value's text case-folded, as UTF-8. ASCII text is left as it is: sqlite3_strlike folds A-Z
+// itself.
+QByteArray gefaltet(sqlite3_context* kontext, sqlite3_value* wert)
+{
+    const char* text = textVon(wert);
+    const int laenge = sqlite3_value_bytes(wert);
+    if (nurAscii(text, laenge))
+        return QByteArray::fromRawData(text, laenge);
+    return static_cast<Faltungen*>(sqlite3_user_data(kontext))->falte(text, laenge);
+}
+
 // The escape character of LIKE's three-argument form, folded as the pattern is; nullopt when it
 // is not a single character.
 std::optional<unsigned int> escapeZeichen(sqlite3_value* wert)
 {
-    const QString e = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_value_text(wert))).toCaseFolded();
-    const QList<uint> zeichen = e.toUcs4();
+    const QList<uint> zeichen = QString::fromUtf8(textVon(wert)).toCaseFolded().toUcs4();
     if (zeichen.size() != 1)
         return std::nullopt;
     return zeichen.front();
@@ -294,8 +328,9 @@ void wortLike(sqlite3_context* kontext, int argc, sqlite3_value** argv)
         }
         escape = *e;
     }
-    const QByteArray muster = gefaltet(argv[0]);
-    const QByteArray text = gefaltet(argv[1]);
+    // Both are NUL-terminated: raw data points into SQLite's text, a folded copy ends in NUL too.
+    const QByteArray muster = gefaltet(kontext, argv[0]);
+    const QByteArray text = gefaltet(kontext, argv[1]);
     sqlite3_result_int(kontext, sqlite3_strlike(muster.constData(), text.constData(), escape) == 0);
 }
 
@@ -306,10 +341,10 @@ void wortGleich(sqlite3_context* kontext, int argc, sqlite3_value** argv)
         sqlite3_result_null(kontext);
         return;
     }
-    const auto text = [](sqlite3_value* v) {
-        return QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_value_text(v)));
-    };
-    sqlite3_result_int(kontext, GleichesWort(text(argv[0]), text(argv[1])));
+    auto* faltungen = static_cast<Faltungen*>(sqlite3_user_data(kontext));
+    const QByteArray a = faltungen->falte(textVon(argv[0]), sqlite3_value_bytes(argv[0]));
+    const QByteArray b = faltungen->falte(textVon(argv[1]), sqlite3_value_bytes(argv[1]));
+    sqlite3_result_int(kontext, a == b);
 }
 
 // Puts the word comparisons on a connection, before any statement runs on it.
@@ -319,12 +354,13 @@ bool wortvergleichEinrichten(const QSqlDatabase& db)
     if (!handle)
         return false;
     const int art = SQLITE_UTF8 | SQLITE_DETERMINISTIC;
-    return sqlite3_create_function_v2(handle, "like", 2, art, nullptr, wortLike, nullptr, nullptr, nullptr) == SQLITE_OK
-           && sqlite3_create_function_v2(handle, "like", 3, art, nullptr, wortLike, nullptr, nullptr, nullptr)
-                  == SQLITE_OK
-           && sqlite3_create_function_v2(handle, "GleichesWort", 2, art, nullptr, wortGleich, nullptr, nullptr,
-                                         nullptr)
-                  == SQLITE_OK;
+    const auto einrichten = [&](const char* name, int argumente, auto funktion, bool trimmen) {
+        return sqlite3_create_function_v2(handle, name, argumente, art, new Faltungen(trimmen), funktion, nullptr,
+                                          nullptr, faltungenLoeschen)
+               == SQLITE_OK;
+    };
+    return einrichten("like", 2, wortLike, false) && einrichten("like", 3, wortLike, false)
+           && einrichten("GleichesWort", 2, wortGleich, true);
 }
 
 }  // namespace

@@ -47,6 +47,23 @@ void setzeRegistry(const QString& wert)
     Registry::SaveSetting(QStringLiteral("Moravo"), QStringLiteral("0ptionen"), QStringLiteral("Tabelle"), wert);
 }
 
+// A connection of another program to the results file; it never waits for a lock.
+QSqlDatabase anderesProgramm(const QString& datei)
+{
+    QSqlDatabase andere = QSqlDatabase::addDatabase("QSQLITE", "anderesProgramm");
+    andere.setDatabaseName(datei);
+    andere.setConnectOptions("QSQLITE_BUSY_TIMEOUT=0");
+    andere.open();
+    return andere;
+}
+
+void anderesProgrammBeenden(QSqlDatabase& andere)
+{
+    andere.close();
+    andere = QSqlDatabase();
+    QSqlDatabase::removeDatabase("anderesProgramm");
+}
+
 QString ini() { return Pfade::einstellungsDatei(); }
 QString wabenhof(const QString& name) { return Pfade::wabenhofOrdner() + QLatin1Char('/') + name; }
 }
@@ -334,10 +351,8 @@ private slots:
                                                     {"003ab2019", "2019-07-15 09:30:00"}}));
         setzeRegistry(datei);
         const QByteArray summe = Testumgebung::pruefsumme(datei);
-        QSqlDatabase andere = QSqlDatabase::addDatabase("QSQLITE", "anderesProgramm");
-        andere.setDatabaseName(datei);
-        andere.setConnectOptions("QSQLITE_BUSY_TIMEOUT=0");
-        QVERIFY(andere.open());
+        QSqlDatabase andere = anderesProgramm(datei);
+        QVERIFY(andere.isOpen());
         bool gesperrt = false;
         Naht::ersetze(QStringLiteral("Auf_Tabellenende"), [&](const QVariantList&) {
             DB::Form().abfrageAusfuehren(DB::Zeile::Letzte);
@@ -350,9 +365,7 @@ private slots:
         QVERIFY(Main());
         QVERIFY(gesperrt);
         QVERIFY(QSqlQuery(andere).exec("ROLLBACK"));
-        andere.close();
-        andere = QSqlDatabase();
-        QSqlDatabase::removeDatabase("anderesProgramm");
+        anderesProgrammBeenden(andere);
 
         const QList<Meldung::Eintrag> boxen = Meldung::Test::protokoll();
         QCOMPARE(boxen.size(), 1);
@@ -382,10 +395,8 @@ private slots:
         QVERIFY(Testumgebung::ergebnisdatei(datei, {{erste, jahr + QStringLiteral("-01-02 12:00:00")}}));
         setzeRegistry(datei);
         const QByteArray summe = Testumgebung::pruefsumme(datei);
-        QSqlDatabase andere = QSqlDatabase::addDatabase("QSQLITE", "anderesProgramm");
-        andere.setDatabaseName(datei);
-        andere.setConnectOptions("QSQLITE_BUSY_TIMEOUT=0");
-        QVERIFY(andere.open());
+        QSqlDatabase andere = anderesProgramm(datei);
+        QVERIFY(andere.isOpen());
         QVERIFY(QSqlQuery(andere).exec("BEGIN EXCLUSIVE"));
         Meldung::Test::ein();
         Dateidialog::Test::ein();
@@ -406,9 +417,7 @@ private slots:
         QVERIFY(!Geaendert);
 
         QVERIFY(QSqlQuery(andere).exec("ROLLBACK"));
-        andere.close();
-        andere = QSqlDatabase();
-        QSqlDatabase::removeDatabase("anderesProgramm");
+        anderesProgrammBeenden(andere);
         hg.cbo_Name->setEditText("Maier");
         hg.txt_KNr->setText("7");
         hg.txt_Jahr->setText(jahr);

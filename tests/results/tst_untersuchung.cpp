@@ -511,12 +511,12 @@ private slots:
     void vierteRasseInGrossbuchstaben()
     {
         QVariantMap z = volleZeile("001");
-        z.insert("RASSE", QString::fromUtf8("ÖLBIENE"));
-        HG& hg = start({z}, false, QString::fromUtf8("[Start]\nNeu=False\n[Allgemeines]\n4.Rasse=Ölbiene\n").toUtf8());
-        QCOMPARE(hg.cbo_Rasse->itemText(3), QString::fromUtf8("Ölbiene"));
+        z.insert("RASSE", QString::fromUtf8("ÄGÄIS"));
+        HG& hg = start({z}, false, QString::fromUtf8("[Start]\nNeu=False\n[Allgemeines]\n4.Rasse=Ägäis\n").toUtf8());
+        QCOMPARE(hg.cbo_Rasse->itemText(3), QString::fromUtf8("Ägäis"));
         laden(0);
         QCOMPARE(hg.cbo_Rasse->currentIndex(), 3);
-        QCOMPARE(hg.cbo_Rasse->currentText(), QString::fromUtf8("Ölbiene"));
+        QCOMPARE(hg.cbo_Rasse->currentText(), QString::fromUtf8("Ägäis"));
         AnsichtEinstellen(QStringLiteral("Tabelle"));
         DB& db = DB::Form();
         for (int i : {6, 0}) {

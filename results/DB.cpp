@@ -510,15 +510,8 @@ bool DB::abfrageLaden()
     while (Data1->canFetchMore())
         Data1->fetchMore();
     Grid->setUpdatesEnabled(true);
-    // The order does not change the count: counting without it spares a second sort.
-    static const QRegularExpression ordnung(QStringLiteral("\\s+ORDER\\s+BY\\s+[^()']*$"),
-                                            QRegularExpression::CaseInsensitiveOption);
-    QString zaehlen = text;
-    zaehlen.remove(ordnung);
-    QSqlQuery zahl = gebundeneAbfrage(QStringLiteral("SELECT COUNT(*) FROM (") + zaehlen + QLatin1Char(')'),
-                                      RecordSource.werte);
-    if (zahl.exec() && zahl.next())
-        m_anzahl = zahl.value(0).toInt();
+    // Every row is fetched: counting them again would run the conditions a second time.
+    m_anzahl = Data1->rowCount();
     spaltenEinrichten();
     return true;
 }

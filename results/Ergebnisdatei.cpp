@@ -342,9 +342,11 @@ void wortGleich(sqlite3_context* kontext, int argc, sqlite3_value** argv)
         return;
     }
     auto* faltungen = static_cast<Faltungen*>(sqlite3_user_data(kontext));
-    const QByteArray a = faltungen->falte(textVon(argv[0]), sqlite3_value_bytes(argv[0]));
-    const QByteArray b = faltungen->falte(textVon(argv[1]), sqlite3_value_bytes(argv[1]));
-    sqlite3_result_int(kontext, a == b);
+    const auto falte = [faltungen](sqlite3_value* wert) {
+        const char* text = textVon(wert);  // before its length: the length is the text's
+        return faltungen->falte(text, sqlite3_value_bytes(wert));
+    };
+    sqlite3_result_int(kontext, falte(argv[0]) == falte(argv[1]));
 }
 
 // Puts the word comparisons on a connection, before any statement runs on it.
@@ -542,9 +544,10 @@ bool GespeicherteNummer(const QString& unr, std::optional<QString>& gespeichert,
     }
     // The key's own collation compares: no collation is named here.
     QSqlQuery q(db);
-    q.prepare(QStringLiteral("SELECT U_NR FROM Ergebnisse WHERE U_NR = ?"));
+    // A locked file fails already here, with the lock as its error.
+    const bool vorbereitet = q.prepare(QStringLiteral("SELECT U_NR FROM Ergebnisse WHERE U_NR = ?"));
     q.addBindValue(unr);
-    if (!q.exec()) {
+    if (!vorbereitet || !q.exec()) {
         if (fehler)
             *fehler = q.lastError().text();
         return false;

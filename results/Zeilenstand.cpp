@@ -27,10 +27,10 @@ Stand s_stand;
 std::optional<QVariantList> zeileLesen(const QString& nr, QString* fehler)
 {
     QSqlQuery q(ErgebnisVerbindung());
-    q.prepare(QStringLiteral("SELECT * FROM Ergebnisse WHERE U_NR = ?"));
+    const bool vorbereitet = q.prepare(QStringLiteral("SELECT * FROM Ergebnisse WHERE U_NR = ?"));
     q.addBindValue(nr);
     QVariantList werte;
-    if (q.exec() && q.next()) {
+    if (vorbereitet && q.exec() && q.next()) {
         for (int i = 0; i < ErgebnisSpalten().size(); ++i)
             werte << q.value(i);
         return werte;

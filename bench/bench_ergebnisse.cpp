@@ -2,7 +2,8 @@
 // window opens, when an examination is saved or loaded, when the window shows a filtered or
 // sorted record source, and when a cell of the grid is edited; each statement's time through the
 // grid's model (all rows fetched) is printed next to the time the sqlite3 shell takes for the
-// same statement.
+// same statement. The stored words are spread over the three languages, so that the filters
+// compare words with and without accents.
 //
 //   bench_ergebnisse [rows] [--laeufe N]
 //
@@ -99,10 +100,10 @@ bool fuellen(const QString& datei, int zeilen)
         const QVariantList w = {QStringLiteral("%1MKW%2").arg(i % 1000, 3, 10, QChar('0')).arg(2000 + i / 1000),
                                 QStringLiteral("12-345-%1-2009").arg(i),
                                 QStringLiteral("Zuechter %1").arg(i % 37),
-                                i % 3 ? QStringLiteral("Arbeiter") : QStringLiteral("Drohnen"),
+                                i % 3 ? WoerterDerSprache(i % 7 % 3).Arbeiter : WoerterDerSprache(i % 7 % 3).Drohnen,
                                 rassen[i % 4],
                                 QStringLiteral("Besitzer %1").arg(i % 53),
-                                i % 2 ? QStringLiteral("Ja") : QStringLiteral("Nein"),
+                                i % 2 ? WoerterDerSprache(i % 5 % 3).Ja : WoerterDerSprache(i % 5 % 3).Nein,
                                 QDateTime(QDate(2000 + i / 1000, 1 + i % 12, 1 + i % 28), QTime(i % 24, i % 60))
                                     .toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")),
                                 QStringLiteral("Belegstelle %1").arg(i % 11),
@@ -200,7 +201,7 @@ int main(int argc, char** argv)
         {"all filters, by date", {filter + "ORDER BY DATUM", {"Carpatica"}}},
         {"drones only", {"SELECT * FROM Ergebnisse WHERE A_D LIKE 'Drohnen' OR A_D LIKE 'Drones' OR A_D LIKE 'Mâles' ORDER BY DATUM", {}}},
         {"matches only", {"SELECT * FROM Ergebnisse WHERE ERGEBNIS LIKE 'Ja' OR ERGEBNIS LIKE 'Yes' OR ERGEBNIS LIKE 'Oui' ORDER BY DATUM", {}}},
-        {"fourth race", {"SELECT * FROM Ergebnisse WHERE RASSE = ? COLLATE NOCASE ORDER BY DATUM", {"Carpatica"}}},
+        {"fourth race", {"SELECT * FROM Ergebnisse WHERE GleichesWort(RASSE, ?) ORDER BY DATUM", {"Carpatica"}}},
     };
     std::printf("record source,grid model ms,rows,sqlite3 shell ms,ratio\n");
     for (const auto& [name, quelle] : quellen) {
@@ -208,7 +209,10 @@ int main(int argc, char** argv)
             DB::Form().RecordSource = quelle;
             DB::Form().Auf_Tabellenende();
         });
+        // The shell has neither the program's LIKE nor GleichesWort: its built-in comparisons,
+        // which fold A-Z only, stand in for them.
         QString fuerShell = Gitterabfrage(quelle.text);
+        fuerShell.replace(QStringLiteral("GleichesWort(RASSE, ?)"), QStringLiteral("RASSE = ? COLLATE NOCASE"));
         for (const QVariant& w : quelle.werte)
             fuerShell.replace(fuerShell.indexOf(QLatin1Char('?')), 1, QLatin1Char('\'') + w.toString() + QLatin1Char('\''));
         const double shell = shellMs(datei, fuerShell);

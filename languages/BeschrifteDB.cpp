@@ -6,6 +6,7 @@
 #include "platform/Naht.h"
 #include "results/DB.h"
 #include "results/Ergebnisdatei.h"
+#include "results/Zeilenstand.h"
 #include "settings/Optionen.h"
 
 #include <QAction>
@@ -99,11 +100,14 @@ void DBSpracheEinstellen()
     const int sprache = angekreuzteSprache();
     if (sprache < 0 || !IstErgebnisdatei(Haupt::Datenbank) || !DB::verbindungSicherstellen())
         return;
-    for (const QString& satz : statements(sprache)) {
-        QSqlQuery q(ErgebnisVerbindung());
-        if (!q.exec(satz))
-            qWarning("DBSpracheEinstellen: %s", qPrintable(satz));
-    }
+    Zeilenstand::EigenesSchreiben([sprache] {
+        for (const QString& satz : statements(sprache)) {
+            QSqlQuery q(ErgebnisVerbindung());
+            if (!q.exec(satz))
+                qWarning("DBSpracheEinstellen: %s", qPrintable(satz));
+        }
+        return true;
+    });
     if (!db.RecordSource.text.isEmpty())
         db.abfrageAusfuehren(std::max(0, db.aktuelleZeile()));
 }

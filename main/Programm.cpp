@@ -241,6 +241,7 @@ void ProgrammZuruecksetzen()
     Einstellungen::ErstlaufSprache = -1;
     Einstellungen::Zuruecksetzen();
     Datenbank.clear();
+    ErgebnisdateiWahlVergessen();
     NeueDatenbank = false;
     StartLaeuft = false;
     StartFertig = false;

@@ -19,6 +19,7 @@
 #include "results/Ergebnisfilter.h"
 #include "results/GeladeneZeile.h"
 #include "results/Untersuchung.h"
+#include "results/Zeilenstand.h"
 
 #include <QAction>
 #include <algorithm>
@@ -414,9 +415,17 @@ void DB::Form_Load()
     }
     LadeTabelle();
     DBSpracheEinstellen();
-    Datenbank = Registry::GetSetting(QStringLiteral("Moravo"), QStringLiteral("0ptionen"), QStringLiteral("Tabelle"),
-                                     QStringLiteral("(unbekannt)"));
-    if (!IstErgebnisdatei(Datenbank)) {
+    // A file chosen in this run whose path could not be stored holds until the program ends.
+    Datenbank = UngespeicherteWahl().isEmpty()
+                    ? Registry::GetSetting(QStringLiteral("Moravo"), QStringLiteral("0ptionen"),
+                                           QStringLiteral("Tabelle"), QStringLiteral("(unbekannt)"))
+                    : UngespeicherteWahl();
+    const Dateipruefung pruefung = ErgebnisdateiPruefen(Datenbank);
+    if (pruefung.zustand == Dateizustand::Gesperrt) {
+        // Another program holds the file: it is there, and no other file is to be chosen.
+        Meldung::zeige(Datenbank + QStringLiteral("\r\n") + pruefung.fehler, Meldung::Symbol::Kritisch,
+                       Meldung::Knoepfe::OK, sTabelleOeffnen);
+    } else if (pruefung.zustand == Dateizustand::Keine) {
         Meldung::zeige(sMsgDateiNichtGefunden, Meldung::Symbol::Ausruf, Meldung::Knoepfe::OK, sTabelleOeffnen);
         TabelleWaehlen();
     }
@@ -673,7 +682,8 @@ bool DB::zelleSchreiben(int zeile, int spalte, const QVariant& wert)
     QSqlQuery q = gebundeneAbfrage(QStringLiteral("UPDATE Ergebnisse SET ") + setzen.join(QStringLiteral(", "))
                                        + QStringLiteral(" WHERE U_NR = ?"),
                                    werte);
-    if (!q.exec()) {
+    const bool ok = Zeilenstand::EigenesSchreiben([&q] { return q.exec(); });
+    if (!ok) {
         datenbankfehler(q);
         return false;
     }
@@ -889,6 +899,9 @@ void DB::men_Tabelle_Click(int Index)
         return;
     switch (Index) {
     case 0:
+        // A file now at the path of the open one is another file: its rows are not the loaded
+        // examination's, whichever file is chosen now.
+        verbindungSicherstellen();
         // The file chosen is opened anew, also when it is the one open: a connection that went
         // wrong is mended by choosing its file again.
         if (TabelleWaehlen()) {
@@ -966,8 +979,7 @@ void DB::neueTabelle()
                        Meldung::Knoepfe::OK, kAlarix);
         return;
     }
-    Datenbank = pfad;
-    Registry::SaveSetting(QStringLiteral("Moravo"), QStringLiteral("0ptionen"), QStringLiteral("Tabelle"), pfad);
+    ErgebnisdateiWaehlen(pfad, kAlarix);
     DB_Open();
     NeueUntersuchung(true);
 }

@@ -16,6 +16,8 @@
 #include <QSqlQuery>
 #include <QUrl>
 #include <algorithm>
+#include <array>
+#include <cstring>
 #include <functional>
 #include <optional>
 #include <sqlite3.h>
@@ -65,6 +67,8 @@ Dateikennung kennungVon(const QString& pfad)
 }
 
 Dateikennung offeneKennung;  // the file open on the shared connection, as it was when opened
+int oeffnungen = 0;          // how often a file was opened on the shared connection
+QString ungespeicherteWahl;  // the results file chosen in this run when its path could not be stored
 
 // An SQLite URI for a file: "ro" and "rw" never create the file, whatever happens to it
 // between our existence check and the open.
@@ -148,13 +152,19 @@ bool hatErgebnisSpalten(QSqlDatabase& db)
     return true;
 }
 
-// The collation U_NR compares in ("BINARY" when none is declared); empty when it cannot be read.
-QString nummernSortierfolge(QSqlDatabase& db)
+// The SQLite handle under a connection; null when it has none.
+sqlite3* handleVon(const QSqlDatabase& db)
 {
     const QVariant h = db.driver()->handle();
     if (!h.isValid() || qstrcmp(h.typeName(), "sqlite3*") != 0)
-        return QString();
-    sqlite3* handle = *static_cast<sqlite3* const*>(h.constData());
+        return nullptr;
+    return *static_cast<sqlite3* const*>(h.constData());
+}
+
+// The collation U_NR compares in ("BINARY" when none is declared); empty when it cannot be read.
+QString nummernSortierfolge(QSqlDatabase& db)
+{
+    sqlite3* handle = handleVon(db);
     const char* folge = nullptr;
     if (!handle || sqlite3_table_column_metadata(handle, "main", "Ergebnisse", "U_NR", nullptr, &folge, nullptr,
                                                  nullptr, nullptr)
@@ -194,6 +204,24 @@ bool nummerIstSchluessel(QSqlDatabase& db)
 
 bool istErgebnistabelle(QSqlDatabase& db) { return hatErgebnisSpalten(db) && nummerIstSchluessel(db); }
 
+// Whether SQLite reports a lock held by another connection.
+bool istGesperrt(const QSqlError& fehler)
+{
+    const int code = fehler.nativeErrorCode().toInt() & 0xff;
+    return code == SQLITE_BUSY || code == SQLITE_LOCKED;
+}
+
+// Reads the file's schema; a file another program keeps locked fails here and is marked so.
+bool schemaLesbar(QSqlDatabase& db, Dateipruefung& pruefung)
+{
+    QSqlQuery q(db);
+    if (q.exec(QStringLiteral("SELECT COUNT(*) FROM sqlite_master")))
+        return true;
+    if (istGesperrt(q.lastError()))
+        pruefung = {Dateizustand::Gesperrt, q.lastError().text()};
+    return false;
+}
+
 void meldeKeineErgebnisdatei(const QString& pfad)
 {
     Meldung::zeige(pfad + QLatin1Char('\n') + Texte::sMsgDateiNichtGefunden + QLatin1Char('\n')
@@ -209,7 +237,133 @@ bool gleichesWort(const QString& wort, QString GespeicherteWoerter::*feld)
     return false;
 }
 
-QChar asciiKlein(QChar c) { return c >= u'A' && c <= u'Z' ? QChar(c.unicode() + 32) : c; }
+// ---- stored words in SQL ----------------------------------------------------------------------
+// The connection's LIKE and GleichesWort() compare stored words with the case of every letter
+// folded, as the load does: "MÂLES" is "Mâles".
+
+bool nurAscii(const char* text, int laenge)
+{
+    for (int i = 0; i < laenge; ++i)
+        if (static_cast<unsigned char>(text[i]) >= 0x80)
+            return false;
+    return true;
+}
+
+// The folded forms of the texts a connection's statements compared last: a filter compares the
+// same few stored words thousands of times.
+class Faltungen {
+public:
+    explicit Faltungen(bool trimmen) : m_trimmen(trimmen) {}
+    // The text case-folded (and without leading and trailing blanks when trimming), as UTF-8.
+    QByteArray falte(const char* text, int laenge)
+    {
+        for (const Eintrag& e : m_eintraege)
+            if (e.roh.size() == laenge && std::memcmp(e.roh.constData(), text, size_t(laenge)) == 0)
+                return e.gefaltet;
+        QString t = QString::fromUtf8(text, laenge);
+        if (m_trimmen)
+            t = t.trimmed();
+        Eintrag& neu = m_eintraege[m_naechster];
+        m_naechster = (m_naechster + 1) % int(m_eintraege.size());
+        neu = {QByteArray(text, laenge), t.toCaseFolded().toUtf8()};
+        return neu.gefaltet;
+    }
+
+private:
+    struct Eintrag {
+        QByteArray roh;
+        QByteArray gefaltet;
+    };
+    bool m_trimmen;
+    std::array<Eintrag, 8> m_eintraege;
+    int m_naechster = 0;
+};
+
+void faltungenLoeschen(void* faltungen) { delete static_cast<Faltungen*>(faltungen); }
+
+const char* textVon(sqlite3_value* wert) { return reinterpret_cast<const char*>(sqlite3_value_text(wert)); }
+
+bool einNull(int argc, sqlite3_value** argv)
+{
+    for (int i = 0; i < argc; ++i)
+        if (sqlite3_value_type(argv[i]) == SQLITE_NULL)
+            return true;
+    return false;
+}
+
+// A value's text case-folded, as UTF-8. ASCII text is left as it is: sqlite3_strlike folds A-Z
+// itself.
+QByteArray gefaltet(sqlite3_context* kontext, sqlite3_value* wert)
+{
+    const char* text = textVon(wert);
+    const int laenge = sqlite3_value_bytes(wert);
+    if (nurAscii(text, laenge))
+        return QByteArray::fromRawData(text, laenge);
+    return static_cast<Faltungen*>(sqlite3_user_data(kontext))->falte(text, laenge);
+}
+
+// The escape character of LIKE's three-argument form, folded as the pattern is; nullopt when it
+// is not a single character.
+std::optional<unsigned int> escapeZeichen(sqlite3_value* wert)
+{
+    const QList<uint> zeichen = QString::fromUtf8(textVon(wert)).toCaseFolded().toUcs4();
+    if (zeichen.size() != 1)
+        return std::nullopt;
+    return zeichen.front();
+}
+
+// like(Y, X [, E]): X LIKE Y [ESCAPE E], the pattern first, "%" and "_" as usual.
+void wortLike(sqlite3_context* kontext, int argc, sqlite3_value** argv)
+{
+    if (einNull(argc, argv)) {
+        sqlite3_result_null(kontext);
+        return;
+    }
+    unsigned int escape = 0;
+    if (argc == 3) {
+        const std::optional<unsigned int> e = escapeZeichen(argv[2]);
+        if (!e) {
+            sqlite3_result_error(kontext, "ESCAPE expression must be a single character", -1);
+            return;
+        }
+        escape = *e;
+    }
+    // Both are NUL-terminated: raw data points into SQLite's text, a folded copy ends in NUL too.
+    const QByteArray muster = gefaltet(kontext, argv[0]);
+    const QByteArray text = gefaltet(kontext, argv[1]);
+    sqlite3_result_int(kontext, sqlite3_strlike(muster.constData(), text.constData(), escape) == 0);
+}
+
+// GleichesWort(X, Y): the two values are one stored word (GleichesWort()); neither is a pattern.
+void wortGleich(sqlite3_context* kontext, int argc, sqlite3_value** argv)
+{
+    if (einNull(argc, argv)) {
+        sqlite3_result_null(kontext);
+        return;
+    }
+    auto* faltungen = static_cast<Faltungen*>(sqlite3_user_data(kontext));
+    const auto falte = [faltungen](sqlite3_value* wert) {
+        const char* text = textVon(wert);  // before its length: the length is the text's
+        return faltungen->falte(text, sqlite3_value_bytes(wert));
+    };
+    sqlite3_result_int(kontext, falte(argv[0]) == falte(argv[1]));
+}
+
+// Puts the word comparisons on a connection, before any statement runs on it.
+bool wortvergleichEinrichten(const QSqlDatabase& db)
+{
+    sqlite3* handle = handleVon(db);
+    if (!handle)
+        return false;
+    const int art = SQLITE_UTF8 | SQLITE_DETERMINISTIC;
+    const auto einrichten = [&](const char* name, int argumente, auto funktion, bool trimmen) {
+        return sqlite3_create_function_v2(handle, name, argumente, art, new Faltungen(trimmen), funktion, nullptr,
+                                          nullptr, faltungenLoeschen)
+               == SQLITE_OK;
+    };
+    return einrichten("like", 2, wortLike, false) && einrichten("like", 3, wortLike, false)
+           && einrichten("GleichesWort", 2, wortGleich, true);
+}
 
 }  // namespace
 
@@ -247,23 +401,34 @@ bool TabelleAnlegen(const QString& Dateiname)
     return false;
 }
 
-bool IstErgebnisdatei(const QString& pfad)
+Dateipruefung ErgebnisdateiPruefen(const QString& pfad)
 {
-    if (pfad.isEmpty())
-        return false;
-    const QFileInfo datei(pfad);
-    if (!datei.isFile())
-        return false;
-    const QString voll = datei.absoluteFilePath();
+    if (pfad.isEmpty() || !QFileInfo(pfad).isFile())
+        return {};
+    const QString voll = QFileInfo(pfad).absoluteFilePath();
+    Dateipruefung ergebnis;
+    const auto pruefen = [&ergebnis](QSqlDatabase& db) {
+        if (!schemaLesbar(db, ergebnis))
+            return false;
+        return istErgebnistabelle(db);
+    };
     if (mitEigenerVerbindung(sqliteAdresse(voll, QStringLiteral("ro")),
-                             QStringLiteral("QSQLITE_OPEN_READONLY;QSQLITE_OPEN_URI"), istErgebnistabelle))
-        return true;
+                             QStringLiteral("QSQLITE_OPEN_READONLY;QSQLITE_OPEN_URI"), pruefen))
+        return {Dateizustand::Ergebnisdatei, QString()};
     // A save cut off (the program killed, the power gone) leaves a journal that only a writing
     // connection rolls back; a reading one cannot read the file until then. "rw" never creates.
-    if (!QFileInfo::exists(voll + QStringLiteral("-journal")) && !QFileInfo::exists(voll + QStringLiteral("-wal")))
-        return false;
-    return mitEigenerVerbindung(sqliteAdresse(voll, QStringLiteral("rw")), QStringLiteral("QSQLITE_OPEN_URI"),
-                                istErgebnistabelle);
+    if (ergebnis.zustand == Dateizustand::Gesperrt
+        || (!QFileInfo::exists(voll + QStringLiteral("-journal")) && !QFileInfo::exists(voll + QStringLiteral("-wal"))))
+        return ergebnis;
+    ergebnis = {};
+    if (mitEigenerVerbindung(sqliteAdresse(voll, QStringLiteral("rw")), QStringLiteral("QSQLITE_OPEN_URI"), pruefen))
+        return {Dateizustand::Ergebnisdatei, QString()};
+    return ergebnis;
+}
+
+bool IstErgebnisdatei(const QString& pfad)
+{
+    return ErgebnisdateiPruefen(pfad).zustand == Dateizustand::Ergebnisdatei;
 }
 
 bool ErgebnisdateiOeffnen(const QString& pfad)
@@ -281,8 +446,13 @@ bool ErgebnisdateiOeffnen(const QString& pfad)
     const Dateikennung kennung = kennungVon(voll);
     if (!db.open())
         return false;
+    if (!wortvergleichEinrichten(db)) {
+        db.close();
+        return false;
+    }
     offenerPfad = voll;
     offeneKennung = kennung;
+    ++oeffnungen;
     return true;
 }
 
@@ -363,27 +533,46 @@ bool ZeileErsetzen(const Ergebniszeile& zeile, QString* fehler)
     return scheitern(text);
 }
 
-bool NummerVorhanden(const QString& unr)
+bool GespeicherteNummer(const QString& unr, std::optional<QString>& gespeichert, QString* fehler)
 {
+    gespeichert.reset();
     QSqlDatabase db = ErgebnisVerbindung();
-    if (!db.isOpen())
+    if (!db.isOpen() || OffeneErgebnisdatei().isEmpty()) {
+        if (fehler)
+            *fehler = QStringLiteral("no results file is open");
         return false;
+    }
+    // The key's own collation compares: no collation is named here.
     QSqlQuery q(db);
-    q.prepare(QStringLiteral("SELECT 1 FROM Ergebnisse WHERE U_NR = ?"));
+    // A locked file fails already here, with the lock as its error.
+    const bool vorbereitet = q.prepare(QStringLiteral("SELECT U_NR FROM Ergebnisse WHERE U_NR = ?"));
     q.addBindValue(unr);
-    return q.exec() && q.next();
-}
-
-bool GleicheNummer(const QString& a, const QString& b)
-{
-    const auto klein = [](QChar c) { return c >= u'A' && c <= u'Z' ? QChar(c.unicode() + (u'a' - u'A')) : c; };
-    if (a.size() != b.size())
+    if (!vorbereitet || !q.exec()) {
+        if (fehler)
+            *fehler = q.lastError().text();
         return false;
-    for (int i = 0; i < a.size(); ++i)
-        if (klein(a[i]) != klein(b[i]))
-            return false;
+    }
+    if (q.next())
+        gespeichert = q.value(0).toString();
+    else if (q.lastError().isValid()) {
+        if (fehler)
+            *fehler = q.lastError().text();
+        return false;
+    }
     return true;
 }
+
+std::optional<qint64> DatenVersion(QString* fehler)
+{
+    QSqlQuery q(ErgebnisVerbindung());
+    if (!OffeneErgebnisdatei().isEmpty() && q.exec(QStringLiteral("PRAGMA data_version")) && q.next())
+        return q.value(0).toLongLong();
+    if (fehler)
+        *fehler = q.lastError().isValid() ? q.lastError().text() : QStringLiteral("no results file is open");
+    return std::nullopt;
+}
+
+int Oeffnungen() { return oeffnungen; }
 
 QString DatumText(const QDateTime& datum)
 {
@@ -418,11 +607,25 @@ bool TabelleWaehlen()
         meldeKeineErgebnisdatei(pfad.isEmpty() ? *wahl : pfad);
         return false;
     }
-    Haupt::Datenbank = pfad;
-    Registry::SaveSetting(QStringLiteral("Moravo"), QStringLiteral("0ptionen"), QStringLiteral("Tabelle"),
-                          pfad);
+    ErgebnisdateiWaehlen(pfad, Texte::sTabelleOeffnen);
     return true;
 }
+
+void ErgebnisdateiWaehlen(const QString& pfad, const QString& titel)
+{
+    Haupt::Datenbank = pfad;
+    if (Registry::SaveSetting(QStringLiteral("Moravo"), QStringLiteral("0ptionen"), QStringLiteral("Tabelle"), pfad)) {
+        ungespeicherteWahl.clear();
+        return;
+    }
+    ungespeicherteWahl = pfad;
+    Meldung::zeige(pfad + QStringLiteral("\r\n") + Texte::sMsgTabelleNurFuerDiesenLauf, Meldung::Symbol::Ausruf,
+                   Meldung::Knoepfe::OK, titel);
+}
+
+QString UngespeicherteWahl() { return ungespeicherteWahl; }
+
+void ErgebnisdateiWahlVergessen() { ungespeicherteWahl.clear(); }
 
 const GespeicherteWoerter& WoerterDerSprache(int sprache)
 {
@@ -436,14 +639,7 @@ const GespeicherteWoerter& WoerterDerSprache(int sprache)
 
 bool GleichesWort(const QString& a, const QString& b)
 {
-    const QString x = a.trimmed();
-    const QString y = b.trimmed();
-    if (x.size() != y.size())
-        return false;
-    for (qsizetype i = 0; i < x.size(); ++i)
-        if (asciiKlein(x[i]) != asciiKlein(y[i]))
-            return false;
-    return true;
+    return a.trimmed().toCaseFolded() == b.trimmed().toCaseFolded();
 }
 
 bool IstArbeiterWort(const QString& wort) { return gleichesWort(wort, &GespeicherteWoerter::Arbeiter); }

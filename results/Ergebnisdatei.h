@@ -6,6 +6,7 @@
 #include <QVariant>
 #include <QPair>
 #include <QList>
+#include <optional>
 
 // The results file: an SQLite file (extension ".wdb") holding the one table Ergebnisse,
 // one row per examination. The program keeps one shared connection for the current results
@@ -26,9 +27,18 @@ bool TabelleAnlegen(const QString& Dateiname);
 // never changes its rows; a journal left by a save that was cut off is rolled back, as any
 // writing open of the file would.
 bool IstErgebnisdatei(const QString& pfad);
+// What IstErgebnisdatei finds: a results file, none (missing, foreign, not a results file), or a
+// file another program keeps locked so that it cannot be read now (with the database's error).
+enum class Dateizustand { Keine, Ergebnisdatei, Gesperrt };
+struct Dateipruefung {
+    Dateizustand zustand = Dateizustand::Keine;
+    QString fehler;
+};
+Dateipruefung ErgebnisdateiPruefen(const QString& pfad);
 
 // Opens pfad on the shared connection after closing whatever was open there before. Only a
-// file that passes IstErgebnisdatei is opened; false leaves no file open.
+// file that passes IstErgebnisdatei is opened; false leaves no file open. Every statement on the
+// connection compares stored words as GleichesWort does (its LIKE and GleichesWort(X, Y)).
 bool ErgebnisdateiOeffnen(const QString& pfad);
 // The shared connection; not open while no results file is open.
 QSqlDatabase ErgebnisVerbindung();
@@ -48,12 +58,18 @@ using Ergebniszeile = QList<QPair<QString, QVariant>>;
 // connection: the old row is deleted and the new one inserted, or nothing changes. False with
 // the database's error text in fehler when no file is open or a statement fails.
 bool ZeileErsetzen(const Ergebniszeile& zeile, QString* fehler = nullptr);
-// Whether a row with this U_NR exists in the open file (compared as the key compares).
-bool NummerVorhanden(const QString& unr);
-// Whether two examination numbers are one key: equal with the ASCII letters compared without
-// regard to case and every other character as it stands, as the key's collation compares them
-// ("012mkw2009" is "012MKW2009", "001mül2026" is not "001MÜL2026").
-bool GleicheNummer(const QString& a, const QString& b);
+// The stored U_NR that the open file's key takes unr for, compared in the key's own collation
+// (in a file made by this program "012mkw2009" finds "012MKW2009"; in a file whose key compares
+// in BINARY it does not). gespeichert stays empty when no row has that number. False, with the
+// database's error in fehler, when the file could not be asked (no file open, locked).
+bool GespeicherteNummer(const QString& unr, std::optional<QString>& gespeichert, QString* fehler = nullptr);
+// SQLite's PRAGMA data_version of the shared connection: it changes when another program commits
+// to the open file (or copies another file over it in place), not for this program's own writes.
+// nullopt, with the error in fehler, when no file is open or the file cannot be read.
+std::optional<qint64> DatenVersion(QString* fehler = nullptr);
+// Counts the files opened on the shared connection: a data version is comparable only with one
+// read while this count stayed the same.
+int Oeffnungen();
 
 // The stored form of DATUM, "yyyy-MM-dd HH:mm:ss"; statements always bind this text, never a
 // QDateTime. An invalid date gives the null text (bound as NULL).
@@ -63,10 +79,17 @@ QString DatumText(const QDateTime& datum);
 QDateTime DatumAusText(const QString& text);
 
 // Lets the user choose an existing results file in the open dialog. On a choice that is a
-// results file, Haupt::Datenbank and the registry value "Moravo"/"0ptionen"/"Tabelle" become
-// its full path; a missing or foreign file is reported and changes nothing; Cancel changes
-// nothing. True when a results file was chosen.
+// results file, ErgebnisdateiWaehlen makes it the current one; a missing or foreign file is
+// reported and changes nothing; Cancel changes nothing. True when a results file was chosen.
 bool TabelleWaehlen();
+// Makes the results file pfad (a full path) the current one: Haupt::Datenbank and the registry
+// value "Moravo"/"0ptionen"/"Tabelle". A path the registry cannot store is said once (a box with
+// the title titel) and holds for this run all the same: UngespeicherteWahl() names it until a
+// later choice is stored.
+void ErgebnisdateiWaehlen(const QString& pfad, const QString& titel);
+QString UngespeicherteWahl();
+// Back to the state of a new run (no choice made).
+void ErgebnisdateiWahlVergessen();
 
 // The table's column names in their order.
 const QStringList& ErgebnisSpalten();
@@ -82,7 +105,9 @@ constexpr int GespeicherteSprachen = 3;
 // The words of a language: 0 German, 1 English, 2 French; any other number gives German.
 const GespeicherteWoerter& WoerterDerSprache(int sprache);
 // Two stored words compared as the results window's filters compare them: without leading and
-// trailing blanks, ASCII letters without regard to case, every other character exactly.
+// trailing blanks, the case of every letter folded (QString::toCaseFolded), so "MÂLES" is "Mâles".
+// The shared connection compares the same way: its LIKE folds both sides so, and the SQL
+// function GleichesWort(X, Y) is this function.
 bool GleichesWort(const QString& a, const QString& b);
 // Whether a stored word is the workers, drones or yes word of any of the three languages
 // (compared by GleichesWort).

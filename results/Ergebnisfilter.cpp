@@ -5,7 +5,8 @@
 namespace Ergebnisfilter {
 namespace {
 
-const QString VierteRasse = QStringLiteral("RASSE  = ? COLLATE NOCASE");
+// The name set in the options compares as the load compares race words (GleichesWort).
+const QString VierteRasse = QStringLiteral("GleichesWort(RASSE, ?)");
 
 // "FELD LIKE 'w1' OR FELD LIKE 'w2' OR FELD LIKE 'w3'" over the three languages' words.
 QString inAllenSprachen(const QString& feld, QString GespeicherteWoerter::*wort)

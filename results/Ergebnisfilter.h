@@ -6,8 +6,8 @@
 // are ticked, the three conditions and the ORDER BY clause, and the statement they give.
 //
 // The conditions are built from constant words only; the one outside value, the name of the
-// fourth race set in the options, is a bound parameter ("RASSE  = ? COLLATE NOCASE"), so that
-// a "%", "_" or quote in it stays a plain character.
+// fourth race set in the options, is a bound parameter ("GleichesWort(RASSE, ?)", the results
+// connection's word comparison), so that a "%", "_" or quote in it stays a plain character.
 namespace Ergebnisfilter {
 
 enum class Menue { Filter, Ergebnis, Geschlecht, Rasse, Sort };

@@ -25,6 +25,7 @@
 #include "results/Ergebnisdatei.h"
 #include "results/Feldtexte.h"
 #include "results/GeladeneZeile.h"
+#include "results/Zeilenstand.h"
 #include "settings/Optionen.h"
 
 #include <QAction>
@@ -220,10 +221,28 @@ std::optional<bool> rueckfragen(HG& hg, const QString& nr, bool OhneRueckfrage)
     }
 }
 
-// The number belongs to another stored examination than the one loaded or last saved.
-bool andereUntersuchung(const QString& nr)
+// Whether the number belongs to another stored examination than the one loaded or last saved:
+// the file's key tells which stored number the typed one is, and only that very text is the
+// loaded examination's. A change by another program to the loaded row makes it another one.
+// nullopt, with the database's error in fehler, when the file could not be asked.
+std::optional<bool> andereUntersuchung(const QString& nr, QString* fehler)
 {
-    return NummerVorhanden(nr) && !GleicheNummer(nr, Untersuchung::GeladeneNr());
+    const bool geladen = !Untersuchung::GeladeneNr().isEmpty();
+    std::optional<QString> gespeichert;
+    if (!Zeilenstand::Pruefen(fehler) || !GespeicherteNummer(nr, gespeichert, fehler))
+        return std::nullopt;
+    // Another program changed the loaded row: the results window shows the rows as they now are.
+    if (geladen && Untersuchung::GeladeneNr().isEmpty() && DB::Geladen())
+        DB::Form().abfrageAusfuehren(DB::Zeile::Letzte);
+    return gespeichert && *gespeichert != Untersuchung::GeladeneNr();
+}
+
+bool speichernGescheitert(const QString& fehler)
+{
+    qWarning("UntersuchungSpeichern: %s", qPrintable(fehler));
+    Meldung::zeige(sMsgSpeichernNichtMoeglich + QStringLiteral("\r\n") + Datenbank, Meldung::Symbol::Kritisch,
+                   Meldung::Knoepfe::OK, sSpeichern);
+    return false;
 }
 
 // The 18 values of the row, in the order they are composed; sets GrafikFeld, MerkmalText,
@@ -416,12 +435,14 @@ void GeladeneNrSetzen(const QString& nr)
 {
     s_geladeneNr = nr;
     s_geladenIn = vollerPfad(Datenbank);
+    Zeilenstand::Merken(nr);
 }
 
 void GeladeneNrLoeschen()
 {
     s_geladeneNr.clear();
     s_geladenIn.clear();
+    Zeilenstand::Vergessen();
 }
 
 bool UngefragteAenderung()
@@ -518,20 +539,19 @@ bool UntersuchungSpeichern(bool OhneRueckfrage)
     // The results file is open before its rows are asked whether the number belongs to another
     // examination, so that the question is never skipped for want of a connection.
     const bool dateiOffen = IstErgebnisdatei(Datenbank) && DB::verbindungSicherstellen();
-    if (dateiOffen && andereUntersuchung(nr)
+    QString fehler;
+    // A check that fails is a failed save: a number the file was not asked about may be held.
+    const std::optional<bool> andere = dateiOffen ? andereUntersuchung(nr, &fehler) : false;
+    if (!andere)
+        return speichernGescheitert(fehler);
+    if (*andere
         && Meldung::zeige(QStringLiteral("' ") + nr + sMsgAndereUntersuchungErsetzen, Meldung::Symbol::Frage,
                           Meldung::Knoepfe::JaNein, sSpeichern, 1)
                != Meldung::Antwort::Ja)
         return false;
     const Ergebniszeile zeile = zusammenstellen(hg, nr);
-    QString fehler;
-    const bool gespeichert = dateiOffen && ZeileErsetzen(zeile, &fehler);
-    if (!gespeichert) {
-        qWarning("UntersuchungSpeichern: %s", qPrintable(fehler));
-        Meldung::zeige(sMsgSpeichernNichtMoeglich + QStringLiteral("\r\n") + Datenbank, Meldung::Symbol::Kritisch,
-                       Meldung::Knoepfe::OK, sSpeichern);
-        return false;
-    }
+    if (!dateiOffen || !ZeileErsetzen(zeile, &fehler))
+        return speichernGescheitert(fehler);
     Untersuchung::GeladeneNrSetzen(nr);
     if (!OhneRueckfrage)
         s_gefragterStand = stand(hg);

@@ -10,7 +10,8 @@ bool NeueUntersuchung(bool Nachfragen);
 // nothing: the main window, the loaded number and the changed flag stay, the results window
 // stays loaded. True when the examination was loaded.
 bool UntersuchungLaden();
-// False: the user goes back, or the row could not be written; the caller's action stops.
+// False: the user goes back, or the row could not be written (also when the file could not be
+// asked whether the number belongs to another examination); the caller's action stops.
 bool UntersuchungSpeichern(bool OhneRueckfrage);
 // Reloads the picture named in GrafikFeld(1) and its wing labels.
 void GrafikPunkteLaden();

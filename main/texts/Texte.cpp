@@ -49,6 +49,7 @@ QString sMsgKannNichtGeladenWerden;
 QString sMsgNichtMehrInTabelle;
 QString sMsgErgebnisdateiErsetzt;
 QString sMsgErgebnisdateiNichtLesbar;
+QString sMsgTabelleNurFuerDiesenLauf;
 QString sMsgWollenDateiErsetzen;
 QString sMsgKlickenMenueDateiBefehl;
 QString sMsgZumOeffnenEinerUntersuchung;

@@ -49,6 +49,7 @@ extern QString sMsgKannNichtGeladenWerden;
 extern QString sMsgNichtMehrInTabelle;
 extern QString sMsgErgebnisdateiErsetzt;
 extern QString sMsgErgebnisdateiNichtLesbar;
+extern QString sMsgTabelleNurFuerDiesenLauf;
 extern QString sMsgWollenDateiErsetzen;
 extern QString sMsgKlickenMenueDateiBefehl;
 extern QString sMsgZumOeffnenEinerUntersuchung;

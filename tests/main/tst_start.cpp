@@ -23,6 +23,8 @@
 #include "settings/StartDialog.h"
 
 #include <QAction>
+#include <QComboBox>
+#include <QDate>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
@@ -46,6 +48,23 @@ QString registryTabelle()
 void setzeRegistry(const QString& wert)
 {
     Registry::SaveSetting(QStringLiteral("Moravo"), QStringLiteral("0ptionen"), QStringLiteral("Tabelle"), wert);
+}
+
+// A connection of another program to the results file; it never waits for a lock.
+QSqlDatabase anderesProgramm(const QString& datei)
+{
+    QSqlDatabase andere = QSqlDatabase::addDatabase("QSQLITE", "anderesProgramm");
+    andere.setDatabaseName(datei);
+    andere.setConnectOptions("QSQLITE_BUSY_TIMEOUT=0");
+    andere.open();
+    return andere;
+}
+
+void anderesProgrammBeenden(QSqlDatabase& andere)
+{
+    andere.close();
+    andere = QSqlDatabase();
+    QSqlDatabase::removeDatabase("anderesProgramm");
 }
 
 QString ini() { return Pfade::einstellungsDatei(); }
@@ -240,9 +259,10 @@ private slots:
 
     // A home the program cannot write: start-up says so once, after the main window shows and
     // before the results window reports the missing results file and offers another, which the
-    // user may choose elsewhere; a later settings write that fails brings no further box. In the
-    // read-only home the real first-run dialog is answered with French: the language holds for
-    // the run though it could not be stored, and the boxes come in it.
+    // user may choose elsewhere (for this run: its path cannot be stored either); a later
+    // settings write that fails brings no further box. In the read-only home the real first-run
+    // dialog is answered with French: the language holds for the run though it could not be
+    // stored, and the boxes come in it.
     void heimNichtBeschreibbar_data()
     {
         QTest::addColumn<QString>("art");
@@ -293,8 +313,8 @@ private slots:
             QVERIFY(QFileInfo(Datenbank).isFile());
             return;
         }
-        QCOMPARE(alle.size(), 2);
-        QCOMPARE(fensterSichtbar, QList<bool>({true, true}));
+        QCOMPARE(alle.size(), 3);
+        QCOMPARE(fensterSichtbar, QList<bool>({true, true, true}));
         QCOMPARE(alle[0].symbol, Meldung::Symbol::Ausruf);
         QCOMPARE(alle[0].knoepfe, Meldung::Knoepfe::OK);
         QCOMPARE(alle[0].titel, QStringLiteral("Alarix"));
@@ -305,6 +325,9 @@ private slots:
         QVERIFY(HG::Form().men_Sprache(sprache)->isChecked());
         QCOMPARE(alle[1].titel, Texte::sTabelleOeffnen);
         QCOMPARE(alle[1].text, Texte::sMsgDateiNichtGefunden);
+        // The choice holds for this run; it says once that it cannot be stored for the next start.
+        QCOMPARE(alle[2].titel, Texte::sTabelleOeffnen);
+        QCOMPARE(alle[2].text, anderswo + QStringLiteral("\r\n") + Texte::sMsgTabelleNurFuerDiesenLauf);
         // The results file chosen elsewhere is opened and its newest examination loaded.
         QCOMPARE(Dateidialog::Test::protokoll().size(), 1);
         QCOMPARE(Datenbank, anderswo);
@@ -357,10 +380,8 @@ private slots:
                                                     {"003ab2019", "2019-07-15 09:30:00"}}));
         setzeRegistry(datei);
         const QByteArray summe = Testumgebung::pruefsumme(datei);
-        QSqlDatabase andere = QSqlDatabase::addDatabase("QSQLITE", "anderesProgramm");
-        andere.setDatabaseName(datei);
-        andere.setConnectOptions("QSQLITE_BUSY_TIMEOUT=0");
-        QVERIFY(andere.open());
+        QSqlDatabase andere = anderesProgramm(datei);
+        QVERIFY(andere.isOpen());
         bool gesperrt = false;
         Naht::ersetze(QStringLiteral("Auf_Tabellenende"), [&](const QVariantList&) {
             DB::Form().abfrageAusfuehren(DB::Zeile::Letzte);
@@ -373,9 +394,7 @@ private slots:
         QVERIFY(Main());
         QVERIFY(gesperrt);
         QVERIFY(QSqlQuery(andere).exec("ROLLBACK"));
-        andere.close();
-        andere = QSqlDatabase();
-        QSqlDatabase::removeDatabase("anderesProgramm");
+        anderesProgrammBeenden(andere);
 
         const QList<Meldung::Eintrag> boxen = Meldung::Test::protokoll();
         QCOMPARE(boxen.size(), 1);
@@ -389,6 +408,53 @@ private slots:
         QVERIFY(hg.txt_UNr->text() != QStringLiteral("003ab2019"));
         QCOMPARE(Untersuchung::GeladeneNr(), QString());
         QVERIFY(!Geaendert);
+        QCOMPARE(Testumgebung::pruefsumme(datei), summe);
+    }
+
+    // Another program holds the results file locked from before start-up: one box names the file
+    // and the database's error, no other file is offered, and start-up goes on as for an empty
+    // table with the first number of the year. Once the lock is gone, a save of that number asks
+    // before it replaces the stored examination.
+    void gesperrtVorDemStart()
+    {
+        Testumgebung::schreibeDatei(ini(), "[Start]\nNeu=False\n[Allgemeines]\nKurzzeichen=ab\nAutoNummer=1\n");
+        const QString jahr = QString::number(QDate::currentDate().year());
+        const QString erste = QStringLiteral("001ab") + jahr;
+        const QString datei = wabenhof(QStringLiteral("Meine Tabelle.wdb"));
+        QVERIFY(Testumgebung::ergebnisdatei(datei, {{erste, jahr + QStringLiteral("-01-02 12:00:00")}}));
+        setzeRegistry(datei);
+        const QByteArray summe = Testumgebung::pruefsumme(datei);
+        QSqlDatabase andere = anderesProgramm(datei);
+        QVERIFY(andere.isOpen());
+        QVERIFY(QSqlQuery(andere).exec("BEGIN EXCLUSIVE"));
+        Meldung::Test::ein();
+        Dateidialog::Test::ein();
+
+        QVERIFY(Main());
+
+        const QList<Meldung::Eintrag> boxen = Meldung::Test::protokoll();
+        QCOMPARE(boxen.size(), 1);
+        QCOMPARE(boxen[0].symbol, Meldung::Symbol::Kritisch);
+        QVERIFY2(boxen[0].text.startsWith(datei + QStringLiteral("\r\n")), qPrintable(boxen[0].text));
+        QVERIFY2(boxen[0].text.contains(QStringLiteral("locked")), qPrintable(boxen[0].text));
+        QVERIFY(!boxen[0].text.contains(erste));
+        QVERIFY(Dateidialog::Test::protokoll().isEmpty());
+        QCOMPARE(Datenbank, datei);
+        HG& hg = HG::Form();
+        QCOMPARE(hg.txt_UNr->text(), erste);
+        QCOMPARE(Untersuchung::GeladeneNr(), QString());
+        QVERIFY(!Geaendert);
+
+        QVERIFY(QSqlQuery(andere).exec("ROLLBACK"));
+        anderesProgrammBeenden(andere);
+        hg.cbo_Name->setEditText("Maier");
+        hg.txt_KNr->setText("7");
+        hg.txt_Jahr->setText(jahr);
+        Meldung::Test::ein();
+        Meldung::Test::antworte(Meldung::Antwort::Ja);
+        Meldung::Test::antworte(Meldung::Antwort::Nein);
+        QVERIFY(!UntersuchungSpeichern(false));
+        QCOMPARE(Meldung::Test::protokoll().last().text, QStringLiteral("' ") + erste + Texte::sMsgAndereUntersuchungErsetzen);
         QCOMPARE(Testumgebung::pruefsumme(datei), summe);
     }
 

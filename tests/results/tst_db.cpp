@@ -262,7 +262,7 @@ private slots:
         QCOMPARE(db.Data1Beschriftung->text(), QStringLiteral(" Zeile 12 von 12"));
         QCOMPARE(db.windowTitle(), QStringLiteral("Ergebnisse [Test]"));
         QCOMPARE(db.Sortierung, QStringLiteral("ORDER BY DATUM"));
-        QVERIFY(db.FilterRasse.endsWith(QStringLiteral("RASSE  = ? COLLATE NOCASE")));
+        QVERIFY(db.FilterRasse.endsWith(QStringLiteral("GleichesWort(RASSE, ?)")));
         db.zeileWaehlen(4);
         QCOMPARE(db.Data1Beschriftung->text(), QStringLiteral(" Zeile 5 von 12"));
     }

@@ -170,7 +170,7 @@ void TestDBFilter::hakenUndMitglieder()
     QVERIFY(db.RecordSource.text.endsWith(QStringLiteral(") ORDER BY Z_NAME")));
     db.men_Rasse(6)->trigger();
     QVERIFY(db.RecordSource.text.startsWith(
-        QStringLiteral("SELECT * FROM Ergebnisse WHERE (RASSE  = ? COLLATE NOCASE) AND (")));
+        QStringLiteral("SELECT * FROM Ergebnisse WHERE (GleichesWort(RASSE, ?)) AND (")));
     QCOMPARE(db.RecordSource.werte, QVariantList{QStringLiteral("Buck_fast")});
 
     db.men_Filter(0)->trigger();

@@ -374,23 +374,37 @@ private slots:
         QCOMPARE(laengen.value(0), (QVariantList{9, 31, 80, QStringLiteral("text")}));
     }
 
+    // The key takes a second row or refuses it; the number check asked of the file finds the
+    // stored number the key takes the typed one for ("-": none).
     void schluessel_data()
     {
+        QTest::addColumn<QString>("datei");  // made by this program, or another tool's with a BINARY key
         QTest::addColumn<QVariant>("zweite");
         QTest::addColumn<bool>("angenommen");
-        QTest::newRow("dieselbe Nummer") << QVariant(QStringLiteral("012MKW2009")) << false;
-        QTest::newRow("andere Schreibung") << QVariant(QStringLiteral("012mkw2009")) << false;
-        QTest::newRow("NULL") << QVariant() << false;
-        QTest::newRow("andere Nummer") << QVariant(QStringLiteral("013MKW2009")) << true;
-        QTest::newRow("leerer Text") << QVariant(QString(QStringLiteral(""))) << true;
+        QTest::addColumn<QString>("gefunden");
+        const QString eigene = QStringLiteral("eigene"), binaer = QStringLiteral("Schlüssel ohne Sortierfolge");
+        QTest::newRow("dieselbe Nummer") << eigene << QVariant(QStringLiteral("012MKW2009")) << false << "012MKW2009";
+        QTest::newRow("andere Schreibung") << eigene << QVariant(QStringLiteral("012mkw2009")) << false << "012MKW2009";
+        QTest::newRow("NULL") << eigene << QVariant() << false << "-";
+        QTest::newRow("andere Nummer") << eigene << QVariant(QStringLiteral("013MKW2009")) << true << "013MKW2009";
+        QTest::newRow("leerer Text") << eigene << QVariant(QString(QStringLiteral(""))) << true << "";
+        QTest::newRow("BINARY, dieselbe Nummer") << binaer << QVariant(QStringLiteral("012MKW2009")) << false
+                                                 << "012MKW2009";
+        QTest::newRow("BINARY, andere Schreibung") << binaer << QVariant(QStringLiteral("012mkw2009")) << true
+                                                   << "012mkw2009";
     }
 
     void schluessel()
     {
+        QFETCH(QString, datei);
         QFETCH(QVariant, zweite);
         QFETCH(bool, angenommen);
+        QFETCH(QString, gefunden);
         const QString pfad = imOrdner(QStringLiteral("Bienen.wdb"));
-        QVERIFY(TabelleAnlegen(pfad));
+        if (datei == QStringLiteral("eigene"))
+            QVERIFY(TabelleAnlegen(pfad));
+        else
+            fremdeDatei(datei, pfad);
         QVERIFY(ErgebnisdateiOeffnen(pfad));
         QVERIFY(einfuegen({{"U_NR", QStringLiteral("012MKW2009")}, {"Z_NAME", QStringLiteral("erster")}}));
 
@@ -399,6 +413,38 @@ private slots:
         QCOMPARE(ZeilenZahl(), angenommen ? 2 : 1);
         QCOMPARE(abfrage(QStringLiteral("SELECT Z_NAME FROM Ergebnisse WHERE U_NR = '012MKW2009'")),
                  (Zeilen{{QStringLiteral("erster")}}));
+        std::optional<QString> gespeichert;
+        QVERIFY(GespeicherteNummer(zweite.toString(), gespeichert));
+        QCOMPARE(gespeichert.value_or(QStringLiteral("-")), gefunden);
+    }
+
+    // A number check that cannot ask the file fails: it never reads as "not held".
+    void nummerOhneAntwort()
+    {
+        std::optional<QString> gespeichert = QStringLiteral("x");
+        QString fehler;
+        QVERIFY(!GespeicherteNummer(QStringLiteral("012MKW2009"), gespeichert, &fehler));
+        QVERIFY(!gespeichert);
+        QVERIFY(!fehler.isEmpty());
+        const QString pfad = imOrdner(QStringLiteral("Bienen.wdb"));
+        QVERIFY(TabelleAnlegen(pfad));
+        QVERIFY(ErgebnisdateiOeffnen(pfad));
+        QSqlDatabase andere = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("sperre"));
+        andere.setDatabaseName(pfad);
+        andere.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=0"));
+        QVERIFY(andere.open());
+        QVERIFY(QSqlQuery(ErgebnisVerbindung()).exec(QStringLiteral("PRAGMA busy_timeout = 0")));
+        QVERIFY(QSqlQuery(andere).exec(QStringLiteral("BEGIN EXCLUSIVE")));
+        fehler.clear();
+        QVERIFY(!GespeicherteNummer(QStringLiteral("012MKW2009"), gespeichert, &fehler));
+        QVERIFY2(fehler.contains(QStringLiteral("locked")), qPrintable(fehler));
+        QVERIFY(!DatenVersion());
+        QVERIFY(QSqlQuery(andere).exec(QStringLiteral("ROLLBACK")));
+        andere.close();
+        andere = QSqlDatabase();
+        QSqlDatabase::removeDatabase(QStringLiteral("sperre"));
+        QVERIFY(GespeicherteNummer(QStringLiteral("012MKW2009"), gespeichert, &fehler));
+        QVERIFY(!gespeichert);
     }
 
     void ordnungUndZahl()
@@ -541,7 +587,8 @@ private slots:
         QTest::newRow("Arbeiterin") << "Arbeiterin" << "";
         QTest::newRow("blanks around") << " Drones " << "D";
         QTest::newRow("small letters, blank") << "ja " << "J";
-        QTest::newRow("non-ASCII capital") << QString::fromUtf8("MÂLES") << "";
+        QTest::newRow("non-ASCII capital") << QString::fromUtf8("MÂLES") << "D";
+        QTest::newRow("non-ASCII capitals, workers") << QString::fromUtf8("OUVRIÈRES") << "A";
         QTest::newRow("leer") << "" << "";
     }
 
@@ -552,6 +599,54 @@ private slots:
         QCOMPARE(IstArbeiterWort(wort), art == QStringLiteral("A"));
         QCOMPARE(IstDrohnenWort(wort), art == QStringLiteral("D"));
         QCOMPARE(IstJaWort(wort), art == QStringLiteral("J"));
+    }
+
+    // LIKE on the shared connection folds the case of every letter; "%", "_" and ESCAPE keep their
+    // meaning, and NULL gives NULL.
+    void likeFaltet_data()
+    {
+        QTest::addColumn<QVariant>("text");
+        QTest::addColumn<QVariant>("muster");
+        QTest::addColumn<QString>("escape");  // empty: the two-argument form
+        QTest::addColumn<QVariant>("erwartet");
+        const QVariant ja(1), nein(0);
+        QTest::newRow("capitals") << QVariant(QString::fromUtf8("MÂLES")) << QVariant(QString::fromUtf8("Mâles"))
+                                  << "" << ja;
+        QTest::newRow("capital pattern") << QVariant(QString::fromUtf8("ouvrières"))
+                                         << QVariant(QString::fromUtf8("OUVRIÈRES")) << "" << ja;
+        QTest::newRow("ASCII") << QVariant("DROHNEN") << QVariant("Drohnen") << "" << ja;
+        QTest::newRow("other word") << QVariant(QString::fromUtf8("Mâle")) << QVariant(QString::fromUtf8("Mâles"))
+                                    << "" << nein;
+        QTest::newRow("accent differs") << QVariant("MALES") << QVariant(QString::fromUtf8("Mâles")) << "" << nein;
+        QTest::newRow("percent") << QVariant(QString::fromUtf8("ÖLBIENE")) << QVariant(QString::fromUtf8("öl%"))
+                                 << "" << ja;
+        QTest::newRow("underscore") << QVariant(QString::fromUtf8("MÂLES")) << QVariant("m_les") << "" << ja;
+        QTest::newRow("NULL text") << QVariant() << QVariant("a") << "" << QVariant();
+        QTest::newRow("NULL pattern") << QVariant("a") << QVariant() << "" << QVariant();
+        QTest::newRow("escaped percent") << QVariant(QString::fromUtf8("Ä%B")) << QVariant(QString::fromUtf8("ä\\%b"))
+                                         << "\\" << ja;
+        QTest::newRow("escaped percent, other text") << QVariant(QString::fromUtf8("ÄxB"))
+                                                     << QVariant(QString::fromUtf8("ä\\%b")) << "\\" << nein;
+    }
+
+    void likeFaltet()
+    {
+        QFETCH(QVariant, text);
+        QFETCH(QVariant, muster);
+        QFETCH(QString, escape);
+        QFETCH(QVariant, erwartet);
+        const QString pfad = imOrdner(QStringLiteral("Bienen.wdb"));
+        QVERIFY(TabelleAnlegen(pfad));
+        for (int mal = 0; mal < 2; ++mal) {  // also after the file is opened again
+            QVERIFY(ErgebnisdateiOeffnen(pfad));
+            const Zeilen z = abfrage(escape.isEmpty() ? QStringLiteral("SELECT ? LIKE ?")
+                                                      : QStringLiteral("SELECT ? LIKE ? ESCAPE ?"),
+                                     escape.isEmpty() ? QVariantList{text, muster} : QVariantList{text, muster, escape});
+            QCOMPARE(z.size(), 1);
+            QCOMPARE(z[0][0].isNull(), erwartet.isNull());
+            if (!erwartet.isNull())
+                QCOMPARE(z[0][0].toInt(), erwartet.toInt());
+        }
     }
 
     void tabelleWaehlen_data()

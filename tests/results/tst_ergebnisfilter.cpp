@@ -13,7 +13,7 @@ struct Klick {
 };
 
 const QString alleRassen = QStringLiteral(
-    "RASSE  LIKE 'Carnica' OR  RASSE  LIKE 'Mellifera' OR  RASSE  LIKE 'Ligustica' OR  RASSE  = ? COLLATE NOCASE");
+    "RASSE  LIKE 'Carnica' OR  RASSE  LIKE 'Mellifera' OR  RASSE  LIKE 'Ligustica' OR  GleichesWort(RASSE, ?)");
 const QString ja = QStringLiteral("ERGEBNIS LIKE 'Ja' OR ERGEBNIS LIKE 'Yes' OR ERGEBNIS LIKE 'Oui'");
 const QString alleErgebnisse = ja + QStringLiteral(" OR ERGEBNIS LIKE 'Nein' OR ERGEBNIS LIKE 'No' OR ERGEBNIS LIKE 'Non'");
 const QString alleKasten = QString::fromUtf8("A_D LIKE 'Arbeiter' OR A_D LIKE 'Workers' OR A_D LIKE 'Ouvrières' OR "
@@ -74,7 +74,7 @@ void TestErgebnisfilter::anweisungen_data()
         << QStringLiteral("SELECT * FROM Ergebnisse ORDER BY Z_NAME") << 0 << true << QList<int>{0, 0, 0, 3};
     QTest::newRow("Rasse 6")
         << QList<Klick>{{Menue::Rasse, 6}}
-        << QStringLiteral("SELECT * FROM Ergebnisse WHERE (RASSE  = ? COLLATE NOCASE) AND ( ") + alleErgebnisse
+        << QStringLiteral("SELECT * FROM Ergebnisse WHERE (GleichesWort(RASSE, ?)) AND ( ") + alleErgebnisse
                + QStringLiteral(") AND ( ") + alleKasten + QStringLiteral(") ORDER BY DATUM")
         << 1 << false << QList<int>{0, 0, 6, 0};
     QTest::newRow("Geschlecht 4, Sort 1")

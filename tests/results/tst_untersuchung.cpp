@@ -31,8 +31,12 @@
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QSqlDatabase>
+#include <QSqlDriver>
 #include <QSqlQuery>
+#include <QDir>
+#include <QtEndian>
 #include <cstdio>
+#include <sqlite3.h>
 
 using namespace Haupt;
 using Meldung::Antwort;
@@ -133,6 +137,35 @@ QStringList zahlfelder(const QString& merkmal)
 
 // The stored fields a save may rewrite: the picture head of a row without a picture.
 void ohneBildkopf(QVariantMap& z) { z.insert("Grafik1", "2400 dpi ;"); }
+
+// SQLite's change counter in the file header: a copy with another counter is seen as changed.
+quint32 aenderungszaehler(const QString& pfad)
+{
+    const QByteArray kopf = Testumgebung::leseDatei(pfad).left(28);
+    return kopf.size() < 28 ? 0 : qFromBigEndian<quint32>(kopf.constData() + 24);
+}
+
+// Copies the bytes of quelle into the file ziel as "cp" does: the same file (inode), new content.
+void kopiereHinein(const QString& quelle, const QString& ziel)
+{
+    const QByteArray inhalt = Testumgebung::leseDatei(quelle);
+    QFile f(ziel);
+    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    QCOMPARE(f.write(inhalt), inhalt.size());
+    f.close();
+}
+
+// Refuses every SELECT on the program's connection; writes go on.
+int keinSelect(void*, int aktion, const char*, const char*, const char*, const char*)
+{
+    return aktion == SQLITE_SELECT ? SQLITE_DENY : SQLITE_OK;
+}
+
+sqlite3* programmHandle()
+{
+    const QVariant h = ErgebnisVerbindung().driver()->handle();
+    return *static_cast<sqlite3* const*>(h.constData());
+}
 
 QString trigger()
 {
@@ -398,6 +431,101 @@ private slots:
         QCOMPARE(hg.cbo_Rasse->currentIndex(), eintrag);
     }
 
+    // A stored word in any case of its letters (a file edited elsewhere): every reader of stored
+    // words answers as for its plain spelling, stored in row 002 beside it.
+    void woerterInJederSchreibung_data()
+    {
+        QTest::addColumn<QString>("feld");
+        QTest::addColumn<QString>("wort");
+        QTest::addColumn<int>("sprache");     // the language the word belongs to
+        QTest::addColumn<QString>("schlicht");
+        QTest::addColumn<int>("eintrag");     // the filter item that lists it: 3 workers/yes, 4 drones/no
+        const QString ad = QStringLiteral("A_D");
+        QTest::newRow("MÂLES") << ad << QString::fromUtf8("MÂLES") << 2 << QString::fromUtf8("Mâles") << 4;
+        QTest::newRow("mÂles") << ad << QString::fromUtf8("mÂles") << 2 << QString::fromUtf8("Mâles") << 4;
+        QTest::newRow("OUVRIÈRES") << ad << QString::fromUtf8("OUVRIÈRES") << 2 << QString::fromUtf8("Ouvrières") << 3;
+        QTest::newRow("DROHNEN") << ad << QStringLiteral("DROHNEN") << 0 << QStringLiteral("Drohnen") << 4;
+        QTest::newRow("drones") << ad << QStringLiteral("drones") << 1 << QStringLiteral("Drones") << 4;
+        QTest::newRow("OUI") << QStringLiteral("ERGEBNIS") << QStringLiteral("OUI") << 2 << QStringLiteral("Oui") << 3;
+        QTest::newRow("nEIN") << QStringLiteral("ERGEBNIS") << QStringLiteral("nEIN") << 0 << QStringLiteral("Nein") << 4;
+    }
+
+    void woerterInJederSchreibung()
+    {
+        QFETCH(QString, feld);
+        QFETCH(QString, wort);
+        QFETCH(int, sprache);
+        QFETCH(QString, schlicht);
+        QFETCH(int, eintrag);
+        const bool kaste = feld == QStringLiteral("A_D");
+        // The counts point to the other caste: only the word can give the caste.
+        QVariantMap z = volleZeile("001");
+        z.insert(feld, wort);
+        z.insert("MERKMAL", eintrag == 4 ? kArbeiterZahlen : kDrohnenZahlen);
+        QVariantMap schlichteZeile = z;
+        schlichteZeile.insert("U_NR", "002");
+        schlichteZeile.insert(feld, schlicht);
+        schlichteZeile.insert("DATUM", "2009-03-13 10:00:00");
+        HG& hg = start({z, schlichteZeile});
+        hg.men_Sprache(sprache)->trigger();  // the word's own language: nothing to convert
+        QCOMPARE(Testumgebung::gespeicherteZeile(datei(), "001").value(feld).toString(), wort);
+
+        // the results window's filters
+        DB& db = DB::Form();
+        const Feld<QAction>& menue = kaste ? db.men_Geschlecht : db.men_Ergebnis;
+        for (int i : {3, 4}) {
+            menue(i)->trigger();
+            QStringList gelistet;
+            for (int r = 0; r < db.Data1->rowCount(); ++r)
+                gelistet << db.Data1->wert(r, 0);
+            QCOMPARE(gelistet, i == eintrag ? QStringList({"001", "002"}) : QStringList());
+        }
+
+        // the load, and a save of the loaded row
+        DB::Entladen();
+        laden(0);
+        QCOMPARE(hg.txt_UNr->text(), QStringLiteral("001"));
+        if (kaste) {
+            QCOMPARE(hg.cbo_A_D->currentIndex(), eintrag == 4 ? 1 : 0);
+            hg.txt_Volk->setText("Volk 9");
+            antworten({Antwort::Ja});
+            QVERIFY(UntersuchungSpeichern(false));
+            QCOMPARE(Testumgebung::gespeicherteZeile(datei(), "001").value(feld).toString(), schlicht);
+        } else {
+            QVERIFY(hg.txt_Ergebnis->text().startsWith(eintrag == 3 ? Texte::sEntsprichtMerkmalenRasse
+                                                                    : Texte::sEntsprichtNichtMerkmalenRasse));
+        }
+
+        // the language switch converts it as its plain spelling
+        QVERIFY(Testumgebung::sqlAusfuehren(
+            datei(), {QStringLiteral("UPDATE Ergebnisse SET %1 = '%2' WHERE U_NR = '001'").arg(feld, wort)}));
+        const int andere = (sprache + 1) % GespeicherteSprachen;
+        hg.men_Sprache(andere)->trigger();
+        const QString umgewandelt = Testumgebung::gespeicherteZeile(datei(), "002").value(feld).toString();
+        QVERIFY(umgewandelt != schlicht);
+        QCOMPARE(Testumgebung::gespeicherteZeile(datei(), "001").value(feld).toString(), umgewandelt);
+    }
+
+    // A stored race word in other capitals than the fourth race's name set in the options: the
+    // load takes it as the fourth race, and the fourth race's filter lists it.
+    void vierteRasseInGrossbuchstaben()
+    {
+        QVariantMap z = volleZeile("001");
+        z.insert("RASSE", QString::fromUtf8("ÄGÄIS"));
+        HG& hg = start({z}, false, QString::fromUtf8("[Start]\nNeu=False\n[Allgemeines]\n4.Rasse=Ägäis\n").toUtf8());
+        QCOMPARE(hg.cbo_Rasse->itemText(3), QString::fromUtf8("Ägäis"));
+        laden(0);
+        QCOMPARE(hg.cbo_Rasse->currentIndex(), 3);
+        QCOMPARE(hg.cbo_Rasse->currentText(), QString::fromUtf8("Ägäis"));
+        AnsichtEinstellen(QStringLiteral("Tabelle"));
+        DB& db = DB::Form();
+        for (int i : {6, 0}) {
+            db.men_Rasse(i)->trigger();
+            QCOMPARE(db.RecordCount(), 1);
+            QCOMPARE(db.aktuellerWert(0), QStringLiteral("001"));
+        }
+    }
+
     void rassenwahl_data()
     {
         QTest::addColumn<QStringList>("eintraege");
@@ -636,6 +764,8 @@ private slots:
         QTest::newRow("read only") << "nurLesen";
         QTest::newRow("file deleted") << "geloescht";
         QTest::newRow("file replaced") << "ersetzt";
+        // The file takes writes, but the question whether the number is held cannot be asked.
+        QTest::newRow("number check fails") << "pruefung";
     }
 
     void speichernScheitert()
@@ -647,6 +777,8 @@ private slots:
             QVERIFY(QSqlQuery(ErgebnisVerbindung()).exec("PRAGMA query_only = ON"));
         } else if (fall == "geloescht") {
             QVERIFY(QFile::remove(datei()));
+        } else if (fall == "pruefung") {
+            sqlite3_set_authorizer(programmHandle(), keinSelect, nullptr);
         } else {
             QVERIFY(QFile::remove(datei()));
             Testumgebung::schreibeDatei(datei(), "kein Ergebnisfile");
@@ -659,7 +791,7 @@ private slots:
                  Texte::sMsgSpeichernNichtMoeglich + QStringLiteral("\r\n") + Datenbank);
         if (fall == "geloescht")
             QVERIFY(!QFile::exists(datei()));
-        if (fall == "ersetzt")
+        if (fall == "ersetzt" || fall == "pruefung")
             QCOMPARE(Testumgebung::pruefsumme(datei()), summe);
         QCOMPARE(hg.txt_Volk->text(), QStringLiteral("Volk 8"));
         QVERIFY(Geaendert);
@@ -716,6 +848,10 @@ private slots:
         // The key folds ASCII letters only: "Ü" and "ü" make two examinations.
         QTest::newRow("MÜL loaded, saved as mül") << QString::fromUtf8("001MÜL2026") << QString::fromUtf8("001mül2026")
                                                   << true;
+        // Another program's file whose key compares in BINARY: "012mkw2009" is a stored examination
+        // of its own there.
+        QTest::newRow("binary key, same key, other case") << "012MKW2009" << "012mkw2009" << true;
+        QTest::newRow("binary key, 012MKW2009 loaded, saved as 012MKW2009") << "012MKW2009" << "012MKW2009" << false;
     }
 
     void gleicheNummer()
@@ -723,8 +859,21 @@ private slots:
         QFETCH(QString, vorher);
         QFETCH(QString, nummer);
         QFETCH(bool, frage);
-        HG& hg = start({volleZeile("001"), volleZeile("002"), volleZeile("012MKW2009"),
-                        volleZeile(QString::fromUtf8("001MÜL2026")), volleZeile(QString::fromUtf8("001mül2026"))});
+        const bool binaer = QString::fromUtf8(QTest::currentDataTag()).startsWith(QStringLiteral("binary"));
+        QList<QVariantMap> zeilen = {volleZeile("001"), volleZeile("002"), volleZeile("012MKW2009"),
+                                     volleZeile(QString::fromUtf8("001MÜL2026")), volleZeile(QString::fromUtf8("001mül2026"))};
+        if (binaer)
+            zeilen << volleZeile("012mkw2009");
+        Testumgebung::ergebnisdatei(datei(), QList<QVariantMap>());
+        if (binaer) {
+            QStringList spalten = ErgebnisSpalten();
+            spalten[0] += QStringLiteral(" TEXT PRIMARY KEY");
+            QVERIFY(Testumgebung::sqlAusfuehren(datei(), {QStringLiteral("DROP TABLE Ergebnisse"),
+                                                          QStringLiteral("CREATE TABLE Ergebnisse(")
+                                                              + spalten.join(QStringLiteral(", ")) + QLatin1Char(')')}));
+        }
+        QVERIFY(Testumgebung::ergebnisdatei(datei(), zeilen));
+        HG& hg = start({});
         if (vorher.isEmpty()) {
             QVERIFY(NeueUntersuchung(false));
         } else {
@@ -753,7 +902,7 @@ private slots:
         antworten({Antwort::Ja});
         QVERIFY(UntersuchungSpeichern(false));  // saved again: no question about another examination
         QVERIFY(!titelDerMeldungen().contains(text));
-        QCOMPARE(Testumgebung::gespeicherteNummern(datei()).size(), vorher.isEmpty() && !frage ? 6 : 5);
+        QCOMPARE(Testumgebung::gespeicherteNummern(datei()).size(), zeilen.size() + (vorher.isEmpty() && !frage ? 1 : 0));
     }
 
     // A row chosen in the results window over a changed examination: the save question first.
@@ -901,15 +1050,23 @@ private slots:
     {
         QTest::addColumn<QString>("nummer");  // saved under
         QTest::addColumn<int>("antwort");     // to "belongs to another examination", -1: not asked
-        QTest::newRow("number not in that file") << "003" << -1;
-        QTest::newRow("number held there, no") << "001" << int(Antwort::Nein);
-        QTest::newRow("number held there, yes") << "001" << int(Antwort::Ja);
+        QTest::addColumn<QString>("weg");     // how the other file came: renamed over, copied in place
+        QTest::newRow("number not in that file") << "003" << -1 << "umbenannt";
+        QTest::newRow("number held there, no") << "001" << int(Antwort::Nein) << "umbenannt";
+        QTest::newRow("number held there, yes") << "001" << int(Antwort::Ja) << "umbenannt";
+        // "Tabelle öffnen" with the same file looks at the open connection before it closes it.
+        QTest::newRow("renamed, then table opened, no") << "001" << int(Antwort::Nein) << "umbenannt, geoeffnet";
+        QTest::newRow("renamed, then table opened, yes") << "001" << int(Antwort::Ja) << "umbenannt, geoeffnet";
+        QTest::newRow("copied in place, number not there") << "003" << -1 << "kopiert";
+        QTest::newRow("copied in place, no") << "001" << int(Antwort::Nein) << "kopiert";
+        QTest::newRow("copied in place, yes") << "001" << int(Antwort::Ja) << "kopiert";
     }
 
     void ersetzteDatei()
     {
         QFETCH(QString, nummer);
         QFETCH(int, antwort);
+        QFETCH(QString, weg);
         HG& hg = start({volleZeile("001")});
         laden(0);
         AnsichtEinstellen(QStringLiteral("Tabelle"));
@@ -920,7 +1077,21 @@ private slots:
         const QString sicherung = Pfade::wabenhofOrdner() + QStringLiteral("/Sicherung.wdb");
         QVERIFY(Testumgebung::ergebnisdatei(sicherung, {fremd, fuenf}));
         Testumgebung::registrieren(datei());
-        QCOMPARE(std::rename(QFile::encodeName(sicherung).constData(), QFile::encodeName(datei()).constData()), 0);
+        if (weg == QStringLiteral("kopiert")) {
+            // A copy with the same counter would pass unseen.
+            while (aenderungszaehler(sicherung) == aenderungszaehler(datei()))
+                QVERIFY(Testumgebung::sqlAusfuehren(
+                    sicherung, {"INSERT INTO Ergebnisse (U_NR) VALUES ('x')", "DELETE FROM Ergebnisse WHERE U_NR = 'x'"}));
+            kopiereHinein(sicherung, datei());
+            QFile::remove(sicherung);
+        } else {
+            QCOMPARE(std::rename(QFile::encodeName(sicherung).constData(), QFile::encodeName(datei()).constData()), 0);
+        }
+        if (weg == QStringLiteral("umbenannt, geoeffnet")) {
+            Dateidialog::Test::antworteDatei(datei());
+            DB::Form().men_Tabelle(0)->trigger();
+            QTest::mouseClick(DB::Form().bef_Abbrechen, Qt::LeftButton);
+        }
         const QVariantMap vorher = Testumgebung::gespeicherteZeile(datei(), "001");
 
         hg.txt_UNr->setText(nummer);
@@ -952,6 +1123,117 @@ private slots:
         db.men_Tabelle(2)->trigger();
         QVERIFY(Meldung::Test::protokoll().isEmpty());
         QCOMPARE(Testumgebung::gespeicherteNummern(kopie), nummern);
+    }
+
+    // Another program commits to the open file while examination 002 is loaded: only a change of
+    // the stored row 002 since this program last read or wrote it makes the save ask.
+    void fremdeAenderung_data()
+    {
+        QTest::addColumn<QString>("satz");  // the other program's statement
+        QTest::addColumn<bool>("gitter");   // row 002 edited in the results window first
+        QTest::addColumn<bool>("frage");
+        const QString zweite = QStringLiteral("UPDATE Ergebnisse SET VOLK = 'Volk X' WHERE U_NR = '002'");
+        const QString erste = QStringLiteral("UPDATE Ergebnisse SET VOLK = 'Volk X' WHERE U_NR = '001'");
+        QTest::newRow("loaded row changed") << zweite << false << true;
+        QTest::newRow("another row changed") << erste << false << false;
+        QTest::newRow("a row added") << QStringLiteral("INSERT INTO Ergebnisse (U_NR) VALUES ('003')") << false << false;
+        QTest::newRow("grid edit, then another row changed") << erste << true << false;
+        QTest::newRow("grid edit, then loaded row changed") << zweite << true << true;
+    }
+
+    void fremdeAenderung()
+    {
+        QFETCH(QString, satz);
+        QFETCH(bool, gitter);
+        QFETCH(bool, frage);
+        HG& hg = start(zweiZeilen());
+        laden(1);
+        QCOMPARE(hg.txt_UNr->text(), QStringLiteral("002"));
+        if (gitter) {
+            AnsichtEinstellen(QStringLiteral("Tabelle"));
+            DB& db = DB::Form();
+            const QModelIndex zelle = db.Data1->index(db.zeileDerNummer("002"), 7);
+            db.Grid->setCurrentIndex(zelle);
+            db.Grid->edit(zelle);
+            QLineEdit* editor = nullptr;
+            for (QLineEdit* e : db.Grid->viewport()->findChildren<QLineEdit*>())
+                if (!e->isHidden())
+                    editor = e;
+            QVERIFY(editor);
+            editor->selectAll();
+            QTest::keyClicks(editor, "Belegstelle 3");
+            QVERIFY(db.Grid->editorAbschliessen());
+            QCOMPARE(Testumgebung::gespeicherteZeile(datei(), "002").value("VATER").toString(),
+                     QStringLiteral("Belegstelle 3"));
+            DB::Entladen();
+        }
+        QVERIFY(Testumgebung::sqlAusfuehren(datei(), {satz}));
+        const QVariantMap vorher = Testumgebung::gespeicherteZeile(datei(), "002");
+        hg.txt_Volk->setText("Volk 9");
+        antworten({Antwort::Ja, Antwort::Nein});
+        QCOMPARE(UntersuchungSpeichern(false), !frage);
+        const QString text = QStringLiteral("' 002") + Texte::sMsgAndereUntersuchungErsetzen;
+        QCOMPARE(titelDerMeldungen().contains(text), frage);
+        if (frage)
+            QCOMPARE(Testumgebung::gespeicherteZeile(datei(), "002"), vorher);
+        else
+            QCOMPARE(Testumgebung::gespeicherteZeile(datei(), "002").value("VOLK").toString(), QStringLiteral("Volk 9"));
+        antworten({Antwort::Ja, Antwort::Ja});
+        QVERIFY(UntersuchungSpeichern(false));
+        antworten({Antwort::Ja});
+        QVERIFY(UntersuchungSpeichern(false));  // the row is this program's again: no question
+        QCOMPARE(titelDerMeldungen().size(), 1);
+        QCOMPARE(Testumgebung::gespeicherteZeile(datei(), "002").value("VOLK").toString(), QStringLiteral("Volk 9"));
+    }
+
+    // The registry store cannot be written: a results file chosen in the table menu holds for the
+    // rest of the run, and saves go into it.
+    void wahlNichtGespeichert_data()
+    {
+        QTest::addColumn<int>("befehl");  // item of the table menu
+        QTest::newRow("Tabelle öffnen") << 0;
+        QTest::newRow("Neue Tabelle") << 6;
+    }
+
+    void wahlNichtGespeichert()
+    {
+        QFETCH(int, befehl);
+        HG& hg = start({volleZeile("001")});
+        const QString b = Pfade::wabenhofOrdner() + QStringLiteral("/B.wdb");
+        if (befehl == 0) {
+            QVariantMap inB = volleZeile("001");
+            inB.insert("VOLK", "Volk in B");
+            QVERIFY(Testumgebung::ergebnisdatei(b, {inB}));
+            Testumgebung::registrieren(datei());
+        }
+        const QString ablage = Pfade::einstellungsOrdner() + QStringLiteral("/Moravo.conf");
+        QFile::remove(ablage);
+        QVERIFY(QDir().mkpath(ablage));
+        const QByteArray summeA = Testumgebung::pruefsumme(datei());
+        AnsichtEinstellen(QStringLiteral("Tabelle"));
+        Dateidialog::Test::antworteDatei(b);
+        antworten({});
+        DB::Form().men_Tabelle(befehl)->trigger();
+        const QString gesagt = b + QStringLiteral("\r\n") + Texte::sMsgTabelleNurFuerDiesenLauf;
+        QCOMPARE(titelDerMeldungen(), QStringList{gesagt});
+        QCOMPARE(Datenbank, b);
+        const QString nr = befehl == 0 ? QStringLiteral("001") : QStringLiteral("002");
+        if (befehl == 0) {
+            laden(0);
+            QCOMPARE(hg.txt_Volk->text(), QStringLiteral("Volk in B"));
+        } else {
+            hg.txt_UNr->setText(nr);
+            hg.cbo_Name->setEditText("Maier");
+            hg.txt_KNr->setText("7");
+            hg.txt_Jahr->setText("2009");
+        }
+        hg.txt_Volk->setText("Volk 9");
+        antworten({Antwort::Ja});
+        hg.men_Datei(0)->trigger();  // File > Neu, Ja
+        QCOMPARE(titelDerMeldungen(), QStringList{QStringLiteral("' ") + nr + Texte::sMsgGeaendertWollenAenderungSpeichern});
+        QCOMPARE(Datenbank, b);
+        QCOMPARE(Testumgebung::gespeicherteZeile(b, nr).value("VOLK").toString(), QStringLiteral("Volk 9"));
+        QCOMPARE(Testumgebung::pruefsumme(datei()), summeA);
     }
 
     // Choosing the open file again in the table menu opens it anew, mending a connection that

@@ -25,14 +25,20 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMessageBox>
+#include <QPointer>
+#include <QPushButton>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QDir>
+#include <QTimer>
 #include <cstdio>
 
 #include <dlfcn.h>
 
 #include <algorithm>
+#include <memory>
+#include <optional>
 
 using namespace Haupt;
 using Meldung::Antwort;
@@ -172,6 +178,63 @@ QPair<QString, int> aktuelleZelle(DB& db)
 {
     const QModelIndex i = db.Grid->currentIndex();
     return i.isValid() ? qMakePair(db.Data1->wert(i.row(), 0), i.column()) : qMakePair(QString(), -1);
+}
+
+// Answers the real message boxes as the user does: each box that becomes the modal window takes
+// the activation from the window below it, as on a desktop, and is then closed with its default
+// button, its text kept; the window below is active again afterwards. Looks pass by pass of the
+// event loop, never by the clock, for as long as it lives.
+class Boxschliesser {
+public:
+    Boxschliesser() { schauen(m_zustand); }
+    ~Boxschliesser() { m_zustand->aktiv = false; }
+    Boxschliesser(const Boxschliesser&) = delete;
+    Boxschliesser& operator=(const Boxschliesser&) = delete;
+    QStringList texte() const { return m_zustand->texte; }
+
+private:
+    struct Zustand {
+        bool aktiv = true;
+        QStringList texte;
+        QPointer<QMessageBox> box;     // the box being answered
+        QPointer<QWidget> darunter;    // the window that was active before it
+        int durchgaenge = 0;           // passes the box has waited for its activation
+    };
+    static void schauen(const std::shared_ptr<Zustand>& z)
+    {
+        QTimer::singleShot(0, [z] {
+            if (!z->aktiv)
+                return;
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (box && box->isVisible() && box != z->box) {
+                z->box = box;
+                z->darunter = QApplication::activeWindow();
+                z->durchgaenge = 0;
+                box->activateWindow();
+            } else if (box && box == z->box) {
+                // A box that never takes the activation is marked so, and closed all the same.
+                if (box->isActiveWindow() || ++z->durchgaenge > 10000) {
+                    z->texte << (box->isActiveWindow() ? box->text() : QStringLiteral("(not active) ") + box->text());
+                    box->defaultButton()->click();
+                    if (z->darunter)
+                        QApplication::setActiveWindow(z->darunter);
+                }
+            }
+            schauen(z);
+        });
+    }
+    std::shared_ptr<Zustand> m_zustand = std::make_shared<Zustand>();
+};
+
+// The texts of the boxes shown, as they read in a box (lines broken at "\n").
+QStringList boxtexte(const std::optional<Boxschliesser>& echte)
+{
+    if (echte)
+        return echte->texte();
+    QStringList texte;
+    for (const Meldung::Eintrag& e : Meldung::Test::protokoll())
+        texte << QString(e.text).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    return texte;
 }
 
 // The window shown and active, so that keys reach the control with the focus.
@@ -561,28 +624,47 @@ private slots:
         QCOMPARE(hg.cbo_Name->currentText(), umbenannt.value(geladen).value("Z_NAME").toString());
     }
 
-    // A value that cannot be stored stops the command (and Tab): the message is shown, nothing is
-    // loaded or re-sorted, and the editor keeps the text typed; closing the window goes on.
+    // A value that cannot be stored stops the command (and Tab): the message is shown once,
+    // nothing is loaded or re-sorted, and the editor keeps the text typed and the focus; closing
+    // the window goes on. The same with the real modal box, which takes the activation and the
+    // focus from the open editor while the value is written.
     void abgelehnterWertHaeltBefehlAuf_data()
     {
         QTest::addColumn<QString>("befehl");
-        QTest::newRow("Öffnen button") << "knopf";
-        QTest::newRow("Enter") << "enter";
-        QTest::newRow("sort by breeder") << "sortieren";
-        QTest::newRow("table menu: another file") << "tabelle";
-        QTest::newRow("Tab") << "tab";
+        QTest::addColumn<int>("spalte");
+        QTest::addColumn<QString>("wert");
+        QTest::addColumn<bool>("echteBox");
+        for (const bool echt : {false, true}) {
+            const char* art = echt ? ", real box" : "";
+            QTest::addRow("Öffnen button%s", art) << "knopf" << 8 << "morgen" << echt;
+            QTest::addRow("Enter%s", art) << "enter" << 8 << "morgen" << echt;
+            QTest::addRow("sort by breeder%s", art) << "sortieren" << 8 << "morgen" << echt;
+            QTest::addRow("table menu: another file%s", art) << "tabelle" << 8 << "morgen" << echt;
+            QTest::addRow("Tab%s", art) << "tab" << 8 << "morgen" << echt;
+            QTest::addRow("number held, Öffnen button%s", art) << "knopf" << 0 << "002" << echt;
+            QTest::addRow("number held, Enter%s", art) << "enter" << 0 << "002" << echt;
+            QTest::addRow("number held, Tab%s", art) << "tab" << 0 << "002" << echt;
+        }
     }
 
     void abgelehnterWertHaeltBefehlAuf()
     {
         QFETCH(QString, befehl);
+        QFETCH(int, spalte);
+        QFETCH(QString, wert);
+        QFETCH(bool, echteBox);
         QLocale::setDefault(QLocale(QStringLiteral("de_DE")));
         DB& db = fenster(dreiUntersuchungen());
         aktivieren(db);
         const QByteArray summe = Testumgebung::pruefsumme(datei());
-        QLineEdit* editor = eintippen(db, 0, 8, "morgen");
+        QLineEdit* editor = eintippen(db, 0, spalte, wert);
         QVERIFY(editor);
         antworten({});
+        std::optional<Boxschliesser> echte;
+        if (echteBox) {
+            Meldung::Test::aus();
+            echte.emplace();
+        }
         Dateidialog::Test::antworteDatei(datei());
         if (befehl == "knopf")
             QTest::mouseClick(db.bef_Öffnen, Qt::LeftButton);
@@ -594,21 +676,24 @@ private slots:
             QTest::keyClick(editor, Qt::Key_Tab);
         else
             db.men_Tabelle(0)->trigger();
-        QCOMPARE(Meldung::Test::protokoll().size(), 1);
-        QCOMPARE(Meldung::Test::protokoll().first().text, Texte::sMsgSpeichernNichtMoeglich + "\r\nmorgen");
+        const QStringList boxen = boxtexte(echte);
+        QCOMPARE(boxen.size(), 1);
+        if (spalte == 8)
+            QCOMPARE(boxen.first(), Texte::sMsgSpeichernNichtMoeglich + "\nmorgen");
         QVERIFY(DB::Geladen());
         QVERIFY(!db.isHidden());
         QCOMPARE(offenerEditor(db), editor);
-        QCOMPARE(editor->text(), QStringLiteral("morgen"));
+        QCOMPARE(editor->text(), wert);
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(editor));
         QCOMPARE(HG::Form().txt_UNr->text(), QString());
         QVERIFY(db.men_Sort(0)->isChecked());
         QVERIFY(!db.men_Sort(3)->isChecked());
         QCOMPARE(Dateidialog::Test::protokoll().size(), 0);
         QCOMPARE(folge(db), (QStringList{"001", "002", "003"}));
-        QCOMPARE(aktuelleZelle(db), qMakePair(QStringLiteral("001"), 8));
+        QCOMPARE(aktuelleZelle(db), qMakePair(QStringLiteral("001"), spalte));
         QTest::mouseClick(db.bef_Abbrechen, Qt::LeftButton);
         QVERIFY(!DB::Geladen());
-        QCOMPARE(Meldung::Test::protokoll().size(), 2);
+        QCOMPARE(boxtexte(echte).size(), 2);
         QCOMPARE(Testumgebung::pruefsumme(datei()), summe);
     }
 

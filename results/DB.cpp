@@ -408,6 +408,9 @@ void DB::Form_Load()
 {
     if (Naht::ersetzt("DB.Form_Load"))
         return;
+    // The language's conversion, the check below and the open each ask the file: a lock held by
+    // another program is waited for once.
+    const Sperrbefund sperrbefund;
     const double dpi = Steuer::dpi();
     if (!StartLaeuft) {
         const int hoehe = HG::Geladen() ? int(0.8 * HG::Form().height()) : height();
@@ -423,8 +426,7 @@ void DB::Form_Load()
     const Dateipruefung pruefung = ErgebnisdateiPruefen(Datenbank);
     if (pruefung.zustand == Dateizustand::Gesperrt) {
         // Another program holds the file: it is there, and no other file is to be chosen.
-        Meldung::zeige(Datenbank + QStringLiteral("\r\n") + pruefung.fehler, Meldung::Symbol::Kritisch,
-                       Meldung::Knoepfe::OK, sTabelleOeffnen);
+        GesperrteDateiMelden(Datenbank, pruefung.fehler);
     } else if (pruefung.zustand == Dateizustand::Keine) {
         Meldung::zeige(sMsgDateiNichtGefunden, Meldung::Symbol::Ausruf, Meldung::Knoepfe::OK, sTabelleOeffnen);
         TabelleWaehlen();

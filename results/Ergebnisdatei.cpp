@@ -67,6 +67,16 @@ Dateikennung kennungVon(const QString& pfad)
 }
 
 Dateikennung offeneKennung;  // the file open on the shared connection, as it was when opened
+int sperrbefunde = 0;        // the Sperrbefund objects alive
+int sperrwartungen = 0;      // how often asking a file found it locked
+
+// The file last found locked while a Sperrbefund lives.
+struct GefundeneSperre {
+    QString pfad;
+    Dateikennung kennung;
+    QString fehler;
+};
+std::optional<GefundeneSperre> gefundeneSperre;
 int oeffnungen = 0;          // how often a file was opened on the shared connection
 QString ungespeicherteWahl;  // the results file chosen in this run when its path could not be stored
 
@@ -401,11 +411,10 @@ bool TabelleAnlegen(const QString& Dateiname)
     return false;
 }
 
-Dateipruefung ErgebnisdateiPruefen(const QString& pfad)
+namespace {
+// The file voll (a full path to a regular file) asked what it is.
+Dateipruefung dateiFragen(const QString& voll)
 {
-    if (pfad.isEmpty() || !QFileInfo(pfad).isFile())
-        return {};
-    const QString voll = QFileInfo(pfad).absoluteFilePath();
     Dateipruefung ergebnis;
     const auto pruefen = [&ergebnis](QSqlDatabase& db) {
         if (!schemaLesbar(db, ergebnis))
@@ -425,6 +434,40 @@ Dateipruefung ErgebnisdateiPruefen(const QString& pfad)
         return {Dateizustand::Ergebnisdatei, QString()};
     return ergebnis;
 }
+}  // namespace
+
+Dateipruefung ErgebnisdateiPruefen(const QString& pfad)
+{
+    if (pfad.isEmpty() || !QFileInfo(pfad).isFile())
+        return {};
+    const QString voll = QFileInfo(pfad).absoluteFilePath();
+    const Dateikennung kennung = kennungVon(voll);
+    if (gefundeneSperre && gefundeneSperre->pfad == voll && gefundeneSperre->kennung == kennung)
+        return {Dateizustand::Gesperrt, gefundeneSperre->fehler};
+    const Dateipruefung ergebnis = dateiFragen(voll);
+    if (ergebnis.zustand == Dateizustand::Gesperrt) {
+        ++sperrwartungen;
+        if (sperrbefunde > 0)
+            gefundeneSperre = GefundeneSperre{voll, kennung, ergebnis.fehler};
+    }
+    return ergebnis;
+}
+
+void GesperrteDateiMelden(const QString& pfad, const QString& fehler)
+{
+    Meldung::zeige(pfad + QStringLiteral("\r\n") + fehler, Meldung::Symbol::Kritisch, Meldung::Knoepfe::OK,
+                   Texte::sTabelleOeffnen);
+}
+
+Sperrbefund::Sperrbefund() { ++sperrbefunde; }
+
+Sperrbefund::~Sperrbefund()
+{
+    if (--sperrbefunde == 0)
+        gefundeneSperre.reset();
+}
+
+int Sperrwartungen() { return sperrwartungen; }
 
 bool IstErgebnisdatei(const QString& pfad)
 {
@@ -603,7 +646,12 @@ bool TabelleWaehlen()
     if (!wahl)
         return false;
     const QString pfad = wahl->isEmpty() ? QString() : QFileInfo(*wahl).absoluteFilePath();
-    if (!IstErgebnisdatei(pfad)) {
+    const Dateipruefung pruefung = ErgebnisdateiPruefen(pfad);
+    if (pruefung.zustand == Dateizustand::Gesperrt) {
+        GesperrteDateiMelden(pfad, pruefung.fehler);
+        return false;
+    }
+    if (pruefung.zustand != Dateizustand::Ergebnisdatei) {
         meldeKeineErgebnisdatei(pfad.isEmpty() ? *wahl : pfad);
         return false;
     }

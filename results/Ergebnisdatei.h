@@ -35,6 +35,20 @@ struct Dateipruefung {
     QString fehler;
 };
 Dateipruefung ErgebnisdateiPruefen(const QString& pfad);
+// The box for a file another program keeps locked: its path and the database's error.
+void GesperrteDateiMelden(const QString& pfad, const QString& fehler);
+// Asking a locked file waits the database's busy timeout (5 s) before it gives up. While one of
+// these lives, a file found locked is taken as locked without asking it again, as long as its
+// path names the same file: one loading of the results window waits once.
+class Sperrbefund {
+public:
+    Sperrbefund();
+    ~Sperrbefund();
+    Sperrbefund(const Sperrbefund&) = delete;
+    Sperrbefund& operator=(const Sperrbefund&) = delete;
+};
+// How often asking a file has found it locked, each after waiting for the lock.
+int Sperrwartungen();
 
 // Opens pfad on the shared connection after closing whatever was open there before. Only a
 // file that passes IstErgebnisdatei is opened; false leaves no file open. Every statement on the
@@ -80,7 +94,8 @@ QDateTime DatumAusText(const QString& text);
 
 // Lets the user choose an existing results file in the open dialog. On a choice that is a
 // results file, ErgebnisdateiWaehlen makes it the current one; a missing or foreign file is
-// reported and changes nothing; Cancel changes nothing. True when a results file was chosen.
+// reported, a file another program keeps locked too (GesperrteDateiMelden), and either changes
+// nothing; Cancel changes nothing. True when a results file was chosen.
 bool TabelleWaehlen();
 // Makes the results file pfad (a full path) the current one: Haupt::Datenbank and the registry
 // value "Moravo"/"0ptionen"/"Tabelle". A path the registry cannot store is said once (a box with

@@ -411,10 +411,10 @@ private slots:
         QCOMPARE(Testumgebung::pruefsumme(datei), summe);
     }
 
-    // Another program holds the results file locked from before start-up: one box names the file
-    // and the database's error, no other file is offered, and start-up goes on as for an empty
-    // table with the first number of the year. Once the lock is gone, a save of that number asks
-    // before it replaces the stored examination.
+    // Another program holds the results file locked from before start-up: start-up waits for the
+    // lock once, one box names the file and the database's error, no other file is offered, and
+    // start-up goes on as for an empty table with the first number of the year. Once the lock is
+    // gone, a save of that number asks before it replaces the stored examination.
     void gesperrtVorDemStart()
     {
         Testumgebung::schreibeDatei(ini(), "[Start]\nNeu=False\n[Allgemeines]\nKurzzeichen=ab\nAutoNummer=1\n");
@@ -429,9 +429,12 @@ private slots:
         QVERIFY(QSqlQuery(andere).exec("BEGIN EXCLUSIVE"));
         Meldung::Test::ein();
         Dateidialog::Test::ein();
+        const int wartungen = Sperrwartungen();
 
         QVERIFY(Main());
 
+        // Start-up waits for the lock once, before its one box.
+        QCOMPARE(Sperrwartungen() - wartungen, 1);
         const QList<Meldung::Eintrag> boxen = Meldung::Test::protokoll();
         QCOMPARE(boxen.size(), 1);
         QCOMPARE(boxen[0].symbol, Meldung::Symbol::Kritisch);

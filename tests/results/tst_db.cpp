@@ -777,46 +777,64 @@ private slots:
 
     // Another program locks the results file: a command's refresh keeps the rows and says once
     // that the file cannot be read now; after a failed load it says nothing more; a later
-    // command reads the file again.
+    // command reads the file again. A locked file chosen with "Tabelle öffnen" is named with the
+    // database's error, and the file open before stays open.
     void gesperrteDateiBehaeltZeilen_data()
     {
-        QTest::addColumn<bool>("oeffnen");
-        QTest::newRow("sort command") << false;
-        QTest::newRow("Öffnen") << true;
+        QTest::addColumn<QString>("befehl");
+        QTest::newRow("sort command") << "sortieren";
+        QTest::newRow("Öffnen") << "oeffnen";
+        QTest::newRow("table menu: a locked file") << "tabelle";
     }
 
     void gesperrteDateiBehaeltZeilen()
     {
-        QFETCH(bool, oeffnen);
+        QFETCH(QString, befehl);
         DB& db = fenster(dreiUntersuchungen());
         aktivieren(db);
         db.zeileWaehlen(0);
-        QSqlDatabase andere = QSqlDatabase::addDatabase("QSQLITE", "anderesProgramm");
-        andere.setDatabaseName(datei());
-        andere.setConnectOptions("QSQLITE_BUSY_TIMEOUT=0");
-        QVERIFY(andere.open());
+        const QString andere = Pfade::wabenhofOrdner() + QStringLiteral("/Andere.wdb");
+        QVERIFY(Testumgebung::ergebnisdatei(andere, zeilenMitDatum(5)));
+        const QString gesperrt = befehl == "tabelle" ? andere : datei();
+        QSqlDatabase anderes = QSqlDatabase::addDatabase("QSQLITE", "anderesProgramm");
+        anderes.setDatabaseName(gesperrt);
+        anderes.setConnectOptions("QSQLITE_BUSY_TIMEOUT=0");
+        QVERIFY(anderes.open());
         {
-            QSqlQuery q(andere);
+            QSqlQuery q(anderes);
             QVERIFY(QSqlQuery(ErgebnisVerbindung()).exec("PRAGMA busy_timeout = 0"));
             QVERIFY(q.exec("BEGIN EXCLUSIVE"));
             antworten({});
-            if (oeffnen)
+            Dateidialog::Test::antworteDatei(andere);
+            if (befehl == "oeffnen")
                 QTest::mouseClick(db.bef_Öffnen, Qt::LeftButton);
+            else if (befehl == "tabelle")
+                db.men_Tabelle(0)->trigger();
             else
                 db.men_Sort(1)->trigger();
             const QList<Meldung::Eintrag> p = Meldung::Test::protokoll();
             QCOMPARE(p.size(), 1);
-            const QString kopf = oeffnen ? QStringLiteral("' 001") + Texte::sMsgKannNichtGeladenWerden
-                                         : Texte::sMsgErgebnisdateiNichtLesbar;
+            const QString kopf = befehl == "oeffnen"   ? QStringLiteral("' 001") + Texte::sMsgKannNichtGeladenWerden
+                                 : befehl == "tabelle" ? andere
+                                                       : Texte::sMsgErgebnisdateiNichtLesbar;
             QVERIFY2(p.first().text.startsWith(kopf + "\r\n") && p.first().text.contains("locked"),
                      qPrintable(p.first().text));
+            if (befehl == "tabelle") {
+                QCOMPARE(p.first().symbol, Meldung::Symbol::Kritisch);
+                QCOMPARE(p.first().titel, Texte::sTabelleOeffnen);
+                QCOMPARE(Datenbank, datei());
+                QCOMPARE(OffeneErgebnisdatei(), datei());
+                QCOMPARE(db.windowTitle(), QStringLiteral("Ergebnisse [Test]"));
+            }
             QVERIFY(DB::Geladen());
             QCOMPARE(folge(db), (QStringList{"001", "002", "003"}));
             QCOMPARE(db.RecordCount(), 3);
-            QCOMPARE(db.aktuellerWert(0), QStringLiteral("001"));
+            // The table menu shows the open file anew, with its last row current, as after a
+            // cancelled choice.
+            QCOMPARE(db.aktuellerWert(0), QString::fromLatin1(befehl == "tabelle" ? "003" : "001"));
             QVERIFY(q.exec("ROLLBACK"));
         }
-        andere.close();
+        anderes.close();
         QSqlDatabase::removeDatabase("anderesProgramm");
         Meldung::Test::leeren();
         db.men_Sort(4)->trigger();

@@ -675,6 +675,8 @@ bool DB::zelleSchreiben(int zeile, int spalte, const QVariant& wert)
             return false;
         }
     }
+    if (spalte == 0 && nummerVergeben(text, nr))
+        return false;
     QStringList setzen{Gitterspalten()[spalte] + QStringLiteral(" = ?")};
     QVariantList werte{text.trimmed().isEmpty() ? QVariant() : QVariant(text)};
     for (int s = 1; s < kSpalteDatum; ++s)
@@ -693,6 +695,18 @@ bool DB::zelleSchreiben(int zeile, int spalte, const QVariant& wert)
     zeileNeuLesen(zeile, spalte == 0 ? text : nr);
     if (spalte == 0)
         nummernspalteEinpassen();
+    return true;
+}
+
+bool DB::nummerVergeben(const QString& neu, const QString& nr)
+{
+    // The key compares in its own collation: the row's own number in other letters is its own.
+    std::optional<QString> gespeichert;
+    if (neu.trimmed().isEmpty() || !GespeicherteNummer(neu, gespeichert) || !gespeichert || *gespeichert == nr)
+        return false;
+    Meldung::zeige(sMsgSpeichernNichtMoeglich + QStringLiteral("\r\n' ") + neu + QStringLiteral(" ' ")
+                       + sIstBereitsVorhanden,
+                   Meldung::Symbol::Ausruf, Meldung::Knoepfe::OK, kAlarix);
     return true;
 }
 

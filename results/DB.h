@@ -190,6 +190,8 @@ private:
     // Width in pixels that the widest date of the grid needs in the given font.
     static int Datumsspaltenbreite(const QFont& schrift);
     bool zelleSchreiben(int zeile, int spalte, const QVariant& wert);
+    // Whether another row than examination nr holds the number neu; says so when it does.
+    bool nummerVergeben(const QString& neu, const QString& nr);
     // Shows in row zeile what is now stored for examination nr; false when it cannot be read.
     bool zeileNeuLesen(int zeile, const QString& nr);
     // Before a write or a deletion: true when the file at the path is still the one open. A file

@@ -678,8 +678,8 @@ private slots:
             db.men_Tabelle(0)->trigger();
         const QStringList boxen = boxtexte(echte);
         QCOMPARE(boxen.size(), 1);
-        if (spalte == 8)
-            QCOMPARE(boxen.first(), Texte::sMsgSpeichernNichtMoeglich + "\nmorgen");
+        QCOMPARE(boxen.first(), Texte::sMsgSpeichernNichtMoeglich
+                                    + (spalte == 8 ? "\nmorgen" : "\n' 002 ' " + Texte::sIstBereitsVorhanden));
         QVERIFY(DB::Geladen());
         QVERIFY(!db.isHidden());
         QCOMPARE(offenerEditor(db), editor);

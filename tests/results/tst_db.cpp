@@ -410,6 +410,11 @@ private slots:
         QCOMPARE(Meldung::Test::protokoll().first().titel, QStringLiteral("Alarix"));
         QCOMPARE(Testumgebung::pruefsumme(datei()), summe);
         QCOMPARE(db.aktuellerWert(0), QStringLiteral("001"));
+        // The row's own number in other letters is its own, not another row's.
+        zelleBearbeiten(db, 1, 0, "002ab");
+        zelleBearbeiten(db, 1, 0, "002AB");
+        QCOMPARE(Meldung::Test::protokoll().size(), 1);
+        QCOMPARE(Testumgebung::gespeicherteNummern(datei()), (QStringList{"001", "002AB"}));
     }
 
     void datumBearbeiten_data()

@@ -108,8 +108,10 @@ std::pair<const char*, QSize> bildKopf(const QByteArray& b)
 }
 
 // The picture of a data: URI as a PNG data: URI, decoded in the format its first bytes name;
-// empty when it is not a PNG, JPEG, BMP or GIF of at most an A4 page at 600 dpi.
-QString sicheresBild(const QString& uri)
+// empty when it is not a PNG, JPEG, BMP or GIF of at most restPixel pixels. Each picture decoded
+// takes its pixels from restPixel, which starts at an A4 page at 600 dpi for the whole document,
+// so that many pictures together cannot take more memory or time than one such page.
+QString sicheresBild(const QString& uri, qint64& restPixel)
 {
     const int komma = uri.indexOf(u',');
     if (komma < 0 || !uri.startsWith(QLatin1String("data:"), Qt::CaseInsensitive))
@@ -120,8 +122,9 @@ QString sicheresBild(const QString& uri)
         ? QByteArray::fromBase64(nutzlast) : QByteArray::fromPercentEncoding(nutzlast);
     const auto [format, groesse] = bildKopf(bytes);
     if (!format || groesse.width() <= 0 || groesse.height() <= 0
-        || qint64(groesse.width()) * groesse.height() > hoechstensPixel)
+        || qint64(groesse.width()) * groesse.height() > restPixel)
         return QString();
+    restPixel -= qint64(groesse.width()) * groesse.height();
     const QImage bild = QImage::fromData(bytes, format);
     if (bild.isNull() || bild.width() > groesse.width() || bild.height() > groesse.height())
         return QString();
@@ -216,13 +219,13 @@ struct Element {
 
 // A reference out of the document drops the attribute, or the whole element for a picture or a
 // use; a data: picture is kept only as sicheresBild allows.
-bool verweisPruefen(Element& e, const QString& lokal, QString& wert)
+bool verweisPruefen(Element& e, const QString& lokal, QString& wert, qint64& restPixel)
 {
     const QString z = wert.trimmed();
     if (z.startsWith(u'#'))
         return true;
     if (lokal == QLatin1String("image") && z.startsWith(QLatin1String("data:"), Qt::CaseInsensitive)) {
-        wert = sicheresBild(z);
+        wert = sicheresBild(z, restPixel);
         e.weg = wert.isEmpty();
         return !e.weg;
     }
@@ -230,7 +233,7 @@ bool verweisPruefen(Element& e, const QString& lokal, QString& wert)
     return false;
 }
 
-Element element(const QXmlStreamReader& r, int tiefe, const QRectF& box)
+Element element(const QXmlStreamReader& r, int tiefe, const QRectF& box, qint64& restPixel)
 {
     static const QSet<QString> weg{QStringLiteral("script"), QStringLiteral("style"), QStringLiteral("foreignObject")};
     Element e;
@@ -240,7 +243,7 @@ Element element(const QXmlStreamReader& r, int tiefe, const QRectF& box)
     for (const QXmlStreamAttribute& a : r.attributes()) {
         const QString name = a.qualifiedName().toString();
         QString wert = zurueck(a.value());
-        if (lokalerName(name) == QLatin1String("href") && !verweisPruefen(e, lokal, wert))
+        if (lokalerName(name) == QLatin1String("href") && !verweisPruefen(e, lokal, wert, restPixel))
             continue;
         if (!nurInnereUrls(wert))
             wert = QStringLiteral("none");
@@ -271,7 +274,7 @@ struct Geprueft {
 // State of the pass: the depth, elements dropped (from which depth), those inside elements that
 // are not drawn or inside a drawn element, those left out of the skeleton; for each open group
 // its path (child numbers) and the key of the clips it lies under; the key of the last drawn
-// element.
+// element; the pixels the document's pictures may still take.
 struct Durchgang {
     int tiefe = 0;
     int elemente = 0;
@@ -280,6 +283,7 @@ struct Durchgang {
     int blattAb = 0;
     int skelettWegAb = 0;
     int blaetter = 0;
+    qint64 restPixel = hoechstensPixel;
     std::array<int, Vektorbild::HoechstensTiefe + 2> kinder{};
     std::array<QString, Vektorbild::HoechstensTiefe + 2> pfad;
     std::array<QString, Vektorbild::HoechstensTiefe + 2> schluessel;
@@ -328,7 +332,7 @@ bool anfang(const QXmlStreamReader& r, Durchgang& d, QXmlStreamWriter& w, QXmlSt
         return false;
     if (d.wegAb)
         return true;
-    const Element e = element(r, d.tiefe, box);
+    const Element e = element(r, d.tiefe, box, d.restPixel);
     if (e.weg) {
         if (d.tiefe == 1)
             return false;

@@ -24,7 +24,8 @@ class QSvgRenderer;
 //  - Nothing the file names is fetched: references to other documents (files, relative paths,
 //    web addresses) are stripped before rendering; references within the document (#id,
 //    url(#id)) stay, and a data: picture stays only when its bytes are a PNG, JPEG, BMP or GIF
-//    no larger than an A4 page at 600 dpi, decoded in that format.
+//    and the document's pictures together are no larger than an A4 page at 600 dpi, decoded in
+//    that format.
 //  - Clip paths are honoured by drawing the document in parts, each under the painter's clip
 //    (QtSvg itself ignores them), so a PDF keeps them as vector clips.
 //  - A file is converted once per run: the outcome, refusals included, is kept under the file's

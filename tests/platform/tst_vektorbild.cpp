@@ -301,6 +301,25 @@ private slots:
         QVERIFY(flaeche(bild, Qt::blue).isNull());
     }
 
+    // Pictures that each fit in an A4 page at 600 dpi but not together: the first is drawn, the
+    // one that would go beyond the page is stripped unread.
+    void datenBilderZusammen()
+    {
+        auto bild = [](const QColor& farbe) {
+            QImage b(4000, 4400, QImage::Format_Mono);
+            b.setColorTable({farbe.rgb(), farbe.rgb()});
+            b.fill(0);
+            return png(b);
+        };
+        const QByteArray svg = QStringLiteral("<svg xmlns=\"http://www.w3.org/2000/svg\" xmlns:xlink=\"http://www.w3.org/1999/xlink\">"
+                                              "<image x=\"0\" y=\"0\" width=\"20\" height=\"20\" xlink:href=\"data:image/png;base64,%1\"/>"
+                                              "<image x=\"20\" y=\"0\" width=\"20\" height=\"20\" xlink:href=\"data:image/png;base64,%2\"/></svg>")
+                                   .arg(bild(Qt::green), bild(Qt::blue)).toUtf8();
+        const QImage gemalt = Vektorbild::ausSvg(svg, QRectF(0, 0, 40, 20), QSizeF(40, 20)).bild(bildGroesse);
+        QVERIFY(Testbilder::nahe(flaeche(gemalt, Qt::green), QRect(0, 0, 200, 200), 2));
+        QVERIFY(flaeche(gemalt, Qt::blue).isNull());
+    }
+
     // The document's limits: nesting and elements, counted before anything else reads it.
     void svgGrenzen_data()
     {

@@ -811,6 +811,13 @@ QByteArray helferLauf(const QByteArray& daten)
     return gut ? aus : QByteArray();
 }
 
+// A box and a size the helper may hand back: an area, and no larger than the page.
+bool passendeGroesse(const QRectF& box, const QSizeF& mm)
+{
+    return box.width() > 0 && box.height() > 0 && mm.width() > 0 && mm.height() > 0
+        && mm.width() <= Metadatei::GroessteBreiteMm && mm.height() <= Metadatei::GroessteHoeheMm;
+}
+
 // The picture from the helper's output: its first line, then the SVG.
 Vektorbild ausHelferausgabe(const QByteArray& aus)
 {
@@ -818,18 +825,19 @@ Vektorbild ausHelferausgabe(const QByteArray& aus)
     const QList<QByteArray> kopf = aus.left(qMax(0, zeilenende)).split(' ');
     if (zeilenende < 0 || kopf.size() != 9 || kopf[0] != "ALARIX-SVG")
         return Vektorbild();
-    double z[6];
+    double z[6] = {};
     bool ok = true;
     for (int i = 0; i < 6 && ok; ++i) {
         z[i] = kopf[i + 2].toDouble(&ok);
         ok = ok && std::isfinite(z[i]);
     }
     const int art = kopf[1].toInt(), codepage = kopf[8].toInt();
-    if (!ok || (art != 1 && art != 2))
+    const QRectF box(z[0], z[1], z[2], z[3]);
+    const QSizeF mm(z[4], z[5]);
+    if (!ok || (art != 1 && art != 2) || !passendeGroesse(box, mm))
         return Vektorbild();
     const QByteArray roh = aus.mid(zeilenende + 1);
-    return Vektorbild::ausText(art == 1 ? emfText(roh) : wmfText(roh, codepage), QRectF(z[0], z[1], z[2], z[3]),
-                               QSizeF(z[4], z[5]));
+    return Vektorbild::ausText(art == 1 ? emfText(roh) : wmfText(roh, codepage), box, mm);
 }
 
 // ---- conversions kept for the run -------------------------------------------------------------

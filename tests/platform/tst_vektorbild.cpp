@@ -346,6 +346,35 @@ private slots:
         QCOMPARE(!Vektorbild::ausSvg(svg.toUtf8(), QRectF(0, 0, 40, 20), QSizeF(40, 20)).isNull(), laedt);
     }
 
+    // The first line of the helper's output is believed only for a picture of a sensible size.
+    void helferKopf_data()
+    {
+        QTest::addColumn<QByteArray>("kopf");
+        QTest::addColumn<bool>("laedt");
+        QTest::newRow("40 x 20 mm") << QByteArray("1 0 0 40 20 40 20 1252") << true;
+        QTest::newRow("1e300 mm wide") << QByteArray("1 0 0 40 20 1e300 20 1252") << false;
+        QTest::newRow("larger than A4") << QByteArray("1 0 0 40 20 211 20 1252") << false;
+        QTest::newRow("no height") << QByteArray("1 0 0 40 20 40 0 1252") << false;
+        QTest::newRow("negative width") << QByteArray("1 0 0 40 20 -40 20 1252") << false;
+        QTest::newRow("box without width") << QByteArray("1 0 0 0 20 40 20 1252") << false;
+    }
+
+    void helferKopf()
+    {
+        QFETCH(QByteArray, kopf);
+        QFETCH(bool, laedt);
+        const QString helfer = Testumgebung::heim() + QStringLiteral("/helfer");
+        Testumgebung::schreibeDatei(helfer, "#!/bin/sh\ncat >/dev/null\nprintf '%s\\n' 'ALARIX-SVG " + kopf
+                                                + "' '<svg xmlns=\"http://www.w3.org/2000/svg\"><rect width=\"40\" height=\"20\" fill=\"#ff0000\"/></svg>'\n");
+        QVERIFY(QFile::setPermissions(helfer, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner));
+        Vektorbild::Test::setzeHelfer(helfer);
+        const Vektorbild v = Vektorbild::ausBytes(Metadateien::beispiel(QStringLiteral("emf voll")));
+        Vektorbild::Test::setzeHelfer(QString());
+        QCOMPARE(!v.isNull(), laedt);
+        if (laedt)
+            QCOMPARE(v.groesseMm(), QSizeF(40, 20));
+    }
+
     // The record walk and the text rules on their own, without the helper.
     void metadatei()
     {

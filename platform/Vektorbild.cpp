@@ -218,18 +218,20 @@ struct Element {
 };
 
 // A reference out of the document drops the attribute, or the whole element for a picture or a
-// use; a data: picture is kept only as sicheresBild allows.
+// use; a data: picture is kept only as sicheresBild allows. A picture names no element: QtSvg
+// takes any other reference of a picture for a file name.
 bool verweisPruefen(Element& e, const QString& lokal, QString& wert, qint64& restPixel)
 {
     const QString z = wert.trimmed();
-    if (z.startsWith(u'#'))
+    const bool bild = lokal == QLatin1String("image");
+    if (z.startsWith(u'#') && !bild)
         return true;
-    if (lokal == QLatin1String("image") && z.startsWith(QLatin1String("data:"), Qt::CaseInsensitive)) {
+    if (bild && z.startsWith(QLatin1String("data:"), Qt::CaseInsensitive)) {
         wert = sicheresBild(z, restPixel);
         e.weg = wert.isEmpty();
         return !e.weg;
     }
-    e.weg = e.weg || lokal == QLatin1String("image") || lokal == QLatin1String("use");
+    e.weg = e.weg || bild || lokal == QLatin1String("use");
     return false;
 }
 

@@ -214,6 +214,23 @@ private slots:
         QVERIFY(flaeche(bild, Qt::black).isNull());
     }
 
+    // A picture that names an element of the document is not a picture: QtSvg would open a file
+    // of that name.
+    void bildMitInneremVerweis()
+    {
+        QDir::setCurrent(Testumgebung::heim());
+        QVERIFY(einfarbig(Qt::blue).save(QStringLiteral("#b"), "PNG"));
+        const QByteArray svg = QByteArray("<svg xmlns=\"http://www.w3.org/2000/svg\" xmlns:xlink=\"http://www.w3.org/1999/xlink\">"
+                                          "<rect id=\"b\" x=\"0\" y=\"0\" width=\"10\" height=\"20\" fill=\"#ff0000\"/>"
+                                          "<image x=\"10\" y=\"0\" width=\"30\" height=\"20\" xlink:href=\"#b\"/></svg>");
+        QImage bild;
+        QVERIFY(!geoeffnet(Testumgebung::heim() + QStringLiteral("/#b"), [&] {
+            bild = Vektorbild::ausSvg(svg, QRectF(0, 0, 40, 20), QSizeF(40, 20)).bild(bildGroesse);
+        }));
+        QVERIFY(Testbilder::nahe(flaeche(bild, Qt::red), QRect(0, 0, 100, 200), 2));
+        QVERIFY(flaeche(bild, Qt::blue).isNull());
+    }
+
     // Files built to break the reader or to look like it, each with its outcome; the test
     // process lives through all of them.
     void feindlich_data()

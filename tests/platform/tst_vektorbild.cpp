@@ -392,6 +392,17 @@ private slots:
             QCOMPARE(v.groesseMm(), QSizeF(40, 20));
     }
 
+    // Entities declared in the document cannot make it grow without bound: ten levels of ten
+    // references each are refused, not expanded.
+    void entitaeten()
+    {
+        QByteArray svg("<?xml version=\"1.0\"?><!DOCTYPE svg [<!ENTITY e0 \"<rect width='40' height='20' fill='#ff0000'/>\">");
+        for (int i = 1; i <= 10; ++i)
+            svg += "<!ENTITY e" + QByteArray::number(i) + " \"" + ("&e" + QByteArray::number(i - 1) + ";").repeated(10) + "\">";
+        svg += "]><svg xmlns=\"http://www.w3.org/2000/svg\">&e10;</svg>";
+        QVERIFY(Vektorbild::ausSvg(svg, QRectF(0, 0, 40, 20), QSizeF(40, 20)).isNull());
+    }
+
     // The record walk and the text rules on their own, without the helper.
     void metadatei()
     {

@@ -154,11 +154,24 @@ bool istGruppe(const QString& name)
         || name == QLatin1String("switch");
 }
 
+// url(#id) in a value; the id is its first capture.
+const QRegularExpression& innereUrl()
+{
+    static const QRegularExpression url(QStringLiteral("url\\s*\\(\\s*['\"]?#([^'\")]*)"));
+    return url;
+}
+
 // The id a clip-path value points to (url(#id)); empty for none.
 QString clipIdAus(const QString& wert)
 {
-    static const QRegularExpression url(QStringLiteral("url\\s*\\(\\s*['\"]?#([^'\")]*)"));
-    return url.match(wert).captured(1).trimmed();
+    return innereUrl().match(wert).captured(1).trimmed();
+}
+
+// The part of a clip key one carrier adds: its clip lies in the carrier's own space, its
+// transform and the place of the group the carrier is or lies in.
+QString clipSchluessel(const QString& id, const QString& transform, const QString& ort)
+{
+    return id + u'|' + transform + u'|' + ort + u';';
 }
 
 // The characters the metafile's text placeholders stand for.
@@ -307,7 +320,7 @@ void einordnen(Durchgang& d, const Element& e, const QString& lokal, Geprueft& g
     QString schluessel = t == 1 ? QString() : d.schluessel[t - 1];
     const QString id = clipIdAus(wert(e.attribute, QStringLiteral("clip-path")));
     if (!id.isEmpty())
-        schluessel += id + u'|' + wert(e.attribute, QStringLiteral("transform")) + u'|' + (gruppe ? pfad : elternPfad) + u';';
+        schluessel += clipSchluessel(id, wert(e.attribute, QStringLiteral("transform")), gruppe ? pfad : elternPfad);
     if (gruppe) {
         d.pfad[t] = pfad;
         d.schluessel[t] = schluessel;
@@ -475,9 +488,8 @@ QList<Blatt> sammeln(const QDomElement& wurzel)
         const bool gruppe = istGruppe(name);
         if (!id.isEmpty()) {
             o.traeger.append(o.e);
-            // The clip lies in the carrier's own space: its transform and, for a drawn element, its parent.
-            o.schluessel += id + u'|' + o.e.attribute(QStringLiteral("transform")) + u'|'
-                + (gruppe ? o.pfad : o.pfad.section(u'/', 0, -2)) + u';';
+            o.schluessel += clipSchluessel(id, o.e.attribute(QStringLiteral("transform")),
+                                           gruppe ? o.pfad : o.pfad.section(u'/', 0, -2));
         }
         if (!gruppe) {
             blaetter.append({o.e, o.traeger, o.schluessel});
@@ -506,7 +518,6 @@ QHash<QString, QDomElement> nachId(const QDomElement& wurzel)
 // The ids an element and everything in it reference (url(#id), href="#id").
 QSet<QString> verweise(const QDomElement& e)
 {
-    static const QRegularExpression url(QStringLiteral("url\\s*\\(\\s*['\"]?#([^'\")]*)"));
     QSet<QString> ids;
     QList<QDomElement> offen{e};
     while (!offen.isEmpty()) {
@@ -516,7 +527,7 @@ QSet<QString> verweise(const QDomElement& e)
             const QDomAttr at = a.item(i).toAttr();
             if (lokalerName(at.name()) == QLatin1String("href") && at.value().startsWith(u'#'))
                 ids.insert(at.value().mid(1));
-            auto it = url.globalMatch(at.value());
+            auto it = innereUrl().globalMatch(at.value());
             while (it.hasNext())
                 ids.insert(it.next().captured(1).trimmed());
         }

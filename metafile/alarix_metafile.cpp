@@ -34,9 +34,16 @@ constexpr std::size_t groesseGrenze = 16 * 1024 * 1024;
 // Processor seconds: far above what any file within the record limits needs.
 constexpr rlim_t prozessorSekunden = 8;
 
+// The limit set to wert, or kept where it was started with a lower one (a hard limit cannot be
+// raised).
 bool grenze(int art, rlim_t wert)
 {
-    const rlimit r{wert, wert};
+    rlimit r{};
+    if (getrlimit(art, &r) != 0)
+        return false;
+    if (r.rlim_max != RLIM_INFINITY && r.rlim_max < wert)
+        wert = r.rlim_max;
+    r = rlimit{wert, wert};
     return setrlimit(art, &r) == 0;
 }
 

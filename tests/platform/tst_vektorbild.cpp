@@ -392,6 +392,21 @@ private slots:
             QCOMPARE(v.groesseMm(), QSizeF(40, 20));
     }
 
+    // The helper sets its limits below those it was started with: a lower hard limit for processor
+    // time or address space does not keep it from converting.
+    void helferUnterEngerenGrenzen()
+    {
+        const QString helfer = Testumgebung::heim() + QStringLiteral("/eng");
+        Testumgebung::schreibeDatei(helfer, "#!/bin/sh\nulimit -t 5 && ulimit -v 900000 || exit 9\nexec '"
+                                                + QFile::encodeName(QCoreApplication::applicationDirPath()) + "/alarix-metafile'\n");
+        QVERIFY(QFile::setPermissions(helfer, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner));
+        Vektorbild::Test::setzeHelfer(helfer);
+        const Vektorbild v = Vektorbild::ausBytes(Metadateien::beispiel(QStringLiteral("emf voll")));
+        Vektorbild::Test::setzeHelfer(QString());
+        QVERIFY(!v.isNull());
+        QVERIFY(Testbilder::nahe(flaeche(v.bild(bildGroesse), Qt::red), QRect(QPoint(0, 0), bildGroesse), 2));
+    }
+
     // Entities declared in the document cannot make it grow without bound: ten levels of ten
     // references each are refused, not expanded.
     void entitaeten()

@@ -668,19 +668,21 @@ private slots:
         QTest::addColumn<bool>("alsText"); // written with schreibeText
         QTest::addColumn<QByteArray>("nachher");
         const auto zeile = [](const char* z) { return QByteArray("[A]\r\n") + z + "\r\n[B]\r\ny=1\r\n"; };
-        QTest::newRow("fuehrende null") << zeile("Text Links=060") << "text links" << "60" << false
-                                        << zeile("Text Links=060");
-        QTest::newRow("text nach der zahl") << zeile("Betriebsart=1 ; Modus") << "Betriebsart" << "1" << false
-                                            << zeile("Betriebsart=1 ; Modus");
-        QTest::newRow("blanks um die zahl") << zeile("  x =  7 ") << "x" << "7" << false << zeile("  x =  7 ");
-        QTest::newRow("minus null") << zeile("x=-0") << "x" << "0" << false << zeile("x=-0");
-        QTest::newRow("negative zahl") << zeile("x=-050") << "x" << "-50" << false << zeile("x=-050");
-        QTest::newRow("zahl in anfuehrungszeichen") << zeile("x=\"7\"") << "x" << "7" << false << zeile("x=\"7\"");
-        QTest::newRow("wort") << zeile("Neu = False") << "neu" << "False" << false << zeile("Neu = False");
-        QTest::newRow("text mit blanks") << zeile("NAME = Hans ") << "Name" << "Hans" << true << zeile("NAME = Hans ");
-        QTest::newRow("text in anfuehrungszeichen") << zeile("Name='Hans'") << "Name" << "Hans" << true
-                                                    << zeile("Name='Hans'");
-        QTest::newRow("leerer text") << zeile("Name=  ") << "Name" << "" << true << zeile("Name=  ");
+        // The line already reads as the value: the file keeps its bytes.
+        const auto bleibt = [&zeile](const char* name, const char* z, const char* schluessel, const char* wert,
+                                     bool alsText) {
+            QTest::newRow(name) << zeile(z) << QString(schluessel) << QString(wert) << alsText << zeile(z);
+        };
+        bleibt("fuehrende null", "Text Links=060", "text links", "60", false);
+        bleibt("text nach der zahl", "Betriebsart=1 ; Modus", "Betriebsart", "1", false);
+        bleibt("blanks um die zahl", "  x =  7 ", "x", "7", false);
+        bleibt("minus null", "x=-0", "x", "0", false);
+        bleibt("negative zahl", "x=-050", "x", "-50", false);
+        bleibt("zahl in anfuehrungszeichen", "x=\"7\"", "x", "7", false);
+        bleibt("wort", "Neu = False", "neu", "False", false);
+        bleibt("text mit blanks", "NAME = Hans ", "Name", "Hans", true);
+        bleibt("text in anfuehrungszeichen", "Name='Hans'", "Name", "Hans", true);
+        bleibt("leerer text", "Name=  ", "Name", "", true);
         QTest::newRow("andere zahl") << zeile("x=060") << "x" << "61" << false << zeile("x=61");
         QTest::newRow("vorzeichen anders") << zeile("x=-1") << "x" << "1" << false << zeile("x=1");
         QTest::newRow("gleich nur in 16 bit") << zeile("x=65536") << "x" << "0" << false << zeile("x=0");

@@ -460,6 +460,15 @@ private slots:
             << QByteArray("[A]\nx=1\ny=2\n[B]\n[a]\ny=1\n");
         QTest::newRow("leere datei")
             << QByteArray() << "A" << "x" << "1" << QByteArray("[A]\nx=1\n");
+        // Files too short or too odd for UTF-16 keep their bytes; an odd last byte of UTF-16 stays last.
+        QTest::newRow("ein byte") << QByteArray("A") << "A" << "x" << "1" << QByteArray("A\n[A]\nx=1\n");
+        QTest::newRow("ein nullbyte") << QByteArray(1, '\0') << "A" << "x" << "1" << QByteArray("\0\n[A]\nx=1\n", 10);
+        QTest::newRow("utf-16le ohne marke, ungerade bytezahl")
+            << QByteArray("[\0A\0]\0\n\0~", 9) << "A" << "x" << "1"
+            << QByteArray("[\0A\0]\0\n\0x\0=\0" "1\0\n\0~", 17);
+        QTest::newRow("utf-16le ohne marke, leere erste zeile")
+            << QByteArray("\n\0[\0A\0]\0\n\0", 10) << "A" << "x" << "1"
+            << QByteArray("\n\0[\0A\0]\0\n\0x\0=\0" "1\0\n\0", 18);
     }
     void schreibe()
     {

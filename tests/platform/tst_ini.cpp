@@ -743,21 +743,23 @@ private slots:
             grenze.rlim_cur = rlim_t(vorher.size() + 10); // the new content is longer
             if (::setrlimit(RLIMIT_FSIZE, &grenze) != 0)
                 ::_exit(3);
-            bool ok = false;
-            if (gesammelt) {
+            const auto schreiben = [this, gesammelt, &ort] {
+                if (!gesammelt)
+                    return Ini::schreibeText("Briefkopf", "Ort", ort, datei());
                 Ini::Sammeln sammeln;
                 Ini::schreibe("Start", "Sprache", "2", datei());
                 Ini::schreibeText("Briefkopf", "Ort", ort, datei());
-                ok = sammeln.schreibeJetzt();
-            } else {
-                ok = Ini::schreibeText("Briefkopf", "Ort", ort, datei());
-            }
-            ::_exit(ok ? 0 : 1);
+                return sammeln.schreibeJetzt();
+            };
+            // The same write a second time (OK pressed again) fails again, never taken as done.
+            const bool ok = schreiben();
+            const bool nochmal = schreiben();
+            ::_exit(ok ? 0 : nochmal ? 2 : 1);
         }
         int status = 0;
         QCOMPARE(::waitpid(kind, &status, 0), kind);
         QVERIFY(WIFEXITED(status));
-        QCOMPARE(WEXITSTATUS(status), 1); // the write failed
+        QCOMPARE(WEXITSTATUS(status), 1); // the write failed, twice
         QCOMPARE(Testumgebung::leseDatei(datei()), vorher);
         QCOMPARE(QDir(ordner()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("Moravo.ini")});
         // Without the limit the same write goes through.

@@ -87,11 +87,13 @@ Gelesen Lesen(const QString& pfad, qint64 grenzeBytes, const Jpeg::Anleger& anle
     const std::optional<Kopf> kopf = kopfLesen(datei);
     if (!kopf)
         return g;
-    const qint64 bytes = kopf->zeile * kopf->hoehe;
-    if (datei.size() < kopf->daten + bytes) {
+    // Compared by division: the rows of a header at its largest take more than 63 bits.
+    const qint64 platz = datei.size() - kopf->daten;
+    if (platz < 0 || kopf->zeile > platz / kopf->hoehe) {
         g.ergebnis = Ergebnis::Beschaedigt;
         return g;
     }
+    const qint64 bytes = kopf->zeile * kopf->hoehe;
     const QSize groesse(kopf->breite, kopf->hoehe);
     if (bytes > grenzeBytes) {
         g.ergebnis = Ergebnis::ZuGross;

@@ -14,10 +14,10 @@
 //    without regard to case (as QString::compare with Qt::CaseInsensitive); the first matching
 //    section and, in it, the first matching key count.
 //  - A file that begins with a UTF-16 byte-order mark (FF FE or FE FF) is UTF-16 in that byte
-//    order and stays so; so is a file without a mark whose first line has a zero byte in every
-//    second place (it stays without a mark). Any other file is read line by line: a line whose
-//    bytes are valid UTF-8 as UTF-8, any other line as Windows-1252 (whose five undefined bytes
-//    read as U+0081, U+008D, U+008F, U+0090, U+009D); a leading UTF-8 BOM is kept.
+//    order and stays so; so is a file without a mark whose first line with text has a zero byte
+//    in every second place (it stays without a mark). Any other file is read line by line: a
+//    line whose bytes are valid UTF-8 as UTF-8, any other line as Windows-1252 (whose five
+//    undefined bytes read as U+0081, U+008D, U+008F, U+0090, U+009D); a leading UTF-8 BOM is kept.
 //  - A write changes a value in place (the line keeps its position and its key's spelling and
 //    becomes "key=value"), adds a missing key after the last non-blank line of its section and
 //    a missing section at the end of the file. A line that already reads as the value written

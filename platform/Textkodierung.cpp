@@ -80,19 +80,22 @@ Utf16 utf16Marke(const QByteArray& bytes)
 }
 
 namespace {
-// Whether the first line (up to its LF) is UTF-16 in this byte order: every code unit has a zero
-// byte in the high place and a non-zero one in the low place.
+// Whether the first line with text (up to its LF) is UTF-16 in this byte order: every code unit
+// has a zero byte in the high place and a non-zero one in the low place. Empty lines before it
+// are not enough: a zero byte followed by a line feed is as likely a single-byte file.
 bool ersteZeileUtf16(const QByteArray& bytes, Utf16 art)
 {
     const int hoch = art == Utf16::BigEndian ? 0 : 1;
+    bool text = false;
     for (qsizetype i = 0; i + 1 < bytes.size(); i += 2) {
         const char niedrig = bytes[i + 1 - hoch];
         if (bytes[i + hoch] != 0 || niedrig == 0)
             return false;
-        if (niedrig == '\n')
+        if (niedrig == '\n' && text)
             return true;
+        text = text || (niedrig != '\n' && niedrig != '\r');
     }
-    return bytes.size() >= 2;
+    return text;
 }
 }
 

@@ -24,9 +24,9 @@ bool istAscii(const QByteArray& bytes);
 // UTF-16 by its byte-order mark: FF FE little-endian, FE FF big-endian.
 enum class Utf16 { Keines, LittleEndian, BigEndian };
 Utf16 utf16Marke(const QByteArray& bytes);
-// UTF-16 written without a mark, by its first line: ASCII text there has a zero byte in every
-// second place (the odd places little-endian, the even ones big-endian). Keines for any other
-// bytes, a text file of single bytes among them (it holds no zero bytes).
+// UTF-16 written without a mark, by its first line with text: ASCII text there has a zero byte
+// in every second place (the odd places little-endian, the even ones big-endian). Keines for any
+// other bytes, a text file of single bytes among them (it holds no zero bytes).
 Utf16 utf16OhneMarke(const QByteArray& bytes);
 // The byte-order mark of the byte order.
 QByteArray utf16Bom(Utf16 art);

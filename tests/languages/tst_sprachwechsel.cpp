@@ -216,7 +216,7 @@ private slots:
     }
 
     // A settings file that cannot be written: the switch completes, for this run, and says
-    // once, in the new language, that the language could not be stored.
+    // once, in the new language, that the language could not be stored; so does the next one.
     void einstellungenNichtSchreibbar()
     {
         HG& hg = Testumgebung::hauptfenster();
@@ -243,6 +243,13 @@ private slots:
         QCOMPARE(boxen[0].symbol, Meldung::Symbol::Ausruf);
         QCOMPARE(boxen[0].knoepfe, Meldung::Knoepfe::OK);
         QCOMPARE(boxen[0].text, Haupt::IniDatei + u'\n' + Texte::TextIn(1, QStringLiteral("sMsgSpeichernNichtMoeglich")));
+        // Each switch that cannot be stored says so once, in its own language.
+        waehleSprache(2);
+        QCOMPARE(angekreuzt(), 2);
+        QCOMPARE(einstellungsboxen().size(), 2);
+        QCOMPARE(einstellungsboxen().last().text,
+                 Haupt::IniDatei + u'\n' + Texte::TextIn(2, QStringLiteral("sMsgSpeichernNichtMoeglich")));
+        QCOMPARE(Testumgebung::leseDatei(blockiert), QByteArray("kein Ordner"));
     }
 
     // "Kurven" is shown whatever view was in front.

@@ -389,6 +389,20 @@ QString schreibeBmpKopf(const QString& name, int breite, int hoehe)
     return pfad;
 }
 
+// A 24-bit BMP of 2 x 2 pixels whose header fields at these offsets say otherwise.
+QString schreibeBmpMitFeldern(const QString& name, const QList<QPair<int, quint32>>& felder)
+{
+    QImage bild(2, 2, QImage::Format_RGB32);
+    bild.fill(Qt::white);
+    QByteArray bmp = bmpAus(bild);
+    for (const auto& [pos, wert] : felder)
+        for (int i = 0; i < 4; ++i)
+            bmp[pos + i] = char((wert >> (8 * i)) & 0xFF);
+    const QString pfad = QDir(bildOrdner()).filePath(name);
+    Testumgebung::schreibeDatei(pfad, bmp);
+    return pfad;
+}
+
 // A JPEG with an EXIF APP1 segment that asks for a rotation by 90 degrees (orientation 6).
 QByteArray jpegMitDrehung(const QImage& bild)
 {
@@ -577,6 +591,10 @@ private slots:
         QTest::newRow("text named .jpg") << "text" << int(Ladefehler::Unlesbar);
         QTest::newRow("BMP header without pixels") << "kopf" << int(Ladefehler::Unlesbar);
         QTest::newRow("A4 at 3600 dpi in colour") << "gross" << int(Ladefehler::ZuGross);
+        QTest::newRow("BMP width and height at their largest") << "riesig" << int(Ladefehler::Unlesbar);
+        QTest::newRow("BMP height INT_MIN") << "intmin" << int(Ladefehler::Unlesbar);
+        QTest::newRow("BMP negative width") << "negativ" << int(Ladefehler::Unlesbar);
+        QTest::newRow("BMP pixel data past the end") << "versatz" << int(Ladefehler::Unlesbar);
     }
 
     void bildLesenFehler()
@@ -597,7 +615,14 @@ private slots:
         else if (art == "gross") {
             pfad = QDir(bildOrdner()).filePath(QStringLiteral("gross.jpg"));
             Testumgebung::schreibeDatei(pfad, jpegMitGroesse(29764, 42094));
-        }
+        } else if (art == "riesig")
+            pfad = schreibeBmpMitFeldern(QStringLiteral("riesig.bmp"), {{18, 0x7FFFFFFF}, {22, 0x7FFFFFFF}});
+        else if (art == "intmin")
+            pfad = schreibeBmpMitFeldern(QStringLiteral("intmin.bmp"), {{22, 0x80000000}});
+        else if (art == "negativ")
+            pfad = schreibeBmpMitFeldern(QStringLiteral("negativ.bmp"), {{18, 0xFFFFFFFE}});
+        else if (art == "versatz")
+            pfad = schreibeBmpMitFeldern(QStringLiteral("versatz.bmp"), {{10, 0xFFFFFFF0}});
         QElapsedTimer uhr;
         uhr.start();
         Ladefehler f = Ladefehler::Keiner;

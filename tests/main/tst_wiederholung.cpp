@@ -178,8 +178,9 @@ void zeileLaden(bool geloescht)
 // W<n> Edit item 2 on wing n; U a wing measured and taken over; B<name> "Bild laden" of a
 // picture (X: a damaged one); NEU File > Neu; NR<text> the examination number typed; LADEN the
 // row 050 loaded (LADENWEG: deleted by another program before Return); IMPORT / IMPORTX a good /
-// damaged .Bee file; WEG<name> the file of a picture deleted; E0 / E11 Edit items 0 and 11; ENDE shut-down; SPRACHE English chosen in the
-// language menu; SPERRE the results file made to refuse every save (another program's trigger).
+// damaged .Bee file; WEG<name> the file of a picture deleted; E0 / E11 Edit items 0 and 11;
+// ENDE shut-down; SPRACHE English chosen in the language menu; SPERRE the results file made to
+// refuse every save (another program's trigger).
 void schritt(const QString& s)
 {
     HG& hg = fenster();

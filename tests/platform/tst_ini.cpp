@@ -460,6 +460,15 @@ private slots:
             << QByteArray("[A]\nx=1\ny=2\n[B]\n[a]\ny=1\n");
         QTest::newRow("leere datei")
             << QByteArray() << "A" << "x" << "1" << QByteArray("[A]\nx=1\n");
+        // Files too short or too odd for UTF-16 keep their bytes; an odd last byte of UTF-16 stays last.
+        QTest::newRow("ein byte") << QByteArray("A") << "A" << "x" << "1" << QByteArray("A\n[A]\nx=1\n");
+        QTest::newRow("ein nullbyte") << QByteArray(1, '\0') << "A" << "x" << "1" << QByteArray("\0\n[A]\nx=1\n", 10);
+        QTest::newRow("utf-16le ohne marke, ungerade bytezahl")
+            << QByteArray("[\0A\0]\0\n\0~", 9) << "A" << "x" << "1"
+            << QByteArray("[\0A\0]\0\n\0x\0=\0" "1\0\n\0~", 17);
+        QTest::newRow("utf-16le ohne marke, leere erste zeile")
+            << QByteArray("\n\0[\0A\0]\0\n\0", 10) << "A" << "x" << "1"
+            << QByteArray("\n\0[\0A\0]\0\n\0x\0=\0" "1\0\n\0", 18);
     }
     void schreibe()
     {
@@ -668,19 +677,21 @@ private slots:
         QTest::addColumn<bool>("alsText"); // written with schreibeText
         QTest::addColumn<QByteArray>("nachher");
         const auto zeile = [](const char* z) { return QByteArray("[A]\r\n") + z + "\r\n[B]\r\ny=1\r\n"; };
-        QTest::newRow("fuehrende null") << zeile("Text Links=060") << "text links" << "60" << false
-                                        << zeile("Text Links=060");
-        QTest::newRow("text nach der zahl") << zeile("Betriebsart=1 ; Modus") << "Betriebsart" << "1" << false
-                                            << zeile("Betriebsart=1 ; Modus");
-        QTest::newRow("blanks um die zahl") << zeile("  x =  7 ") << "x" << "7" << false << zeile("  x =  7 ");
-        QTest::newRow("minus null") << zeile("x=-0") << "x" << "0" << false << zeile("x=-0");
-        QTest::newRow("negative zahl") << zeile("x=-050") << "x" << "-50" << false << zeile("x=-050");
-        QTest::newRow("zahl in anfuehrungszeichen") << zeile("x=\"7\"") << "x" << "7" << false << zeile("x=\"7\"");
-        QTest::newRow("wort") << zeile("Neu = False") << "neu" << "False" << false << zeile("Neu = False");
-        QTest::newRow("text mit blanks") << zeile("NAME = Hans ") << "Name" << "Hans" << true << zeile("NAME = Hans ");
-        QTest::newRow("text in anfuehrungszeichen") << zeile("Name='Hans'") << "Name" << "Hans" << true
-                                                    << zeile("Name='Hans'");
-        QTest::newRow("leerer text") << zeile("Name=  ") << "Name" << "" << true << zeile("Name=  ");
+        // The line already reads as the value: the file keeps its bytes.
+        const auto bleibt = [&zeile](const char* name, const char* z, const char* schluessel, const char* wert,
+                                     bool alsText) {
+            QTest::newRow(name) << zeile(z) << QString(schluessel) << QString(wert) << alsText << zeile(z);
+        };
+        bleibt("fuehrende null", "Text Links=060", "text links", "60", false);
+        bleibt("text nach der zahl", "Betriebsart=1 ; Modus", "Betriebsart", "1", false);
+        bleibt("blanks um die zahl", "  x =  7 ", "x", "7", false);
+        bleibt("minus null", "x=-0", "x", "0", false);
+        bleibt("negative zahl", "x=-050", "x", "-50", false);
+        bleibt("zahl in anfuehrungszeichen", "x=\"7\"", "x", "7", false);
+        bleibt("wort", "Neu = False", "neu", "False", false);
+        bleibt("text mit blanks", "NAME = Hans ", "Name", "Hans", true);
+        bleibt("text in anfuehrungszeichen", "Name='Hans'", "Name", "Hans", true);
+        bleibt("leerer text", "Name=  ", "Name", "", true);
         QTest::newRow("andere zahl") << zeile("x=060") << "x" << "61" << false << zeile("x=61");
         QTest::newRow("vorzeichen anders") << zeile("x=-1") << "x" << "1" << false << zeile("x=1");
         QTest::newRow("gleich nur in 16 bit") << zeile("x=65536") << "x" << "0" << false << zeile("x=0");
@@ -732,21 +743,23 @@ private slots:
             grenze.rlim_cur = rlim_t(vorher.size() + 10); // the new content is longer
             if (::setrlimit(RLIMIT_FSIZE, &grenze) != 0)
                 ::_exit(3);
-            bool ok = false;
-            if (gesammelt) {
+            const auto schreiben = [this, gesammelt, &ort] {
+                if (!gesammelt)
+                    return Ini::schreibeText("Briefkopf", "Ort", ort, datei());
                 Ini::Sammeln sammeln;
                 Ini::schreibe("Start", "Sprache", "2", datei());
                 Ini::schreibeText("Briefkopf", "Ort", ort, datei());
-                ok = sammeln.schreibeJetzt();
-            } else {
-                ok = Ini::schreibeText("Briefkopf", "Ort", ort, datei());
-            }
-            ::_exit(ok ? 0 : 1);
+                return sammeln.schreibeJetzt();
+            };
+            // The same write a second time (OK pressed again) fails again, never taken as done.
+            const bool ok = schreiben();
+            const bool nochmal = schreiben();
+            ::_exit(ok ? 0 : nochmal ? 2 : 1);
         }
         int status = 0;
         QCOMPARE(::waitpid(kind, &status, 0), kind);
         QVERIFY(WIFEXITED(status));
-        QCOMPARE(WEXITSTATUS(status), 1); // the write failed
+        QCOMPARE(WEXITSTATUS(status), 1); // the write failed, twice
         QCOMPARE(Testumgebung::leseDatei(datei()), vorher);
         QCOMPARE(QDir(ordner()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("Moravo.ini")});
         // Without the limit the same write goes through.

@@ -73,6 +73,14 @@ void fluegel(HG& hg, int n, int aussen, const QString& dv = QStringLiteral("+0,0
 
 QSizeF a4Twips() { return QSizeF(210, 297) * (1440.0 / 25.4); }
 
+// The rows of a test run on the printed page (scale 1) and in the preview (scale 0.6).
+void druckUndVorschau()
+{
+    QTest::addColumn<float>("m");
+    QTest::newRow("print") << 1.0f;
+    QTest::newRow("preview") << 0.6f;
+}
+
 // A recorder holding the page of the printer frame (M 1) or the preview frame (M below 1).
 std::unique_ptr<Aufnahmeziel> seite(float m)
 {
@@ -243,9 +251,7 @@ private slots:
 
     void layoutSeite2_data()
     {
-        QTest::addColumn<float>("m");
-        QTest::newRow("print") << 1.0f;
-        QTest::newRow("preview") << 0.6f;
+        druckUndVorschau();
     }
 
     void layoutSeite2()
@@ -481,9 +487,7 @@ private slots:
 
     void layoutEinseitig_data()
     {
-        QTest::addColumn<float>("m");
-        QTest::newRow("print") << 1.0f;
-        QTest::newRow("preview") << 0.6f;
+        druckUndVorschau();
     }
 
     void layoutEinseitig()
@@ -517,9 +521,7 @@ private slots:
 
     void hiAchsenname_data()
     {
-        QTest::addColumn<float>("m");
-        QTest::newRow("print") << 1.0f;
-        QTest::newRow("preview") << 0.6f;
+        druckUndVorschau();
     }
 
     // The Hantel-index curve's last value label keeps clear of the axis name after it.

@@ -543,6 +543,14 @@ private slots:
         QCOMPARE(boxen[0].text, IniDatei + u'\n' + Texte::sMsgSpeichernNichtMoeglich);
         QCOMPARE(o.txt_Bearbeiter(0)->text(), QStringLiteral("Erna"));
         QCOMPARE(Testumgebung::leseDatei(IniDatei), vorher);
+        // OK again: the same attempt and the same box, the file still as it was.
+        optionenGezeigt();
+        QCOMPARE(o.txt_Bearbeiter(0)->text(), QStringLiteral("Erna"));
+        QTest::mouseClick(o.bef_OK, Qt::LeftButton);
+        QVERIFY(o.isHidden());
+        QCOMPARE(Meldung::Test::protokoll().size(), 2);
+        QCOMPARE(Meldung::Test::protokoll().last().text, IniDatei + u'\n' + Texte::sMsgSpeichernNichtMoeglich);
+        QCOMPARE(Testumgebung::leseDatei(IniDatei), vorher);
         QFile::setPermissions(ini(), QFile::ReadOwner | QFile::WriteOwner);
     }
 

@@ -693,8 +693,13 @@ bool DB::zelleSchreiben(int zeile, int spalte, const QVariant& wert)
     }
     // The row changes where it stands; the order and the filters apply again at the next command.
     zeileNeuLesen(zeile, spalte == 0 ? text : nr);
-    if (spalte == 0)
+    if (spalte == 0) {
+        // The loaded examination keeps its row under its new number: a row given its old number
+        // later is another examination.
+        if (!nr.isEmpty() && nr == Untersuchung::GeladeneNr())
+            Untersuchung::GeladeneNrSetzen(text);
         nummernspalteEinpassen();
+    }
     return true;
 }
 
@@ -859,6 +864,9 @@ void DB::zeileLoeschen()
         if (!q.exec()) {
             datenbankfehler(q);
         } else {
+            // A row given the deleted examination's number later is another examination.
+            if (Data1->wert(zeile, 0) == Untersuchung::GeladeneNr())
+                Untersuchung::GeladeneNrLoeschen();
             // The other rows keep their places; the row that takes this one's place is current.
             Data1->zeileEntfernen(zeile);
             zeileWaehlen(std::min(zeile, Data1->rowCount() - 1));

@@ -26,6 +26,7 @@
 #include <QComboBox>
 #include <QDate>
 #include <QFile>
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QRadioButton>
@@ -1184,6 +1185,70 @@ private slots:
         QVERIFY(UntersuchungSpeichern(false));  // the row is this program's again: no question
         QCOMPARE(titelDerMeldungen().size(), 1);
         QCOMPARE(Testumgebung::gespeicherteZeile(datei(), "002").value("VOLK").toString(), QStringLiteral("Volk 9"));
+    }
+
+    // The loaded examination's row renumbered or deleted in the results window: a row that takes
+    // its old number later is another examination, and its own new number is its own.
+    void gitterNummerDerGeladenen_data()
+    {
+        QTest::addColumn<bool>("loeschen");     // the loaded row deleted (else renumbered 005)
+        QTest::addColumn<QString>("ersteNeu");  // the number then given to row 001 ("": none)
+        QTest::addColumn<QString>("nr");        // the number the main window saves under
+        QTest::addColumn<bool>("frage");
+        QTest::newRow("renumbered, old number taken") << false << "002" << "002" << true;
+        QTest::newRow("renumbered, saved under the new number") << false << "" << "005" << false;
+        QTest::newRow("deleted, number taken") << true << "002" << "002" << true;
+        QTest::newRow("deleted, saved again") << true << "" << "002" << false;
+    }
+
+    void gitterNummerDerGeladenen()
+    {
+        QFETCH(bool, loeschen);
+        QFETCH(QString, ersteNeu);
+        QFETCH(QString, nr);
+        QFETCH(bool, frage);
+        HG& hg = start(zweiZeilen());
+        laden(1);
+        QCOMPARE(hg.txt_UNr->text(), QStringLiteral("002"));
+        AnsichtEinstellen(QStringLiteral("Tabelle"));
+        DB& db = DB::Form();
+        const auto nummerAendern = [&db](const QString& alt, const QString& neu) {
+            const QModelIndex zelle = db.Data1->index(db.zeileDerNummer(alt), 0);
+            db.Grid->setCurrentIndex(zelle);
+            db.Grid->edit(zelle);
+            QLineEdit* editor = nullptr;
+            for (QLineEdit* e : db.Grid->viewport()->findChildren<QLineEdit*>())
+                if (!e->isHidden())
+                    editor = e;
+            QVERIFY(editor);
+            editor->selectAll();
+            QTest::keyClicks(editor, neu);
+            QVERIFY(db.Grid->editorAbschliessen());
+        };
+        if (loeschen) {
+            const int z = db.zeileDerNummer("002");
+            QHeaderView* kopf = db.Grid->verticalHeader();
+            QTest::mouseClick(kopf->viewport(), Qt::LeftButton, {},
+                              QPoint(5, kopf->sectionViewportPosition(z) + kopf->sectionSize(z) / 2));
+            antworten({Antwort::Ja});
+            QTest::keyClick(db.Grid, Qt::Key_Delete);
+            QCOMPARE(Testumgebung::gespeicherteNummern(datei()), QStringList{"001"});
+        } else {
+            nummerAendern("002", "005");
+        }
+        if (!ersteNeu.isEmpty())
+            nummerAendern("001", ersteNeu);
+        DB::Entladen();
+        const QVariantMap vorher = Testumgebung::gespeicherteZeile(datei(), nr);
+        hg.txt_UNr->setText(nr);
+        hg.txt_Volk->setText("Volk 9");
+        antworten({Antwort::Ja, Antwort::Nein});
+        QCOMPARE(UntersuchungSpeichern(false), !frage);
+        QCOMPARE(titelDerMeldungen().contains(QStringLiteral("' ") + nr + Texte::sMsgAndereUntersuchungErsetzen), frage);
+        if (frage)
+            QCOMPARE(Testumgebung::gespeicherteZeile(datei(), nr), vorher);
+        else
+            QCOMPARE(Testumgebung::gespeicherteZeile(datei(), nr).value("VOLK").toString(), QStringLiteral("Volk 9"));
     }
 
     // The registry store cannot be written: a results file chosen in the table menu holds for the

@@ -691,6 +691,12 @@ bool DB::zelleSchreiben(int zeile, int spalte, const QVariant& wert)
         datenbankfehler(q);
         return false;
     }
+    if (q.numRowsAffected() == 0) {
+        // Another program deleted the row or gave it another number since it was read.
+        Meldung::zeige(sMsgSpeichernNichtMoeglich + QStringLiteral("\r\n' ") + nr + sMsgNichtMehrInTabelle,
+                       Meldung::Symbol::Ausruf, Meldung::Knoepfe::OK, kAlarix);
+        return false;
+    }
     // The row changes where it stands; the order and the filters apply again at the next command.
     zeileNeuLesen(zeile, spalte == 0 ? text : nr);
     if (spalte == 0) {

@@ -849,6 +849,35 @@ private slots:
         QCOMPARE(HG::Form().txt_UNr->text(), QStringLiteral("003"));
     }
 
+    // Another program deleted or renumbered the row while its cell was being edited: the edit is
+    // refused with a message naming the number, the typed text stays in the editor, and no
+    // stored row changes.
+    void zeileFremdEntfernt_data()
+    {
+        QTest::addColumn<QString>("satz");
+        QTest::newRow("row deleted") << "DELETE FROM Ergebnisse WHERE U_NR = '001'";
+        QTest::newRow("row renumbered") << "UPDATE Ergebnisse SET U_NR = '009' WHERE U_NR = '001'";
+    }
+
+    void zeileFremdEntfernt()
+    {
+        QFETCH(QString, satz);
+        DB& db = fenster(dreiUntersuchungen());
+        aktivieren(db);
+        QLineEdit* editor = eintippen(db, 0, 2, "Huber");
+        QVERIFY(editor);
+        QVERIFY(Testumgebung::sqlAusfuehren(datei(), {satz}));
+        const QMap<QString, QVariantMap> vorher = alleZeilen();
+        antworten({});
+        QTest::keyClick(editor, Qt::Key_Tab);
+        const QList<Meldung::Eintrag> p = Meldung::Test::protokoll();
+        QCOMPARE(p.size(), 1);
+        QCOMPARE(p.first().text, Texte::sMsgSpeichernNichtMoeglich + "\r\n' 001" + Texte::sMsgNichtMehrInTabelle);
+        QCOMPARE(offenerEditor(db), editor);
+        QCOMPARE(editor->text(), QStringLiteral("Huber"));
+        QCOMPARE(alleZeilen(), vorher);
+    }
+
     // The language chosen in the main window while a cell is being edited: the typed word is
     // stored first and converted with the others.
     void sprachwechselSchreibtEditZuerst()

@@ -679,9 +679,12 @@ bool DB::zelleSchreiben(int zeile, int spalte, const QVariant& wert)
         return false;
     QStringList setzen{Gitterspalten()[spalte] + QStringLiteral(" = ?")};
     QVariantList werte{text.trimmed().isEmpty() ? QVariant() : QVariant(text)};
+    // A blank cell is stored NULL; a value another program has written since the row was read
+    // is not blank in the file and stays.
     for (int s = 1; s < kSpalteDatum; ++s)
         if (s != spalte && Data1->wert(zeile, s).trimmed().isEmpty())
-            setzen << Gitterspalten()[s] + QStringLiteral(" = NULL");
+            setzen << QStringLiteral("%1 = CASE WHEN TRIM(%1, char(32, 9, 10, 11, 12, 13)) = '' THEN NULL ELSE %1 END")
+                          .arg(Gitterspalten()[s]);
     werte << nr;
     QSqlQuery q = gebundeneAbfrage(QStringLiteral("UPDATE Ergebnisse SET ") + setzen.join(QStringLiteral(", "))
                                        + QStringLiteral(" WHERE U_NR = ?"),

@@ -859,6 +859,24 @@ private slots:
         QTest::newRow("row renumbered") << "UPDATE Ergebnisse SET U_NR = '009' WHERE U_NR = '001'";
     }
 
+    // Another program filled a field of the row that the grid still shows blank: an edit of
+    // another cell of that row stores its value and keeps the other program's.
+    void fremdGefuelltesFeldBleibt()
+    {
+        DB& db = fenster({zeile("001", {{"Z_NAME", "Maier"}, {"B_NAME", " "}, {"DATUM", "2009-03-12 14:22:10"}})});
+        aktivieren(db);
+        QLineEdit* editor = eintippen(db, 0, 2, "Huber");
+        QVERIFY(editor);
+        QVERIFY(Testumgebung::sqlAusfuehren(datei(), {"UPDATE Ergebnisse SET VATER = 'Belegstelle' WHERE U_NR = '001'"}));
+        antworten({});
+        QTest::keyClick(editor, Qt::Key_Tab);
+        QVERIFY(Meldung::Test::protokoll().isEmpty());
+        QCOMPARE(gespeichert("001", "Z_NAME").toString(), QStringLiteral("Huber"));
+        QCOMPARE(gespeichert("001", "VATER").toString(), QStringLiteral("Belegstelle"));
+        QVERIFY(gespeichert("001", "B_NAME").isNull());  // a blank stored text is still written NULL
+        QCOMPARE(db.Data1->wert(0, 7), QStringLiteral("Belegstelle"));
+    }
+
     void zeileFremdEntfernt()
     {
         QFETCH(QString, satz);

@@ -109,6 +109,24 @@ void laden(int zeile)
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
+// Types text over the cell of examination nr in column spalte of the loaded results window and
+// writes it.
+void imGitterBearbeiten(const QString& nr, int spalte, const QString& text)
+{
+    DB& db = DB::Form();
+    const QModelIndex zelle = db.Data1->index(db.zeileDerNummer(nr), spalte);
+    db.Grid->setCurrentIndex(zelle);
+    db.Grid->edit(zelle);
+    QLineEdit* editor = nullptr;
+    for (QLineEdit* e : db.Grid->viewport()->findChildren<QLineEdit*>())
+        if (!e->isHidden())
+            editor = e;
+    QVERIFY(editor);
+    editor->selectAll();
+    QTest::keyClicks(editor, text);
+    QVERIFY(db.Grid->editorAbschliessen());
+}
+
 QStringList titelDerMeldungen()
 {
     QStringList l;
@@ -1152,18 +1170,7 @@ private slots:
         QCOMPARE(hg.txt_UNr->text(), QStringLiteral("002"));
         if (gitter) {
             AnsichtEinstellen(QStringLiteral("Tabelle"));
-            DB& db = DB::Form();
-            const QModelIndex zelle = db.Data1->index(db.zeileDerNummer("002"), 7);
-            db.Grid->setCurrentIndex(zelle);
-            db.Grid->edit(zelle);
-            QLineEdit* editor = nullptr;
-            for (QLineEdit* e : db.Grid->viewport()->findChildren<QLineEdit*>())
-                if (!e->isHidden())
-                    editor = e;
-            QVERIFY(editor);
-            editor->selectAll();
-            QTest::keyClicks(editor, "Belegstelle 3");
-            QVERIFY(db.Grid->editorAbschliessen());
+            imGitterBearbeiten("002", 7, "Belegstelle 3");
             QCOMPARE(Testumgebung::gespeicherteZeile(datei(), "002").value("VATER").toString(),
                      QStringLiteral("Belegstelle 3"));
             DB::Entladen();
@@ -1212,19 +1219,6 @@ private slots:
         QCOMPARE(hg.txt_UNr->text(), QStringLiteral("002"));
         AnsichtEinstellen(QStringLiteral("Tabelle"));
         DB& db = DB::Form();
-        const auto nummerAendern = [&db](const QString& alt, const QString& neu) {
-            const QModelIndex zelle = db.Data1->index(db.zeileDerNummer(alt), 0);
-            db.Grid->setCurrentIndex(zelle);
-            db.Grid->edit(zelle);
-            QLineEdit* editor = nullptr;
-            for (QLineEdit* e : db.Grid->viewport()->findChildren<QLineEdit*>())
-                if (!e->isHidden())
-                    editor = e;
-            QVERIFY(editor);
-            editor->selectAll();
-            QTest::keyClicks(editor, neu);
-            QVERIFY(db.Grid->editorAbschliessen());
-        };
         if (loeschen) {
             const int z = db.zeileDerNummer("002");
             QHeaderView* kopf = db.Grid->verticalHeader();
@@ -1234,10 +1228,10 @@ private slots:
             QTest::keyClick(db.Grid, Qt::Key_Delete);
             QCOMPARE(Testumgebung::gespeicherteNummern(datei()), QStringList{"001"});
         } else {
-            nummerAendern("002", "005");
+            imGitterBearbeiten("002", 0, "005");
         }
         if (!ersteNeu.isEmpty())
-            nummerAendern("001", ersteNeu);
+            imGitterBearbeiten("001", 0, ersteNeu);
         DB::Entladen();
         const QVariantMap vorher = Testumgebung::gespeicherteZeile(datei(), nr);
         hg.txt_UNr->setText(nr);

@@ -801,14 +801,11 @@ private slots:
         const QString andere = Pfade::wabenhofOrdner() + QStringLiteral("/Andere.wdb");
         QVERIFY(Testumgebung::ergebnisdatei(andere, zeilenMitDatum(5)));
         const QString gesperrt = befehl == "tabelle" ? andere : datei();
-        QSqlDatabase anderes = QSqlDatabase::addDatabase("QSQLITE", "anderesProgramm");
-        anderes.setDatabaseName(gesperrt);
-        anderes.setConnectOptions("QSQLITE_BUSY_TIMEOUT=0");
-        QVERIFY(anderes.open());
         {
-            QSqlQuery q(anderes);
+            Testumgebung::AnderesProgramm anderes(gesperrt);
+            QVERIFY(anderes.offen());
             QVERIFY(QSqlQuery(ErgebnisVerbindung()).exec("PRAGMA busy_timeout = 0"));
-            QVERIFY(q.exec("BEGIN EXCLUSIVE"));
+            QVERIFY(anderes.sperren());
             antworten({});
             Dateidialog::Test::antworteDatei(andere);
             if (befehl == "oeffnen")
@@ -837,10 +834,8 @@ private slots:
             // The table menu shows the open file anew, with its last row current, as after a
             // cancelled choice.
             QCOMPARE(db.aktuellerWert(0), QString::fromLatin1(befehl == "tabelle" ? "003" : "001"));
-            QVERIFY(q.exec("ROLLBACK"));
+            QVERIFY(anderes.freigeben());
         }
-        anderes.close();
-        QSqlDatabase::removeDatabase("anderesProgramm");
         Meldung::Test::leeren();
         db.men_Sort(4)->trigger();
         QVERIFY(Meldung::Test::protokoll().isEmpty());

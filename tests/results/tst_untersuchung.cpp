@@ -1023,14 +1023,11 @@ private slots:
         db.zeileWaehlen(0);
         QCOMPARE(db.aktuellerWert(0), QStringLiteral("001"));
         {
-            QSqlDatabase andere = QSqlDatabase::addDatabase("QSQLITE", "anderesProgramm");
-            andere.setDatabaseName(datei());
-            andere.setConnectOptions("QSQLITE_BUSY_TIMEOUT=0");
-            QVERIFY(andere.open());
-            QSqlQuery q(andere);
+            Testumgebung::AnderesProgramm andere(datei());
+            QVERIFY(andere.offen());
             // The lock outlasts the program's wait for it.
             QVERIFY(QSqlQuery(ErgebnisVerbindung()).exec("PRAGMA busy_timeout = 0"));
-            QVERIFY(q.exec(gesperrt ? "BEGIN EXCLUSIVE" : "DELETE FROM Ergebnisse WHERE U_NR = '001'"));
+            QVERIFY(gesperrt ? andere.sperren() : andere.ausfuehren("DELETE FROM Ergebnisse WHERE U_NR = '001'"));
             antworten({});
             QTest::keyClick(db.Grid, Qt::Key_Return);
             QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -1050,12 +1047,10 @@ private slots:
             QVERIFY(DB::Geladen());
             QVERIFY(!DB::Form().isHidden());
             if (gesperrt)
-                QVERIFY(q.exec("ROLLBACK"));
+                QVERIFY(andere.freigeben());
             else
                 QCOMPARE(DB::Form().RecordCount(), 1);  // the rows as the file now stands
-            andere.close();
         }
-        QSqlDatabase::removeDatabase("anderesProgramm");
         hg.txt_Volk->setText("Volk 9");
         antworten({Antwort::Ja});
         QVERIFY(UntersuchungSpeichern(false));

@@ -24,6 +24,7 @@
 #include <QAction>
 #include <algorithm>
 #include <array>
+#include <optional>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDir>
@@ -424,9 +425,12 @@ void DB::Form_Load()
                                            QStringLiteral("Tabelle"), QStringLiteral("(unbekannt)"))
                     : UngespeicherteWahl();
     const Dateipruefung pruefung = ErgebnisdateiPruefen(Datenbank);
+    std::optional<Befehl> gemeldet;
     if (pruefung.zustand == Dateizustand::Gesperrt) {
-        // Another program holds the file: it is there, and no other file is to be chosen.
+        // Another program holds the file: it is there, and no other file is to be chosen. The
+        // rows that cannot be read for the same lock are not reported again.
         GesperrteDateiMelden(Datenbank, pruefung.fehler);
+        gemeldet.emplace(true);
     } else if (pruefung.zustand == Dateizustand::Keine) {
         Meldung::zeige(sMsgDateiNichtGefunden, Meldung::Symbol::Ausruf, Meldung::Knoepfe::OK, sTabelleOeffnen);
         TabelleWaehlen();

@@ -816,6 +816,31 @@ private slots:
         QVERIFY(Geaendert);
     }
 
+    // A save while another program keeps the results file locked: the lock is said once, with
+    // the file and the database's error, then the failed save; the file and the main window keep
+    // what they hold.
+    void speichernGesperrt()
+    {
+        HG& hg = start({volleZeile("012MKW2009")});
+        laden(0);
+        const QByteArray summe = Testumgebung::pruefsumme(datei());
+        Testumgebung::AnderesProgramm andere(datei());
+        QVERIFY(QSqlQuery(ErgebnisVerbindung()).exec("PRAGMA busy_timeout = 0"));
+        QVERIFY(andere.sperren());
+        hg.txt_Volk->setText("Volk 8");
+        antworten({Antwort::Ja});
+        QVERIFY(!UntersuchungSpeichern(false));
+        const QList<Meldung::Eintrag> p = Meldung::Test::protokoll();
+        QCOMPARE(p.size(), 3);  // the question, the lock, the failed save
+        QCOMPARE(p[1].titel, Texte::sTabelleOeffnen);
+        QVERIFY2(p[1].text.startsWith(datei() + QStringLiteral("\r\n")) && p[1].text.contains(QStringLiteral("locked")),
+                 qPrintable(p[1].text));
+        QCOMPARE(p[2].text, Texte::sMsgSpeichernNichtMoeglich + QStringLiteral("\r\n") + Datenbank);
+        QVERIFY(andere.freigeben());
+        QCOMPARE(Testumgebung::pruefsumme(datei()), summe);
+        QCOMPARE(hg.txt_Volk->text(), QStringLiteral("Volk 8"));
+    }
+
     void gescheitertBleibtOffen()
     {
         HG& hg = start({volleZeile("012MKW2009")});

@@ -829,7 +829,9 @@ private slots:
         QVERIFY(andere.sperren());
         hg.txt_Volk->setText("Volk 8");
         antworten({Antwort::Ja});
+        const int wartungen = Sperrwartungen();
         QVERIFY(!UntersuchungSpeichern(false));
+        QCOMPARE(Sperrwartungen() - wartungen, 1);  // the save waits for the lock once
         const QList<Meldung::Eintrag> p = Meldung::Test::protokoll();
         QCOMPARE(p.size(), 3);  // the question, the lock, the failed save
         QCOMPARE(p[1].titel, Texte::sTabelleOeffnen);

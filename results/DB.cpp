@@ -24,6 +24,7 @@
 #include <QAction>
 #include <algorithm>
 #include <array>
+#include <optional>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDir>
@@ -424,9 +425,12 @@ void DB::Form_Load()
                                            QStringLiteral("Tabelle"), QStringLiteral("(unbekannt)"))
                     : UngespeicherteWahl();
     const Dateipruefung pruefung = ErgebnisdateiPruefen(Datenbank);
+    std::optional<Befehl> gemeldet;
     if (pruefung.zustand == Dateizustand::Gesperrt) {
-        // Another program holds the file: it is there, and no other file is to be chosen.
+        // Another program holds the file: it is there, and no other file is to be chosen. The
+        // rows that cannot be read for the same lock are not reported again.
         GesperrteDateiMelden(Datenbank, pruefung.fehler);
+        gemeldet.emplace(true);
     } else if (pruefung.zustand == Dateizustand::Keine) {
         Meldung::zeige(sMsgDateiNichtGefunden, Meldung::Symbol::Ausruf, Meldung::Knoepfe::OK, sTabelleOeffnen);
         TabelleWaehlen();
@@ -679,9 +683,12 @@ bool DB::zelleSchreiben(int zeile, int spalte, const QVariant& wert)
         return false;
     QStringList setzen{Gitterspalten()[spalte] + QStringLiteral(" = ?")};
     QVariantList werte{text.trimmed().isEmpty() ? QVariant() : QVariant(text)};
+    // A blank cell is stored NULL; a value another program has written since the row was read
+    // is not blank in the file and stays.
     for (int s = 1; s < kSpalteDatum; ++s)
         if (s != spalte && Data1->wert(zeile, s).trimmed().isEmpty())
-            setzen << Gitterspalten()[s] + QStringLiteral(" = NULL");
+            setzen << QStringLiteral("%1 = CASE WHEN TRIM(%1, char(32, 9, 10, 11, 12, 13)) = '' THEN NULL ELSE %1 END")
+                          .arg(Gitterspalten()[s]);
     werte << nr;
     QSqlQuery q = gebundeneAbfrage(QStringLiteral("UPDATE Ergebnisse SET ") + setzen.join(QStringLiteral(", "))
                                        + QStringLiteral(" WHERE U_NR = ?"),
@@ -691,10 +698,21 @@ bool DB::zelleSchreiben(int zeile, int spalte, const QVariant& wert)
         datenbankfehler(q);
         return false;
     }
+    if (q.numRowsAffected() == 0) {
+        // Another program deleted the row or gave it another number since it was read.
+        Meldung::zeige(sMsgSpeichernNichtMoeglich + QStringLiteral("\r\n' ") + nr + sMsgNichtMehrInTabelle,
+                       Meldung::Symbol::Ausruf, Meldung::Knoepfe::OK, kAlarix);
+        return false;
+    }
     // The row changes where it stands; the order and the filters apply again at the next command.
     zeileNeuLesen(zeile, spalte == 0 ? text : nr);
-    if (spalte == 0)
+    if (spalte == 0) {
+        // The loaded examination keeps its row under its new number: a row given its old number
+        // later is another examination.
+        if (!nr.isEmpty() && nr == Untersuchung::GeladeneNr())
+            Untersuchung::GeladeneNrSetzen(text);
         nummernspalteEinpassen();
+    }
     return true;
 }
 
@@ -859,6 +877,9 @@ void DB::zeileLoeschen()
         if (!q.exec()) {
             datenbankfehler(q);
         } else {
+            // A row given the deleted examination's number later is another examination.
+            if (Data1->wert(zeile, 0) == Untersuchung::GeladeneNr())
+                Untersuchung::GeladeneNrLoeschen();
             // The other rows keep their places; the row that takes this one's place is current.
             Data1->zeileEntfernen(zeile);
             zeileWaehlen(std::min(zeile, Data1->rowCount() - 1));

@@ -534,6 +534,9 @@ bool UntersuchungSpeichern(bool OhneRueckfrage)
             s_gefragterStand = stand(hg);
         return *ergebnis;
     }
+    // Loading the results window and the check below each ask the file: a lock held by another
+    // program is waited for once.
+    const Sperrbefund sperrbefund;
     DB& db = DB::Form();
     const Ablauf::Sanduhrwache sanduhr;
     // The results file is open before its rows are asked whether the number belongs to another

@@ -180,6 +180,38 @@ bool sqlAusfuehren(const QString& pfad, const QStringList& saetze)
     });
 }
 
+namespace {
+const QString kAnderesProgramm = QStringLiteral("anderesProgramm");
+QSqlDatabase anderesProgramm() { return QSqlDatabase::database(kAnderesProgramm, false); }
+}  // namespace
+
+AnderesProgramm::AnderesProgramm(const QString& pfad)
+{
+    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), kAnderesProgramm);
+    db.setDatabaseName(pfad);
+    db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=0"));
+    db.open();
+}
+
+AnderesProgramm::~AnderesProgramm()
+{
+    {
+        QSqlDatabase db = anderesProgramm();
+        if (db.isOpen())
+            QSqlQuery(db).exec(QStringLiteral("ROLLBACK"));  // without a lock: a harmless error
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(kAnderesProgramm);
+}
+
+bool AnderesProgramm::offen() const { return anderesProgramm().isOpen(); }
+
+bool AnderesProgramm::ausfuehren(const QString& satz) { return QSqlQuery(anderesProgramm()).exec(satz); }
+
+bool AnderesProgramm::sperren() { return ausfuehren(QStringLiteral("BEGIN EXCLUSIVE")); }
+
+bool AnderesProgramm::freigeben() { return ausfuehren(QStringLiteral("ROLLBACK")); }
+
 QVariantMap gespeicherteZeile(const QString& pfad, const QString& unr)
 {
     return mitVerbindung(pfad, [&](QSqlDatabase& db) {

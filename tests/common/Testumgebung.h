@@ -40,6 +40,20 @@ bool ergebnisdatei(const QString& pfad, const QList<QVariantMap>& zeilen);
 void registrieren(const QString& pfad);
 // Runs statements on a connection of its own to the file pfad (test setup: triggers, pragmas).
 bool sqlAusfuehren(const QString& pfad, const QStringList& saetze);
+// A connection of another program to the file pfad, for as long as the object lives; it never
+// waits for a lock. sperren() takes the file's exclusive lock, which the program then meets;
+// the lock is given back at freigeben() or at the end.
+class AnderesProgramm {
+public:
+    explicit AnderesProgramm(const QString& pfad);
+    ~AnderesProgramm();
+    AnderesProgramm(const AnderesProgramm&) = delete;
+    AnderesProgramm& operator=(const AnderesProgramm&) = delete;
+    bool offen() const;
+    bool ausfuehren(const QString& satz);
+    bool sperren();    // BEGIN EXCLUSIVE
+    bool freigeben();  // ROLLBACK
+};
 // The stored row with this U_NR: column name -> value (NULL as an invalid QVariant); empty when
 // there is none. Read on a connection of its own.
 QVariantMap gespeicherteZeile(const QString& pfad, const QString& unr);

@@ -35,6 +35,7 @@
 #include <QSqlQueryModel>
 #include <QSysInfo>
 #include <QTimer>
+#include <memory>
 
 using namespace Haupt;
 
@@ -48,23 +49,6 @@ QString registryTabelle()
 void setzeRegistry(const QString& wert)
 {
     Registry::SaveSetting(QStringLiteral("Moravo"), QStringLiteral("0ptionen"), QStringLiteral("Tabelle"), wert);
-}
-
-// A connection of another program to the results file; it never waits for a lock.
-QSqlDatabase anderesProgramm(const QString& datei)
-{
-    QSqlDatabase andere = QSqlDatabase::addDatabase("QSQLITE", "anderesProgramm");
-    andere.setDatabaseName(datei);
-    andere.setConnectOptions("QSQLITE_BUSY_TIMEOUT=0");
-    andere.open();
-    return andere;
-}
-
-void anderesProgrammBeenden(QSqlDatabase& andere)
-{
-    andere.close();
-    andere = QSqlDatabase();
-    QSqlDatabase::removeDatabase("anderesProgramm");
 }
 
 QString ini() { return Pfade::einstellungsDatei(); }
@@ -380,21 +364,20 @@ private slots:
                                                     {"003ab2019", "2019-07-15 09:30:00"}}));
         setzeRegistry(datei);
         const QByteArray summe = Testumgebung::pruefsumme(datei);
-        QSqlDatabase andere = anderesProgramm(datei);
-        QVERIFY(andere.isOpen());
+        auto andere = std::make_unique<Testumgebung::AnderesProgramm>(datei);
+        QVERIFY(andere->offen());
         bool gesperrt = false;
         Naht::ersetze(QStringLiteral("Auf_Tabellenende"), [&](const QVariantList&) {
             DB::Form().abfrageAusfuehren(DB::Zeile::Letzte);
             // The lock outlasts the program's wait for it.
-            gesperrt = QSqlQuery(ErgebnisVerbindung()).exec("PRAGMA busy_timeout = 0")
-                       && QSqlQuery(andere).exec("BEGIN EXCLUSIVE");
+            gesperrt = QSqlQuery(ErgebnisVerbindung()).exec("PRAGMA busy_timeout = 0") && andere->sperren();
             return QVariant();
         });
         Meldung::Test::ein();
         QVERIFY(Main());
         QVERIFY(gesperrt);
-        QVERIFY(QSqlQuery(andere).exec("ROLLBACK"));
-        anderesProgrammBeenden(andere);
+        QVERIFY(andere->freigeben());
+        andere.reset();
 
         const QList<Meldung::Eintrag> boxen = Meldung::Test::protokoll();
         QCOMPARE(boxen.size(), 1);
@@ -424,9 +407,9 @@ private slots:
         QVERIFY(Testumgebung::ergebnisdatei(datei, {{erste, jahr + QStringLiteral("-01-02 12:00:00")}}));
         setzeRegistry(datei);
         const QByteArray summe = Testumgebung::pruefsumme(datei);
-        QSqlDatabase andere = anderesProgramm(datei);
-        QVERIFY(andere.isOpen());
-        QVERIFY(QSqlQuery(andere).exec("BEGIN EXCLUSIVE"));
+        auto andere = std::make_unique<Testumgebung::AnderesProgramm>(datei);
+        QVERIFY(andere->offen());
+        QVERIFY(andere->sperren());
         Meldung::Test::ein();
         Dateidialog::Test::ein();
         const int wartungen = Sperrwartungen();
@@ -448,8 +431,8 @@ private slots:
         QCOMPARE(Untersuchung::GeladeneNr(), QString());
         QVERIFY(!Geaendert);
 
-        QVERIFY(QSqlQuery(andere).exec("ROLLBACK"));
-        anderesProgrammBeenden(andere);
+        QVERIFY(andere->freigeben());
+        andere.reset();
         hg.cbo_Name->setEditText("Maier");
         hg.txt_KNr->setText("7");
         hg.txt_Jahr->setText(jahr);

@@ -801,14 +801,11 @@ private slots:
         const QString andere = Pfade::wabenhofOrdner() + QStringLiteral("/Andere.wdb");
         QVERIFY(Testumgebung::ergebnisdatei(andere, zeilenMitDatum(5)));
         const QString gesperrt = befehl == "tabelle" ? andere : datei();
-        QSqlDatabase anderes = QSqlDatabase::addDatabase("QSQLITE", "anderesProgramm");
-        anderes.setDatabaseName(gesperrt);
-        anderes.setConnectOptions("QSQLITE_BUSY_TIMEOUT=0");
-        QVERIFY(anderes.open());
         {
-            QSqlQuery q(anderes);
+            Testumgebung::AnderesProgramm anderes(gesperrt);
+            QVERIFY(anderes.offen());
             QVERIFY(QSqlQuery(ErgebnisVerbindung()).exec("PRAGMA busy_timeout = 0"));
-            QVERIFY(q.exec("BEGIN EXCLUSIVE"));
+            QVERIFY(anderes.sperren());
             antworten({});
             Dateidialog::Test::antworteDatei(andere);
             if (befehl == "oeffnen")
@@ -837,16 +834,61 @@ private slots:
             // The table menu shows the open file anew, with its last row current, as after a
             // cancelled choice.
             QCOMPARE(db.aktuellerWert(0), QString::fromLatin1(befehl == "tabelle" ? "003" : "001"));
-            QVERIFY(q.exec("ROLLBACK"));
+            QVERIFY(anderes.freigeben());
         }
-        anderes.close();
-        QSqlDatabase::removeDatabase("anderesProgramm");
         Meldung::Test::leeren();
         db.men_Sort(4)->trigger();
         QVERIFY(Meldung::Test::protokoll().isEmpty());
         QCOMPARE(db.aktuellerWert(0), QStringLiteral("003"));
         QTest::mouseClick(db.bef_Öffnen, Qt::LeftButton);
         QCOMPARE(HG::Form().txt_UNr->text(), QStringLiteral("003"));
+    }
+
+    // Another program deleted or renumbered the row while its cell was being edited: the edit is
+    // refused with a message naming the number, the typed text stays in the editor, and no
+    // stored row changes.
+    void zeileFremdEntfernt_data()
+    {
+        QTest::addColumn<QString>("satz");
+        QTest::newRow("row deleted") << "DELETE FROM Ergebnisse WHERE U_NR = '001'";
+        QTest::newRow("row renumbered") << "UPDATE Ergebnisse SET U_NR = '009' WHERE U_NR = '001'";
+    }
+
+    // Another program filled a field of the row that the grid still shows blank: an edit of
+    // another cell of that row stores its value and keeps the other program's.
+    void fremdGefuelltesFeldBleibt()
+    {
+        DB& db = fenster({zeile("001", {{"Z_NAME", "Maier"}, {"B_NAME", " "}, {"DATUM", "2009-03-12 14:22:10"}})});
+        aktivieren(db);
+        QLineEdit* editor = eintippen(db, 0, 2, "Huber");
+        QVERIFY(editor);
+        QVERIFY(Testumgebung::sqlAusfuehren(datei(), {"UPDATE Ergebnisse SET VATER = 'Belegstelle' WHERE U_NR = '001'"}));
+        antworten({});
+        QTest::keyClick(editor, Qt::Key_Tab);
+        QVERIFY(Meldung::Test::protokoll().isEmpty());
+        QCOMPARE(gespeichert("001", "Z_NAME").toString(), QStringLiteral("Huber"));
+        QCOMPARE(gespeichert("001", "VATER").toString(), QStringLiteral("Belegstelle"));
+        QVERIFY(gespeichert("001", "B_NAME").isNull());  // a blank stored text is still written NULL
+        QCOMPARE(db.Data1->wert(0, 7), QStringLiteral("Belegstelle"));
+    }
+
+    void zeileFremdEntfernt()
+    {
+        QFETCH(QString, satz);
+        DB& db = fenster(dreiUntersuchungen());
+        aktivieren(db);
+        QLineEdit* editor = eintippen(db, 0, 2, "Huber");
+        QVERIFY(editor);
+        QVERIFY(Testumgebung::sqlAusfuehren(datei(), {satz}));
+        const QMap<QString, QVariantMap> vorher = alleZeilen();
+        antworten({});
+        QTest::keyClick(editor, Qt::Key_Tab);
+        const QList<Meldung::Eintrag> p = Meldung::Test::protokoll();
+        QCOMPARE(p.size(), 1);
+        QCOMPARE(p.first().text, Texte::sMsgSpeichernNichtMoeglich + "\r\n' 001" + Texte::sMsgNichtMehrInTabelle);
+        QCOMPARE(offenerEditor(db), editor);
+        QCOMPARE(editor->text(), QStringLiteral("Huber"));
+        QCOMPARE(alleZeilen(), vorher);
     }
 
     // The language chosen in the main window while a cell is being edited: the typed word is

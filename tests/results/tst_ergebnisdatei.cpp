@@ -429,20 +429,15 @@ private slots:
         const QString pfad = imOrdner(QStringLiteral("Bienen.wdb"));
         QVERIFY(TabelleAnlegen(pfad));
         QVERIFY(ErgebnisdateiOeffnen(pfad));
-        QSqlDatabase andere = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("sperre"));
-        andere.setDatabaseName(pfad);
-        andere.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=0"));
-        QVERIFY(andere.open());
+        Testumgebung::AnderesProgramm andere(pfad);
+        QVERIFY(andere.offen());
         QVERIFY(QSqlQuery(ErgebnisVerbindung()).exec(QStringLiteral("PRAGMA busy_timeout = 0")));
-        QVERIFY(QSqlQuery(andere).exec(QStringLiteral("BEGIN EXCLUSIVE")));
+        QVERIFY(andere.sperren());
         fehler.clear();
         QVERIFY(!GespeicherteNummer(QStringLiteral("012MKW2009"), gespeichert, &fehler));
         QVERIFY2(fehler.contains(QStringLiteral("locked")), qPrintable(fehler));
         QVERIFY(!DatenVersion());
-        QVERIFY(QSqlQuery(andere).exec(QStringLiteral("ROLLBACK")));
-        andere.close();
-        andere = QSqlDatabase();
-        QSqlDatabase::removeDatabase(QStringLiteral("sperre"));
+        QVERIFY(andere.freigeben());
         QVERIFY(GespeicherteNummer(QStringLiteral("012MKW2009"), gespeichert, &fehler));
         QVERIFY(!gespeichert);
     }

@@ -26,6 +26,7 @@
 #include <QComboBox>
 #include <QDate>
 #include <QFile>
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QRadioButton>
@@ -106,6 +107,24 @@ void laden(int zeile)
     db.zeileWaehlen(zeile);
     QTest::keyClick(db.Grid, Qt::Key_Return);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+// Types text over the cell of examination nr in column spalte of the loaded results window and
+// writes it.
+void imGitterBearbeiten(const QString& nr, int spalte, const QString& text)
+{
+    DB& db = DB::Form();
+    const QModelIndex zelle = db.Data1->index(db.zeileDerNummer(nr), spalte);
+    db.Grid->setCurrentIndex(zelle);
+    db.Grid->edit(zelle);
+    QLineEdit* editor = nullptr;
+    for (QLineEdit* e : db.Grid->viewport()->findChildren<QLineEdit*>())
+        if (!e->isHidden())
+            editor = e;
+    QVERIFY(editor);
+    editor->selectAll();
+    QTest::keyClicks(editor, text);
+    QVERIFY(db.Grid->editorAbschliessen());
 }
 
 QStringList titelDerMeldungen()
@@ -797,6 +816,33 @@ private slots:
         QVERIFY(Geaendert);
     }
 
+    // A save while another program keeps the results file locked: the lock is said once, with
+    // the file and the database's error, then the failed save; the file and the main window keep
+    // what they hold.
+    void speichernGesperrt()
+    {
+        HG& hg = start({volleZeile("012MKW2009")});
+        laden(0);
+        const QByteArray summe = Testumgebung::pruefsumme(datei());
+        Testumgebung::AnderesProgramm andere(datei());
+        QVERIFY(QSqlQuery(ErgebnisVerbindung()).exec("PRAGMA busy_timeout = 0"));
+        QVERIFY(andere.sperren());
+        hg.txt_Volk->setText("Volk 8");
+        antworten({Antwort::Ja});
+        const int wartungen = Sperrwartungen();
+        QVERIFY(!UntersuchungSpeichern(false));
+        QCOMPARE(Sperrwartungen() - wartungen, 1);  // the save waits for the lock once
+        const QList<Meldung::Eintrag> p = Meldung::Test::protokoll();
+        QCOMPARE(p.size(), 3);  // the question, the lock, the failed save
+        QCOMPARE(p[1].titel, Texte::sTabelleOeffnen);
+        QVERIFY2(p[1].text.startsWith(datei() + QStringLiteral("\r\n")) && p[1].text.contains(QStringLiteral("locked")),
+                 qPrintable(p[1].text));
+        QCOMPARE(p[2].text, Texte::sMsgSpeichernNichtMoeglich + QStringLiteral("\r\n") + Datenbank);
+        QVERIFY(andere.freigeben());
+        QCOMPARE(Testumgebung::pruefsumme(datei()), summe);
+        QCOMPARE(hg.txt_Volk->text(), QStringLiteral("Volk 8"));
+    }
+
     void gescheitertBleibtOffen()
     {
         HG& hg = start({volleZeile("012MKW2009")});
@@ -1004,14 +1050,11 @@ private slots:
         db.zeileWaehlen(0);
         QCOMPARE(db.aktuellerWert(0), QStringLiteral("001"));
         {
-            QSqlDatabase andere = QSqlDatabase::addDatabase("QSQLITE", "anderesProgramm");
-            andere.setDatabaseName(datei());
-            andere.setConnectOptions("QSQLITE_BUSY_TIMEOUT=0");
-            QVERIFY(andere.open());
-            QSqlQuery q(andere);
+            Testumgebung::AnderesProgramm andere(datei());
+            QVERIFY(andere.offen());
             // The lock outlasts the program's wait for it.
             QVERIFY(QSqlQuery(ErgebnisVerbindung()).exec("PRAGMA busy_timeout = 0"));
-            QVERIFY(q.exec(gesperrt ? "BEGIN EXCLUSIVE" : "DELETE FROM Ergebnisse WHERE U_NR = '001'"));
+            QVERIFY(gesperrt ? andere.sperren() : andere.ausfuehren("DELETE FROM Ergebnisse WHERE U_NR = '001'"));
             antworten({});
             QTest::keyClick(db.Grid, Qt::Key_Return);
             QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -1031,12 +1074,10 @@ private slots:
             QVERIFY(DB::Geladen());
             QVERIFY(!DB::Form().isHidden());
             if (gesperrt)
-                QVERIFY(q.exec("ROLLBACK"));
+                QVERIFY(andere.freigeben());
             else
                 QCOMPARE(DB::Form().RecordCount(), 1);  // the rows as the file now stands
-            andere.close();
         }
-        QSqlDatabase::removeDatabase("anderesProgramm");
         hg.txt_Volk->setText("Volk 9");
         antworten({Antwort::Ja});
         QVERIFY(UntersuchungSpeichern(false));
@@ -1151,18 +1192,7 @@ private slots:
         QCOMPARE(hg.txt_UNr->text(), QStringLiteral("002"));
         if (gitter) {
             AnsichtEinstellen(QStringLiteral("Tabelle"));
-            DB& db = DB::Form();
-            const QModelIndex zelle = db.Data1->index(db.zeileDerNummer("002"), 7);
-            db.Grid->setCurrentIndex(zelle);
-            db.Grid->edit(zelle);
-            QLineEdit* editor = nullptr;
-            for (QLineEdit* e : db.Grid->viewport()->findChildren<QLineEdit*>())
-                if (!e->isHidden())
-                    editor = e;
-            QVERIFY(editor);
-            editor->selectAll();
-            QTest::keyClicks(editor, "Belegstelle 3");
-            QVERIFY(db.Grid->editorAbschliessen());
+            imGitterBearbeiten("002", 7, "Belegstelle 3");
             QCOMPARE(Testumgebung::gespeicherteZeile(datei(), "002").value("VATER").toString(),
                      QStringLiteral("Belegstelle 3"));
             DB::Entladen();
@@ -1184,6 +1214,57 @@ private slots:
         QVERIFY(UntersuchungSpeichern(false));  // the row is this program's again: no question
         QCOMPARE(titelDerMeldungen().size(), 1);
         QCOMPARE(Testumgebung::gespeicherteZeile(datei(), "002").value("VOLK").toString(), QStringLiteral("Volk 9"));
+    }
+
+    // The loaded examination's row renumbered or deleted in the results window: a row that takes
+    // its old number later is another examination, and its own new number is its own.
+    void gitterNummerDerGeladenen_data()
+    {
+        QTest::addColumn<bool>("loeschen");     // the loaded row deleted (else renumbered 005)
+        QTest::addColumn<QString>("ersteNeu");  // the number then given to row 001 ("": none)
+        QTest::addColumn<QString>("nr");        // the number the main window saves under
+        QTest::addColumn<bool>("frage");
+        QTest::newRow("renumbered, old number taken") << false << "002" << "002" << true;
+        QTest::newRow("renumbered, saved under the new number") << false << "" << "005" << false;
+        QTest::newRow("deleted, number taken") << true << "002" << "002" << true;
+        QTest::newRow("deleted, saved again") << true << "" << "002" << false;
+    }
+
+    void gitterNummerDerGeladenen()
+    {
+        QFETCH(bool, loeschen);
+        QFETCH(QString, ersteNeu);
+        QFETCH(QString, nr);
+        QFETCH(bool, frage);
+        HG& hg = start(zweiZeilen());
+        laden(1);
+        QCOMPARE(hg.txt_UNr->text(), QStringLiteral("002"));
+        AnsichtEinstellen(QStringLiteral("Tabelle"));
+        DB& db = DB::Form();
+        if (loeschen) {
+            const int z = db.zeileDerNummer("002");
+            QHeaderView* kopf = db.Grid->verticalHeader();
+            QTest::mouseClick(kopf->viewport(), Qt::LeftButton, {},
+                              QPoint(5, kopf->sectionViewportPosition(z) + kopf->sectionSize(z) / 2));
+            antworten({Antwort::Ja});
+            QTest::keyClick(db.Grid, Qt::Key_Delete);
+            QCOMPARE(Testumgebung::gespeicherteNummern(datei()), QStringList{"001"});
+        } else {
+            imGitterBearbeiten("002", 0, "005");
+        }
+        if (!ersteNeu.isEmpty())
+            imGitterBearbeiten("001", 0, ersteNeu);
+        DB::Entladen();
+        const QVariantMap vorher = Testumgebung::gespeicherteZeile(datei(), nr);
+        hg.txt_UNr->setText(nr);
+        hg.txt_Volk->setText("Volk 9");
+        antworten({Antwort::Ja, Antwort::Nein});
+        QCOMPARE(UntersuchungSpeichern(false), !frage);
+        QCOMPARE(titelDerMeldungen().contains(QStringLiteral("' ") + nr + Texte::sMsgAndereUntersuchungErsetzen), frage);
+        if (frage)
+            QCOMPARE(Testumgebung::gespeicherteZeile(datei(), nr), vorher);
+        else
+            QCOMPARE(Testumgebung::gespeicherteZeile(datei(), nr).value("VOLK").toString(), QStringLiteral("Volk 9"));
     }
 
     // The registry store cannot be written: a results file chosen in the table menu holds for the

@@ -171,17 +171,45 @@ sqlite3* handleVon(const QSqlDatabase& db)
     return *static_cast<sqlite3* const*>(h.constData());
 }
 
-// The collation U_NR compares in ("BINARY" when none is declared); empty when it cannot be read.
-QString nummernSortierfolge(QSqlDatabase& db)
+// The collation a column of Ergebnisse compares in ("BINARY" when none is declared); empty when
+// it cannot be read.
+QString sortierfolge(QSqlDatabase& db, const QString& spalte)
 {
     sqlite3* handle = handleVon(db);
     const char* folge = nullptr;
-    if (!handle || sqlite3_table_column_metadata(handle, "main", "Ergebnisse", "U_NR", nullptr, &folge, nullptr,
-                                                 nullptr, nullptr)
-                       != SQLITE_OK
+    if (!handle
+        || sqlite3_table_column_metadata(handle, "main", "Ergebnisse", spalte.toUtf8().constData(), nullptr, &folge,
+                                         nullptr, nullptr, nullptr)
+               != SQLITE_OK
         || !folge)
         return QString();
     return QString::fromUtf8(folge);
+}
+
+QString nummernSortierfolge(QSqlDatabase& db) { return sortierfolge(db, QStringLiteral("U_NR")); }
+
+// Whether the collation is one of SQLite's own, the only ones this program has.
+bool eigeneSortierfolge(const QString& folge)
+{
+    for (const char* eigene : {"BINARY", "NOCASE", "RTRIM"})
+        if (folge.compare(QLatin1String(eigene), Qt::CaseInsensitive) == 0)
+            return true;
+    return false;
+}
+
+// Whether every column and every index of Ergebnisse compares in a collation this program has.
+// Another tool may have made the file with a collation of its own: every statement that sorts,
+// compares or writes such a column or index would fail here.
+bool nurEigeneSortierfolgen(QSqlDatabase& db)
+{
+    for (const QString& spalte : ErgebnisSpalten())
+        if (!eigeneSortierfolge(sortierfolge(db, spalte)))
+            return false;
+    const std::optional<QStringList> inIndizes = spalteLesen(
+        db, QStringLiteral("SELECT x.coll FROM pragma_index_list('Ergebnisse') AS i, pragma_index_xinfo(i.name) AS x"
+                           " WHERE x.coll IS NOT NULL"),
+        0);
+    return inIndizes && std::all_of(inIndizes->begin(), inIndizes->end(), eigeneSortierfolge);
 }
 
 // Whether the index holds U_NR alone in the given collation.
@@ -212,7 +240,10 @@ bool nummerIstSchluessel(QSqlDatabase& db)
                        [&](const QString& index) { return indexNurAufNummer(db, index, folge); });
 }
 
-bool istErgebnistabelle(QSqlDatabase& db) { return hatErgebnisSpalten(db) && nummerIstSchluessel(db); }
+bool istErgebnistabelle(QSqlDatabase& db)
+{
+    return hatErgebnisSpalten(db) && nummerIstSchluessel(db) && nurEigeneSortierfolgen(db);
+}
 
 // Whether SQLite reports a lock held by another connection.
 bool istGesperrt(const QSqlError& fehler)

@@ -22,10 +22,10 @@ bool TabelleAnlegen(const QString& Dateiname);
 
 // True when pfad is an existing regular file that SQLite opens (read-only) and whose table
 // Ergebnisse has the 18 columns of a results file in their order, with U_NR as its key (the
-// primary key, or a unique index without a WHERE clause in the column's own collation). Never
-// creates the file and
-// never changes its rows; a journal left by a save that was cut off is rolled back, as any
-// writing open of the file would.
+// primary key, or a unique index without a WHERE clause in the column's own collation), every
+// column and index in a collation SQLite has of its own (BINARY, NOCASE, RTRIM). Never creates
+// the file and never changes its rows; a journal left by a save that was cut off is rolled back,
+// as any writing open of the file would.
 bool IstErgebnisdatei(const QString& pfad);
 // What IstErgebnisdatei finds: a results file, none (missing, foreign, not a results file), or a
 // file another program keeps locked so that it cannot be read now (with the database's error).

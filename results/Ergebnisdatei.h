@@ -35,19 +35,26 @@ struct Dateipruefung {
     QString fehler;
 };
 Dateipruefung ErgebnisdateiPruefen(const QString& pfad);
-// The box for a file another program keeps locked: its path and the database's error.
+// The box for a file another program keeps locked: its path and the database's error. While a
+// Sperrbefund lives it is shown once for the file, with that Sperrbefund's title.
 void GesperrteDateiMelden(const QString& pfad, const QString& fehler);
-// Asking a locked file waits the database's busy timeout (5 s) before it gives up. While one of
-// these lives, a file found locked is taken as locked without asking it again, as long as its
-// path names the same file: one loading of the results window waits once.
+// Every connection to a results file waits for a lock held by another program up to the
+// database's busy timeout (5 s) before it gives up. While one of these lives, a file found locked
+// is not waited for again, and one it could not be read for is taken as locked without asking it
+// again, as long as its path names the same file: one loading of the results window, one save,
+// waits once. The outermost one gives the title of the lock's box (default "Tabelle öffnen").
 class Sperrbefund {
 public:
     Sperrbefund();
+    explicit Sperrbefund(const QString& meldungstitel);
     ~Sperrbefund();
     Sperrbefund(const Sperrbefund&) = delete;
     Sperrbefund& operator=(const Sperrbefund&) = delete;
 };
-// How often asking a file has found it locked, each after waiting for the lock.
+// While a Sperrbefund lives: whether asking the file pfad met a lock held by another program, with
+// the database's error when a statement told it (else empty); nullopt when none was met.
+std::optional<QString> GefundeneSperre(const QString& pfad);
+// How often a wait for a lock held by another program ended without the lock.
 int Sperrwartungen();
 
 // Opens pfad on the shared connection after closing whatever was open there before. Only a

@@ -800,12 +800,23 @@ bool TabelleWaehlen()
 
 void ErgebnisdateiWaehlen(const QString& pfad, const QString& titel)
 {
+    if (!ErgebnisdateiMerken(pfad))
+        NurFuerDiesenLaufMelden(pfad, titel);
+}
+
+bool ErgebnisdateiMerken(const QString& pfad)
+{
     Haupt::Datenbank = pfad;
     if (Registry::SaveSetting(QStringLiteral("Moravo"), QStringLiteral("0ptionen"), QStringLiteral("Tabelle"), pfad)) {
         ungespeicherteWahl.clear();
-        return;
+        return true;
     }
     ungespeicherteWahl = pfad;
+    return false;
+}
+
+void NurFuerDiesenLaufMelden(const QString& pfad, const QString& titel)
+{
     Meldung::zeige(pfad + QStringLiteral("\r\n") + Texte::sMsgTabelleNurFuerDiesenLauf, Meldung::Symbol::Ausruf,
                    Meldung::Knoepfe::OK, titel);
 }

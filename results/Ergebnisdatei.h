@@ -109,6 +109,12 @@ bool TabelleWaehlen();
 // the title titel) and holds for this run all the same: UngespeicherteWahl() names it until a
 // later choice is stored.
 void ErgebnisdateiWaehlen(const QString& pfad, const QString& titel);
+// The same without the box: false when the registry could not store the path (it holds for this
+// run all the same).
+bool ErgebnisdateiMerken(const QString& pfad);
+// The box that says the results file pfad is used until the program ends and cannot be stored
+// for the next start.
+void NurFuerDiesenLaufMelden(const QString& pfad, const QString& titel);
 QString UngespeicherteWahl();
 // Back to the state of a new run (no choice made).
 void ErgebnisdateiWahlVergessen();

@@ -75,23 +75,13 @@ void nichtAngelegtMelden()
     s_nichtAngelegt.clear();
 }
 
-// Whether the first-run dialog of this start could not store what it was given: the settings file
-// holds neither its first-run mark nor its language. Finished with OK, it has said so.
-bool s_erstlaufNichtGespeichert = false;
-
-bool erstlaufNichtGespeichert()
-{
-    const int sprache = Einstellungen::ErstlaufSprache;
-    return sprache >= 0 && Ini::zahl(kStart, QStringLiteral("Neu"), -1, IniDatei) == -1
-           && Ini::zahl(kStart, QStringLiteral("Sprache"), -1, IniDatei) != sprache;
-}
-
 // Start-up's own results file whose path the registry could not store holds for this run, as a
 // table chosen in "Tabelle öffnen" does. Said once, with the other boxes of start-up, unless one
 // has said already that this start cannot store its settings.
 void ungespeicherteTabelleMelden()
 {
-    if (UngespeicherteWahl().isEmpty() || EinstellungsordnerFehlt || s_erstlaufNichtGespeichert)
+    if (UngespeicherteWahl().isEmpty() || EinstellungsordnerFehlt
+        || Einstellungen::ErstlaufNichtGespeichertGemeldet)
         return;
     NurFuerDiesenLaufMelden(UngespeicherteWahl(), QStringLiteral("Alarix"));
 }
@@ -154,15 +144,13 @@ bool Main()
     if (zweiteKopieAbweisen())
         return false;
     s_nichtAngelegt.clear();
-    s_erstlaufNichtGespeichert = false;
     Einstellungen::ErstlaufSprache = -1;
+    Einstellungen::ErstlaufNichtGespeichertGemeldet = false;
     EinstellungsordnerFehlt = !ordnerAnlegen(Pfade::einstellungsOrdner());
     Drucker::setzeDeviceName(Standarddrucker::name());
     schritt([] {
-        if (Ini::zahl(kStart, QStringLiteral("Neu"), -1, IniDatei) == -1) {
+        if (Ini::zahl(kStart, QStringLiteral("Neu"), -1, IniDatei) == -1)
             StartDialogZeigen();
-            s_erstlaufNichtGespeichert = erstlaufNichtGespeichert();
-        }
     });
     schritt(spracheLaden);
     schritt(ergebnisdateiSicherstellen);
@@ -265,6 +253,7 @@ void ProgrammZuruecksetzen()
     IniDatei.clear();
     EinstellungsordnerFehlt = false;
     Einstellungen::ErstlaufSprache = -1;
+    Einstellungen::ErstlaufNichtGespeichertGemeldet = false;
     Einstellungen::Zuruecksetzen();
     Datenbank.clear();
     ErgebnisdateiWahlVergessen();

@@ -56,17 +56,21 @@ QString wabenhof(const QString& name) { return Pfade::wabenhofOrdner() + QLatin1
 
 // Answers the first-run dialog as the user does once start-up runs it modally: a flag, then OK.
 // Waits for it pass by pass of the event loop, never by the clock.
-void ersterStartBeantworten(int sprache, int durchgaenge = 10000)
+// Chooses the language in the first-run dialog, then finishes it with OK or closes it with Enter.
+void ersterStartBeantworten(int sprache, bool mitEnter = false, int durchgaenge = 10000)
 {
-    QTimer::singleShot(0, [sprache, durchgaenge] {
+    QTimer::singleShot(0, [sprache, mitEnter, durchgaenge] {
         Start* s = Start::Zeiger();
         if (!s || QApplication::activeModalWidget() != s) {
             if (durchgaenge > 0)
-                ersterStartBeantworten(sprache, durchgaenge - 1);
+                ersterStartBeantworten(sprache, mitEnter, durchgaenge - 1);
             return;
         }
         QTest::mouseClick(s->opt_Sprache(sprache), Qt::LeftButton);
-        QTest::mouseClick(s->lab_OK, Qt::LeftButton);
+        if (mitEnter)
+            QTest::keyClick(s, Qt::Key_Return);
+        else
+            QTest::mouseClick(s->lab_OK, Qt::LeftButton);
     });
 }
 }
@@ -331,18 +335,21 @@ private slots:
     void tabelleNurFuerDiesenLauf_data()
     {
         QTest::addColumn<bool>("ersterStart");
-        QTest::newRow("store a folder") << false;
-        QTest::newRow("first start, settings file and store folders") << true;
+        QTest::addColumn<bool>("mitEnter");  // the first-run dialog closed with Enter says nothing
+        QTest::newRow("store a folder") << false << false;
+        QTest::newRow("first start, settings file and store folders") << true << false;
+        QTest::newRow("first start closed with Enter, settings file and store folders") << true << true;
     }
 
     void tabelleNurFuerDiesenLauf()
     {
         QFETCH(bool, ersterStart);
+        QFETCH(bool, mitEnter);
         QVERIFY(QDir().mkpath(Pfade::einstellungsOrdner() + QStringLiteral("/Moravo.conf")));
         if (ersterStart) {
             QVERIFY(QDir().mkpath(ini()));
             Naht::alleZuruecksetzen();  // the first-run dialog runs for real
-            ersterStartBeantworten(0);
+            ersterStartBeantworten(0, mitEnter);
         } else {
             Testumgebung::schreibeDatei(ini(), "[Start]\nNeu=False\n");
         }
@@ -377,7 +384,7 @@ private slots:
         for (const Meldung::Eintrag& e : Meldung::Test::protokoll())
             if (e.titel != Texte::sSpeichern)
                 gesagt << e.titel + QLatin1Char('|') + e.text;
-        const QString einmal = ersterStart
+        const QString einmal = ersterStart && !mitEnter
                                    ? QStringLiteral("Alarix|") + ini() + QLatin1Char('\n') + Texte::sMsgSpeichernNichtMoeglich
                                    : QStringLiteral("Alarix|") + ziel + QStringLiteral("\r\n") + Texte::sMsgTabelleNurFuerDiesenLauf;
         QCOMPARE(gesagt, QStringList{einmal});

@@ -521,9 +521,7 @@ void DB::DB_Open()
 {
     if (Naht::ersetzt("DB_Open"))
         return;
-    QString name = Datenbank.mid(Datenbank.lastIndexOf(QLatin1Char('/')) + 1);
-    name.chop(4);
-    setWindowTitle(sErgebnisse + QStringLiteral(" [") + name + QLatin1Char(']'));
+    setWindowTitle(ErgebnisfensterTitel(Datenbank));
     RecordSource = {kAlleZeilen, {}};
     GeladeneZeile::DateiGebunden();
     verbindungSicherstellen();

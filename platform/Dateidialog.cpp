@@ -1,6 +1,6 @@
 #include "Dateidialog.h"
 
-#include "Fenster.h"
+#include "Dialogeltern.h"
 
 #include <QApplication>
 #include <QCheckBox>

@@ -1,6 +1,6 @@
 #include "Meldung.h"
 
-#include "Fenster.h"
+#include "Dialogeltern.h"
 
 #include <QAbstractButton>
 #include <QApplication>

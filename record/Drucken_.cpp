@@ -6,6 +6,7 @@
 #include "main/texts/Texte.h"
 #include "platform/Ablauf.h"
 #include "platform/Bildknopf.h"
+#include "platform/Dialogeltern.h"
 #include "platform/Drucker.h"
 #include "platform/Naht.h"
 #include "platform/Titelleiste.h"

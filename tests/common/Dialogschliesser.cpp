@@ -9,7 +9,7 @@
 #include <QTimer>
 #include <QtTest>
 
-#include "platform/Fenster.h"
+#include "platform/Dialogeltern.h"
 
 struct Dialogschliesser::Zustand {
     QDialogButtonBox::StandardButton knopf = QDialogButtonBox::NoButton;

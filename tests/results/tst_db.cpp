@@ -1003,6 +1003,7 @@ private slots:
         QTest::addColumn<bool>("waehrendFrage");    // run while Delete's question is open
         QTest::addColumn<bool>("vorherEigenes");    // the user's own edit of the row before them
         QTest::addColumn<QString>("ausgang");       // "geschrieben", "geaendert" or "weg"
+        QTest::addColumn<bool>("echteBox");
         const QStringList umnummeriert = {"DELETE FROM Ergebnisse WHERE U_NR = '004'",
                                           "UPDATE Ergebnisse SET U_NR = '004' WHERE U_NR = '015'"};
         const QStringList feld = {"UPDATE Ergebnisse SET Z_NAME = 'Fremd' WHERE U_NR = '004'"};
@@ -1012,19 +1013,21 @@ private slots:
         for (const bool loeschen : {false, true}) {
             const char* art = loeschen ? "Delete" : "edit";
             QTest::addRow("%s, another examination under the number", art)
-                << loeschen << umnummeriert << false << false << "geaendert";
-            QTest::addRow("%s, a field of the row changed", art) << loeschen << feld << false << false << "geaendert";
+                << loeschen << umnummeriert << false << false << "geaendert" << false;
+            QTest::addRow("%s, a field of the row changed", art) << loeschen << feld << false << false << "geaendert" << false;
             QTest::addRow("%s, a field shown blank filled", art)
-                << loeschen << leeresFeld << false << false << "geschrieben";
-            QTest::addRow("%s, another row changed", art) << loeschen << andereZeile << false << false << "geschrieben";
+                << loeschen << leeresFeld << false << false << "geschrieben" << false;
+            QTest::addRow("%s, another row changed", art) << loeschen << andereZeile << false << false << "geschrieben" << false;
             QTest::addRow("%s, own edit of the row, then another row changed", art)
-                << loeschen << andereZeile << false << true << "geschrieben";
-            QTest::addRow("%s, the row gone", art) << loeschen << weg << false << false << "weg";
+                << loeschen << andereZeile << false << true << "geschrieben" << false;
+            QTest::addRow("%s, the row gone", art) << loeschen << weg << false << false << "weg" << false;
         }
+        QTest::newRow("edit, another examination under the number, real box")
+            << false << umnummeriert << false << false << "geaendert" << true;
         QTest::newRow("Delete, renumbered while its question is open")
-            << true << umnummeriert << true << false << "geaendert";
+            << true << umnummeriert << true << false << "geaendert" << false;
         QTest::newRow("Delete, another row changed while its question is open")
-            << true << andereZeile << true << false << "geschrieben";
+            << true << andereZeile << true << false << "geschrieben" << false;
     }
 
     void fremdGeaenderteZeile()
@@ -1034,6 +1037,7 @@ private slots:
         QFETCH(bool, waehrendFrage);
         QFETCH(bool, vorherEigenes);
         QFETCH(QString, ausgang);
+        QFETCH(bool, echteBox);
         QList<QVariantMap> zeilen;
         for (const int i : {1, 2, 3, 4, 5, 15})
             zeilen << zeile(QStringLiteral("%1").arg(i, 3, 10, QLatin1Char('0')),
@@ -1071,16 +1075,24 @@ private slots:
             });
         else
             anderesProgramm();
+        std::optional<Boxschliesser> echte;
+        if (echteBox) {
+            Meldung::Test::aus();
+            echte.emplace();
+        }
         if (loeschen)
             QTest::keyClick(db.Grid, Qt::Key_Delete);
         else
             QTest::keyClick(editor, Qt::Key_Tab);
         QVERIFY(gelaufen);
-        QStringList texte;  // the boxes besides Delete's question
+        QStringList texte;  // the boxes besides Delete's question, lines broken as in a box
         for (const Meldung::Eintrag& e : Meldung::Test::protokoll())
             if (e.titel != Texte::sZeileLoeschen)
                 texte << e.text;
         QCOMPARE(Meldung::Test::protokoll().size(), texte.size() + (loeschen ? 1 : 0));
+        if (echte)
+            texte = echte->texte();
+        texte.replaceInStrings("\r\n", "\n");
         const QString nr = QStringLiteral("' 004");
         // An edit written: the value typed stored, and every blank grid field of the row NULL.
         const auto bearbeitet = [&danach](const QString& feld, const QString& wert) {
@@ -1105,8 +1117,8 @@ private slots:
         QCOMPARE(alleZeilen(), danach);
         QCOMPARE(db.aktuelleZeile(), zeile);
         if (ausgang == "weg") {
-            QCOMPARE(texte, QStringList{loeschen ? nr + Texte::sMsgNichtMehrInTabelle + "\r\n" + Texte::sMsgNichtsGeloescht
-                                                 : Texte::sMsgSpeichernNichtMoeglich + "\r\n" + nr
+            QCOMPARE(texte, QStringList{loeschen ? nr + Texte::sMsgNichtMehrInTabelle + "\n" + Texte::sMsgNichtsGeloescht
+                                                 : Texte::sMsgSpeichernNichtMoeglich + "\n" + nr
                                                        + Texte::sMsgNichtMehrInTabelle});
             if (!loeschen) {
                 QCOMPARE(offenerEditor(db), editor);
@@ -1114,10 +1126,10 @@ private slots:
             }
             return;
         }
-        QCOMPARE(texte, QStringList{loeschen ? nr + Texte::sMsgVonAnderemProgrammGeaendert + "\r\n"
+        QCOMPARE(texte, QStringList{loeschen ? nr + Texte::sMsgVonAnderemProgrammGeaendert + "\n"
                                                    + Texte::sMsgNichtsGeloescht
-                                             : Texte::sMsgSpeichernNichtMoeglich + "\r\n" + nr
-                                                   + Texte::sMsgVonAnderemProgrammGeaendert + "\r\n"
+                                             : Texte::sMsgSpeichernNichtMoeglich + "\n" + nr
+                                                   + Texte::sMsgVonAnderemProgrammGeaendert + "\n"
                                                    + Texte::sMsgNichtGespeichert + " AstNeu"});
         // The row shows, where it stands, what is stored under its number now.
         const QVariantMap gespeichert = danach.value("004");
@@ -1126,6 +1138,7 @@ private slots:
         QVERIFY(!offenerEditor(db));
         // A key typed then edits the examination now shown, and only that one.
         if (!loeschen) {
+            QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(db.Grid));
             QTest::keyClicks(db.Grid, "Q");
             QLineEdit* e = offenerEditor(db);
             QVERIFY(e);

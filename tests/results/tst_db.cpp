@@ -639,31 +639,32 @@ private slots:
         QTest::addColumn<QString>("befehl");
         QTest::addColumn<int>("spalte");
         QTest::addColumn<QString>("wert");
-        QTest::addColumn<bool>("sperre");  // another program holds the file's lock
+        QTest::addColumn<QString>("sperre");  // the lock another program holds: "" none, or how it began
         QTest::addColumn<bool>("echteBox");
         for (const bool echt : {false, true}) {
             const char* art = echt ? ", real box" : "";
-            QTest::addRow("Öffnen button%s", art) << "knopf" << 8 << "morgen" << false << echt;
-            QTest::addRow("Enter%s", art) << "enter" << 8 << "morgen" << false << echt;
-            QTest::addRow("sort by breeder%s", art) << "sortieren" << 8 << "morgen" << false << echt;
-            QTest::addRow("race filter%s", art) << "filtern" << 8 << "morgen" << false << echt;
-            QTest::addRow("show all%s", art) << "alle" << 8 << "morgen" << false << echt;
-            QTest::addRow("table menu: another file%s", art) << "tabelle" << 8 << "morgen" << false << echt;
-            QTest::addRow("table menu: backup copy%s", art) << "sicherung" << 8 << "morgen" << false << echt;
-            QTest::addRow("table menu: new table%s", art) << "neueTabelle" << 8 << "morgen" << false << echt;
-            QTest::addRow("Tab%s", art) << "tab" << 8 << "morgen" << false << echt;
-            QTest::addRow("click on another row%s", art) << "klick" << 8 << "morgen" << false << echt;
-            QTest::addRow("click on another row's header%s", art) << "kopf" << 8 << "morgen" << false << echt;
-            QTest::addRow("Down%s", art) << "runter" << 8 << "morgen" << false << echt;
-            QTest::addRow("Page Down%s", art) << "bildRunter" << 8 << "morgen" << false << echt;
-            QTest::addRow("Ctrl+End%s", art) << "strgEnde" << 8 << "morgen" << false << echt;
-            QTest::addRow("next row button%s", art) << "weiter" << 8 << "morgen" << false << echt;
-            QTest::addRow("number held, Öffnen button%s", art) << "knopf" << 0 << "002" << false << echt;
-            QTest::addRow("number held, Enter%s", art) << "enter" << 0 << "002" << false << echt;
-            QTest::addRow("number held, Tab%s", art) << "tab" << 0 << "002" << false << echt;
+            QTest::addRow("Öffnen button%s", art) << "knopf" << 8 << "morgen" << "" << echt;
+            QTest::addRow("Enter%s", art) << "enter" << 8 << "morgen" << "" << echt;
+            QTest::addRow("sort by breeder%s", art) << "sortieren" << 8 << "morgen" << "" << echt;
+            QTest::addRow("race filter%s", art) << "filtern" << 8 << "morgen" << "" << echt;
+            QTest::addRow("show all%s", art) << "alle" << 8 << "morgen" << "" << echt;
+            QTest::addRow("table menu: another file%s", art) << "tabelle" << 8 << "morgen" << "" << echt;
+            QTest::addRow("table menu: backup copy%s", art) << "sicherung" << 8 << "morgen" << "" << echt;
+            QTest::addRow("table menu: new table%s", art) << "neueTabelle" << 8 << "morgen" << "" << echt;
+            QTest::addRow("Tab%s", art) << "tab" << 8 << "morgen" << "" << echt;
+            QTest::addRow("click on another row%s", art) << "klick" << 8 << "morgen" << "" << echt;
+            QTest::addRow("click on another row's header%s", art) << "kopf" << 8 << "morgen" << "" << echt;
+            QTest::addRow("Down%s", art) << "runter" << 8 << "morgen" << "" << echt;
+            QTest::addRow("Page Down%s", art) << "bildRunter" << 8 << "morgen" << "" << echt;
+            QTest::addRow("Ctrl+End%s", art) << "strgEnde" << 8 << "morgen" << "" << echt;
+            QTest::addRow("next row button%s", art) << "weiter" << 8 << "morgen" << "" << echt;
+            QTest::addRow("number held, Öffnen button%s", art) << "knopf" << 0 << "002" << "" << echt;
+            QTest::addRow("number held, Enter%s", art) << "enter" << 0 << "002" << "" << echt;
+            QTest::addRow("number held, Tab%s", art) << "tab" << 0 << "002" << "" << echt;
             QTest::addRow("locked file, click on another row%s", art)
-                << "klick" << 3 << "Mueller-Luedenscheid Imkerei" << true << echt;
-            QTest::addRow("locked file, Down%s", art) << "runter" << 3 << "Mueller-Luedenscheid Imkerei" << true << echt;
+                << "klick" << 3 << "Mueller-Luedenscheid Imkerei" << "BEGIN EXCLUSIVE" << echt;
+            QTest::addRow("file reserved by another program, Down%s", art)
+                << "runter" << 3 << "Mueller-Luedenscheid Imkerei" << "BEGIN IMMEDIATE" << echt;
         }
     }
 
@@ -672,7 +673,7 @@ private slots:
         QFETCH(QString, befehl);
         QFETCH(int, spalte);
         QFETCH(QString, wert);
-        QFETCH(bool, sperre);
+        QFETCH(QString, sperre);
         QFETCH(bool, echteBox);
         QLocale::setDefault(QLocale(QStringLiteral("de_DE")));
         DB& db = fenster(dreiUntersuchungen());
@@ -682,11 +683,11 @@ private slots:
         QLineEdit* editor = eintippen(db, 0, spalte, wert);
         QVERIFY(editor);
         std::optional<Testumgebung::AnderesProgramm> anderes;
-        if (sperre) {
+        if (!sperre.isEmpty()) {
             anderes.emplace(datei());
             QVERIFY(anderes->offen());
             QVERIFY(QSqlQuery(ErgebnisVerbindung()).exec("PRAGMA busy_timeout = 0"));
-            QVERIFY(anderes->sperren());
+            QVERIFY(anderes->ausfuehren(sperre));
         }
         antworten({});
         std::optional<Boxschliesser> echte;
@@ -727,7 +728,7 @@ private slots:
             db.men_Tabelle(0)->trigger();
         const QStringList boxen = boxtexte(echte);
         QCOMPARE(boxen.size(), 1);
-        if (sperre) {
+        if (!sperre.isEmpty()) {
             // The lock's box, as at start-up and "Tabelle öffnen": the file and the database's error.
             QVERIFY2(boxen.first().startsWith(datei() + "\n") && boxen.first().contains("locked"),
                      qPrintable(boxen.first()));

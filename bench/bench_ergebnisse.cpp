@@ -245,7 +245,8 @@ int main(int argc, char** argv)
     {
         QSqlDatabase anderes = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("anderesProgramm"));
         anderes.setDatabaseName(datei);
-        if (!anderes.open() || !QSqlQuery(anderes).exec(QStringLiteral("UPDATE Ergebnisse SET VOLK = 'anders' WHERE rowid = 1")))
+        const QString satz = QStringLiteral("UPDATE Ergebnisse SET VOLK = 'anders' WHERE rowid = 1");
+        if (!anderes.open() || !QSqlQuery(anderes).exec(satz))
             std::fprintf(stderr, "another program's commit failed\n");
         anderes.close();
     }

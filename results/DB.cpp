@@ -788,9 +788,9 @@ Schreibergebnis DB::zelleSchreiben(int zeile, int spalte, const QVariant& wert)
             setzen << QStringLiteral("%1 = CASE WHEN TRIM(%1, char(32, 9, 10, 11, 12, 13)) = '' THEN NULL ELSE %1 END")
                           .arg(Gitterspalten()[s]);
     werte << nr;
-    const Schreibversuch versuch = gezeigteZeileAendern(
-        zeile, {QStringLiteral("UPDATE Ergebnisse SET ") + setzen.join(QStringLiteral(", ")) + QStringLiteral(" WHERE U_NR = ?"),
-                werte, spalte == 0 ? text : nr, spalte == 0});
+    const QString satz = QStringLiteral("UPDATE Ergebnisse SET ") + setzen.join(QStringLiteral(", "))
+                         + QStringLiteral(" WHERE U_NR = ?");
+    const Schreibversuch versuch = gezeigteZeileAendern(zeile, {satz, werte, spalte == 0 ? text : nr, spalte == 0});
     switch (versuch.ausgang) {
     case Schreibversuch::Ausgang::Fehler:
         schreibfehlerMelden(versuch.fehler);

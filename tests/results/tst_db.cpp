@@ -1015,10 +1015,12 @@ private slots:
             const char* art = loeschen ? "Delete" : "edit";
             QTest::addRow("%s, another examination under the number", art)
                 << loeschen << umnummeriert << false << false << "geaendert" << false;
-            QTest::addRow("%s, a field of the row changed", art) << loeschen << feld << false << false << "geaendert" << false;
+            QTest::addRow("%s, a field of the row changed", art)
+                << loeschen << feld << false << false << "geaendert" << false;
             QTest::addRow("%s, a field shown blank filled", art)
                 << loeschen << leeresFeld << false << false << "geschrieben" << false;
-            QTest::addRow("%s, another row changed", art) << loeschen << andereZeile << false << false << "geschrieben" << false;
+            QTest::addRow("%s, another row changed", art)
+                << loeschen << andereZeile << false << false << "geschrieben" << false;
             QTest::addRow("%s, own edit of the row, then another row changed", art)
                 << loeschen << andereZeile << false << true << "geschrieben" << false;
             QTest::addRow("%s, the row gone", art) << loeschen << weg << false << false << "weg" << false;
@@ -1042,7 +1044,8 @@ private slots:
         QList<QVariantMap> zeilen;
         for (const int i : {1, 2, 3, 4, 5, 15})
             zeilen << zeile(QStringLiteral("%1").arg(i, 3, 10, QLatin1Char('0')),
-                            {{"ZB_NR", QStringLiteral("12-345-%1-2009").arg(i)}, {"Z_NAME", QStringLiteral("Z%1").arg(i)},
+                            {{"ZB_NR", QStringLiteral("12-345-%1-2009").arg(i)},
+                             {"Z_NAME", QStringLiteral("Z%1").arg(i)},
                              {"B_NAME", QStringLiteral("B%1").arg(i)}, {"A_D", "Arbeiter"}, {"ERGEBNIS", "Ja"},
                              {"RASSE", "Carnica"}, {"VATER", " "},
                              {"DATUM", QStringLiteral("2009-01-%1 10:00:00").arg(i, 2, 10, QLatin1Char('0'))}});
@@ -1172,8 +1175,10 @@ private slots:
         aktivieren(db);
         if (!sperre)
             QVERIFY(Testumgebung::sqlAusfuehren(
-                datei(), {"CREATE TRIGGER kein_schreiben BEFORE UPDATE ON Ergebnisse BEGIN SELECT RAISE(ABORT, 'Nur lesen'); END",
-                          "CREATE TRIGGER kein_loeschen BEFORE DELETE ON Ergebnisse BEGIN SELECT RAISE(ABORT, 'Nur lesen'); END"}));
+                datei(), {"CREATE TRIGGER kein_schreiben BEFORE UPDATE ON Ergebnisse"
+                          " BEGIN SELECT RAISE(ABORT, 'Nur lesen'); END",
+                          "CREATE TRIGGER kein_loeschen BEFORE DELETE ON Ergebnisse"
+                          " BEGIN SELECT RAISE(ABORT, 'Nur lesen'); END"}));
         const QByteArray summe = Testumgebung::pruefsumme(datei());
         QLineEdit* editor = nullptr;
         if (loeschen)

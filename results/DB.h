@@ -91,8 +91,8 @@ protected:
     // Without a current cell the grid takes none when it gets the focus: the user picks one.
     void focusInEvent(QFocusEvent* e) override;
     // Tab and Shift+Tab move to the next or previous cell of the current row and stay put at its
-    // ends; they open no editor. Any other key that reaches the grid past an open editor writes
-    // the edit before it moves.
+    // ends; they open no editor. A key that moves the current cell past an open editor writes the
+    // edit first.
     void keyPressEvent(QKeyEvent* e) override;
     // A click in the grid takes the focus only once an open edit is written (the grid takes no
     // focus by a click on its own, which would take it from the editor and drop a refused value).
@@ -211,7 +211,7 @@ private:
     // Width in pixels that the widest date of the grid needs in the given font.
     static int Datumsspaltenbreite(const QFont& schrift);
     Schreibergebnis zelleSchreiben(int zeile, int spalte, const QVariant& wert);
-    // Whether another row than examination nr holds the number neu; says so when it does.
+    // Whether another row than examination nr holds the number neu.
     bool nummerVergeben(const QString& neu, const QString& nr);
     // Inside a write transaction, before row zeile is written or deleted: whether its number
     // still holds the examination the row shows. While no other program has committed to the
@@ -262,7 +262,8 @@ private:
     void gezeigteZeileLoeschen(int zeile);
     bool m_zeileUeberKopf = false;  // the current row was selected through its row header
     // The data version of the file (with the count of opens) read just before the rows shown
-    // were read; none when it could not be read. This program's own writes do not move it.
+    // were read; a refresh that fails keeps it with the rows. This program's own writes on its
+    // connection do not move the data version.
     struct Datenstand {
         int oeffnung = 0;
         qint64 version = 0;

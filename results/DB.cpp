@@ -81,18 +81,11 @@ QSqlQuery gebundeneAbfrage(const QString& text, const QVariantList& werte)
     return q;
 }
 
-// Whether SQLite reports a lock that another connection holds.
-bool istGesperrt(const QSqlError& fehler)
-{
-    const int code = fehler.nativeErrorCode().toInt() & 0xff;
-    return code == SQLITE_BUSY || code == SQLITE_LOCKED;
-}
-
 // A write or a deletion the database refused: a lock another program holds gives the lock's box;
 // any other refusal says that nothing could be stored, with the database's text.
 void schreibfehlerMelden(const QSqlError& fehler)
 {
-    if (istGesperrt(fehler)) {
+    if (IstGesperrt(fehler)) {
         GesperrteDateiMelden(Datenbank, fehler.text());
         return;
     }

@@ -80,7 +80,6 @@ QString sqliteAdresse(const QString& vollerPfad, const QString& modus)
 }
 
 sqlite3* handleVon(const QSqlDatabase& db);
-bool istGesperrt(const QSqlError& fehler);
 
 // ---- locks held by other programs ---------------------------------------------------------------
 // Every connection to a results file waits for a lock held by another program through one busy
@@ -165,7 +164,7 @@ void wartenEinrichten(const QSqlDatabase& db, const QString* datei)
 // found for the open file.
 QString fehlerText(const QSqlError& fehler)
 {
-    if (istGesperrt(fehler))
+    if (IstGesperrt(fehler))
         vermerken(offenerPfad, fehler.text(), false);
     return fehler.text();
 }
@@ -330,20 +329,13 @@ bool istErgebnistabelle(QSqlDatabase& db)
     return hatErgebnisSpalten(db) && nummerIstSchluessel(db) && nurEigeneSortierfolgen(db);
 }
 
-// Whether SQLite reports a lock held by another connection.
-bool istGesperrt(const QSqlError& fehler)
-{
-    const int code = fehler.nativeErrorCode().toInt() & 0xff;
-    return code == SQLITE_BUSY || code == SQLITE_LOCKED;
-}
-
 // Reads the file's schema; a file another program keeps locked fails here and is marked so.
 bool schemaLesbar(QSqlDatabase& db, Dateipruefung& pruefung)
 {
     QSqlQuery q(db);
     if (q.exec(QStringLiteral("SELECT COUNT(*) FROM sqlite_master")))
         return true;
-    if (istGesperrt(q.lastError()))
+    if (IstGesperrt(q.lastError()))
         pruefung = {Dateizustand::Gesperrt, q.lastError().text()};
     return false;
 }
@@ -843,3 +835,9 @@ bool GleichesWort(const QString& a, const QString& b)
 bool IstArbeiterWort(const QString& wort) { return gleichesWort(wort, &GespeicherteWoerter::Arbeiter); }
 bool IstDrohnenWort(const QString& wort) { return gleichesWort(wort, &GespeicherteWoerter::Drohnen); }
 bool IstJaWort(const QString& wort) { return gleichesWort(wort, &GespeicherteWoerter::Ja); }
+
+bool IstGesperrt(const QSqlError& fehler)
+{
+    const int code = fehler.nativeErrorCode().toInt() & 0xff;
+    return code == SQLITE_BUSY || code == SQLITE_LOCKED;
+}

@@ -1,6 +1,7 @@
 #pragma once
 #include <QDateTime>
 #include <QSqlDatabase>
+#include <QSqlError>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
@@ -38,6 +39,9 @@ Dateipruefung ErgebnisdateiPruefen(const QString& pfad);
 // The box for a file another program keeps locked: its path and the database's error. While a
 // Sperrbefund lives it is shown once for the file, with that Sperrbefund's title.
 void GesperrteDateiMelden(const QString& pfad, const QString& fehler);
+
+// Whether SQLite reports a lock that another connection holds.
+bool IstGesperrt(const QSqlError& fehler);
 // Every connection to a results file waits for a lock held by another program up to the
 // database's busy timeout (5 s) before it gives up. While one of these lives, a file found locked
 // is not waited for again, and one it could not be read for is taken as locked without asking it

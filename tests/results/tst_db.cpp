@@ -1,5 +1,6 @@
 // The results window on real results files: loading, the grid's columns, edits and deletions,
 // keys, the table menu, its life cycle, and the stored-word conversion with the window's texts.
+#include "../common/Dialogschliesser.h"
 #include "../common/Testumgebung.h"
 
 #include "languages/Beschriften.h"
@@ -181,50 +182,21 @@ QPair<QString, int> aktuelleZelle(DB& db)
     return i.isValid() ? qMakePair(db.Data1->wert(i.row(), 0), i.column()) : qMakePair(QString(), -1);
 }
 
-// Answers the real message boxes as the user does: each box that becomes the modal window takes
-// the activation from the window below it, as on a desktop, and is then closed with its default
-// button, its text kept; the window below is active again afterwards. Looks pass by pass of the
-// event loop, never by the clock, for as long as it lives.
+// Answers the real message boxes as the user does (the common Dialogschliesser: each box takes the
+// activation from the window below it, is closed with its default button, and the window below is
+// active again afterwards) and keeps their texts; a box that never had the activation is marked so.
 class Boxschliesser {
 public:
-    Boxschliesser() { schauen(m_zustand); }
-    ~Boxschliesser() { m_zustand->aktiv = false; }
-    Boxschliesser(const Boxschliesser&) = delete;
-    Boxschliesser& operator=(const Boxschliesser&) = delete;
-    QStringList texte() const { return m_zustand->texte; }
+    QStringList texte() const
+    {
+        QStringList texte;
+        for (const Dialogschliesser::Dialog& d : m_schliesser.dialoge())
+            texte << (d.aktiv ? d.text : QStringLiteral("(not active) ") + d.text);
+        return texte;
+    }
 
 private:
-    struct Zustand {
-        bool aktiv = true;
-        QStringList texte;
-        QPointer<QMessageBox> box;     // the box being answered
-        QPointer<QWidget> darunter;    // the window that was active before it
-        int durchgaenge = 0;           // passes the box has waited for its activation
-    };
-    static void schauen(const std::shared_ptr<Zustand>& z)
-    {
-        QTimer::singleShot(0, [z] {
-            if (!z->aktiv)
-                return;
-            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-            if (box && box->isVisible() && box != z->box) {
-                z->box = box;
-                z->darunter = QApplication::activeWindow();
-                z->durchgaenge = 0;
-                box->activateWindow();
-            } else if (box && box == z->box) {
-                // A box that never takes the activation is marked so, and closed all the same.
-                if (box->isActiveWindow() || ++z->durchgaenge > 10000) {
-                    z->texte << (box->isActiveWindow() ? box->text() : QStringLiteral("(not active) ") + box->text());
-                    box->defaultButton()->click();
-                    if (z->darunter)
-                        QApplication::setActiveWindow(z->darunter);
-                }
-            }
-            schauen(z);
-        });
-    }
-    std::shared_ptr<Zustand> m_zustand = std::make_shared<Zustand>();
+    Dialogschliesser m_schliesser;
 };
 
 // The texts of the boxes shown, as they read in a box (lines broken at "\n").

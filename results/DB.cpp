@@ -115,6 +115,15 @@ QString gleichePfad(const QString& pfad)
     return f.exists() ? f.canonicalFilePath() : f.absoluteFilePath();
 }
 
+// The nine grid columns as the grid shows them: what each stored value says (Textspalte).
+QString gitterauswahl()
+{
+    QStringList spalten;
+    for (const QString& s : DB::Gitterspalten())
+        spalten << Textspalte(s);
+    return spalten.join(QStringLiteral(", "));
+}
+
 }  // namespace
 
 // ---- Plain functions --------------------------------------------------------------------------
@@ -126,7 +135,7 @@ QString Gitterabfrage(const QString& recordSource)
     QString text = recordSource;
     const QRegularExpressionMatch m = stern.match(text);
     if (m.hasMatch())
-        text.replace(0, m.capturedLength(), QStringLiteral("SELECT ") + DB::Gitterspalten().join(QStringLiteral(", ")));
+        text.replace(0, m.capturedLength(), QStringLiteral("SELECT ") + gitterauswahl());
     return text;
 }
 
@@ -731,8 +740,7 @@ bool DB::nummerVergeben(const QString& neu, const QString& nr)
 bool DB::zeileNeuLesen(int zeile, const QString& nr)
 {
     QSqlQuery q(ErgebnisVerbindung());
-    q.prepare(QStringLiteral("SELECT ") + Gitterspalten().join(QStringLiteral(", "))
-              + QStringLiteral(" FROM Ergebnisse WHERE U_NR = ?"));
+    q.prepare(QStringLiteral("SELECT ") + gitterauswahl() + QStringLiteral(" FROM Ergebnisse WHERE U_NR = ?"));
     q.addBindValue(nr);
     if (!q.exec() || !q.next()) {
         qWarning("Ergebnisse: row %s not read again: %s", qPrintable(nr), qPrintable(q.lastError().text()));

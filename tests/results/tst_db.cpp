@@ -872,6 +872,24 @@ private slots:
         QCOMPARE(db.Data1->wert(0, 7), QStringLiteral("Belegstelle"));
     }
 
+    // Text another tool stored in Windows-1252 and a BLOB show as what they say; an edit of
+    // another cell of their row keeps their bytes, and the row read again shows them alike.
+    void fremdeKodierung()
+    {
+        DB& db = fenster({zeile("001", {{"Z_NAME", "Maier"}, {"RASSE", QByteArray("Carnica")},
+                                        {"DATUM", "2009-03-12 14:22:10"}})});
+        QVERIFY(Testumgebung::textBytesSetzen(datei(), "001", "VATER", QByteArray("M\xFC" "ller")));
+        db.Auf_Tabellenende();
+        QCOMPARE(db.Data1->wert(0, 7), QString::fromUtf8("Müller"));
+        QCOMPARE(db.Data1->wert(0, 6), QStringLiteral("Carnica"));
+        zelleBearbeiten(db, 0, 2, "Huber");
+        QCOMPARE(gespeichert("001", "Z_NAME").toString(), QStringLiteral("Huber"));
+        QCOMPARE(db.Data1->wert(0, 7), QString::fromUtf8("Müller"));
+        QCOMPARE(db.Data1->wert(0, 6), QStringLiteral("Carnica"));
+        QCOMPARE(Testumgebung::rohwert(datei(), "001", "VATER").bytes, QByteArray("M\xFC" "ller"));
+        QCOMPARE(Testumgebung::rohwert(datei(), "001", "RASSE").typ, QStringLiteral("blob"));
+    }
+
     void zeileFremdEntfernt()
     {
         QFETCH(QString, satz);

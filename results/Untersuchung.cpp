@@ -155,7 +155,8 @@ QString vorgeschlageneNummer()
     QStringList unrs;
     if (!Datenbank.isEmpty() && OffeneErgebnisdatei() == vollerPfad(Datenbank) && DB::verbindungSicherstellen()) {
         QSqlQuery q(ErgebnisVerbindung());
-        q.prepare(QStringLiteral("SELECT U_NR FROM Ergebnisse WHERE strftime('%Y', DATUM) = ?"));
+        q.prepare(QStringLiteral("SELECT ") + Textspalte(QStringLiteral("U_NR"))
+                  + QStringLiteral(" FROM Ergebnisse WHERE strftime('%Y', DATUM) = ?"));
         q.addBindValue(heute.toString(QStringLiteral("yyyy")));
         if (q.exec())
             while (q.next())

@@ -1570,6 +1570,23 @@ private slots:
         QCOMPARE(hg.txt_UNr->text(), erwartet);
     }
 
+    // A stored number whose abbreviation another tool wrote in Windows-1252 counts as that
+    // abbreviation's number.
+    void nummerIn1252()
+    {
+        const QString jahr = QString::number(QDate::currentDate().year());
+        const QString nr = QString::fromUtf8("0121Ü") + jahr;
+        QVERIFY(Testumgebung::ergebnisdatei(datei(), Zeilen{{nr, jahr + "-06-15 10:00:00"}}));
+        QVERIFY(Testumgebung::textBytesSetzen(datei(), nr, "U_NR", QByteArray("0121\xDC") + jahr.toLatin1()));
+        Testumgebung::registrieren(datei());
+        HG& hg = start({});
+        Optionen::Form().txt_Kurzzeichen->setText(QString::fromUtf8("1Ü"));
+        Optionen::Form().chk_Nummer->setCheckState(Qt::Checked);
+        DB::Form();
+        QVERIFY(NeueUntersuchung(false));
+        QCOMPARE(hg.txt_UNr->text(), QString::fromUtf8("0131Ü") + jahr);
+    }
+
     void nummerAus_data()
     {
         QTest::addColumn<int>("zustand");

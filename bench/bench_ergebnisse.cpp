@@ -1,8 +1,9 @@
 // The results file with many stored examinations: the times the user waits when the results
 // window opens, when an examination is saved or loaded, when the window shows a filtered or
-// sorted record source, and when a cell of the grid is edited; each statement's time through the
-// grid's model (all rows fetched) is printed next to the time the sqlite3 shell takes for the
-// same statement. The stored words are spread over the three languages, so that the filters
+// sorted record source, and when a cell of the grid is edited (also once another program has
+// committed to the file, when each edit compares the stored row first); each statement's time
+// through the grid's model (all rows fetched) is printed next to the time the sqlite3 shell
+// takes for the same statement. The stored words are spread over the three languages, so that the filters
 // compare words with and without accents.
 //
 //   bench_ergebnisse [rows] [--laeufe N]
@@ -227,7 +228,7 @@ int main(int argc, char** argv)
     const int zeile = db.Data1->rowCount() / 2;
     const QString nr = db.Data1->wert(zeile, 0);
     int lauf = 0;
-    const double bearbeiten = ms([&db, zeile, &lauf] {
+    const auto zelleBearbeiten = [&db, zeile, &lauf] {
         const QModelIndex zelle = db.Data1->index(zeile, 7);
         db.Grid->setCurrentIndex(zelle);
         db.Grid->edit(zelle);
@@ -235,11 +236,24 @@ int main(int argc, char** argv)
             if (!e->isHidden())
                 e->setText(QStringLiteral("Belegstelle %1").arg(++lauf));
         db.Grid->editorSchreiben();
-    });
+    };
+    const double bearbeiten = ms(zelleBearbeiten);
     const double shellUpdate = shellMs(
         datei, QStringLiteral("UPDATE Ergebnisse SET VATER = 'Belegstelle 0' WHERE U_NR = '%1'").arg(nr));
     std::printf("one cell edit,grid ms,%.1f,rows,%d,sqlite3 shell UPDATE ms,%.1f,difference ms,%.1f\n", bearbeiten,
                 db.RecordCount(), shellUpdate, bearbeiten - shellUpdate);
+    // Another program commits to the file once: until the next re-run of the record source every
+    // edit first reads the stored row and compares it with the row shown.
+    {
+        QSqlDatabase anderes = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("anderesProgramm"));
+        anderes.setDatabaseName(datei);
+        const QString satz = QStringLiteral("UPDATE Ergebnisse SET VOLK = 'anders' WHERE rowid = 1");
+        if (!anderes.open() || !QSqlQuery(anderes).exec(satz))
+            std::fprintf(stderr, "another program's commit failed\n");
+        anderes.close();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("anderesProgramm"));
+    std::printf("one cell edit after another program's commit,grid ms,%.1f\n", ms(zelleBearbeiten));
     DB::Entladen();
     return 0;
 }

@@ -7,8 +7,10 @@
 // Sets up a main window in a temporary user with N - 1 wings in the lists (default 200 in all),
 // counts of body characteristics, the automatic judgement on and a letterhead picture file (a
 // PNG, an EMF logo of 2,000 hexagons and a line of text, or an EMF of 40,000 rectangles), then
-// takes over wing N and removes it again, many times, and prints the median, the fastest and the
-// slowest time of one take-over (evaluation plus ProtokollZeichnen) in milliseconds.
+// takes over wing N and removes it again, many times, and prints the time of one take-over
+// (evaluation plus ProtokollZeichnen) in milliseconds: the first after start-up, the median, the
+// fastest and the slowest of the others, and one after a preview of page 1 at another window
+// size.
 // Run by hand; not part of the tests.
 
 #include "main/Fluegel.h"
@@ -22,6 +24,7 @@
 #include "platform/Pfade.h"
 #include "platform/Steuer.h"
 #include "record/Protokoll.h"
+#include "record/Vorschau.h"
 #include "tests/common/Metadateien.h"
 
 #include <QApplication>
@@ -116,20 +119,30 @@ int main(int argc, char** argv)
 
     std::printf("letterhead %s; wings in the lists before a take-over: %d, letterhead picture %dx%d\n", qPrintable(art), int(hg.Liste(0)->count()),
                 hg.pic_andere->picture().width(), hg.pic_andere->picture().height());
-    std::vector<double> ms;
-    QElapsedTimer uhr;
-    for (int l = 0; l < laeufe; ++l) {
+    // One take-over of wing N in milliseconds; the wing is removed again afterwards.
+    const auto uebernahme = [&] {
         punkteSetzen(fluegel);
+        QElapsedTimer uhr;
         uhr.start();
         FluegelAuswerten(fluegel - 1);
         ProtokollZeichnen();
-        ms.push_back(uhr.nsecsElapsed() / 1e6);
+        const double ms = uhr.nsecsElapsed() / 1e6;
         delete hg.Liste(0)->takeItem(hg.Liste(0)->count() - 1);
         delete hg.Liste(1)->takeItem(hg.Liste(1)->count() - 1);
-    }
+        return ms;
+    };
+    const double erste = uebernahme();
+    std::vector<double> ms;
+    for (int l = 0; l < laeufe; ++l)
+        ms.push_back(uebernahme());
+    // The preview in a main window wider than the one the frame was set for.
+    Steuer::setzeBreite(hg.Container, Steuer::breite(hg.Container) + 2000);
+    ProtokollVorschau(1);
+    const double nachVorschau = uebernahme();
     std::sort(ms.begin(), ms.end());
     std::printf("wings %d, runs %d, messages %d, judgement \"%s\"\n", fluegel, laeufe, int(Meldung::Test::protokoll().size()),
                 qPrintable(hg.txt_Ergebnis->text()));
-    std::printf("take-over ms: median %.2f, fastest %.2f, slowest %.2f\n", ms[ms.size() / 2], ms.front(), ms.back());
+    std::printf("take-over ms: first %.2f; then median %.2f, fastest %.2f, slowest %.2f; after a preview %.2f\n", erste,
+                ms[ms.size() / 2], ms.front(), ms.back(), nachVorschau);
     return 0;
 }

@@ -74,6 +74,7 @@ void texteSetzen(DB& db)
     db.men_Filter_->setTitle(sFiltern);
     db.bef_Öffnen->setText(sOeffnen);
     db.bef_Abbrechen->setText(sAbbrechenDB);
+    db.setWindowTitle(ErgebnisfensterTitel(Haupt::Datenbank));
     // The column heads too: the window stays loaded across a language switch.
     db.LadeTabelle();
     if (const int spalten = db.Data1->columnCount())
@@ -90,6 +91,13 @@ int angekreuzteSprache()
 }
 
 }  // namespace
+
+QString ErgebnisfensterTitel(const QString& datei)
+{
+    QString name = datei.mid(datei.lastIndexOf(QLatin1Char('/')) + 1);
+    name.chop(4);
+    return sErgebnisse + QStringLiteral(" [") + name + QLatin1Char(']');
+}
 
 void DBSpracheEinstellen()
 {

@@ -1,4 +1,5 @@
 #pragma once
+#include <QString>
 
 // Put the current language's texts on the windows.
 void BeschrifteHG();
@@ -7,6 +8,9 @@ void BeschrifteMerkmale();
 // Texts of the results window's menus and buttons, and the stored yes/no and workers/drones
 // words of every row converted into the language ticked in the main window's language menu.
 void DBSpracheEinstellen();
+// The results window's caption for the results file datei in the current language: sErgebnisse,
+// then the file's name without its folder and its extension in square brackets.
+QString ErgebnisfensterTitel(const QString& datei);
 // The user's translation of the record texts.
 void LadeUebersetzung();
 void UebersetzEntladen();

@@ -35,18 +35,34 @@ int s_hinweisZaehler[16] = {};
 int s_blinkZaehler = 0;
 int s_blinkSchalter = 1;
 
+// A control that hides while it holds the window's focus would pass the focus along the chain to
+// the next header field, with its text selected: the next key (a point's digit) would replace
+// the examination number. The window itself takes the focus instead, also while another window
+// is active (it keeps it for its next activation); it takes no text.
+void fokusVorDemVerbergen(HG& hg, const QList<QWidget*>& verborgen)
+{
+    QWidget* fokus = hg.focusWidget();
+    if (!fokus || fokus == &hg)
+        return;
+    for (QWidget* w : verborgen)
+        if (w == fokus || w->isAncestorOf(fokus)) {
+            hg.setFocus(Qt::OtherFocusReason);
+            return;
+        }
+}
+
 void ansichtZuruecksetzen(HG& hg)
 {
     for (int i : {0, 2, 3, 4})
         hg.men_Ansicht(i)->setChecked(false);
     hg.bef_Toolbar(3)->setEnabled(false);
-    for (QWidget* w : {static_cast<QWidget*>(hg.pic_Alle), static_cast<QWidget*>(hg.HScroll),
-                       static_cast<QWidget*>(hg.VScroll), static_cast<QWidget*>(hg.Bild), hg.pic_Fein,
-                       static_cast<QWidget*>(hg.Kurve1), static_cast<QWidget*>(hg.Kurve2),
-                       static_cast<QWidget*>(hg.lab_Kurven(0)), static_cast<QWidget*>(hg.lab_Kurven(1)),
-                       static_cast<QWidget*>(hg.Diagram), static_cast<QWidget*>(hg.lab_Korrel),
-                       static_cast<QWidget*>(hg.frm_Merkmale), static_cast<QWidget*>(hg.pic_Protokoll),
-                       static_cast<QWidget*>(hg.HScrollV), static_cast<QWidget*>(hg.VScrollV), hg.pic_scrollV})
+    const QList<QWidget*> ansichten = {
+        hg.pic_Alle,      hg.HScroll,       hg.VScroll,     hg.Bild,         hg.pic_Fein,
+        hg.Kurve1,        hg.Kurve2,        hg.lab_Kurven(0), hg.lab_Kurven(1), hg.Diagram,
+        hg.lab_Korrel,    hg.frm_Merkmale,  hg.pic_Protokoll, hg.HScrollV,   hg.VScrollV,
+        hg.pic_scrollV};
+    fokusVorDemVerbergen(hg, ansichten);
+    for (QWidget* w : ansichten)
         w->hide();
 }
 

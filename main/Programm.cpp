@@ -75,6 +75,17 @@ void nichtAngelegtMelden()
     s_nichtAngelegt.clear();
 }
 
+// Start-up's own results file whose path the registry could not store holds for this run, as a
+// table chosen in "Tabelle öffnen" does. Said once, with the other boxes of start-up, unless one
+// has said already that this start cannot store its settings.
+void ungespeicherteTabelleMelden()
+{
+    if (UngespeicherteWahl().isEmpty() || EinstellungsordnerFehlt
+        || Einstellungen::ErstlaufNichtGespeichertGemeldet)
+        return;
+    NurFuerDiesenLaufMelden(UngespeicherteWahl(), QStringLiteral("Alarix"));
+}
+
 bool zweiteKopieAbweisen()
 {
     s_instanz = std::make_unique<Einzelinstanz>();
@@ -117,8 +128,9 @@ void ergebnisdateiSicherstellen()
         nichtAngelegt(ziel);
     Ablauf::DoEvents();
     Datenbank = ziel;
+    // A path the registry cannot store is this run's choice all the same.
     if (QFileInfo(ziel).isFile())
-        Registry::SaveSetting(QStringLiteral("Moravo"), QStringLiteral("0ptionen"), QStringLiteral("Tabelle"), ziel);
+        ErgebnisdateiMerken(ziel);
     NeueDatenbank = angelegt;
 }
 
@@ -133,6 +145,7 @@ bool Main()
         return false;
     s_nichtAngelegt.clear();
     Einstellungen::ErstlaufSprache = -1;
+    Einstellungen::ErstlaufNichtGespeichertGemeldet = false;
     EinstellungsordnerFehlt = !ordnerAnlegen(Pfade::einstellungsOrdner());
     Drucker::setzeDeviceName(Standarddrucker::name());
     schritt([] {
@@ -165,6 +178,7 @@ bool Main()
         HG::Form().activateWindow();
     });
     schritt(nichtAngelegtMelden);
+    schritt(ungespeicherteTabelleMelden);
     bool leer = true;
     schritt([] {
         StartLaeuft = true;
@@ -239,6 +253,7 @@ void ProgrammZuruecksetzen()
     IniDatei.clear();
     EinstellungsordnerFehlt = false;
     Einstellungen::ErstlaufSprache = -1;
+    Einstellungen::ErstlaufNichtGespeichertGemeldet = false;
     Einstellungen::Zuruecksetzen();
     Datenbank.clear();
     ErgebnisdateiWahlVergessen();

@@ -1,5 +1,7 @@
 #include "Dateidialog.h"
 
+#include "Dialogeltern.h"
+
 #include <QApplication>
 #include <QCheckBox>
 #include <QDialogButtonBox>
@@ -63,11 +65,11 @@ void setzeAnfang(QFileDialog& dialog, const QString& ordner, const QString& date
         dialog.selectFile(dateiname);
 }
 
-std::optional<QString> gewaehlt(QFileDialog& dialog)
+std::optional<QString> gewaehlt(GehaltenerDialog<QFileDialog>& dialog)
 {
-    if (dialog.exec() != QDialog::Accepted)
+    if (dialog.exec() != QDialog::Accepted || !dialog)
         return std::nullopt;
-    const QStringList dateien = dialog.selectedFiles();
+    const QStringList dateien = dialog->selectedFiles();
     if (dateien.isEmpty() || dateien.front().isEmpty())
         return std::nullopt;
     return dateien.front();
@@ -79,12 +81,12 @@ std::optional<QString> oeffnen(const QString& titel, const QString& ordner, cons
 {
     if (test().aktiv)
         return dateiImTest(QStringLiteral("oeffnen"), titel, ordner, filter);
-    QFileDialog dialog(QApplication::activeWindow(), titel, startOrdner(ordner), filter);
-    dialog.setOption(QFileDialog::DontUseNativeDialog);
-    dialog.setFilter(dialog.filter() & ~QDir::CaseSensitive); // "SCAN.BMP" is listed under *.bmp
-    dialog.setAcceptMode(QFileDialog::AcceptOpen);
-    dialog.setFileMode(mussExistieren ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
-    setzeAnfang(dialog, ordner, dateiname);
+    GehaltenerDialog<QFileDialog> dialog(DialogEltern(), titel, startOrdner(ordner), filter);
+    dialog->setOption(QFileDialog::DontUseNativeDialog);
+    dialog->setFilter(dialog->filter() & ~QDir::CaseSensitive); // "SCAN.BMP" is listed under *.bmp
+    dialog->setAcceptMode(QFileDialog::AcceptOpen);
+    dialog->setFileMode(mussExistieren ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
+    setzeAnfang(*dialog, ordner, dateiname);
     return gewaehlt(dialog);
 }
 
@@ -93,12 +95,12 @@ std::optional<QString> speichern(const QString& titel, const QString& ordner, co
 {
     if (test().aktiv)
         return dateiImTest(QStringLiteral("speichern"), titel, ordner, filter);
-    QFileDialog dialog(QApplication::activeWindow(), titel, startOrdner(ordner), filter);
-    dialog.setOption(QFileDialog::DontUseNativeDialog);
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setFileMode(QFileDialog::AnyFile);
-    dialog.setOption(QFileDialog::DontConfirmOverwrite, !ueberschreibenFragen);
-    setzeAnfang(dialog, ordner, dateiname);
+    GehaltenerDialog<QFileDialog> dialog(DialogEltern(), titel, startOrdner(ordner), filter);
+    dialog->setOption(QFileDialog::DontUseNativeDialog);
+    dialog->setAcceptMode(QFileDialog::AcceptSave);
+    dialog->setFileMode(QFileDialog::AnyFile);
+    dialog->setOption(QFileDialog::DontConfirmOverwrite, !ueberschreibenFragen);
+    setzeAnfang(*dialog, ordner, dateiname);
     return gewaehlt(dialog);
 }
 
@@ -198,10 +200,10 @@ std::optional<QFont> schrift(const QFont& anfang, const QString& titel, const QL
         t.protokoll.append(eintrag.join(u'|'));
         return t.schriften.isEmpty() ? std::nullopt : t.schriften.dequeue();
     }
-    Schriftwahl dialog(anfang, titel, groessen.isEmpty() ? vorgabeGroessen() : groessen, QApplication::activeWindow());
-    if (dialog.exec() != QDialog::Accepted)
+    GehaltenerDialog<Schriftwahl> dialog(anfang, titel, groessen.isEmpty() ? vorgabeGroessen() : groessen, DialogEltern());
+    if (dialog.exec() != QDialog::Accepted || !dialog)
         return std::nullopt;
-    return dialog.gewaehlt();
+    return dialog->gewaehlt();
 }
 
 QString filterAusPaaren(const QString& paare)

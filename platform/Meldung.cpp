@@ -1,5 +1,7 @@
 #include "Meldung.h"
 
+#include "Dialogeltern.h"
+
 #include <QAbstractButton>
 #include <QApplication>
 #include <QGuiApplication>
@@ -106,18 +108,18 @@ Antwort mitBox(const Eintrag& eintrag, int standardKnopf)
     // The old boxes broke lines at a lone carriage return too; the record keeps the text as built.
     QString text = eintrag.text;
     text.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(QLatin1Char('\r'), QLatin1Char('\n'));
-    QMessageBox box(qtSymbol(eintrag.symbol), titel, text, QMessageBox::NoButton, QApplication::activeWindow());
-    box.setTextFormat(Qt::PlainText); // a "<" in a path or name is shown as it is
+    GehaltenerDialog<QMessageBox> box(qtSymbol(eintrag.symbol), titel, text, QMessageBox::NoButton, DialogEltern());
+    box->setTextFormat(Qt::PlainText); // a "<" in a path or name is shown as it is
     const QList<Antwort> knoepfe = knoepfeVon(eintrag.knoepfe);
     QList<QPair<QAbstractButton*, Antwort>> zuordnung;
     for (const Antwort a : knoepfe)
-        zuordnung.append(qMakePair(static_cast<QAbstractButton*>(box.addButton(qtKnopf(a))), a));
-    box.setDefaultButton(qtKnopf(standardAntwort(eintrag.knoepfe, standardKnopf)));
-    box.setEscapeButton(box.button(qtKnopf(escapeAntwort(eintrag.knoepfe))));
+        zuordnung.append(qMakePair(static_cast<QAbstractButton*>(box->addButton(qtKnopf(a))), a));
+    box->setDefaultButton(qtKnopf(standardAntwort(eintrag.knoepfe, standardKnopf)));
+    box->setEscapeButton(box->button(qtKnopf(escapeAntwort(eintrag.knoepfe))));
     box.exec();
-    const QAbstractButton* geklickt = box.clickedButton();
+    const QAbstractButton* geklickt = box ? box->clickedButton() : nullptr;
     for (const auto& [knopf, antwort] : zuordnung) {
-        if (knopf == geklickt)
+        if (geklickt && knopf == geklickt)
             return antwort;
     }
     return escapeAntwort(eintrag.knoepfe);

@@ -944,6 +944,16 @@ int Vektorbild::Test::helferLaeufe()
     return helfer().laeufe;
 }
 
+namespace {
+// Renderings onto a raster in this run, for the tests.
+int gerastert = 0;
+}
+
+int Vektorbild::Test::rasterLaeufe()
+{
+    return gerastert;
+}
+
 void Vektorbild::Test::vergessen()
 {
     bekannte().clear();
@@ -951,6 +961,8 @@ void Vektorbild::Test::vergessen()
 
 void Vektorbild::male(QPainter& p, const QRectF& ziel) const
 {
+    if (p.paintEngine() && p.paintEngine()->type() == QPaintEngine::Raster)
+        ++gerastert;
     if (ziel.width() >= 0 && ziel.height() >= 0) {
         maleUngespiegelt(p, ziel);
         return;

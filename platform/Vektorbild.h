@@ -70,6 +70,9 @@ public:
         static void setzeHelfer(const QString& pfad);
         // How often the helper was started in this run.
         static int helferLaeufe();
+        // How often a picture was rendered onto a raster in this run: each bild() that keeps no
+        // image of that size, each male() onto an image or a screen.
+        static int rasterLaeufe();
         static void vergessen();
     };
 

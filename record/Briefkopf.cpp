@@ -79,10 +79,11 @@ QString textVon(const Feld<QLineEdit>& felder, int i)
 }
 
 // The user's picture, loaded anew: a bitmap, or a metafile that the page draws as vectors and
-// the picture box holds rendered at the screen's resolution.
+// the picture box holds rendered at the screen's resolution (groesse).
 struct EigenesBild {
     QImage bild;
     Vektorbild vektor;
+    QSize groesse;
 };
 
 EigenesBild eigenesBildLaden(const QString& pfad, double dpiX, double dpiY)
@@ -94,10 +95,28 @@ EigenesBild eigenesBildLaden(const QString& pfad, double dpiX, double dpiY)
     }
     b.vektor = Vektorbild::laden(pfad);
     const QSizeF mm = b.vektor.groesseMm();
-    b.bild = b.vektor.bild(QSize(qMax(1, qRound(mm.width() / 25.4 * dpiX)), qMax(1, qRound(mm.height() / 25.4 * dpiY))));
+    b.groesse = QSize(qMax(1, qRound(mm.width() / 25.4 * dpiX)), qMax(1, qRound(mm.height() / 25.4 * dpiY)));
+    b.bild = b.vektor.bild(b.groesse);
     if (b.bild.isNull())
         b.vektor = Vektorbild();
     return b;
+}
+
+// A metafile at its own size at (x, y). The scratch picture, whose drawing is never looked at,
+// gets the screen rendering the picture box holds, so that the judgement composition renders
+// nothing at whatever scale the last print or preview left. Every other surface draws the
+// vectors; after them the screen rendering is asked for again, so that it stays among the
+// picture's kept renderings whatever sizes the previews added.
+void metafileDrucken(Zeichenziel& Ziel, const EigenesBild& b, double x, double y, float f)
+{
+    const QSizeF mm = b.vektor.groesseMm();
+    const double breite = Briefkopf::metafileMm(mm.width(), f), hoehe = Briefkopf::metafileMm(mm.height(), f);
+    if (IstTestbild(Ziel)) {
+        Ziel.PaintPicture(b.bild, x, y, breite, hoehe);
+        return;
+    }
+    Ziel.PaintPicture(b.vektor, x, y, breite, hoehe);
+    b.vektor.bild(b.groesse);
 }
 
 // A file that does not load gives the message and no picture.
@@ -142,8 +161,7 @@ void logoDrucken(Zeichenziel& Ziel, const Optionen& o)
         return;
     hg->pic_andere->setPicture(b.bild);
     if (!b.vektor.isNull()) {
-        const QSizeF mm = b.vektor.groesseMm();
-        Ziel.PaintPicture(b.vektor, x, y, Briefkopf::metafileMm(mm.width(), f), Briefkopf::metafileMm(mm.height(), f));
+        metafileDrucken(Ziel, b, x, y, f);
     } else if (!b.bild.isNull()) {
         Ziel.PaintPicture(b.bild, x, y, Briefkopf::bildMm(b.bild.width(), dpiX, f), Briefkopf::bildMm(b.bild.height(), dpiY, f));
     }

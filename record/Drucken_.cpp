@@ -6,6 +6,7 @@
 #include "main/texts/Texte.h"
 #include "platform/Ablauf.h"
 #include "platform/Bildknopf.h"
+#include "platform/Dialogeltern.h"
 #include "platform/Drucker.h"
 #include "platform/Naht.h"
 #include "platform/Titelleiste.h"
@@ -54,6 +55,8 @@ Drucken_::Drucken_()
     : QDialog(HG::Zeiger(), Qt::Dialog | Qt::FramelessWindowHint)
 {
     setProperty("alarixFenster", true);
+    // It unloads itself at the loss of activation: the dialogs opened meanwhile belong elsewhere.
+    setProperty(EntlaedtSichSelbst, true);
     setObjectName(QStringLiteral("Drucken_"));
     setModal(false);
     Steuer::setzeBreite(this, kBreite);
@@ -131,8 +134,9 @@ void Drucken_::Form_Activate()
 void Drucken_::Form_Deactivate()
 {
     // The drop-down of the printer list keeps the dialog in front; a running print closes the
-    // dialog when it ends.
-    if (QApplication::activePopupWidget() || m_druckLaeuft)
+    // dialog when it ends; a modal dialog of its own (its parent would be freed under it) comes
+    // back to it.
+    if (QApplication::activePopupWidget() || m_druckLaeuft || ModalerDialogVon(this))
         return;
     Entladen();
 }

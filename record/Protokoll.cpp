@@ -26,6 +26,12 @@ void ProtokollZeichnen()
         SeitenZeichnen(*hg->pic_Test, Seitenwahl::Seite1);
 }
 
+bool IstTestbild(const Zeichenziel& Ziel)
+{
+    const HG* hg = HG::Zeiger();
+    return hg && &Ziel == static_cast<const Zeichenziel*>(hg->pic_Test);
+}
+
 void StandardDruckerSetzen(const QString& Name, bool Erzwingen)
 {
     if (Naht::ersetzt("StandardDruckerSetzen", {Name, Erzwingen}))

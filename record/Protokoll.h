@@ -62,6 +62,8 @@ void druckeBei(Zeichenziel& ziel, double x, const QString& text, bool weiter = f
 
 // Composes record page 1 on the main window's scratch picture (keeps the judgement current).
 void ProtokollZeichnen();
+// True for that scratch picture (HG.pic_Test), whose drawing is never looked at.
+bool IstTestbild(const Zeichenziel& Ziel);
 // Makes Name the default printer and the program's printer.
 void StandardDruckerSetzen(const QString& Name, bool Erzwingen);
 // Shows the print dialog, not modally.

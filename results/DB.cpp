@@ -46,6 +46,8 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <sqlite3.h>
+
 using namespace Haupt;
 using namespace Texte;
 
@@ -79,9 +81,91 @@ QSqlQuery gebundeneAbfrage(const QString& text, const QVariantList& werte)
     return q;
 }
 
-void datenbankfehler(const QSqlQuery& q)
+// Whether SQLite reports a lock that another connection holds.
+bool istGesperrt(const QSqlError& fehler)
 {
-    Meldung::zeige(q.lastError().text(), Meldung::Symbol::Ausruf, Meldung::Knoepfe::OK, kAlarix);
+    const int code = fehler.nativeErrorCode().toInt() & 0xff;
+    return code == SQLITE_BUSY || code == SQLITE_LOCKED;
+}
+
+// A write or a deletion the database refused: a lock another program holds gives the lock's box;
+// any other refusal says that nothing could be stored, with the database's text.
+void schreibfehlerMelden(const QSqlError& fehler)
+{
+    if (istGesperrt(fehler)) {
+        GesperrteDateiMelden(Datenbank, fehler.text());
+        return;
+    }
+    Meldung::zeige(sMsgSpeichernNichtMoeglich + QStringLiteral("\r\n") + fehler.text(), Meldung::Symbol::Ausruf,
+                   Meldung::Knoepfe::OK, kAlarix);
+}
+
+// One write of the grid in a transaction that takes the write lock at once (BEGIN IMMEDIATE): what
+// is read in it stays as read until the write is committed. Rolled back unless committed.
+class Schreibtransaktion {
+public:
+    Schreibtransaktion()
+    {
+        QSqlQuery q(ErgebnisVerbindung());
+        m_offen = q.exec(QStringLiteral("BEGIN IMMEDIATE"));
+        if (!m_offen)
+            m_fehler = q.lastError();
+    }
+    ~Schreibtransaktion() { zuruecknehmen(); }
+    Schreibtransaktion(const Schreibtransaktion&) = delete;
+    Schreibtransaktion& operator=(const Schreibtransaktion&) = delete;
+    bool offen() const { return m_offen; }
+    const QSqlError& fehler() const { return m_fehler; }
+    bool festschreiben()
+    {
+        QSqlQuery q(ErgebnisVerbindung());
+        if (!q.exec(QStringLiteral("COMMIT"))) {
+            m_fehler = q.lastError();
+            return false;
+        }
+        m_offen = false;
+        return true;
+    }
+    void zuruecknehmen()
+    {
+        if (m_offen)
+            QSqlQuery(ErgebnisVerbindung()).exec(QStringLiteral("ROLLBACK"));
+        m_offen = false;
+    }
+
+private:
+    bool m_offen = false;
+    QSqlError m_fehler;
+};
+
+// The nine grid columns as the grid shows them: what each stored value says (Textspalte).
+QString gitterauswahl()
+{
+    QStringList spalten;
+    for (const QString& s : DB::Gitterspalten())
+        spalten << Textspalte(s);
+    return spalten.join(QStringLiteral(", "));
+}
+
+// The stored row of examination nr in the grid's columns, read as the grid's own query reads it:
+// its values; an empty list when no row has that number; nullopt, with the database's error in
+// fehler, when it cannot be read.
+std::optional<QVariantList> gespeicherteGitterzeile(const QString& nr, QSqlError& fehler)
+{
+    QSqlQuery q(ErgebnisVerbindung());
+    q.setForwardOnly(true);
+    q.prepare(QStringLiteral("SELECT ") + gitterauswahl() + QStringLiteral(" FROM Ergebnisse WHERE U_NR = ?"));
+    q.addBindValue(nr);
+    QVariantList werte;
+    if (q.exec() && q.next()) {
+        for (int s = 0; s < DB::Gitterspalten().size(); ++s)
+            werte << q.value(s);
+        return werte;
+    }
+    if (!q.lastError().isValid())
+        return werte;
+    fehler = q.lastError();
+    return std::nullopt;
 }
 
 // A new name in ordner that no file has (the file itself is not created).
@@ -115,15 +199,6 @@ QString gleichePfad(const QString& pfad)
     return f.exists() ? f.canonicalFilePath() : f.absoluteFilePath();
 }
 
-// The nine grid columns as the grid shows them: what each stored value says (Textspalte).
-QString gitterauswahl()
-{
-    QStringList spalten;
-    for (const QString& s : DB::Gitterspalten())
-        spalten << Textspalte(s);
-    return spalten.join(QStringLiteral(", "));
-}
-
 }  // namespace
 
 // ---- Plain functions --------------------------------------------------------------------------
@@ -137,6 +212,14 @@ QString Gitterabfrage(const QString& recordSource)
     if (m.hasMatch())
         text.replace(0, m.capturedLength(), QStringLiteral("SELECT ") + gitterauswahl());
     return text;
+}
+
+bool ZeileWieGezeigt(const QStringList& gezeigt, const QVariantList& gespeichert)
+{
+    for (int s = 0; s < gezeigt.size(); ++s)
+        if (!gezeigt[s].trimmed().isEmpty() && gespeichert.value(s).toString() != gezeigt[s])
+            return false;
+    return true;
 }
 
 QString Gitterdatumsformat(const QLocale& locale)
@@ -217,8 +300,8 @@ bool Ergebnismodell::setData(const QModelIndex& i, const QVariant& value, int ro
 {
     if (role != Qt::EditRole || !i.isValid() || !Schreiber)
         return false;
-    abgelehnt = !Schreiber(i.row(), i.column(), value);
-    return !abgelehnt;
+    letztesSchreiben = Schreiber(i.row(), i.column(), value);
+    return letztesSchreiben == Schreibergebnis::Geschrieben;
 }
 
 bool Ergebnismodell::zeilenUebernehmen(QSqlQuery& q)
@@ -336,10 +419,17 @@ void DB::baueLeiste()
         if (i == 1)
             l->addWidget(Data1Beschriftung = new QLabel(Picture1), 1);
     }
-    connect(Data1Knopf(0), &QToolButton::clicked, this, [this] { zeileWaehlen(0); });
-    connect(Data1Knopf(1), &QToolButton::clicked, this, [this] { zeileWaehlen(std::max(0, aktuelleZeile() - 1)); });
-    connect(Data1Knopf(2), &QToolButton::clicked, this, [this] { zeileWaehlen(aktuelleZeile() + 1); });
-    connect(Data1Knopf(3), &QToolButton::clicked, this, [this] { zeileWaehlen(Data1->rowCount() - 1); });
+    // Each leaves the current row only once its edit is written.
+    const auto knopfZiel = [this](int knopf, const std::function<int()>& ziel) {
+        connect(Data1Knopf(knopf), &QToolButton::clicked, this, [this, ziel] {
+            if (Grid->editorSchreiben())
+                zeileWaehlen(ziel());
+        });
+    };
+    knopfZiel(0, [] { return 0; });
+    knopfZiel(1, [this] { return std::max(0, aktuelleZeile() - 1); });
+    knopfZiel(2, [this] { return aktuelleZeile() + 1; });
+    knopfZiel(3, [this] { return Data1->rowCount() - 1; });
     l->addStretch(1);
     const int b = Zahlen::twipsZuPixel(1335, Steuer::dpi());
     const int h = Zahlen::twipsZuPixel(375, Steuer::dpi());
@@ -530,9 +620,7 @@ void DB::DB_Open()
 {
     if (Naht::ersetzt("DB_Open"))
         return;
-    QString name = Datenbank.mid(Datenbank.lastIndexOf(QLatin1Char('/')) + 1);
-    name.chop(4);
-    setWindowTitle(sErgebnisse + QStringLiteral(" [") + name + QLatin1Char(']'));
+    setWindowTitle(ErgebnisfensterTitel(Datenbank));
     RecordSource = {kAlleZeilen, {}};
     GeladeneZeile::DateiGebunden();
     verbindungSicherstellen();
@@ -594,6 +682,14 @@ bool DB::abfrageLaden()
         Data1->clear();
         return false;
     }
+    // What another program commits from now on is not in the rows read: read before them, the
+    // file's data version tells a later write whether to compare the stored row with the row shown.
+    QString versionsfehler;
+    const std::optional<qint64> version = DatenVersion(&versionsfehler);
+    if (!version) {
+        lesefehler(versionsfehler);
+        return false;
+    }
     QSqlQuery q(ErgebnisVerbindung());
     q.setForwardOnly(true);
     q.prepare(Gitterabfrage(RecordSource.text));
@@ -607,6 +703,7 @@ bool DB::abfrageLaden()
         lesefehler(q.lastError().text());
         return false;
     }
+    m_gelesenBei = Datenstand{Oeffnungen(), *version};
     spaltenEinrichten();
     return true;
 }
@@ -672,12 +769,12 @@ void DB::positionAnzeigen()
             QStringLiteral(" %1 %2 %3 %4").arg(sZeile).arg(zeile + 1).arg(sVon).arg(Data1->rowCount()));
 }
 
-bool DB::zelleSchreiben(int zeile, int spalte, const QVariant& wert)
+Schreibergebnis DB::zelleSchreiben(int zeile, int spalte, const QVariant& wert)
 {
     if (spalte < 0 || spalte >= Gitterspalten().size() || zeile < 0 || zeile >= Data1->rowCount())
-        return false;
+        return Schreibergebnis::Abgelehnt;
     if (!dateiUnveraendert())
-        return false;
+        return Schreibergebnis::Abgelehnt;
     QString text = wert.toString();
     const QString nr = Data1->wert(zeile, 0);
     if (spalte == kSpalteDatum && !text.trimmed().isEmpty()) {
@@ -685,11 +782,9 @@ bool DB::zelleSchreiben(int zeile, int spalte, const QVariant& wert)
         if (text.isEmpty()) {
             Meldung::zeige(sMsgSpeichernNichtMoeglich + QStringLiteral("\r\n") + wert.toString(),
                            Meldung::Symbol::Ausruf, Meldung::Knoepfe::OK, kAlarix);
-            return false;
+            return Schreibergebnis::Abgelehnt;
         }
     }
-    if (spalte == 0 && nummerVergeben(text, nr))
-        return false;
     QStringList setzen{Gitterspalten()[spalte] + QStringLiteral(" = ?")};
     QVariantList werte{text.trimmed().isEmpty() ? QVariant() : QVariant(text)};
     // A blank cell is stored NULL; a value another program has written since the row was read
@@ -699,22 +794,33 @@ bool DB::zelleSchreiben(int zeile, int spalte, const QVariant& wert)
             setzen << QStringLiteral("%1 = CASE WHEN TRIM(%1, char(32, 9, 10, 11, 12, 13)) = '' THEN NULL ELSE %1 END")
                           .arg(Gitterspalten()[s]);
     werte << nr;
-    QSqlQuery q = gebundeneAbfrage(QStringLiteral("UPDATE Ergebnisse SET ") + setzen.join(QStringLiteral(", "))
-                                       + QStringLiteral(" WHERE U_NR = ?"),
-                                   werte);
-    const bool ok = Zeilenstand::EigenesSchreiben([&q] { return q.exec(); });
-    if (!ok) {
-        datenbankfehler(q);
-        return false;
-    }
-    if (q.numRowsAffected() == 0) {
+    const QString satz = QStringLiteral("UPDATE Ergebnisse SET ") + setzen.join(QStringLiteral(", "))
+                         + QStringLiteral(" WHERE U_NR = ?");
+    const Schreibversuch versuch = gezeigteZeileAendern(zeile, {satz, werte, spalte == 0 ? text : nr, spalte == 0});
+    switch (versuch.ausgang) {
+    case Schreibversuch::Ausgang::Fehler:
+        schreibfehlerMelden(versuch.fehler);
+        return Schreibergebnis::Abgelehnt;
+    case Schreibversuch::Ausgang::Weg:
         // Another program deleted the row or gave it another number since it was read.
         Meldung::zeige(sMsgSpeichernNichtMoeglich + QStringLiteral("\r\n' ") + nr + sMsgNichtMehrInTabelle,
                        Meldung::Symbol::Ausruf, Meldung::Knoepfe::OK, kAlarix);
-        return false;
+        return Schreibergebnis::Abgelehnt;
+    case Schreibversuch::Ausgang::NummerVergeben:
+        Meldung::zeige(sMsgSpeichernNichtMoeglich + QStringLiteral("\r\n' ") + text + QStringLiteral(" ' ")
+                           + sIstBereitsVorhanden,
+                       Meldung::Symbol::Ausruf, Meldung::Knoepfe::OK, kAlarix);
+        return Schreibergebnis::Abgelehnt;
+    case Schreibversuch::Ausgang::Anders:
+        fremdGeaendert(zeile, versuch.zeile,
+                       sMsgSpeichernNichtMoeglich + QStringLiteral("\r\n' ") + nr + sMsgVonAnderemProgrammGeaendert
+                           + QStringLiteral("\r\n") + sMsgNichtGespeichert + QLatin1Char(' ') + wert.toString());
+        return Schreibergebnis::Verworfen;
+    case Schreibversuch::Ausgang::Geschrieben: break;
     }
     // The row changes where it stands; the order and the filters apply again at the next command.
-    zeileNeuLesen(zeile, spalte == 0 ? text : nr);
+    if (!versuch.zeile.isEmpty())
+        Data1->zeileErsetzen(zeile, versuch.zeile);
     if (spalte == 0) {
         // The loaded examination keeps its row under its new number: a row given its old number
         // later is another examination.
@@ -722,35 +828,92 @@ bool DB::zelleSchreiben(int zeile, int spalte, const QVariant& wert)
             Untersuchung::GeladeneNrSetzen(text);
         nummernspalteEinpassen();
     }
-    return true;
+    return Schreibergebnis::Geschrieben;
 }
 
 bool DB::nummerVergeben(const QString& neu, const QString& nr)
 {
     // The key compares in its own collation: the row's own number in other letters is its own.
     std::optional<QString> gespeichert;
-    if (neu.trimmed().isEmpty() || !GespeicherteNummer(neu, gespeichert) || !gespeichert || *gespeichert == nr)
-        return false;
-    Meldung::zeige(sMsgSpeichernNichtMoeglich + QStringLiteral("\r\n' ") + neu + QStringLiteral(" ' ")
-                       + sIstBereitsVorhanden,
-                   Meldung::Symbol::Ausruf, Meldung::Knoepfe::OK, kAlarix);
-    return true;
+    return !neu.trimmed().isEmpty() && GespeicherteNummer(neu, gespeichert) && gespeichert && *gespeichert != nr;
 }
 
-bool DB::zeileNeuLesen(int zeile, const QString& nr)
+DB::Zeilenbefund DB::gezeigteZeilePruefen(int zeile, QVariantList& gespeichert, QSqlError& fehler)
 {
-    QSqlQuery q(ErgebnisVerbindung());
-    q.prepare(QStringLiteral("SELECT ") + gitterauswahl() + QStringLiteral(" FROM Ergebnisse WHERE U_NR = ?"));
-    q.addBindValue(nr);
-    if (!q.exec() || !q.next()) {
-        qWarning("Ergebnisse: row %s not read again: %s", qPrintable(nr), qPrintable(q.lastError().text()));
-        return false;
+    QString versionsfehler;
+    const std::optional<qint64> version = DatenVersion(&versionsfehler);
+    if (!version) {
+        fehler = QSqlError(versionsfehler);
+        return Zeilenbefund::Fehler;
     }
-    QVariantList werte;
-    for (int s = 0; s < Gitterspalten().size(); ++s)
-        werte << q.value(s);
-    Data1->zeileErsetzen(zeile, werte);
-    return true;
+    if (m_gelesenBei && m_gelesenBei->oeffnung == Oeffnungen() && m_gelesenBei->version == *version)
+        return Zeilenbefund::Gleich;
+    const std::optional<QVariantList> jetzt = gespeicherteGitterzeile(Data1->wert(zeile, 0), fehler);
+    if (!jetzt)
+        return Zeilenbefund::Fehler;
+    if (jetzt->isEmpty())
+        return Zeilenbefund::Weg;
+    QStringList gezeigt;
+    for (int s = 0; s < Data1->columnCount(); ++s)
+        gezeigt << Data1->wert(zeile, s);
+    if (ZeileWieGezeigt(gezeigt, *jetzt))
+        return Zeilenbefund::Gleich;
+    gespeichert = *jetzt;
+    return Zeilenbefund::Anders;
+}
+
+DB::Schreibversuch DB::gezeigteZeileAendern(int zeile, const Aenderung& aenderung)
+{
+    // The user is told nothing while the lock is held: the caller says what became of it.
+    Schreibtransaktion transaktion;
+    if (!transaktion.offen())
+        return {Schreibversuch::Ausgang::Fehler, transaktion.fehler(), {}};
+    QVariantList gespeichert;
+    QSqlError fehler;
+    switch (gezeigteZeilePruefen(zeile, gespeichert, fehler)) {
+    case Zeilenbefund::Fehler: return {Schreibversuch::Ausgang::Fehler, fehler, {}};
+    case Zeilenbefund::Weg: return {Schreibversuch::Ausgang::Weg, {}, {}};
+    case Zeilenbefund::Anders: return {Schreibversuch::Ausgang::Anders, {}, gespeichert};
+    case Zeilenbefund::Gleich: break;
+    }
+    if (aenderung.neueNummer && nummerVergeben(aenderung.nrDanach, Data1->wert(zeile, 0)))
+        return {Schreibversuch::Ausgang::NummerVergeben, {}, {}};
+    QSqlQuery q = gebundeneAbfrage(aenderung.satz, aenderung.werte);
+    Schreibversuch versuch;
+    Zeilenstand::EigenesSchreiben([&] {
+        if (!q.exec()) {
+            versuch = {Schreibversuch::Ausgang::Fehler, q.lastError(), {}};
+            return false;
+        }
+        if (q.numRowsAffected() == 0) {
+            // Another program deleted the row or gave it another number since it was read.
+            versuch.ausgang = Schreibversuch::Ausgang::Weg;
+            return false;
+        }
+        q.finish();
+        if (!aenderung.nrDanach.isEmpty()) {
+            QSqlError lesefehler;
+            versuch.zeile = gespeicherteGitterzeile(aenderung.nrDanach, lesefehler).value_or(QVariantList());
+            if (versuch.zeile.isEmpty())
+                qWarning("Ergebnisse: row %s not read again: %s", qPrintable(aenderung.nrDanach),
+                         qPrintable(lesefehler.text()));
+        }
+        if (!transaktion.festschreiben()) {
+            versuch = {Schreibversuch::Ausgang::Fehler, transaktion.fehler(), {}};
+            transaktion.zuruecknehmen();
+            return false;
+        }
+        versuch.ausgang = Schreibversuch::Ausgang::Geschrieben;
+        return true;
+    });
+    return versuch;
+}
+
+void DB::fremdGeaendert(int zeile, const QVariantList& gespeichert, const QString& meldung)
+{
+    Data1->zeileErsetzen(zeile, gespeichert);
+    nummernspalteEinpassen();
+    Meldung::zeige(meldung, Meldung::Symbol::Ausruf, Meldung::Knoepfe::OK, kAlarix);
 }
 
 bool DB::dateiUnveraendert()
@@ -782,6 +945,14 @@ QWidget* Ergebnisgitter::offenerEditor() const
     return editor;
 }
 
+Ergebnisgitter::Ergebnisgitter(QWidget* parent) : QTableView(parent)
+{
+    // A click takes the focus only in mousePressEvent and at a row's header, once an open edit is
+    // written: the platform's click focus would take it from the editor before the click is seen.
+    setFocusPolicy(Qt::TabFocus);
+    verticalHeader()->viewport()->installEventFilter(this);
+}
+
 bool Ergebnisgitter::editorAbschliessen()
 {
     QWidget* editor = offenerEditor();
@@ -799,16 +970,18 @@ bool Ergebnisgitter::editorSchreiben()
     auto* modell = qobject_cast<Ergebnismodell*>(model());
     if (!editor || !modell)
         return true;
-    modell->abgelehnt = false;
     commitData(editor);
-    if (modell->abgelehnt) {
+    const Schreibergebnis ergebnis = modell->letztesSchreiben;
+    if (ergebnis == Schreibergebnis::Abgelehnt) {
         if (editorOffen())
             editor->setFocus();
         return false;
     }
     if (editorOffen())
         QTableView::closeEditor(editor, QAbstractItemDelegate::NoHint);
-    return true;
+    if (ergebnis == Schreibergebnis::Verworfen && window()->isActiveWindow())
+        setFocus();
+    return ergebnis == Schreibergebnis::Geschrieben;
 }
 
 void Ergebnisgitter::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint)
@@ -820,16 +993,23 @@ void Ergebnisgitter::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEdit
                         : hint == QAbstractItemDelegate::EditPreviousItem ? -1
                                                                           : 0;
     const auto* modell = qobject_cast<const Ergebnismodell*>(model());
-    if (schritt != 0 && editor && editorOffen() && modell && modell->abgelehnt) {
-        editor->setFocus();  // the value typed stays, to be corrected
+    const Schreibergebnis ergebnis = modell ? modell->letztesSchreiben : Schreibergebnis::Geschrieben;
+    // A refused value stays in its editor, to be corrected, while its cell is current.
+    if (editor && editorOffen() && ergebnis == Schreibergebnis::Abgelehnt
+        && hint != QAbstractItemDelegate::RevertModelCache && indexAt(editor->geometry().center()) == currentIndex()) {
+        editor->setFocus();
         return;
     }
     // A write that opened the results file anew has let the editor go and ended the editing state.
     if (editor && editorOffen())
-        QTableView::closeEditor(editor, schritt != 0 ? QAbstractItemDelegate::NoHint : hint);
+        QTableView::closeEditor(editor, schritt != 0 || ergebnis != Schreibergebnis::Geschrieben
+                                            ? QAbstractItemDelegate::NoHint
+                                            : hint);
     else if (editor && window()->isActiveWindow())
         setFocus();
-    if (schritt != 0)
+    if (ergebnis == Schreibergebnis::Verworfen && !hasFocus() && window()->isActiveWindow())
+        setFocus();
+    if (schritt != 0 && ergebnis == Schreibergebnis::Geschrieben)
         spalteWeiter(schritt);
 }
 
@@ -837,6 +1017,8 @@ void Ergebnisgitter::commitData(QWidget* editor)
 {
     if (!editorOffen() || m_schreibt)
         return;
+    if (auto* modell = qobject_cast<Ergebnismodell*>(model()))
+        modell->letztesSchreiben = Schreibergebnis::Geschrieben;
     m_schreibt = true;
     QTableView::commitData(editor);
     m_schreibt = false;
@@ -852,6 +1034,13 @@ void Ergebnisgitter::focusInEvent(QFocusEvent* e)
 
 void Ergebnisgitter::keyPressEvent(QKeyEvent* e)
 {
+    static const std::array<int, 8> bewegen = {Qt::Key_Up,     Qt::Key_Down,     Qt::Key_Left, Qt::Key_Right,
+                                                Qt::Key_PageUp, Qt::Key_PageDown, Qt::Key_Home, Qt::Key_End};
+    // A key the editor leaves to the grid moves the current cell once the edit is written.
+    if (editorOffen() && std::find(bewegen.begin(), bewegen.end(), e->key()) != bewegen.end() && !editorSchreiben()) {
+        e->accept();
+        return;
+    }
     const bool tab = e->key() == Qt::Key_Tab || e->key() == Qt::Key_Backtab;
     if (!tab || (e->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
         QTableView::keyPressEvent(e);
@@ -859,6 +1048,51 @@ void Ergebnisgitter::keyPressEvent(QKeyEvent* e)
     }
     spalteWeiter(e->key() == Qt::Key_Tab && !(e->modifiers() & Qt::ShiftModifier) ? 1 : -1);
     e->accept();
+}
+
+bool Ergebnisgitter::klickAnnehmen()
+{
+    if (editorOffen() && !editorSchreiben())
+        return false;
+    setFocus(Qt::MouseFocusReason);
+    return true;
+}
+
+void Ergebnisgitter::mousePressEvent(QMouseEvent* e)
+{
+    if (!klickAnnehmen()) {
+        e->accept();
+        return;
+    }
+    QTableView::mousePressEvent(e);
+}
+
+void Ergebnisgitter::mouseDoubleClickEvent(QMouseEvent* e)
+{
+    // The press before it has written the edit, or kept its editor.
+    if (editorOffen()) {
+        e->accept();
+        return;
+    }
+    QTableView::mouseDoubleClickEvent(e);
+}
+
+void Ergebnisgitter::mouseMoveEvent(QMouseEvent* e)
+{
+    // A drag from a press that kept an edit open selects nothing.
+    if (editorOffen() && e->buttons() != Qt::NoButton) {
+        e->accept();
+        return;
+    }
+    QTableView::mouseMoveEvent(e);
+}
+
+bool Ergebnisgitter::eventFilter(QObject* o, QEvent* e)
+{
+    const bool druck = e->type() == QEvent::MouseButtonPress || e->type() == QEvent::MouseButtonDblClick;
+    if (druck && o == verticalHeader()->viewport() && !klickAnnehmen())
+        return true;
+    return QTableView::eventFilter(o, e);
 }
 
 void Ergebnisgitter::spalteWeiter(int schritt)
@@ -880,21 +1114,38 @@ void DB::zeileLoeschen()
     if (dateiUnveraendert()
         && Meldung::zeige(sMsgWollenDieseZeileLoeschen, Meldung::Symbol::Frage, Meldung::Knoepfe::JaNein,
                           sZeileLoeschen)
-               == Meldung::Antwort::Ja) {
-        QSqlQuery q = gebundeneAbfrage(QStringLiteral("DELETE FROM Ergebnisse WHERE U_NR = ?"), {Data1->wert(zeile, 0)});
-        if (!q.exec()) {
-            datenbankfehler(q);
-        } else {
-            // A row given the deleted examination's number later is another examination.
-            if (Data1->wert(zeile, 0) == Untersuchung::GeladeneNr())
-                Untersuchung::GeladeneNrLoeschen();
-            // The other rows keep their places; the row that takes this one's place is current.
-            Data1->zeileEntfernen(zeile);
-            zeileWaehlen(std::min(zeile, Data1->rowCount() - 1));
-            positionAnzeigen();
-        }
-    }
+               == Meldung::Antwort::Ja
+        && zeile < Data1->rowCount())
+        gezeigteZeileLoeschen(zeile);
     Grid->setFocus();
+}
+
+void DB::gezeigteZeileLoeschen(int zeile)
+{
+    const QString nr = Data1->wert(zeile, 0);
+    const Schreibversuch versuch =
+        gezeigteZeileAendern(zeile, {QStringLiteral("DELETE FROM Ergebnisse WHERE U_NR = ?"), {nr}, QString()});
+    switch (versuch.ausgang) {
+    case Schreibversuch::Ausgang::Fehler: schreibfehlerMelden(versuch.fehler); return;
+    case Schreibversuch::Ausgang::Weg:
+        Meldung::zeige(QStringLiteral("' ") + nr + sMsgNichtMehrInTabelle + QStringLiteral("\r\n") + sMsgNichtsGeloescht,
+                       Meldung::Symbol::Ausruf, Meldung::Knoepfe::OK, kAlarix);
+        return;
+    case Schreibversuch::Ausgang::Anders:
+        fremdGeaendert(zeile, versuch.zeile,
+                       QStringLiteral("' ") + nr + sMsgVonAnderemProgrammGeaendert + QStringLiteral("\r\n")
+                           + sMsgNichtsGeloescht);
+        return;
+    case Schreibversuch::Ausgang::NummerVergeben:
+    case Schreibversuch::Ausgang::Geschrieben: break;
+    }
+    // A row given the deleted examination's number later is another examination.
+    if (nr == Untersuchung::GeladeneNr())
+        Untersuchung::GeladeneNrLoeschen();
+    // The other rows keep their places; the row that takes this one's place is current.
+    Data1->zeileEntfernen(zeile);
+    zeileWaehlen(std::min(zeile, Data1->rowCount() - 1));
+    positionAnzeigen();
 }
 
 void DB::ÖffnenStart()

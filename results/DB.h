@@ -3,10 +3,12 @@
 #include "platform/Steuer.h"
 
 #include <QAbstractTableModel>
+#include <QSqlError>
 #include <QTableView>
 #include <QVariantList>
 #include <QWidget>
 #include <functional>
+#include <optional>
 
 class QAction;
 class QLabel;
@@ -21,6 +23,11 @@ struct Datensatzquelle {
     QVariantList werte;
 };
 
+// What became of an edit of a cell: written; refused, its editor keeps the text typed so that it
+// can be corrected; or dropped, because the row now shows another stored row than the one the
+// edit was typed over: its editor closes.
+enum class Schreibergebnis { Geschrieben, Abgelehnt, Verworfen };
+
 // The grid's rows: the nine grid columns of the rows the record source gave when it last ran,
 // held here so that a row can change where it stands. Column 0 shows a whole number with at
 // least three digits, column 8 the date in the locale's format with a four-digit year and
@@ -31,9 +38,9 @@ public:
     using QAbstractTableModel::QAbstractTableModel;
     QStringList Ueberschriften;  // the nine column captions
     // Writes an edit of cell (zeile, spalte); set by the window.
-    std::function<bool(int zeile, int spalte, const QVariant& wert)> Schreiber;
-    // Whether the last edit written through setData was refused.
-    bool abgelehnt = false;
+    std::function<Schreibergebnis(int zeile, int spalte, const QVariant& wert)> Schreiber;
+    // What became of the last edit written through setData.
+    Schreibergebnis letztesSchreiben = Schreibergebnis::Geschrieben;
     int rowCount(const QModelIndex& parent = QModelIndex()) const override;
     int columnCount(const QModelIndex& parent = QModelIndex()) const override;
     QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
@@ -57,17 +64,21 @@ private:
 };
 
 // The grid: a table view that tells whether a cell editor is open and writes its edit. Tab and
-// Shift+Tab keep to the current row.
+// Shift+Tab keep to the current row. Like the bound grid it stands in for, it leaves a row only
+// once the row's edit is written: a click on another row or on a row's header, and every key
+// that the editor leaves to the grid (Up, Down, Page Up, Page Down, Ctrl+Home, Ctrl+End), write
+// the open edit first, and a refused value keeps its editor, its text and the current row.
 class Ergebnisgitter : public QTableView {
     Q_OBJECT
 public:
-    using QTableView::QTableView;
+    explicit Ergebnisgitter(QWidget* parent = nullptr);
     bool editorOffen() const { return state() == QAbstractItemView::EditingState; }
     // Writes and closes an open cell editor, also when the value is refused (its message has
     // been shown); false when none was open.
     bool editorAbschliessen();
-    // Writes and closes an open cell editor before a command. A refused value leaves the editor
-    // open with the text typed, so that it can be corrected: false, and the command stops.
+    // Writes and closes an open cell editor before a command or before the current row changes.
+    // A refused value leaves the editor open with the text typed, so that it can be corrected;
+    // a dropped one closes it: false either way, and the command stops.
     bool editorSchreiben();
 
 protected:
@@ -80,11 +91,21 @@ protected:
     // Without a current cell the grid takes none when it gets the focus: the user picks one.
     void focusInEvent(QFocusEvent* e) override;
     // Tab and Shift+Tab move to the next or previous cell of the current row and stay put at its
-    // ends; they open no editor.
+    // ends; they open no editor. A key that moves the current cell past an open editor writes the
+    // edit first.
     void keyPressEvent(QKeyEvent* e) override;
+    // A click in the grid takes the focus only once an open edit is written (the grid takes no
+    // focus by a click on its own, which would take it from the editor and drop a refused value).
+    void mousePressEvent(QMouseEvent* e) override;
+    void mouseDoubleClickEvent(QMouseEvent* e) override;
+    void mouseMoveEvent(QMouseEvent* e) override;
+    // A press on a row's header: the same as a click in the grid.
+    bool eventFilter(QObject* o, QEvent* e) override;
 
 private:
     QWidget* offenerEditor() const;
+    // Before a click in the grid: writes an open edit; true when the click may act.
+    bool klickAnnehmen();
     void spalteWeiter(int schritt);
     bool m_schreibt = false;  // an edit is being written
 };
@@ -189,11 +210,40 @@ private:
     void spaltenEinrichten();
     // Width in pixels that the widest date of the grid needs in the given font.
     static int Datumsspaltenbreite(const QFont& schrift);
-    bool zelleSchreiben(int zeile, int spalte, const QVariant& wert);
-    // Whether another row than examination nr holds the number neu; says so when it does.
+    Schreibergebnis zelleSchreiben(int zeile, int spalte, const QVariant& wert);
+    // Whether another row than examination nr holds the number neu.
     bool nummerVergeben(const QString& neu, const QString& nr);
-    // Shows in row zeile what is now stored for examination nr; false when it cannot be read.
-    bool zeileNeuLesen(int zeile, const QString& nr);
+    // Inside a write transaction, before row zeile is written or deleted: whether its number
+    // still holds the examination the row shows. While no other program has committed to the
+    // file since the rows were read (m_gelesenBei), nothing is read; else the stored row is read
+    // and compared with the row shown (ZeileWieGezeigt). Anders leaves the stored row in
+    // gespeichert.
+    enum class Zeilenbefund { Gleich, Anders, Weg, Fehler };
+    Zeilenbefund gezeigteZeilePruefen(int zeile, QVariantList& gespeichert, QSqlError& fehler);
+    // An UPDATE or DELETE of the row shown in row zeile: the statement with its values (the row's
+    // U_NR bound last); for an UPDATE the row's number afterwards, read back, and whether the
+    // UPDATE gives it that number, which must then be free.
+    struct Aenderung {
+        QString satz;
+        QVariantList werte;
+        QString nrDanach;  // empty: nothing is read back (a deletion)
+        bool neueNummer = false;
+    };
+    // What became of it: written (zeile holds the row as now stored, when read back); refused by
+    // the database (fehler); the row gone; the new number another row's; or the number holding
+    // another stored row than the one shown (zeile holds it).
+    struct Schreibversuch {
+        enum class Ausgang { Geschrieben, Fehler, Weg, NummerVergeben, Anders };
+        Ausgang ausgang = Ausgang::Fehler;
+        QSqlError fehler;
+        QVariantList zeile;
+    };
+    // Runs the change in one write transaction (BEGIN IMMEDIATE) after gezeigteZeilePruefen has
+    // found the row as shown; says nothing to the user, so that no box waits while the lock is
+    // held.
+    Schreibversuch gezeigteZeileAendern(int zeile, const Aenderung& aenderung);
+    // Row zeile shows the stored row it was found not to be; one message says so.
+    void fremdGeaendert(int zeile, const QVariantList& gespeichert, const QString& meldung);
     // Before a write or a deletion: true when the file at the path is still the one open. A file
     // replaced on disk is opened anew, its rows are shown with the current examination kept
     // current where it holds it, and the user is told; nothing may be written then.
@@ -207,9 +257,23 @@ private:
     void neueTabelle();
     // Offers the save of a changed examination before a load replaces it; false: do not load.
     bool aenderungVorDemLadenSichern();
+    // Deletes row zeile from the file and the grid, when its number still holds the examination
+    // the row shows.
+    void gezeigteZeileLoeschen(int zeile);
     bool m_zeileUeberKopf = false;  // the current row was selected through its row header
+    // The data version of the file (with the count of opens) read just before the rows shown
+    // were read; a refresh that fails keeps it with the rows. This program's own writes on its
+    // connection do not move the data version.
+    struct Datenstand {
+        int oeffnung = 0;
+        qint64 version = 0;
+    };
+    std::optional<Datenstand> m_gelesenBei;
 };
 
+// Whether a stored row (in the grid's columns) is the row a copy shows: every field that the copy
+// shows not blank holds the same text; a field the copy shows blank may have been filled since.
+bool ZeileWieGezeigt(const QStringList& gezeigt, const QVariantList& gespeichert);
 // Composes the statement that the grid runs for a record source: its leading "SELECT *" is
 // replaced by the nine grid columns, each read as Textspalte reads it.
 QString Gitterabfrage(const QString& recordSource);

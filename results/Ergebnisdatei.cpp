@@ -4,6 +4,7 @@
 #include "main/texts/Texte.h"
 #include "platform/Dateidialog.h"
 #include "platform/Meldung.h"
+#include "platform/Naht.h"
 #include "platform/Pfade.h"
 #include "platform/Registry.h"
 #include "platform/Textkodierung.h"
@@ -68,16 +69,6 @@ Dateikennung kennungVon(const QString& pfad)
 }
 
 Dateikennung offeneKennung;  // the file open on the shared connection, as it was when opened
-int sperrbefunde = 0;        // the Sperrbefund objects alive
-int sperrwartungen = 0;      // how often asking a file found it locked
-
-// The file last found locked while a Sperrbefund lives.
-struct GefundeneSperre {
-    QString pfad;
-    Dateikennung kennung;
-    QString fehler;
-};
-std::optional<GefundeneSperre> gefundeneSperre;
 int oeffnungen = 0;          // how often a file was opened on the shared connection
 QString ungespeicherteWahl;  // the results file chosen in this run when its path could not be stored
 
@@ -89,9 +80,102 @@ QString sqliteAdresse(const QString& vollerPfad, const QString& modus)
            + modus;
 }
 
-// Runs arbeit on a private connection to adresse and removes the connection again, so that
-// the file is really closed when this returns. False when the file does not open.
-bool mitEigenerVerbindung(const QString& adresse, const QString& optionen,
+sqlite3* handleVon(const QSqlDatabase& db);
+bool istGesperrt(const QSqlError& fehler);
+
+// ---- locks held by other programs ---------------------------------------------------------------
+// Every connection to a results file waits for a lock held by another program through one busy
+// handler: up to the driver's busy timeout, in the steps SQLite's own timeout takes. A wait that
+// ends without the lock is counted (Sperrwartungen). While a Sperrbefund lives, the lock is kept as
+// found for its file, which is then not waited for again, and the lock's box is shown once.
+namespace Sperren {
+
+constexpr int kWartezeit = 5000;  // milliseconds
+
+int befunde = 0;    // the Sperrbefund objects alive
+int wartungen = 0;  // waits that ended without the lock
+QString titel;      // the title of the lock's box, given by the outermost Sperrbefund
+
+struct Sperre {
+    QString pfad;
+    Dateikennung kennung;
+    QString fehler;      // the database's error, once a statement told it
+    bool lesen = false;  // the file could not even be read
+};
+std::optional<Sperre> gefunden;  // the lock last found while a Sperrbefund lives
+QStringList gemeldet;            // the files whose lock's box was shown while it lives
+
+// Whether the lock found is the one of the file at pfad (a full path), as long as the path names
+// the same file.
+bool gilt(const QString& pfad)
+{
+    return gefunden && gefunden->pfad == pfad && gefunden->kennung == kennungVon(pfad);
+}
+
+void vermerken(const QString& pfad, const QString& fehler, bool lesen)
+{
+    if (befunde == 0 || pfad.isEmpty())
+        return;
+    if (!gilt(pfad))
+        gefunden = Sperre{pfad, kennungVon(pfad), QString(), false};
+    if (!fehler.isEmpty())
+        gefunden->fehler = fehler;
+    gefunden->lesen = gefunden->lesen || lesen;
+}
+
+// The pause before try number versuch (0 = the first wait), as SQLite's busy timeout makes it;
+// nullopt when the wait is over.
+std::optional<int> pause(int versuch)
+{
+    static const int schritte[] = {1, 2, 5, 10, 15, 20, 25, 25, 25, 50, 50, 100};
+    static const int bisher[] = {0, 1, 3, 8, 18, 33, 53, 78, 103, 128, 178, 228};
+    constexpr int n = int(std::size(schritte));
+    const int schritt = schritte[std::min(versuch, n - 1)];
+    const int vorher = versuch < n ? bisher[versuch] : bisher[n - 1] + schritt * (versuch - (n - 1));
+    if (vorher >= kWartezeit)
+        return std::nullopt;
+    return std::min(schritt, kWartezeit - vorher);
+}
+
+// The busy handler; datei is the connection's file (its full path).
+int abwarten(void* datei, int versuch)
+{
+    const QString& pfad = *static_cast<const QString*>(datei);
+    if (gilt(pfad))
+        return 0;
+    const std::optional<int> ms = pause(versuch);
+    if (!ms) {
+        ++wartungen;
+        vermerken(pfad, QString(), false);
+        return 0;
+    }
+    // A test counts the waits without spending their time.
+    if (!Naht::ersetzt("Sperrwarten", {*ms}))
+        sqlite3_sleep(*ms);
+    return 1;
+}
+
+// datei must live as long as the connection is open.
+void wartenEinrichten(const QSqlDatabase& db, const QString* datei)
+{
+    if (sqlite3* handle = handleVon(db))
+        sqlite3_busy_handler(handle, abwarten, const_cast<QString*>(datei));
+}
+
+// The error of a statement on the shared connection; a lock held by another program is kept as
+// found for the open file.
+QString fehlerText(const QSqlError& fehler)
+{
+    if (istGesperrt(fehler))
+        vermerken(offenerPfad, fehler.text(), false);
+    return fehler.text();
+}
+}  // namespace Sperren
+
+// Runs arbeit on a private connection to the file voll (opened in modus "ro" or "rw") and
+// removes the connection again, so that the file is really closed when this returns. A lock held
+// by another program is waited for as on the shared connection. False when the file does not open.
+bool mitEigenerVerbindung(const QString& voll, const QString& modus, const QString& optionen,
                           const std::function<bool(QSqlDatabase&)>& arbeit)
 {
     static int zaehler = 0;
@@ -100,8 +184,9 @@ bool mitEigenerVerbindung(const QString& adresse, const QString& optionen,
     {
         QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
         db.setConnectOptions(optionen);
-        db.setDatabaseName(adresse);
+        db.setDatabaseName(sqliteAdresse(voll, modus));
         if (db.open()) {
+            Sperren::wartenEinrichten(db, &voll);
             ergebnis = arbeit(db);
             db.close();
         }
@@ -172,17 +257,45 @@ sqlite3* handleVon(const QSqlDatabase& db)
     return *static_cast<sqlite3* const*>(h.constData());
 }
 
-// The collation U_NR compares in ("BINARY" when none is declared); empty when it cannot be read.
-QString nummernSortierfolge(QSqlDatabase& db)
+// The collation a column of Ergebnisse compares in ("BINARY" when none is declared); empty when
+// it cannot be read.
+QString sortierfolge(QSqlDatabase& db, const QString& spalte)
 {
     sqlite3* handle = handleVon(db);
     const char* folge = nullptr;
-    if (!handle || sqlite3_table_column_metadata(handle, "main", "Ergebnisse", "U_NR", nullptr, &folge, nullptr,
-                                                 nullptr, nullptr)
-                       != SQLITE_OK
+    if (!handle
+        || sqlite3_table_column_metadata(handle, "main", "Ergebnisse", spalte.toUtf8().constData(), nullptr, &folge,
+                                         nullptr, nullptr, nullptr)
+               != SQLITE_OK
         || !folge)
         return QString();
     return QString::fromUtf8(folge);
+}
+
+QString nummernSortierfolge(QSqlDatabase& db) { return sortierfolge(db, QStringLiteral("U_NR")); }
+
+// Whether the collation is one of SQLite's own, the only ones this program has.
+bool eigeneSortierfolge(const QString& folge)
+{
+    for (const char* eigene : {"BINARY", "NOCASE", "RTRIM"})
+        if (folge.compare(QLatin1String(eigene), Qt::CaseInsensitive) == 0)
+            return true;
+    return false;
+}
+
+// Whether every column and every index of Ergebnisse compares in a collation this program has.
+// Another tool may have made the file with a collation of its own: every statement that sorts,
+// compares or writes such a column or index would fail here.
+bool nurEigeneSortierfolgen(QSqlDatabase& db)
+{
+    for (const QString& spalte : ErgebnisSpalten())
+        if (!eigeneSortierfolge(sortierfolge(db, spalte)))
+            return false;
+    const std::optional<QStringList> inIndizes = spalteLesen(
+        db, QStringLiteral("SELECT x.coll FROM pragma_index_list('Ergebnisse') AS i, pragma_index_xinfo(i.name) AS x"
+                           " WHERE x.coll IS NOT NULL"),
+        0);
+    return inIndizes && std::all_of(inIndizes->begin(), inIndizes->end(), eigeneSortierfolge);
 }
 
 // Whether the index holds U_NR alone in the given collation.
@@ -213,7 +326,10 @@ bool nummerIstSchluessel(QSqlDatabase& db)
                        [&](const QString& index) { return indexNurAufNummer(db, index, folge); });
 }
 
-bool istErgebnistabelle(QSqlDatabase& db) { return hatErgebnisSpalten(db) && nummerIstSchluessel(db); }
+bool istErgebnistabelle(QSqlDatabase& db)
+{
+    return hatErgebnisSpalten(db) && nummerIstSchluessel(db) && nurEigeneSortierfolgen(db);
+}
 
 // Whether SQLite reports a lock held by another connection.
 bool istGesperrt(const QSqlError& fehler)
@@ -468,8 +584,7 @@ bool TabelleAnlegen(const QString& Dateiname)
     if (temp.isEmpty())
         return false;
     const bool angelegt =
-        mitEigenerVerbindung(sqliteAdresse(temp, QStringLiteral("rw")), QStringLiteral("QSQLITE_OPEN_URI"),
-                             legeTabelleAn);
+        mitEigenerVerbindung(temp, QStringLiteral("rw"), QStringLiteral("QSQLITE_OPEN_URI"), legeTabelleAn);
     // QFile::rename refuses an existing target, so a file that appeared meanwhile stays as it is.
     if (angelegt && QFile::rename(temp, zielPfad))
         return true;
@@ -487,8 +602,8 @@ Dateipruefung dateiFragen(const QString& voll)
             return false;
         return istErgebnistabelle(db);
     };
-    if (mitEigenerVerbindung(sqliteAdresse(voll, QStringLiteral("ro")),
-                             QStringLiteral("QSQLITE_OPEN_READONLY;QSQLITE_OPEN_URI"), pruefen))
+    if (mitEigenerVerbindung(voll, QStringLiteral("ro"), QStringLiteral("QSQLITE_OPEN_READONLY;QSQLITE_OPEN_URI"),
+                             pruefen))
         return {Dateizustand::Ergebnisdatei, QString()};
     // A save cut off (the program killed, the power gone) leaves a journal that only a writing
     // connection rolls back; a reading one cannot read the file until then. "rw" never creates.
@@ -496,7 +611,7 @@ Dateipruefung dateiFragen(const QString& voll)
         || (!QFileInfo::exists(voll + QStringLiteral("-journal")) && !QFileInfo::exists(voll + QStringLiteral("-wal"))))
         return ergebnis;
     ergebnis = {};
-    if (mitEigenerVerbindung(sqliteAdresse(voll, QStringLiteral("rw")), QStringLiteral("QSQLITE_OPEN_URI"), pruefen))
+    if (mitEigenerVerbindung(voll, QStringLiteral("rw"), QStringLiteral("QSQLITE_OPEN_URI"), pruefen))
         return {Dateizustand::Ergebnisdatei, QString()};
     return ergebnis;
 }
@@ -507,33 +622,52 @@ Dateipruefung ErgebnisdateiPruefen(const QString& pfad)
     if (pfad.isEmpty() || !QFileInfo(pfad).isFile())
         return {};
     const QString voll = QFileInfo(pfad).absoluteFilePath();
-    const Dateikennung kennung = kennungVon(voll);
-    if (gefundeneSperre && gefundeneSperre->pfad == voll && gefundeneSperre->kennung == kennung)
-        return {Dateizustand::Gesperrt, gefundeneSperre->fehler};
+    if (Sperren::gilt(voll) && Sperren::gefunden->lesen)
+        return {Dateizustand::Gesperrt, Sperren::gefunden->fehler};
     const Dateipruefung ergebnis = dateiFragen(voll);
-    if (ergebnis.zustand == Dateizustand::Gesperrt) {
-        ++sperrwartungen;
-        if (sperrbefunde > 0)
-            gefundeneSperre = GefundeneSperre{voll, kennung, ergebnis.fehler};
-    }
+    if (ergebnis.zustand == Dateizustand::Gesperrt)
+        Sperren::vermerken(voll, ergebnis.fehler, true);
     return ergebnis;
 }
 
 void GesperrteDateiMelden(const QString& pfad, const QString& fehler)
 {
+    if (Sperren::befunde > 0) {
+        const QString voll = QFileInfo(pfad).absoluteFilePath();
+        if (Sperren::gemeldet.contains(voll))
+            return;
+        Sperren::gemeldet << voll;
+    }
     Meldung::zeige(pfad + QStringLiteral("\r\n") + fehler, Meldung::Symbol::Kritisch, Meldung::Knoepfe::OK,
-                   Texte::sTabelleOeffnen);
+                   Sperren::titel.isEmpty() ? Texte::sTabelleOeffnen : Sperren::titel);
 }
 
-Sperrbefund::Sperrbefund() { ++sperrbefunde; }
+std::optional<QString> GefundeneSperre(const QString& pfad)
+{
+    const QString voll = pfad.isEmpty() ? QString() : QFileInfo(pfad).absoluteFilePath();
+    if (!Sperren::gilt(voll))
+        return std::nullopt;
+    return Sperren::gefunden->fehler;
+}
+
+Sperrbefund::Sperrbefund() : Sperrbefund(QString()) {}
+
+Sperrbefund::Sperrbefund(const QString& titel)
+{
+    if (Sperren::befunde++ == 0)
+        Sperren::titel = titel;
+}
 
 Sperrbefund::~Sperrbefund()
 {
-    if (--sperrbefunde == 0)
-        gefundeneSperre.reset();
+    if (--Sperren::befunde > 0)
+        return;
+    Sperren::gefunden.reset();
+    Sperren::gemeldet.clear();
+    Sperren::titel.clear();
 }
 
-int Sperrwartungen() { return sperrwartungen; }
+int Sperrwartungen() { return Sperren::wartungen; }
 
 bool IstErgebnisdatei(const QString& pfad)
 {
@@ -560,6 +694,7 @@ bool ErgebnisdateiOeffnen(const QString& pfad)
         return false;
     }
     offenerPfad = voll;
+    Sperren::wartenEinrichten(db, &offenerPfad);
     offeneKennung = kennung;
     ++oeffnungen;
     return true;
@@ -631,11 +766,11 @@ bool ZeileErsetzen(const Ergebniszeile& zeile, QString* fehler)
         einfuegen.addBindValue(gebunden(eintrag.second));
     QString text;
     if (!loeschen.exec())
-        text = loeschen.lastError().text();
+        text = Sperren::fehlerText(loeschen.lastError());
     else if (!einfuegen.exec())
-        text = einfuegen.lastError().text();
+        text = Sperren::fehlerText(einfuegen.lastError());
     else if (!db.commit())
-        text = db.lastError().text();
+        text = Sperren::fehlerText(db.lastError());
     else
         return true;
     db.rollback();
@@ -695,15 +830,17 @@ bool GespeicherteNummer(const QString& unr, std::optional<QString>& gespeichert,
     const bool vorbereitet = q.prepare(QStringLiteral("SELECT U_NR FROM Ergebnisse WHERE U_NR = ?"));
     q.addBindValue(unr);
     if (!vorbereitet || !q.exec()) {
+        const QString text = Sperren::fehlerText(q.lastError());
         if (fehler)
-            *fehler = q.lastError().text();
+            *fehler = text;
         return false;
     }
     if (q.next())
         gespeichert = q.value(0).toString();
     else if (q.lastError().isValid()) {
+        const QString text = Sperren::fehlerText(q.lastError());
         if (fehler)
-            *fehler = q.lastError().text();
+            *fehler = text;
         return false;
     }
     return true;
@@ -714,8 +851,10 @@ std::optional<qint64> DatenVersion(QString* fehler)
     QSqlQuery q(ErgebnisVerbindung());
     if (!OffeneErgebnisdatei().isEmpty() && q.exec(QStringLiteral("PRAGMA data_version")) && q.next())
         return q.value(0).toLongLong();
+    const QString text =
+        q.lastError().isValid() ? Sperren::fehlerText(q.lastError()) : QStringLiteral("no results file is open");
     if (fehler)
-        *fehler = q.lastError().isValid() ? q.lastError().text() : QStringLiteral("no results file is open");
+        *fehler = text;
     return std::nullopt;
 }
 
@@ -765,12 +904,23 @@ bool TabelleWaehlen()
 
 void ErgebnisdateiWaehlen(const QString& pfad, const QString& titel)
 {
+    if (!ErgebnisdateiMerken(pfad))
+        NurFuerDiesenLaufMelden(pfad, titel);
+}
+
+bool ErgebnisdateiMerken(const QString& pfad)
+{
     Haupt::Datenbank = pfad;
     if (Registry::SaveSetting(QStringLiteral("Moravo"), QStringLiteral("0ptionen"), QStringLiteral("Tabelle"), pfad)) {
         ungespeicherteWahl.clear();
-        return;
+        return true;
     }
     ungespeicherteWahl = pfad;
+    return false;
+}
+
+void NurFuerDiesenLaufMelden(const QString& pfad, const QString& titel)
+{
     Meldung::zeige(pfad + QStringLiteral("\r\n") + Texte::sMsgTabelleNurFuerDiesenLauf, Meldung::Symbol::Ausruf,
                    Meldung::Knoepfe::OK, titel);
 }

@@ -22,10 +22,10 @@ bool TabelleAnlegen(const QString& Dateiname);
 
 // True when pfad is an existing regular file that SQLite opens (read-only) and whose table
 // Ergebnisse has the 18 columns of a results file in their order, with U_NR as its key (the
-// primary key, or a unique index without a WHERE clause in the column's own collation). Never
-// creates the file and
-// never changes its rows; a journal left by a save that was cut off is rolled back, as any
-// writing open of the file would.
+// primary key, or a unique index without a WHERE clause in the column's own collation), every
+// column and index in a collation SQLite has of its own (BINARY, NOCASE, RTRIM). Never creates
+// the file and never changes its rows; a journal left by a save that was cut off is rolled back,
+// as any writing open of the file would.
 bool IstErgebnisdatei(const QString& pfad);
 // What IstErgebnisdatei finds: a results file, none (missing, foreign, not a results file), or a
 // file another program keeps locked so that it cannot be read now (with the database's error).
@@ -35,19 +35,26 @@ struct Dateipruefung {
     QString fehler;
 };
 Dateipruefung ErgebnisdateiPruefen(const QString& pfad);
-// The box for a file another program keeps locked: its path and the database's error.
+// The box for a file another program keeps locked: its path and the database's error. While a
+// Sperrbefund lives it is shown once for the file, with that Sperrbefund's title.
 void GesperrteDateiMelden(const QString& pfad, const QString& fehler);
-// Asking a locked file waits the database's busy timeout (5 s) before it gives up. While one of
-// these lives, a file found locked is taken as locked without asking it again, as long as its
-// path names the same file: one loading of the results window waits once.
+// Every connection to a results file waits for a lock held by another program up to the
+// database's busy timeout (5 s) before it gives up. While one of these lives, a file found locked
+// is not waited for again, and one it could not be read for is taken as locked without asking it
+// again, as long as its path names the same file: one loading of the results window, one save,
+// waits once. The outermost one gives the title of the lock's box (default "Tabelle öffnen").
 class Sperrbefund {
 public:
     Sperrbefund();
+    explicit Sperrbefund(const QString& meldungstitel);
     ~Sperrbefund();
     Sperrbefund(const Sperrbefund&) = delete;
     Sperrbefund& operator=(const Sperrbefund&) = delete;
 };
-// How often asking a file has found it locked, each after waiting for the lock.
+// While a Sperrbefund lives: whether asking the file pfad met a lock held by another program, with
+// the database's error when a statement told it (else empty); nullopt when none was met.
+std::optional<QString> GefundeneSperre(const QString& pfad);
+// How often a wait for a lock held by another program ended without the lock.
 int Sperrwartungen();
 
 // Opens pfad on the shared connection after closing whatever was open there before. Only a
@@ -125,6 +132,12 @@ bool TabelleWaehlen();
 // the title titel) and holds for this run all the same: UngespeicherteWahl() names it until a
 // later choice is stored.
 void ErgebnisdateiWaehlen(const QString& pfad, const QString& titel);
+// The same without the box: false when the registry could not store the path (it holds for this
+// run all the same).
+bool ErgebnisdateiMerken(const QString& pfad);
+// The box that says the results file pfad is used until the program ends and cannot be stored
+// for the next start.
+void NurFuerDiesenLaufMelden(const QString& pfad, const QString& titel);
 QString UngespeicherteWahl();
 // Back to the state of a new run (no choice made).
 void ErgebnisdateiWahlVergessen();

@@ -238,9 +238,13 @@ std::optional<bool> andereUntersuchung(const QString& nr, QString* fehler)
     return gespeichert && *gespeichert != Untersuchung::GeladeneNr();
 }
 
+// The failed save's box; a lock held by another program that a step of the save met is named
+// before it (once: the results window's loading may have named it already).
 bool speichernGescheitert(const QString& fehler)
 {
     qWarning("UntersuchungSpeichern: %s", qPrintable(fehler));
+    if (const std::optional<QString> sperre = GefundeneSperre(Datenbank))
+        GesperrteDateiMelden(Datenbank, fehler.isEmpty() ? *sperre : fehler);
     Meldung::zeige(sMsgSpeichernNichtMoeglich + QStringLiteral("\r\n") + Datenbank, Meldung::Symbol::Kritisch,
                    Meldung::Knoepfe::OK, sSpeichern);
     return false;
@@ -540,15 +544,16 @@ bool UntersuchungSpeichern(bool OhneRueckfrage)
             s_gefragterStand = stand(hg);
         return *ergebnis;
     }
-    // Loading the results window and the check below each ask the file: a lock held by another
-    // program is waited for once.
-    const Sperrbefund sperrbefund;
+    // Loading the results window, the checks below and the write each ask the file: a lock held by
+    // another program is waited for once, and named in a box titled as the failed save's.
+    const Sperrbefund sperrbefund(sSpeichern);
     DB& db = DB::Form();
     const Ablauf::Sanduhrwache sanduhr;
     // The results file is open before its rows are asked whether the number belongs to another
     // examination, so that the question is never skipped for want of a connection.
-    const bool dateiOffen = IstErgebnisdatei(Datenbank) && DB::verbindungSicherstellen();
-    QString fehler;
+    const Dateipruefung pruefung = ErgebnisdateiPruefen(Datenbank);
+    const bool dateiOffen = pruefung.zustand == Dateizustand::Ergebnisdatei && DB::verbindungSicherstellen();
+    QString fehler = pruefung.fehler;
     // A check that fails is a failed save: a number the file was not asked about may be held.
     const std::optional<bool> andere = dateiOffen ? andereUntersuchung(nr, &fehler) : false;
     if (!andere)

@@ -24,4 +24,7 @@ void Zuruecksetzen();
 // The language chosen in the first-run dialog of this run (0 German, 1 English, 2 French); -1
 // while none is. It holds for the run even when the settings file could not keep it.
 extern int ErstlaufSprache;
+
+// Whether the first-run dialog of this run has told the user that it could not store its settings.
+extern bool ErstlaufNichtGespeichertGemeldet;
 }

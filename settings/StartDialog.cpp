@@ -128,6 +128,7 @@ bool istEnter(const QKeyEvent* k) { return k->key() == Qt::Key_Return || k->key(
 }
 
 int Einstellungen::ErstlaufSprache = -1;
+bool Einstellungen::ErstlaufNichtGespeichertGemeldet = false;
 
 QString LeseLocaleInfo(int code)
 {
@@ -270,6 +271,7 @@ void Start::lab_OK_Click()
             if (opt_Sprache(i)->isChecked())
                 sprache = i;
         EinstellungenNichtGespeichert(IniPfad, Texte::TextIn(sprache, QStringLiteral("sMsgSpeichernNichtMoeglich")));
+        Einstellungen::ErstlaufNichtGespeichertGemeldet = true;
     }
     Entladen();
 }

@@ -1,17 +1,42 @@
 #include "tests/common/Protokollhilfe.h"
+#include "tests/common/Testumgebung.h"
 
+#include "main/Bild.h"
 #include "main/HG.h"
 #include "main/Variablen.h"
 #include "main/texts/Texte.h"
 #include "platform/Aufnahmeziel.h"
+#include "platform/Bildfeld.h"
 #include "record/Protokoll.h"
 #include "settings/Optionen.h"
 
 #include <QLineEdit>
-
 #include <QListWidget>
+#include <QMouseEvent>
 
 namespace Protokollhilfe {
+
+namespace {
+void klick(QWidget* w, const QPointF& p, Qt::MouseButton knopf)
+{
+    QMouseEvent druck(QEvent::MouseButtonPress, p, w->mapToGlobal(p), knopf, knopf, Qt::NoModifier);
+    QApplication::sendEvent(w, &druck);
+    QMouseEvent los(QEvent::MouseButtonRelease, p, w->mapToGlobal(p), knopf, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(w, &los);
+}
+
+void scanLaden()
+{
+    const QString pfad = Testumgebung::heim() + QStringLiteral("/scan.bmp");
+    QImage scan(1500, 1200, QImage::Format_RGB32);
+    scan.fill(qRgb(235, 228, 212));
+    scan.save(pfad);
+    Testumgebung::scannSetzen(QStringLiteral("0"));
+    Haupt::BildDatei = pfad;
+    Haupt::GrafikFeld[1] = pfad;
+    BildLaden(false, true);
+}
+}
 
 QStringList fluegel(const QList<QPair<int, int>>& verteilung)
 {
@@ -62,5 +87,17 @@ Aufnahmeziel a4Seite()
     z.setScaleMode(6);
     Protokoll::DruckerrahmenSetzen(QSizeF(11905.5, 16837.8));
     return z;
+}
+
+void fluegelMessen(HG& hg, const QPoint& bei)
+{
+    if (hg.pic_Alle->picture().isNull())
+        scanLaden();
+    QTest::mousePress(hg.pic_Alle, Qt::LeftButton, {}, bei - QPoint(30, 20));
+    QTest::mouseMove(hg.pic_Alle, bei - QPoint(10, 5));
+    QTest::mouseRelease(hg.pic_Alle, Qt::LeftButton, {}, bei);
+    for (const QPointF& p : Testumgebung::beispielfluegel())
+        klick(hg.Bild, p, Qt::LeftButton);
+    klick(hg.Bild, QPointF(5, 5), Qt::RightButton);
 }
 }

@@ -1,6 +1,7 @@
 #pragma once
 #include <QList>
 #include <QPair>
+#include <QPoint>
 #include <QStringList>
 
 class HG;
@@ -20,4 +21,8 @@ void ciGrenzenSetzen();
 QList<QPair<int, int>> peakSet();
 // A recorder as an A4 page at 600 dpi in millimetres, with the printer frame set.
 Aufnahmeziel a4Seite();
+// A wing measured as the user measures it on the shown main window: a plain scan loaded as the
+// examination's picture when the overview holds none, a section dragged on the overview around
+// bei, the worked example's eight points clicked and the right click that takes the wing over.
+void fluegelMessen(HG& hg, const QPoint& bei);
 }

@@ -338,23 +338,34 @@ private slots:
     }
 
     // The stored yes/no and workers/drones words are converted at once; other words stay.
-    // The results window, loaded before the switch, heads its columns in the new language.
+    // The results window, loaded before the switch, heads its columns and its caption in the new
+    // language (also after a switch through a third language).
     void gitterUeberschriften_data()
     {
+        QTest::addColumn<int>("ueber");
         QTest::addColumn<int>("nach");
-        QTest::newRow("English") << 1;
-        QTest::newRow("French") << 2;
+        QTest::newRow("English") << -1 << 1;
+        QTest::newRow("French") << -1 << 2;
+        QTest::newRow("French, then English") << 2 << 1;
     }
 
     void gitterUeberschriften()
     {
+        QFETCH(int, ueber);
         QFETCH(int, nach);
+        QVERIFY(Testumgebung::ergebnisdatei(Testumgebung::heim() + QStringLiteral("/Wabenhof/Meine Tabelle.wdb"),
+                                            QList<QVariantMap>{}));
         Testumgebung::hauptfenster();
         waehleSprache(0);
         DB& db = DB::Form();
         auto kopf = [&db](int spalte) { return db.Grid->model()->headerData(spalte, Qt::Horizontal).toString().trimmed(); };
         QCOMPARE(kopf(0), Texte::TextIn(0, QStringLiteral("sSpalteNummer")));
+        const QString name = QStringLiteral("Meine Tabelle");
+        QCOMPARE(db.windowTitle(), Texte::TextIn(0, QStringLiteral("sErgebnisse")) + QStringLiteral(" [") + name + u']');
+        if (ueber >= 0)
+            waehleSprache(ueber);
         waehleSprache(nach);
+        QCOMPARE(db.windowTitle(), Texte::TextIn(nach, QStringLiteral("sErgebnisse")) + QStringLiteral(" [") + name + u']');
         QVERIFY(DB::Geladen());
         const QStringList soll = {Texte::TextIn(nach, QStringLiteral("sSpalteNummer")),
                                   Texte::TextIn(nach, QStringLiteral("sNummerDerKoenigin")),

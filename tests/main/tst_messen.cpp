@@ -17,14 +17,17 @@
 #include "platform/Naht.h"
 #include "platform/Pfade.h"
 #include "platform/Steuer.h"
+#include "results/DB.h"
 #include "settings/Optionen.h"
 
 #include <QAction>
 #include <QComboBox>
 #include <QDir>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QMouseEvent>
+#include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QToolButton>
 
@@ -137,6 +140,28 @@ QList<QPointF> beispielPunkte(double k)
     return r;
 }
 
+// The texts of every text field of the main window: its line edits (the combo boxes' fields
+// among them) and its two-line boxes.
+QStringList feldtexte()
+{
+    QStringList r;
+    for (const QLineEdit* e : fenster().findChildren<QLineEdit*>())
+        r << e->text();
+    for (const QPlainTextEdit* e : fenster().findChildren<QPlainTextEdit*>())
+        r << e->toPlainText();
+    return r;
+}
+
+// The window shown and active.
+void aktivieren(QWidget* w)
+{
+    QApplication::setActiveWindow(w);
+    QVERIFY(QTest::qWaitForWindowActive(w));
+}
+
+const QStringList kAchtPunkte = {"L 100 300", "L 300 300", "L 130 250", "L 180 250",
+                                 "L 10 10",   "L 57 10",   "L 47 27",   "L 183 331"};
+
 } // namespace
 
 class TestMessen : public QObject {
@@ -181,7 +206,11 @@ private slots:
         scanLaden(koordinatenScan(1500, 1200), 0);
     }
 
-    void cleanup() { Naht::alleZuruecksetzen(); }
+    void cleanup()
+    {
+        DB::Entladen();
+        Naht::alleZuruecksetzen();
+    }
 
     // ---- the section -------------------------------------------------------------------
 
@@ -638,6 +667,74 @@ private slots:
             QCOMPARE(ciNeu[i], ci[i]);
             QCOMPARE(hiNeu[i], hi[i]);
         }
+    }
+
+    // Where the measuring picture hides with the focus, the focus goes to the window itself,
+    // never along the chain to a header field: the keys typed next (a point's digit, a letter,
+    // Backspace) change no text field.
+    void tastenNachDemMessen_data()
+    {
+        QTest::addColumn<QString>("wie");
+        QTest::newRow("take-over with the right button") << "take-over";
+        QTest::newRow("F6 while measuring") << "F6";
+        QTest::newRow("back from the results window after a take-over") << "results window";
+        QTest::newRow("new table in the results window while measuring") << "new table";
+    }
+
+    void tastenNachDemMessen()
+    {
+        QFETCH(QString, wie);
+        HG& hg = fenster();
+        const QString datei = Testumgebung::heim() + QStringLiteral("/Wabenhof/Fokus.wdb");
+        QFile::remove(datei);
+        QVERIFY(Testumgebung::ergebnisdatei(datei, QList<QVariantMap>{{{"U_NR", "001ABC2026"},
+                                                                      {"DATUM", "2026-05-01 10:00:00"}}}));
+        Datenbank = datei;
+        hg.txt_UNr->setText(QStringLiteral("003ABI2026"));
+        hg.txt_KNr->setText(QStringLiteral("17"));
+        hg.txt_Jahr->setText(QStringLiteral("2025"));
+        hg.txt_Volk->setText(QStringLiteral("Volk 4"));
+        aktivieren(&hg);
+        abschnittWaehlen(QPoint(200, 150));
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(hg.Bild));
+        if (wie == "F6") {
+            eingaben({"L 100 300", "L 300 300"});
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_F6);
+            QVERIFY(hg.men_Ansicht(3)->isChecked());
+        } else if (wie == "new table") {
+            hg.bef_Toolbar(15)->click();  // the results window; the measuring picture stays
+            DB& db = DB::Form();
+            aktivieren(&db);
+            QVERIFY(!hg.Bild->isHidden());
+            const QString neu = Testumgebung::heim() + QStringLiteral("/Wabenhof/Neu.wdb");
+            QFile::remove(neu);
+            Dateidialog::Test::ein();
+            Dateidialog::Test::antworteDatei(neu);
+            db.men_Tabelle(6)->trigger();  // a new examination: the view changes behind the window
+            QCOMPARE(Datenbank, neu);
+            aktivieren(&hg);
+        } else {
+            eingaben(kAchtPunkte);
+            eingaben({"R"});
+            QCOMPARE(hg.Liste(0)->count(), 1);
+            if (wie == "results window") {
+                hg.bef_Toolbar(15)->click();
+                aktivieren(&DB::Form());
+                aktivieren(&hg);
+                QVERIFY(hg.men_Ansicht(0)->isChecked());
+            }
+        }
+        QVERIFY(hg.Bild->isHidden());
+        const QStringList vorher = feldtexte();
+        if (wie != "new table")
+            QCOMPARE(hg.txt_UNr->text(), QStringLiteral("003ABI2026"));
+        QWidget* fokus = QApplication::focusWidget();
+        QVERIFY(fokus);
+        QVERIFY2(!qobject_cast<QLineEdit*>(fokus) && !qobject_cast<QPlainTextEdit*>(fokus),
+                 qPrintable(fokus->metaObject()->className()));
+        for (Qt::Key k : {Qt::Key_5, Qt::Key_A, Qt::Key_Backspace})
+            QTest::keyClick(QApplication::focusWidget(), k);
+        QCOMPARE(feldtexte(), vorher);
     }
 
     void zoomMenue()

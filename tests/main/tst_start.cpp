@@ -56,17 +56,21 @@ QString wabenhof(const QString& name) { return Pfade::wabenhofOrdner() + QLatin1
 
 // Answers the first-run dialog as the user does once start-up runs it modally: a flag, then OK.
 // Waits for it pass by pass of the event loop, never by the clock.
-void ersterStartBeantworten(int sprache, int durchgaenge = 10000)
+// Chooses the language in the first-run dialog, then finishes it with OK or closes it with Enter.
+void ersterStartBeantworten(int sprache, bool mitEnter = false, int durchgaenge = 10000)
 {
-    QTimer::singleShot(0, [sprache, durchgaenge] {
+    QTimer::singleShot(0, [sprache, mitEnter, durchgaenge] {
         Start* s = Start::Zeiger();
         if (!s || QApplication::activeModalWidget() != s) {
             if (durchgaenge > 0)
-                ersterStartBeantworten(sprache, durchgaenge - 1);
+                ersterStartBeantworten(sprache, mitEnter, durchgaenge - 1);
             return;
         }
         QTest::mouseClick(s->opt_Sprache(sprache), Qt::LeftButton);
-        QTest::mouseClick(s->lab_OK, Qt::LeftButton);
+        if (mitEnter)
+            QTest::keyClick(s, Qt::Key_Return);
+        else
+            QTest::mouseClick(s->lab_OK, Qt::LeftButton);
     });
 }
 }
@@ -321,6 +325,69 @@ private slots:
         Optionen::Form().bef_OK_Click();
         QVERIFY(!QFileInfo::exists(Pfade::einstellungsDatei()));
         QCOMPARE(Meldung::Test::protokoll().size(), alle.size());
+    }
+
+    // A registry store that cannot be written (its path a folder): start-up's own results file is
+    // this run's choice. The results window loaded at start-up, a save, the window loaded again
+    // and another save all use it, with no other file offered; one box says that it cannot be
+    // stored for the next start, unless the first-run dialog has said already that the settings
+    // could not be stored (the settings file a folder as well).
+    void tabelleNurFuerDiesenLauf_data()
+    {
+        QTest::addColumn<bool>("ersterStart");
+        QTest::addColumn<bool>("mitEnter");  // the first-run dialog closed with Enter says nothing
+        QTest::newRow("store a folder") << false << false;
+        QTest::newRow("first start, settings file and store folders") << true << false;
+        QTest::newRow("first start closed with Enter, settings file and store folders") << true << true;
+    }
+
+    void tabelleNurFuerDiesenLauf()
+    {
+        QFETCH(bool, ersterStart);
+        QFETCH(bool, mitEnter);
+        QVERIFY(QDir().mkpath(Pfade::einstellungsOrdner() + QStringLiteral("/Moravo.conf")));
+        if (ersterStart) {
+            QVERIFY(QDir().mkpath(ini()));
+            Naht::alleZuruecksetzen();  // the first-run dialog runs for real
+            ersterStartBeantworten(0, mitEnter);
+        } else {
+            Testumgebung::schreibeDatei(ini(), "[Start]\nNeu=False\n");
+        }
+        Meldung::Test::ein();
+        Dateidialog::Test::ein();
+        QVERIFY(Main());
+        const QString ziel = wabenhof(QStringLiteral("Meine Tabelle.wdb"));
+        QCOMPARE(Datenbank, ziel);
+        QVERIFY(NeueDatenbank);
+
+        HG& hg = HG::Form();
+        const auto speichern = [&hg](const QString& nr) {
+            hg.txt_UNr->setText(nr);
+            hg.cbo_Name->setEditText(QStringLiteral("Maier"));
+            hg.txt_KNr->setText(QStringLiteral("7"));
+            hg.txt_Jahr->setText(QStringLiteral("2026"));
+            Meldung::Test::antworte(Meldung::Antwort::Ja);
+            return UntersuchungSpeichern(false);
+        };
+        QVERIFY(speichern(QStringLiteral("001ab2026")));
+        QVERIFY(DB::Geladen());
+        DB::Entladen();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        DB::Form();
+        QCOMPARE(Datenbank, ziel);
+        QCOMPARE(DB::Form().RecordCount(), 1);
+        QVERIFY(speichern(QStringLiteral("002ab2026")));
+
+        QCOMPARE(Testumgebung::gespeicherteNummern(ziel), QStringList({"001ab2026", "002ab2026"}));
+        QVERIFY(Dateidialog::Test::protokoll().isEmpty());
+        QStringList gesagt;  // every box but the save questions
+        for (const Meldung::Eintrag& e : Meldung::Test::protokoll())
+            if (e.titel != Texte::sSpeichern)
+                gesagt << e.titel + QLatin1Char('|') + e.text;
+        const QString einmal = ersterStart && !mitEnter
+                                   ? QStringLiteral("Alarix|") + ini() + QLatin1Char('\n') + Texte::sMsgSpeichernNichtMoeglich
+                                   : QStringLiteral("Alarix|") + ziel + QStringLiteral("\r\n") + Texte::sMsgTabelleNurFuerDiesenLauf;
+        QCOMPARE(gesagt, QStringList{einmal});
     }
 
     void naechsterStartOeffnetDieselbeDatei()

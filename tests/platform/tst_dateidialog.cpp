@@ -1,3 +1,4 @@
+#include "tests/common/Dialogschliesser.h"
 #include "tests/common/Testumgebung.h"
 
 #include "platform/Dateidialog.h"
@@ -204,6 +205,42 @@ private slots:
         Dateidialog::Test::aus();
         beiDialog<QDialog>([](QDialog* d) { d->reject(); });
         QCOMPARE(Dateidialog::schrift(QFont(), "Schriftart"), std::nullopt);
+    }
+
+    // Opened while a window that unloads itself at the loss of the activation is in front, the
+    // dialog belongs to the window below it: that one outlives it, and the answer comes back.
+    void ueberVergehendemFenster_data()
+    {
+        QTest::addColumn<QString>("dialog");
+        QTest::addColumn<QString>("klasse");
+        QTest::newRow("open") << "oeffnen" << "QFileDialog";
+        QTest::newRow("save") << "speichern" << "QFileDialog";
+        QTest::newRow("font") << "schrift" << "QDialog";
+    }
+
+    void ueberVergehendemFenster()
+    {
+        QFETCH(QString, dialog);
+        QFETCH(QString, klasse);
+        Dateidialog::Test::aus();
+        VergehenderDialog fenster;
+        Dialogschliesser schliesser(QDialogButtonBox::Cancel);
+        bool abgebrochen = false;
+        if (dialog == "oeffnen")
+            abgebrochen = !Dateidialog::oeffnen("t", QDir::homePath(), "Alle (*)").has_value();
+        else if (dialog == "speichern")
+            abgebrochen = !Dateidialog::speichern("t", QDir::homePath(), "Alle (*)").has_value();
+        else
+            abgebrochen = !Dateidialog::schrift(QFont(), "t").has_value();
+        QVERIFY(abgebrochen);
+        const QList<Dialogschliesser::Dialog> dialoge = schliesser.dialoge();
+        QCOMPARE(dialoge.size(), 1);
+        QCOMPARE(dialoge[0].klasse, klasse);
+        QCOMPARE(dialoge[0].eltern, QStringLiteral("QWidget"));
+        QVERIFY(dialoge[0].aktiv);
+        QCOMPARE(dialoge[0].antworten, 1);
+        QVERIFY(dialoge[0].freigegeben && !dialoge[0].vorDerAntwortFrei && dialoge[0].elternBeimFreigeben);
+        QVERIFY(fenster.dialog.isNull());  // it unloaded itself meanwhile
     }
 
     // The old "description|patterns|" filters in Qt's form.

@@ -1,3 +1,4 @@
+#include "tests/common/Dialogschliesser.h"
 #include "tests/common/Testumgebung.h"
 
 #include "platform/Meldung.h"
@@ -189,6 +190,25 @@ private slots:
         QCOMPARE(int(g.symbol), qtSymbol);
         QCOMPARE(g.titel, QStringLiteral("Alarix")); // an empty title shows the program's name
         QCOMPARE(g.eltern, &fenster);
+    }
+
+    // Shown while a window that unloads itself at the loss of the activation is in front, the
+    // box belongs to the window below it: that one outlives it, and the answer comes back.
+    void ueberVergehendemFenster()
+    {
+        Meldung::Test::aus();
+        VergehenderDialog fenster;
+        Dialogschliesser schliesser(QDialogButtonBox::No);
+        QCOMPARE(Meldung::zeige("Speichern?", Symbol::Frage, Knoepfe::JaNeinAbbrechen, "Titel"), Antwort::Nein);
+        const QList<Dialogschliesser::Dialog> dialoge = schliesser.dialoge();
+        QCOMPARE(dialoge.size(), 1);
+        QCOMPARE(dialoge[0].klasse, QStringLiteral("QMessageBox"));
+        QCOMPARE(dialoge[0].text, QStringLiteral("Speichern?"));
+        QCOMPARE(dialoge[0].eltern, QStringLiteral("QWidget"));
+        QVERIFY(dialoge[0].aktiv);
+        QCOMPARE(dialoge[0].antworten, 1);
+        QVERIFY(dialoge[0].freigegeben && !dialoge[0].vorDerAntwortFrei && dialoge[0].elternBeimFreigeben);
+        QVERIFY(fenster.dialog.isNull());  // it unloaded itself meanwhile
     }
 };
 

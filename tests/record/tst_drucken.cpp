@@ -1,6 +1,7 @@
 // The print dialog on the real window: what loading shows and enables, the printer list at each
 // activation, its keys and buttons, and that a print always works on what was chosen before the
 // pending events ran.
+#include "../common/Dialogschliesser.h"
 #include "../common/Testumgebung.h"
 
 #include "main/HG.h"
@@ -8,7 +9,9 @@
 #include "main/Variablen.h"
 #include "main/texts/Texte.h"
 #include "platform/Ablauf.h"
+#include "platform/Dateidialog.h"
 #include "platform/Drucker.h"
+#include "platform/Meldung.h"
 #include "platform/Naht.h"
 #include "platform/Steuer.h"
 #include "record/DruckDef.h"
@@ -18,7 +21,11 @@
 
 #include <QComboBox>
 #include <QDir>
+#include <QAction>
+#include <QComboBox>
 #include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
 #include <QPointer>
 #include <QRadioButton>
 
@@ -310,6 +317,70 @@ private slots:
         QVERIFY(!QApplication::overrideCursor());
         QVERIFY(!Drucken_::Geladen());
         QCOMPARE(Drucker::DeviceName(), QStringLiteral("RecB"));
+    }
+
+    // A command of the main window given while the print dialog is in front (from the keyboard,
+    // or where no window manager activates the main window at a click) opens its real dialog: it
+    // takes the activation, the print dialog unloads at its loss, and the dialog belongs to a
+    // window that outlives it. A dialog of the print dialog's own keeps it loaded while it runs.
+    void dialogUeberDemDruckdialog_data()
+    {
+        QTest::addColumn<QString>("befehl");
+        QTest::addColumn<QString>("klasse");
+        QTest::addColumn<QString>("eltern");
+        QTest::newRow("File > Neu: the save question") << "Neu" << "QMessageBox" << "HG";
+        QTest::newRow("File > Importieren: the open dialog") << "Importieren" << "QFileDialog" << "HG";
+        QTest::newRow("a box of the print dialog's own") << "eigene" << "QMessageBox" << "Drucken_";
+    }
+
+    void dialogUeberDemDruckdialog()
+    {
+        QFETCH(QString, befehl);
+        QFETCH(QString, klasse);
+        QFETCH(QString, eltern);
+        HG& hg = HG::Form();
+        hg.txt_UNr->setText(QStringLiteral("003ABI2026"));
+        hg.cbo_Name->setEditText(QStringLiteral("Maier"));
+        hg.txt_KNr->setText(QStringLiteral("17"));
+        hg.txt_Jahr->setText(QStringLiteral("2025"));
+        Haupt::Geaendert = true;
+        hg.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&hg));
+        DruckenZeigen();
+        QPointer<Drucken_> druck(&Drucken_::Form());
+        QApplication::setActiveWindow(druck);
+        QVERIFY(QTest::qWaitForWindowActive(druck));
+        Meldung::Test::aus();
+        Dateidialog::Test::aus();
+        {
+            // Cancel: the examination stays as it is.
+            Dialogschliesser schliesser(QDialogButtonBox::Cancel);
+            if (befehl == "Neu") {
+                hg.men_Datei(0)->trigger();
+            } else if (befehl == "Importieren") {
+                hg.men_Datei(3)->trigger();
+            } else {
+                QMessageBox box(QMessageBox::Question, QStringLiteral("?"), QStringLiteral("?"),
+                                QMessageBox::Ok | QMessageBox::Cancel, druck);
+                box.exec();
+                QVERIFY(Drucken_::Geladen());
+            }
+            const QList<Dialogschliesser::Dialog> dialoge = schliesser.dialoge();
+            QCOMPARE(dialoge.size(), 1);
+            const Dialogschliesser::Dialog& d = dialoge.front();
+            QCOMPARE(d.klasse, klasse);
+            QCOMPARE(d.eltern, eltern);
+            QVERIFY(d.aktiv);
+            QCOMPARE(d.antworten, 1);
+            QVERIFY(!d.vorDerAntwortFrei);
+            if (d.freigegeben)
+                QVERIFY(d.elternBeimFreigeben);
+            else
+                QVERIFY(befehl == "eigene");
+        }
+        QVERIFY(Haupt::Geaendert);
+        QCOMPARE(hg.txt_UNr->text(), QStringLiteral("003ABI2026"));
+        QCOMPARE(Naht::protokoll().count(QStringLiteral("ProtokollDrucken")), 0);
     }
 
     // A second Druckstart while one runs, or once the dialog began to unload, does nothing.

@@ -1,11 +1,15 @@
 // The judgement composition on the real main window: ProtokollZeichnen after each kind of change,
-// the judgement box and its changed flag, the flags of the judgement and the zero frame.
+// the judgement box and its changed flag, the flags of the judgement and the zero frame, and what
+// a take-over costs with a metafile letterhead.
+#include "tests/common/Metadateien.h"
 #include "tests/common/Protokollhilfe.h"
 #include "tests/common/Testumgebung.h"
 #include "tests/common/Textzeilen.h"
 
 #include "charts/Kurven.h"
 #include "languages/Protokolltexte.h"
+#include "main/Ansicht.h"
+#include "main/Betriebsart.h"
 #include "main/HG.h"
 #include "main/Listen.h"
 #include "main/Variablen.h"
@@ -15,12 +19,15 @@
 #include "platform/Meldung.h"
 #include "platform/Naht.h"
 #include "platform/Steuer.h"
+#include "platform/Vektorbild.h"
+#include "record/Druckauftrag.h"
 #include "record/Protokoll.h"
 #include "record/Seiten.h"
 #include "settings/Optionen.h"
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -82,6 +89,8 @@ private slots:
     void mittelwertEinerLeerenListe();
     void urteilUmbrochenInDerSpalte();
     void urteilFolgtDerSprache();
+    void uebernahmeOhneBriefkopfArbeit_data();
+    void uebernahmeOhneBriefkopfArbeit();
 };
 
 void TestProtokoll::aufFrischemFensterMitNullrahmen_data()
@@ -294,6 +303,76 @@ void TestProtokoll::urteilFolgtDerSprache()
         QCOMPARE(hg.Liste(0)->count(), 10);
         QVERIFY(hg.Liste(0)->item(0)->text().contains(Texte::TextIn(sprache, QStringLiteral("sKlasse"))));
     }
+}
+
+void TestProtokoll::uebernahmeOhneBriefkopfArbeit_data()
+{
+    QTest::addColumn<QString>("datei");
+    QTest::addColumn<QStringList>("vorher");   // "vorschau <window width>", "druck"
+    QTest::newRow("emf, the first after start-up") << "emf logo" << QStringList();
+    QTest::newRow("emf, after a preview at another window size") << "emf logo" << QStringList{"vorschau 1300"};
+    QTest::newRow("emf, after a print") << "emf logo" << QStringList{"druck"};
+    QStringList acht;
+    for (int breite = 1000; breite < 1400; breite += 50)
+        acht << QStringLiteral("vorschau %1").arg(breite);
+    QTest::newRow("emf, after previews at eight window sizes") << "emf logo" << acht;
+    QTest::newRow("wmf, after a print and a preview") << "wmf voll" << QStringList{"druck", "vorschau 1300"};
+}
+
+// The program started with a metafile letterhead converts it while the main window loads (the
+// race choice composes page 1). A wing measured and taken over with the right click then
+// converts and renders nothing of the letterhead, whatever scale a print or a preview at
+// another window size left; the previews render it at their own size.
+void TestProtokoll::uebernahmeOhneBriefkopfArbeit()
+{
+    QFETCH(QString, datei);
+    QFETCH(QStringList, vorher);
+    Testumgebung::programmVorbereiten();
+    Texte::SprachtabelleFuellen(0);
+    const QString pfad = Testumgebung::heim() + QStringLiteral("/kopf.") + datei.left(3);
+    Testumgebung::schreibeDatei(pfad, datei == QLatin1String("emf logo") ? Metadateien::emfLogo(300, QStringLiteral("Imkerverein"))
+                                                                          : Metadateien::beispiel(datei));
+    const int umwandlungenVorStart = Vektorbild::Test::helferLaeufe();
+    HG& hg = Testumgebung::hauptfenster(einstellungen() + "[Briefkopf]\nIkone=2\nDatei=" + pfad.toUtf8() + "\n");
+    QCOMPARE(Vektorbild::Test::helferLaeufe() - umwandlungenVorStart, 1);
+    QVERIFY(!hg.pic_andere->picture().isNull());
+    // As start-up leaves it: all eight points measured, hints shown.
+    BetriebsartSetzen(1);
+    Haupt::StartFertig = true;
+    hg.show();
+    hg.resize(1016, 700);
+    QVERIFY(QTest::qWaitForWindowExposed(&hg));
+
+    QList<float> massstaebe;
+    for (const QString& schritt : vorher) {
+        if (schritt == QLatin1String("druck")) {
+            const QString pdf = Testumgebung::heim() + QStringLiteral("/seite1.pdf");
+            Druckauftrag::Test::pdf(pdf);
+            ProtokollDrucken(0);
+            Druckauftrag::Test::aus();
+            QVERIFY(QFileInfo(pdf).size() > 0);
+            continue;
+        }
+        hg.resize(schritt.section(QLatin1Char(' '), 1).toInt(), 900);
+        const int gerendert = Vektorbild::Test::rasterLaeufe();
+        AnsichtEinstellen(QStringLiteral("Vorschau 1"));
+        QVERIFY(Vektorbild::Test::rasterLaeufe() > gerendert);
+        QVERIFY(!massstaebe.contains(Diagramme::Massstab));
+        massstaebe << Diagramme::Massstab;
+    }
+    AnsichtEinstellen(QStringLiteral("Alle"));
+
+    const int umwandlungen = Vektorbild::Test::helferLaeufe();
+    const int renderungen = Vektorbild::Test::rasterLaeufe();
+    Naht::aufzeichnen(true);
+    Protokollhilfe::fluegelMessen(hg, QPoint(200, 150));
+    QCOMPARE(hg.Liste(0)->count(), 1);
+    QCOMPARE(Naht::protokoll().count(QStringLiteral("ProtokollZeichnen")), 1);
+    QCOMPARE(Naht::protokoll().count(QStringLiteral("BriefkopfDrucken")), 1);
+    QVERIFY(!hg.txt_Ergebnis->text().isEmpty());
+    QVERIFY(Meldung::Test::protokoll().isEmpty());
+    QCOMPARE(Vektorbild::Test::helferLaeufe(), umwandlungen);
+    QCOMPARE(Vektorbild::Test::rasterLaeufe(), renderungen);
 }
 
 ALARIX_TEST_MAIN(TestProtokoll)

@@ -32,6 +32,7 @@
 #include <QSqlQuery>
 #include <QDir>
 #include <QTimer>
+#include <QToolButton>
 #include <cstdio>
 
 #include <dlfcn.h>
@@ -638,17 +639,32 @@ private slots:
         QTest::addColumn<QString>("befehl");
         QTest::addColumn<int>("spalte");
         QTest::addColumn<QString>("wert");
+        QTest::addColumn<QString>("sperre");  // the lock another program holds: "" none, or how it began
         QTest::addColumn<bool>("echteBox");
         for (const bool echt : {false, true}) {
             const char* art = echt ? ", real box" : "";
-            QTest::addRow("Öffnen button%s", art) << "knopf" << 8 << "morgen" << echt;
-            QTest::addRow("Enter%s", art) << "enter" << 8 << "morgen" << echt;
-            QTest::addRow("sort by breeder%s", art) << "sortieren" << 8 << "morgen" << echt;
-            QTest::addRow("table menu: another file%s", art) << "tabelle" << 8 << "morgen" << echt;
-            QTest::addRow("Tab%s", art) << "tab" << 8 << "morgen" << echt;
-            QTest::addRow("number held, Öffnen button%s", art) << "knopf" << 0 << "002" << echt;
-            QTest::addRow("number held, Enter%s", art) << "enter" << 0 << "002" << echt;
-            QTest::addRow("number held, Tab%s", art) << "tab" << 0 << "002" << echt;
+            QTest::addRow("Öffnen button%s", art) << "knopf" << 8 << "morgen" << "" << echt;
+            QTest::addRow("Enter%s", art) << "enter" << 8 << "morgen" << "" << echt;
+            QTest::addRow("sort by breeder%s", art) << "sortieren" << 8 << "morgen" << "" << echt;
+            QTest::addRow("race filter%s", art) << "filtern" << 8 << "morgen" << "" << echt;
+            QTest::addRow("show all%s", art) << "alle" << 8 << "morgen" << "" << echt;
+            QTest::addRow("table menu: another file%s", art) << "tabelle" << 8 << "morgen" << "" << echt;
+            QTest::addRow("table menu: backup copy%s", art) << "sicherung" << 8 << "morgen" << "" << echt;
+            QTest::addRow("table menu: new table%s", art) << "neueTabelle" << 8 << "morgen" << "" << echt;
+            QTest::addRow("Tab%s", art) << "tab" << 8 << "morgen" << "" << echt;
+            QTest::addRow("click on another row%s", art) << "klick" << 8 << "morgen" << "" << echt;
+            QTest::addRow("click on another row's header%s", art) << "kopf" << 8 << "morgen" << "" << echt;
+            QTest::addRow("Down%s", art) << "runter" << 8 << "morgen" << "" << echt;
+            QTest::addRow("Page Down%s", art) << "bildRunter" << 8 << "morgen" << "" << echt;
+            QTest::addRow("Ctrl+End%s", art) << "strgEnde" << 8 << "morgen" << "" << echt;
+            QTest::addRow("next row button%s", art) << "weiter" << 8 << "morgen" << "" << echt;
+            QTest::addRow("number held, Öffnen button%s", art) << "knopf" << 0 << "002" << "" << echt;
+            QTest::addRow("number held, Enter%s", art) << "enter" << 0 << "002" << "" << echt;
+            QTest::addRow("number held, Tab%s", art) << "tab" << 0 << "002" << "" << echt;
+            QTest::addRow("locked file, click on another row%s", art)
+                << "klick" << 3 << "Mueller-Luedenscheid Imkerei" << "BEGIN EXCLUSIVE" << echt;
+            QTest::addRow("file reserved by another program, Down%s", art)
+                << "runter" << 3 << "Mueller-Luedenscheid Imkerei" << "BEGIN IMMEDIATE" << echt;
         }
     }
 
@@ -657,13 +673,22 @@ private slots:
         QFETCH(QString, befehl);
         QFETCH(int, spalte);
         QFETCH(QString, wert);
+        QFETCH(QString, sperre);
         QFETCH(bool, echteBox);
         QLocale::setDefault(QLocale(QStringLiteral("de_DE")));
         DB& db = fenster(dreiUntersuchungen());
         aktivieren(db);
         const QByteArray summe = Testumgebung::pruefsumme(datei());
+        const Datensatzquelle quelle = db.RecordSource;
         QLineEdit* editor = eintippen(db, 0, spalte, wert);
         QVERIFY(editor);
+        std::optional<Testumgebung::AnderesProgramm> anderes;
+        if (!sperre.isEmpty()) {
+            anderes.emplace(datei());
+            QVERIFY(anderes->offen());
+            QVERIFY(QSqlQuery(ErgebnisVerbindung()).exec("PRAGMA busy_timeout = 0"));
+            QVERIFY(anderes->ausfuehren(sperre));
+        }
         antworten({});
         std::optional<Boxschliesser> echte;
         if (echteBox) {
@@ -677,14 +702,42 @@ private slots:
             QTest::keyClick(editor, Qt::Key_Return);
         else if (befehl == "sortieren")
             db.men_Sort(3)->trigger();
+        else if (befehl == "filtern")
+            db.men_Rasse(3)->trigger();
+        else if (befehl == "alle")
+            db.men_Filter(0)->trigger();
         else if (befehl == "tab")
             QTest::keyClick(editor, Qt::Key_Tab);
+        else if (befehl == "klick")
+            QTest::mouseClick(db.Grid->viewport(), Qt::LeftButton, {}, zellmitte(db, 1, 2));
+        else if (befehl == "kopf")
+            zeileWaehlenUeberKopf(db, 1);
+        else if (befehl == "runter")
+            QTest::keyClick(editor, Qt::Key_Down);
+        else if (befehl == "bildRunter")
+            QTest::keyClick(editor, Qt::Key_PageDown);
+        else if (befehl == "strgEnde")
+            QTest::keyClick(editor, Qt::Key_End, Qt::ControlModifier);
+        else if (befehl == "weiter")
+            QTest::mouseClick(db.Data1Knopf(2), Qt::LeftButton);
+        else if (befehl == "sicherung")
+            db.men_Tabelle(2)->trigger();
+        else if (befehl == "neueTabelle")
+            db.men_Tabelle(6)->trigger();
         else
             db.men_Tabelle(0)->trigger();
         const QStringList boxen = boxtexte(echte);
         QCOMPARE(boxen.size(), 1);
-        QCOMPARE(boxen.first(), Texte::sMsgSpeichernNichtMoeglich
-                                    + (spalte == 8 ? "\nmorgen" : "\n' 002 ' " + Texte::sIstBereitsVorhanden));
+        if (!sperre.isEmpty()) {
+            // The lock's box, as at start-up and "Tabelle öffnen": the file and the database's error.
+            QVERIFY2(boxen.first().startsWith(datei() + "\n") && boxen.first().contains("locked"),
+                     qPrintable(boxen.first()));
+            if (!echteBox)
+                QCOMPARE(Meldung::Test::protokoll().first().titel, Texte::sTabelleOeffnen);
+        } else {
+            QCOMPARE(boxen.first(), Texte::sMsgSpeichernNichtMoeglich
+                                        + (spalte == 8 ? "\nmorgen" : "\n' 002 ' " + Texte::sIstBereitsVorhanden));
+        }
         QVERIFY(DB::Geladen());
         QVERIFY(!db.isHidden());
         QCOMPARE(offenerEditor(db), editor);
@@ -693,12 +746,61 @@ private slots:
         QCOMPARE(HG::Form().txt_UNr->text(), QString());
         QVERIFY(db.men_Sort(0)->isChecked());
         QVERIFY(!db.men_Sort(3)->isChecked());
+        QVERIFY(db.men_Filter(0)->isChecked());
+        QVERIFY(db.men_Rasse(0)->isChecked());
+        QVERIFY(!db.men_Rasse(3)->isChecked());
+        QCOMPARE(db.RecordSource.text, quelle.text);
         QCOMPARE(Dateidialog::Test::protokoll().size(), 0);
         QCOMPARE(folge(db), (QStringList{"001", "002", "003"}));
         QCOMPARE(aktuelleZelle(db), qMakePair(QStringLiteral("001"), spalte));
+        QCOMPARE(db.Data1Beschriftung->text(), QStringLiteral(" Zeile 1 von 3"));
         QTest::mouseClick(db.bef_Abbrechen, Qt::LeftButton);
         QVERIFY(!DB::Geladen());
         QCOMPARE(boxtexte(echte).size(), 2);
+        QCOMPARE(Testumgebung::pruefsumme(datei()), summe);
+    }
+
+    // A value kept after a refused write can be written later: once the other program has let
+    // the lock go, the same click stores the text typed and moves to the row clicked.
+    void nachDerSperreErneutVerlassen()
+    {
+        DB& db = fenster(dreiUntersuchungen());
+        aktivieren(db);
+        QLineEdit* editor = eintippen(db, 0, 3, "Mueller-Luedenscheid Imkerei");
+        QVERIFY(editor);
+        antworten({});
+        {
+            Testumgebung::AnderesProgramm anderes(datei());
+            QVERIFY(QSqlQuery(ErgebnisVerbindung()).exec("PRAGMA busy_timeout = 0"));
+            QVERIFY(anderes.sperren());
+            QTest::mouseClick(db.Grid->viewport(), Qt::LeftButton, {}, zellmitte(db, 1, 2));
+            QCOMPARE(Meldung::Test::protokoll().size(), 1);
+            QCOMPARE(offenerEditor(db), editor);
+            QCOMPARE(db.aktuelleZeile(), 0);
+        }
+        QTest::mouseClick(db.Grid->viewport(), Qt::LeftButton, {}, zellmitte(db, 1, 2));
+        QCOMPARE(Meldung::Test::protokoll().size(), 1);
+        QCOMPARE(gespeichert("001", "B_NAME").toString(), QStringLiteral("Mueller-Luedenscheid Imkerei"));
+        QVERIFY(!offenerEditor(db));
+        QCOMPARE(aktuelleZelle(db), qMakePair(QStringLiteral("002"), 2));
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(db.Grid));
+    }
+
+    // Esc unloads the window whatever becomes of an open edit: a refused value is said once and
+    // not stored.
+    void escMitAbgelehntemWert()
+    {
+        QLocale::setDefault(QLocale(QStringLiteral("de_DE")));
+        DB& db = fenster(dreiUntersuchungen());
+        aktivieren(db);
+        const QByteArray summe = Testumgebung::pruefsumme(datei());
+        QLineEdit* editor = eintippen(db, 0, 8, "morgen");
+        QVERIFY(editor);
+        antworten({});
+        QTest::keyClick(editor, Qt::Key_Escape);
+        QVERIFY(!DB::Geladen());
+        QCOMPARE(Meldung::Test::protokoll().size(), 1);
+        QCOMPARE(Meldung::Test::protokoll().first().text, Texte::sMsgSpeichernNichtMoeglich + "\r\nmorgen");
         QCOMPARE(Testumgebung::pruefsumme(datei()), summe);
     }
 
@@ -907,6 +1009,233 @@ private slots:
         QCOMPARE(offenerEditor(db), editor);
         QCOMPARE(editor->text(), QStringLiteral("Huber"));
         QCOMPARE(alleZeilen(), vorher);
+    }
+
+    // The grid's rows are copies. Once another program has committed to the file, an edit or a
+    // deletion acts only where the number still holds the examination the row shows, a field the
+    // row shows blank not counting; else nothing is written or deleted, the row shows what is now
+    // stored under its number, the editor closes and one message says so.
+    void fremdGeaenderteZeile_data()
+    {
+        QTest::addColumn<bool>("loeschen");
+        QTest::addColumn<QStringList>("saetze");    // another program's statements
+        QTest::addColumn<bool>("waehrendFrage");    // run while Delete's question is open
+        QTest::addColumn<bool>("vorherEigenes");    // the user's own edit of the row before them
+        QTest::addColumn<QString>("ausgang");       // "geschrieben", "geaendert" or "weg"
+        QTest::addColumn<bool>("echteBox");
+        const QStringList umnummeriert = {"DELETE FROM Ergebnisse WHERE U_NR = '004'",
+                                          "UPDATE Ergebnisse SET U_NR = '004' WHERE U_NR = '015'"};
+        const QStringList feld = {"UPDATE Ergebnisse SET Z_NAME = 'Fremd' WHERE U_NR = '004'"};
+        const QStringList leeresFeld = {"UPDATE Ergebnisse SET VATER = 'Belegstelle' WHERE U_NR = '004'"};
+        const QStringList andereZeile = {"UPDATE Ergebnisse SET Z_NAME = 'Fremd' WHERE U_NR = '002'"};
+        const QStringList weg = {"DELETE FROM Ergebnisse WHERE U_NR = '004'"};
+        for (const bool loeschen : {false, true}) {
+            const char* art = loeschen ? "Delete" : "edit";
+            QTest::addRow("%s, another examination under the number", art)
+                << loeschen << umnummeriert << false << false << "geaendert" << false;
+            QTest::addRow("%s, a field of the row changed", art)
+                << loeschen << feld << false << false << "geaendert" << false;
+            QTest::addRow("%s, a field shown blank filled", art)
+                << loeschen << leeresFeld << false << false << "geschrieben" << false;
+            QTest::addRow("%s, another row changed", art)
+                << loeschen << andereZeile << false << false << "geschrieben" << false;
+            QTest::addRow("%s, own edit of the row, then another row changed", art)
+                << loeschen << andereZeile << false << true << "geschrieben" << false;
+            QTest::addRow("%s, the row gone", art) << loeschen << weg << false << false << "weg" << false;
+        }
+        QTest::newRow("edit, another examination under the number, real box")
+            << false << umnummeriert << false << false << "geaendert" << true;
+        QTest::newRow("Delete, renumbered while its question is open")
+            << true << umnummeriert << true << false << "geaendert" << false;
+        QTest::newRow("Delete, another row changed while its question is open")
+            << true << andereZeile << true << false << "geschrieben" << false;
+    }
+
+    void fremdGeaenderteZeile()
+    {
+        QFETCH(bool, loeschen);
+        QFETCH(QStringList, saetze);
+        QFETCH(bool, waehrendFrage);
+        QFETCH(bool, vorherEigenes);
+        QFETCH(QString, ausgang);
+        QFETCH(bool, echteBox);
+        QList<QVariantMap> zeilen;
+        for (const int i : {1, 2, 3, 4, 5, 15})
+            zeilen << zeile(QStringLiteral("%1").arg(i, 3, 10, QLatin1Char('0')),
+                            {{"ZB_NR", QStringLiteral("12-345-%1-2009").arg(i)},
+                             {"Z_NAME", QStringLiteral("Z%1").arg(i)},
+                             {"B_NAME", QStringLiteral("B%1").arg(i)}, {"A_D", "Arbeiter"}, {"ERGEBNIS", "Ja"},
+                             {"RASSE", "Carnica"}, {"VATER", " "},
+                             {"DATUM", QStringLiteral("2009-01-%1 10:00:00").arg(i, 2, 10, QLatin1Char('0'))}});
+        DB& db = fenster(zeilen);
+        aktivieren(db);
+        const int zeile = zeileVon(db, "004");
+        antworten({});
+        if (vorherEigenes) {
+            QLineEdit* e = eintippen(db, zeile, 2, "Eigen");
+            QVERIFY(e);
+            QTest::keyClick(e, Qt::Key_Tab);
+            QCOMPARE(gespeichert("004", "Z_NAME").toString(), QStringLiteral("Eigen"));
+        }
+        QLineEdit* editor = nullptr;
+        if (loeschen)
+            zeileWaehlenUeberKopf(db, zeile);
+        else
+            editor = eintippen(db, zeile, 3, "AstNeu");
+        QVERIFY(loeschen || editor);
+        QMap<QString, QVariantMap> danach;  // the rows as the other program left them
+        bool gelaufen = false;
+        const auto anderesProgramm = [&] {
+            gelaufen = Testumgebung::sqlAusfuehren(datei(), saetze);
+            danach = alleZeilen();
+        };
+        antworten({Antwort::Ja});
+        if (waehrendFrage)
+            Meldung::Test::beiMeldung([&](const Meldung::Eintrag& e) {
+                if (e.titel == Texte::sZeileLoeschen)
+                    anderesProgramm();
+            });
+        else
+            anderesProgramm();
+        std::optional<Boxschliesser> echte;
+        if (echteBox) {
+            Meldung::Test::aus();
+            echte.emplace();
+        }
+        if (loeschen)
+            QTest::keyClick(db.Grid, Qt::Key_Delete);
+        else
+            QTest::keyClick(editor, Qt::Key_Tab);
+        QVERIFY(gelaufen);
+        QStringList texte;  // the boxes besides Delete's question, lines broken as in a box
+        for (const Meldung::Eintrag& e : Meldung::Test::protokoll())
+            if (e.titel != Texte::sZeileLoeschen)
+                texte << e.text;
+        QCOMPARE(Meldung::Test::protokoll().size(), texte.size() + (loeschen ? 1 : 0));
+        if (echte)
+            texte = echte->texte();
+        texte.replaceInStrings("\r\n", "\n");
+        const QString nr = QStringLiteral("' 004");
+        // An edit written: the value typed stored, and every blank grid field of the row NULL.
+        const auto bearbeitet = [&danach](const QString& feld, const QString& wert) {
+            QVariantMap& z = danach["004"];
+            for (int s = 1; s < DB::Gitterspalten().size() - 1; ++s)
+                if (z.value(DB::Gitterspalten()[s]).toString().trimmed().isEmpty())
+                    z.insert(DB::Gitterspalten()[s], QVariant(QMetaType::fromType<QString>()));  // NULL as read
+            z.insert(feld, wert);
+        };
+        if (ausgang == "geschrieben") {
+            QCOMPARE(texte, QStringList());
+            if (loeschen)
+                danach.remove("004");
+            else
+                bearbeitet("B_NAME", "AstNeu");
+            QCOMPARE(alleZeilen(), danach);
+            QCOMPARE(zeileVon(db, "004"), loeschen ? -1 : zeile);
+            if (!loeschen)
+                QCOMPARE(db.Data1->wert(zeile, 3), QStringLiteral("AstNeu"));
+            return;
+        }
+        QCOMPARE(alleZeilen(), danach);
+        QCOMPARE(db.aktuelleZeile(), zeile);
+        if (ausgang == "weg") {
+            QCOMPARE(texte, QStringList{loeschen ? nr + Texte::sMsgNichtMehrInTabelle + "\n" + Texte::sMsgNichtsGeloescht
+                                                 : Texte::sMsgSpeichernNichtMoeglich + "\n" + nr
+                                                       + Texte::sMsgNichtMehrInTabelle});
+            if (!loeschen) {
+                QCOMPARE(offenerEditor(db), editor);
+                QCOMPARE(editor->text(), QStringLiteral("AstNeu"));
+            }
+            return;
+        }
+        QCOMPARE(texte, QStringList{loeschen ? nr + Texte::sMsgVonAnderemProgrammGeaendert + "\n"
+                                                   + Texte::sMsgNichtsGeloescht
+                                             : Texte::sMsgSpeichernNichtMoeglich + "\n" + nr
+                                                   + Texte::sMsgVonAnderemProgrammGeaendert + "\n"
+                                                   + Texte::sMsgNichtGespeichert + " AstNeu"});
+        // The row shows, where it stands, what is stored under its number now.
+        const QVariantMap gespeichert = danach.value("004");
+        for (int s = 0; s < DB::Gitterspalten().size(); ++s)
+            QCOMPARE(db.Data1->wert(zeile, s), gespeichert.value(DB::Gitterspalten()[s]).toString());
+        QVERIFY(!offenerEditor(db));
+        // A key typed then edits the examination now shown, and only that one.
+        if (!loeschen) {
+            QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(db.Grid));
+            QTest::keyClicks(db.Grid, "Q");
+            QLineEdit* e = offenerEditor(db);
+            QVERIFY(e);
+            QTest::keyClick(e, Qt::Key_Tab);
+            bearbeitet("B_NAME", "Q");
+            QCOMPARE(alleZeilen(), danach);
+        }
+    }
+
+    // A write or a deletion the database refuses says so in the user's language with the
+    // database's text; a lock held by another program gives the lock's box. Nothing changes, and
+    // an edit keeps its text.
+    void schreibfehler_data()
+    {
+        QTest::addColumn<bool>("loeschen");
+        QTest::addColumn<bool>("sperre");
+        QTest::addColumn<int>("sprache");
+        QTest::newRow("edit refused, English") << false << false << 1;
+        QTest::newRow("Delete refused, French") << true << false << 2;
+        QTest::newRow("edit, locked file") << false << true << 0;
+        QTest::newRow("Delete, locked file") << true << true << 0;
+    }
+
+    void schreibfehler()
+    {
+        QFETCH(bool, loeschen);
+        QFETCH(bool, sperre);
+        QFETCH(int, sprache);
+        DB& db = fenster(dreiUntersuchungen(), sprache);
+        aktivieren(db);
+        if (!sperre)
+            QVERIFY(Testumgebung::sqlAusfuehren(
+                datei(), {"CREATE TRIGGER kein_schreiben BEFORE UPDATE ON Ergebnisse"
+                          " BEGIN SELECT RAISE(ABORT, 'Nur lesen'); END",
+                          "CREATE TRIGGER kein_loeschen BEFORE DELETE ON Ergebnisse"
+                          " BEGIN SELECT RAISE(ABORT, 'Nur lesen'); END"}));
+        const QByteArray summe = Testumgebung::pruefsumme(datei());
+        QLineEdit* editor = nullptr;
+        if (loeschen)
+            zeileWaehlenUeberKopf(db, 1);
+        else
+            editor = eintippen(db, 1, 2, "Huber");
+        QVERIFY(loeschen || editor);
+        std::optional<Testumgebung::AnderesProgramm> anderes;
+        if (sperre) {
+            anderes.emplace(datei());
+            QVERIFY(QSqlQuery(ErgebnisVerbindung()).exec("PRAGMA busy_timeout = 0"));
+            QVERIFY(anderes->sperren());
+        }
+        antworten({Antwort::Ja});
+        if (loeschen)
+            QTest::keyClick(db.Grid, Qt::Key_Delete);
+        else
+            QTest::keyClick(editor, Qt::Key_Tab);
+        QList<Meldung::Eintrag> p = Meldung::Test::protokoll();
+        if (loeschen)
+            QCOMPARE(p.takeFirst().titel, Texte::TextIn(sprache, "sZeileLoeschen"));
+        QCOMPARE(p.size(), 1);
+        if (sperre) {
+            QVERIFY2(p.first().text.startsWith(datei() + "\r\n") && p.first().text.contains("locked"),
+                     qPrintable(p.first().text));
+            QCOMPARE(p.first().titel, Texte::sTabelleOeffnen);
+            QCOMPARE(p.first().symbol, Meldung::Symbol::Kritisch);
+        } else {
+            QVERIFY2(p.first().text.startsWith(Texte::TextIn(sprache, "sMsgSpeichernNichtMoeglich") + "\r\n")
+                         && p.first().text.contains("Nur lesen"),
+                     qPrintable(p.first().text));
+        }
+        QCOMPARE(Testumgebung::pruefsumme(datei()), summe);
+        QCOMPARE(folge(db), (QStringList{"001", "002", "003"}));
+        QCOMPARE(db.aktuellerWert(0), QStringLiteral("002"));
+        if (!loeschen) {
+            QCOMPARE(offenerEditor(db), editor);
+            QCOMPARE(editor->text(), QStringLiteral("Huber"));
+        }
     }
 
     // The language chosen in the main window while a cell is being edited: the typed word is

@@ -13,12 +13,15 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
+#include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <QTemporaryDir>
 #include <algorithm>
+#include <cstring>
 #include <memory>
+#include <sqlite3.h>
 
 #include <fcntl.h>
 #include <linux/fs.h>
@@ -201,6 +204,60 @@ class Ergebnisdateitest : public QObject {
             QDir().mkpath(pfad);
         else if (schluesselfaelle().contains(fall))
             sqlAufDatei(pfad, schluesselfaelle().value(fall));
+        else if (sortierfolgenfaelle().contains(fall))
+            sqlMitFremderSortierfolge(pfad, sortierfolgenfaelle().value(fall));
+    }
+
+    // Files of another tool that has a collation "Fremd" of its own, by where it is named.
+    static QMap<QString, QStringList> sortierfolgenfaelle()
+    {
+        const auto tabelle = [](const QString& nummer, const QString& datum) {
+            return QStringLiteral("CREATE TABLE Ergebnisse(U_NR ") + nummer
+                   + QStringLiteral(" PRIMARY KEY, ZB_NR TEXT, Z_NAME TEXT, A_D TEXT, RASSE TEXT, B_NAME TEXT,"
+                                    " ERGEBNIS TEXT, DATUM ")
+                   + datum
+                   + QStringLiteral(", VATER TEXT, VOLK TEXT, CI TEXT, HI_DV TEXT, PROZENT TEXT, MERKMAL TEXT,"
+                                    " Grafik1 TEXT, Grafik2 TEXT, Grafik3 TEXT, Grafik4 TEXT)");
+        };
+        const QString nocase = QStringLiteral("TEXT COLLATE NOCASE");
+        const QString datum = QStringLiteral("DATETIME");
+        const QString zeile =
+            QStringLiteral("INSERT INTO Ergebnisse (U_NR, DATUM) VALUES ('012MKW2009', '2009-03-12 14:22:10')");
+        return {
+            {QStringLiteral("fremde Sortierfolge in U_NR"),
+             {tabelle(QStringLiteral("TEXT COLLATE Fremd"), datum), zeile}},
+            {QStringLiteral("fremde Sortierfolge in DATUM"),
+             {tabelle(nocase, datum + QStringLiteral(" COLLATE Fremd")), zeile}},
+            {QStringLiteral("fremde Sortierfolge in einem Index"),
+             {tabelle(nocase, datum), QStringLiteral("CREATE INDEX namen ON Ergebnisse(Z_NAME COLLATE Fremd)"), zeile}},
+            {QStringLiteral("eigene Sortierfolgen"),
+             {tabelle(nocase, datum + QStringLiteral(" COLLATE RTRIM")),
+              QStringLiteral("CREATE INDEX namen ON Ergebnisse(Z_NAME COLLATE BINARY, lower(B_NAME) COLLATE NOCASE)")}},
+        };
+    }
+
+    // Runs statements on a connection of the test's own that has the collation "Fremd" (the
+    // reverse of BINARY), as the other tool has.
+    static void sqlMitFremderSortierfolge(const QString& pfad, const QStringList& befehle)
+    {
+        {
+            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("fremdes-werkzeug"));
+            db.setDatabaseName(pfad);
+            QVERIFY(db.open());
+            const QVariant h = db.driver()->handle();
+            QVERIFY(qstrcmp(h.typeName(), "sqlite3*") == 0);
+            sqlite3* handle = *static_cast<sqlite3* const*>(h.constData());
+            const auto umgekehrt = [](void*, int la, const void* a, int lb, const void* b) {
+                const int n = std::memcmp(b, a, size_t(std::min(la, lb)));
+                return n != 0 ? n : lb - la;
+            };
+            QCOMPARE(sqlite3_create_collation(handle, "Fremd", SQLITE_UTF8, nullptr, umgekehrt), SQLITE_OK);
+            QSqlQuery q(db);
+            for (const QString& befehl : befehle)
+                QVERIFY2(q.exec(befehl), qPrintable(befehl + QLatin1Char(' ') + q.lastError().text()));
+            db.close();
+        }
+        QSqlDatabase::removeDatabase(QStringLiteral("fremdes-werkzeug"));
     }
 
     // Files of another tool with the 18 columns, by how U_NR is (or is not) their key.
@@ -530,10 +587,13 @@ private slots:
                                  "Ergebnisse ohne Grafik4", "Spalten vertauscht", "Ordner namens .wdb",
                                  "ohne Schlüssel", "Schlüssel aus zwei Spalten", "Schlüssel in anderer Sortierfolge",
                                  "Index nicht eindeutig", "eindeutig mit WHERE", "eindeutig in anderer Sortierfolge",
-                                 "eindeutig über zwei Spalten"})
+                                 "eindeutig über zwei Spalten", "fremde Sortierfolge in U_NR",
+                                 "fremde Sortierfolge in DATUM", "fremde Sortierfolge in einem Index"})
             QTest::newRow(fall) << QString::fromUtf8(fall) << false;
-        // Another tool's file whose U_NR is its key in the column's own collation.
-        for (const char* fall : {"Schlüssel ohne Sortierfolge", "eindeutiger Index", "UNIQUE in der Spalte"})
+        // Another tool's file whose U_NR is its key in the column's own collation, each column and
+        // index in a collation of SQLite's own.
+        for (const char* fall : {"Schlüssel ohne Sortierfolge", "eindeutiger Index", "UNIQUE in der Spalte",
+                                 "eigene Sortierfolgen"})
             QTest::newRow(fall) << QString::fromUtf8(fall) << true;
     }
 

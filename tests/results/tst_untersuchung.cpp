@@ -909,31 +909,55 @@ private slots:
         QVERIFY(Geaendert);
     }
 
-    // A save while another program keeps the results file locked: the lock is said once, with
-    // the file and the database's error, then the failed save; the file and the main window keep
-    // what they hold.
+    // A save while another program keeps the results file locked, with the results window loaded
+    // (as start-up leaves it) or not, the lock exclusive (the file cannot be read) or reserved
+    // (BEGIN IMMEDIATE: only writing is refused): the lock is said once, with the file and the
+    // database's error, under the failed save's title, then the failed save; the save waits for
+    // the lock once; the file and the main window keep what they hold.
+    void speichernGesperrt_data()
+    {
+        QTest::addColumn<bool>("fensterGeladen");
+        QTest::addColumn<QString>("sperre");
+        for (const bool geladen : {false, true})
+            for (const char* sperre : {"EXCLUSIVE", "IMMEDIATE"})
+                QTest::addRow("%s, %s", geladen ? "window loaded" : "window not loaded", sperre)
+                    << geladen << QString::fromLatin1(sperre);
+    }
+
     void speichernGesperrt()
     {
+        QFETCH(bool, fensterGeladen);
+        QFETCH(QString, sperre);
         HG& hg = start({volleZeile("012MKW2009")});
         laden(0);
+        if (fensterGeladen)
+            DB::Form();
+        QCOMPARE(DB::Geladen(), fensterGeladen);
         const QByteArray summe = Testumgebung::pruefsumme(datei());
+        // The waits for the lock are counted, their time is not spent.
+        Naht::ersetze(QStringLiteral("Sperrwarten"), [](const QVariantList&) { return QVariant(); });
         Testumgebung::AnderesProgramm andere(datei());
-        QVERIFY(QSqlQuery(ErgebnisVerbindung()).exec("PRAGMA busy_timeout = 0"));
-        QVERIFY(andere.sperren());
+        QVERIFY(andere.ausfuehren(QStringLiteral("BEGIN ") + sperre));
         hg.txt_Volk->setText("Volk 8");
+        QVERIFY(Geaendert);
         antworten({Antwort::Ja});
         const int wartungen = Sperrwartungen();
         QVERIFY(!UntersuchungSpeichern(false));
         QCOMPARE(Sperrwartungen() - wartungen, 1);  // the save waits for the lock once
         const QList<Meldung::Eintrag> p = Meldung::Test::protokoll();
         QCOMPARE(p.size(), 3);  // the question, the lock, the failed save
-        QCOMPARE(p[1].titel, Texte::sTabelleOeffnen);
+        QCOMPARE(p[0].titel, Texte::sSpeichern);
+        QCOMPARE(p[0].text, QStringLiteral("' 012MKW2009") + Texte::sMsgGeaendertWollenAenderungSpeichern);
+        QCOMPARE(p[1].titel, Texte::sSpeichern);
+        QCOMPARE(p[1].symbol, Meldung::Symbol::Kritisch);
         QVERIFY2(p[1].text.startsWith(datei() + QStringLiteral("\r\n")) && p[1].text.contains(QStringLiteral("locked")),
                  qPrintable(p[1].text));
+        QCOMPARE(p[2].titel, Texte::sSpeichern);
         QCOMPARE(p[2].text, Texte::sMsgSpeichernNichtMoeglich + QStringLiteral("\r\n") + Datenbank);
         QVERIFY(andere.freigeben());
         QCOMPARE(Testumgebung::pruefsumme(datei()), summe);
         QCOMPARE(hg.txt_Volk->text(), QStringLiteral("Volk 8"));
+        QVERIFY(Geaendert);
     }
 
     void gescheitertBleibtOffen()

@@ -29,6 +29,7 @@
 #include <QElapsedTimer>
 #include <QLineEdit>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QSqlQuery>
 #include <QTemporaryDir>
 
@@ -211,8 +212,9 @@ int main(int argc, char** argv)
             DB::Form().Auf_Tabellenende();
         });
         // The shell has neither the program's LIKE nor GleichesWort: its built-in comparisons,
-        // which fold A-Z only, stand in for them.
+        // which fold A-Z only, stand in for them; it reads the stored values as they are.
         QString fuerShell = Gitterabfrage(quelle.text);
+        fuerShell.replace(QRegularExpression(QStringLiteral("coalesce\\(Dekodiert\\((\\w+)\\), \\w+\\)")), QStringLiteral("\\1"));
         fuerShell.replace(QStringLiteral("GleichesWort(RASSE, ?)"), QStringLiteral("RASSE = ? COLLATE NOCASE"));
         for (const QVariant& w : quelle.werte)
             fuerShell.replace(fuerShell.indexOf(QLatin1Char('?')), 1, QLatin1Char('\'') + w.toString() + QLatin1Char('\''));

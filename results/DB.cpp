@@ -131,6 +131,15 @@ private:
     QSqlError m_fehler;
 };
 
+// The nine grid columns as the grid shows them: what each stored value says (Textspalte).
+QString gitterauswahl()
+{
+    QStringList spalten;
+    for (const QString& s : DB::Gitterspalten())
+        spalten << Textspalte(s);
+    return spalten.join(QStringLiteral(", "));
+}
+
 // The stored row of examination nr in the grid's columns, read as the grid's own query reads it:
 // its values; an empty list when no row has that number; nullopt, with the database's error in
 // fehler, when it cannot be read.
@@ -138,8 +147,7 @@ std::optional<QVariantList> gespeicherteGitterzeile(const QString& nr, QSqlError
 {
     QSqlQuery q(ErgebnisVerbindung());
     q.setForwardOnly(true);
-    q.prepare(QStringLiteral("SELECT ") + DB::Gitterspalten().join(QStringLiteral(", "))
-              + QStringLiteral(" FROM Ergebnisse WHERE U_NR = ?"));
+    q.prepare(QStringLiteral("SELECT ") + gitterauswahl() + QStringLiteral(" FROM Ergebnisse WHERE U_NR = ?"));
     q.addBindValue(nr);
     QVariantList werte;
     if (q.exec() && q.next()) {
@@ -195,7 +203,7 @@ QString Gitterabfrage(const QString& recordSource)
     QString text = recordSource;
     const QRegularExpressionMatch m = stern.match(text);
     if (m.hasMatch())
-        text.replace(0, m.capturedLength(), QStringLiteral("SELECT ") + DB::Gitterspalten().join(QStringLiteral(", ")));
+        text.replace(0, m.capturedLength(), QStringLiteral("SELECT ") + gitterauswahl());
     return text;
 }
 

@@ -275,7 +275,7 @@ private:
 // shows not blank holds the same text; a field the copy shows blank may have been filled since.
 bool ZeileWieGezeigt(const QStringList& gezeigt, const QVariantList& gespeichert);
 // Composes the statement that the grid runs for a record source: its leading "SELECT *" is
-// replaced by the nine grid columns.
+// replaced by the nine grid columns, each read as Textspalte reads it.
 QString Gitterabfrage(const QString& recordSource);
 // The date of the grid: the locale's short date and time format with a four-digit year and
 // seconds.

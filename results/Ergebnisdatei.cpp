@@ -7,6 +7,7 @@
 #include "platform/Naht.h"
 #include "platform/Pfade.h"
 #include "platform/Registry.h"
+#include "platform/Textkodierung.h"
 
 #include <QDir>
 #include <QFile>
@@ -357,7 +358,8 @@ bool gleichesWort(const QString& wort, QString GespeicherteWoerter::*feld)
 
 // ---- stored words in SQL ----------------------------------------------------------------------
 // The connection's LIKE and GleichesWort() compare stored words with the case of every letter
-// folded, as the load does: "MÂLES" is "Mâles".
+// folded, as the load does: "MÂLES" is "Mâles". A stored word is read as the load reads it, so
+// "Mâles" stored in Windows-1252 is "Mâles" too.
 
 bool nurAscii(const char* text, int laenge)
 {
@@ -372,13 +374,14 @@ bool nurAscii(const char* text, int laenge)
 class Faltungen {
 public:
     explicit Faltungen(bool trimmen) : m_trimmen(trimmen) {}
-    // The text case-folded (and without leading and trailing blanks when trimming), as UTF-8.
+    // The text decoded (Textkodierung::dekodiere), case-folded (and without leading and trailing
+    // blanks when trimming), as UTF-8.
     QByteArray falte(const char* text, int laenge)
     {
         for (const Eintrag& e : m_eintraege)
             if (e.roh.size() == laenge && std::memcmp(e.roh.constData(), text, size_t(laenge)) == 0)
                 return e.gefaltet;
-        QString t = QString::fromUtf8(text, laenge);
+        QString t = Textkodierung::dekodiere(QByteArray::fromRawData(text, laenge));
         if (m_trimmen)
             t = t.trimmed();
         Eintrag& neu = m_eintraege[m_naechster];
@@ -467,8 +470,53 @@ void wortGleich(sqlite3_context* kontext, int argc, sqlite3_value** argv)
     sqlite3_result_int(kontext, falte(argv[0]) == falte(argv[1]));
 }
 
-// Puts the word comparisons on a connection, before any statement runs on it.
-bool wortvergleichEinrichten(const QSqlDatabase& db)
+// ---- stored values in SQL ---------------------------------------------------------------------
+// A function declared SQLITE_UTF8 gets a TEXT of a UTF-8 file as the file's own bytes, valid
+// UTF-8 or not; the driver would turn bytes that are no UTF-8 into U+FFFD before the program saw
+// them.
+
+// A value's bytes: a TEXT's or a BLOB's.
+QByteArray bytesVon(sqlite3_value* wert)
+{
+    const char* daten = sqlite3_value_type(wert) == SQLITE_BLOB ? static_cast<const char*>(sqlite3_value_blob(wert))
+                                                                 : textVon(wert);
+    return QByteArray::fromRawData(daten, sqlite3_value_bytes(wert));  // the length after the bytes
+}
+
+// Dekodiert(X): a TEXT that is no UTF-8 and a BLOB as the text they say (GespeicherterText());
+// NULL for NULL, a number and a UTF-8 text, which say what they are. Without a copy of them:
+// coalesce(Dekodiert(X), X) reads what X says.
+void dekodiert(sqlite3_context* kontext, int, sqlite3_value** argv)
+{
+    sqlite3_value* wert = argv[0];
+    const int typ = sqlite3_value_type(wert);
+    if (typ == SQLITE_TEXT || typ == SQLITE_BLOB) {
+        const QByteArray bytes = bytesVon(wert);
+        if (typ == SQLITE_BLOB || !Textkodierung::istUtf8(bytes)) {
+            const QByteArray text = Textkodierung::dekodiere(bytes).toUtf8();
+            sqlite3_result_text(kontext, text.constData(), int(text.size()), SQLITE_TRANSIENT);
+            return;
+        }
+    }
+    sqlite3_result_null(kontext);
+}
+
+// FremdeBytes(X): the bytes of a TEXT that is no UTF-8, as a BLOB; NULL for any other value.
+void fremdeBytes(sqlite3_context* kontext, int, sqlite3_value** argv)
+{
+    if (sqlite3_value_type(argv[0]) == SQLITE_TEXT) {
+        const QByteArray bytes = bytesVon(argv[0]);
+        if (!Textkodierung::istUtf8(bytes)) {
+            sqlite3_result_blob(kontext, bytes.constData(), int(bytes.size()), SQLITE_TRANSIENT);
+            return;
+        }
+    }
+    sqlite3_result_null(kontext);
+}
+
+// Puts the word comparisons and the readings of stored values on a connection, before any
+// statement runs on it.
+bool sqlFunktionenEinrichten(const QSqlDatabase& db)
 {
     sqlite3* handle = handleVon(db);
     if (!handle)
@@ -479,8 +527,26 @@ bool wortvergleichEinrichten(const QSqlDatabase& db)
                                           nullptr, faltungenLoeschen)
                == SQLITE_OK;
     };
+    const auto lesen = [&](const char* name, auto funktion) {
+        return sqlite3_create_function_v2(handle, name, 1, art, nullptr, funktion, nullptr, nullptr, nullptr)
+               == SQLITE_OK;
+    };
     return einrichten("like", 2, wortLike, false) && einrichten("like", 3, wortLike, false)
-           && einrichten("GleichesWort", 2, wortGleich, true);
+           && einrichten("GleichesWort", 2, wortGleich, true) && lesen("Dekodiert", dekodiert)
+           && lesen("FremdeBytes", fremdeBytes);
+}
+
+bool istFremdtext(const QVariant& wert) { return wert.metaType() == QMetaType::fromType<Fremdtext>(); }
+
+// A value's place in a statement and what is bound there: a Fremdtext as its bytes, made a text.
+QString platzhalter(const QVariant& wert)
+{
+    return istFremdtext(wert) ? QStringLiteral("CAST(? AS TEXT)") : QStringLiteral("?");
+}
+
+QVariant gebunden(const QVariant& wert)
+{
+    return istFremdtext(wert) ? QVariant(wert.value<Fremdtext>().bytes) : wert;
 }
 
 }  // namespace
@@ -615,7 +681,7 @@ bool ErgebnisdateiOeffnen(const QString& pfad)
     const Dateikennung kennung = kennungVon(voll);
     if (!db.open())
         return false;
-    if (!wortvergleichEinrichten(db)) {
+    if (!sqlFunktionenEinrichten(db)) {
         db.close();
         return false;
     }
@@ -678,18 +744,18 @@ bool ZeileErsetzen(const Ergebniszeile& zeile, QString* fehler)
         if (name == QStringLiteral("U_NR"))
             unr = wert;
         namen << name;
-        stellen << QStringLiteral("?");
+        stellen << platzhalter(wert);
     }
     if (!db.transaction())
         return scheitern(db.lastError().text());
     QSqlQuery loeschen(db);
-    loeschen.prepare(QStringLiteral("DELETE FROM Ergebnisse WHERE U_NR = ?"));
-    loeschen.addBindValue(unr);
+    loeschen.prepare(QStringLiteral("DELETE FROM Ergebnisse WHERE U_NR = ") + platzhalter(unr));
+    loeschen.addBindValue(gebunden(unr));
     QSqlQuery einfuegen(db);
     einfuegen.prepare(QStringLiteral("INSERT INTO Ergebnisse (") + namen.join(QStringLiteral(", "))
                       + QStringLiteral(") VALUES (") + stellen.join(QStringLiteral(", ")) + QLatin1Char(')'));
     for (const auto& eintrag : zeile)
-        einfuegen.addBindValue(eintrag.second);
+        einfuegen.addBindValue(gebunden(eintrag.second));
     QString text;
     if (!loeschen.exec())
         text = Sperren::fehlerText(loeschen.lastError());
@@ -701,6 +767,44 @@ bool ZeileErsetzen(const Ergebniszeile& zeile, QString* fehler)
         return true;
     db.rollback();
     return scheitern(text);
+}
+
+QString Textspalte(const QString& spalte)
+{
+    return QStringLiteral("coalesce(Dekodiert(%1), %1)").arg(spalte);
+}
+
+QString GespeicherterText(const QVariant& wert)
+{
+    if (istFremdtext(wert))
+        return Textkodierung::dekodiere(wert.value<Fremdtext>().bytes);
+    if (wert.metaType() == QMetaType::fromType<QByteArray>())
+        return Textkodierung::dekodiere(wert.toByteArray());
+    return wert.toString();
+}
+
+std::optional<QVariantList> GespeicherteWerte(const QString& unr, QString* fehler)
+{
+    QStringList auswahl;
+    for (const QString& spalte : ErgebnisSpalten())
+        auswahl << spalte << QStringLiteral("FremdeBytes(%1)").arg(spalte);
+    QSqlQuery q(ErgebnisVerbindung());
+    const bool vorbereitet = q.prepare(QStringLiteral("SELECT ") + auswahl.join(QStringLiteral(", "))
+                                       + QStringLiteral(" FROM Ergebnisse WHERE U_NR = ?"));
+    q.addBindValue(unr);
+    QVariantList werte;
+    if (vorbereitet && q.exec() && q.next()) {
+        for (int i = 0; i < ErgebnisSpalten().size(); ++i) {
+            const QVariant fremd = q.value(2 * i + 1);
+            werte << (fremd.isNull() ? q.value(2 * i) : QVariant::fromValue(Fremdtext{fremd.toByteArray()}));
+        }
+        return werte;
+    }
+    if (!q.lastError().isValid())
+        return werte;
+    if (fehler)
+        *fehler = q.lastError().text();
+    return std::nullopt;
 }
 
 bool GespeicherteNummer(const QString& unr, std::optional<QString>& gespeichert, QString* fehler)

@@ -63,7 +63,8 @@ int Sperrwartungen();
 
 // Opens pfad on the shared connection after closing whatever was open there before. Only a
 // file that passes IstErgebnisdatei is opened; false leaves no file open. Every statement on the
-// connection compares stored words as GleichesWort does (its LIKE and GleichesWort(X, Y)).
+// connection compares stored words as GleichesWort does (its LIKE and GleichesWort(X, Y)), each
+// stored value read as GespeicherterText reads it.
 bool ErgebnisdateiOeffnen(const QString& pfad);
 // The shared connection; not open while no results file is open.
 QSqlDatabase ErgebnisVerbindung();
@@ -79,8 +80,30 @@ int ZeilenZahl();
 
 // One row of Ergebnisse as named values (NULL: an invalid QVariant).
 using Ergebniszeile = QList<QPair<QString, QVariant>>;
+
+// A stored value as another program may have written it: besides UTF-8 text, text in another
+// encoding (Windows-1252 from the files this program replaces), a BLOB or a number where this
+// program writes text. Read as stored, a value is NULL (an invalid QVariant), a UTF-8 text
+// (QString), the bytes of a text that is no UTF-8 (Fremdtext), a BLOB (QByteArray) or a number
+// (qlonglong, double); ZeileErsetzen writes each back as that.
+struct Fremdtext {
+    QByteArray bytes;
+    bool operator==(const Fremdtext& b) const { return bytes == b.bytes; }
+};
+// What a stored value says: text and BLOBs decoded as Textkodierung::dekodiere decodes them
+// (UTF-8 when valid, else Windows-1252), a number as its text, NULL as the empty text.
+QString GespeicherterText(const QVariant& wert);
+// The expression with which a statement on the shared connection reads what a stored value of
+// column spalte says: a UTF-8 text, NULL or a number as it is, any other text or a BLOB as the
+// UTF-8 text GespeicherterText makes of it.
+QString Textspalte(const QString& spalte);
+// The stored row of examination unr in the open file, every column of ErgebnisSpalten() as
+// stored. An empty list when no row has the number; nullopt, with the database's error in
+// fehler, when the file could not be read.
+std::optional<QVariantList> GespeicherteWerte(const QString& unr, QString* fehler = nullptr);
 // Replaces the row whose U_NR equals the row's U_NR by the row, in one transaction on the shared
-// connection: the old row is deleted and the new one inserted, or nothing changes. False with
+// connection: the old row is deleted and the new one inserted, or nothing changes. A Fremdtext
+// is written as a text of its bytes, any other value as it is. False with
 // the database's error text in fehler when no file is open or a statement fails.
 bool ZeileErsetzen(const Ergebniszeile& zeile, QString* fehler = nullptr);
 // The stored U_NR that the open file's key takes unr for, compared in the key's own collation
@@ -137,7 +160,8 @@ constexpr int GespeicherteSprachen = 3;
 // The words of a language: 0 German, 1 English, 2 French; any other number gives German.
 const GespeicherteWoerter& WoerterDerSprache(int sprache);
 // Two stored words compared as the results window's filters compare them: without leading and
-// trailing blanks, the case of every letter folded (QString::toCaseFolded), so "MÂLES" is "Mâles".
+// trailing blanks, the case of every letter folded (QString::toCaseFolded), so "MÂLES" is "Mâles"
+// (in SQL, a stored word in Windows-1252 too).
 // The shared connection compares the same way: its LIKE folds both sides so, and the SQL
 // function GleichesWort(X, Y) is this function.
 bool GleichesWort(const QString& a, const QString& b);
@@ -146,3 +170,5 @@ bool GleichesWort(const QString& a, const QString& b);
 bool IstArbeiterWort(const QString& wort);
 bool IstDrohnenWort(const QString& wort);
 bool IstJaWort(const QString& wort);
+
+Q_DECLARE_METATYPE(Fremdtext)

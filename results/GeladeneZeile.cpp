@@ -7,6 +7,7 @@
 
 #include <QComboBox>
 #include <QFileInfo>
+#include <algorithm>
 
 namespace GeladeneZeile {
 namespace {
@@ -19,6 +20,7 @@ struct Zeile {
     QVariant zbnr;
     QStringList kopf;    // the texts the load put into txt_LV, txt_ZNr, txt_KNr, txt_Jahr
     QString datum;       // a stored DATUM the program cannot read; empty for any other
+    QVariantList gespeichert;  // the stored values, in the order of ErgebnisSpalten()
     bool rasseGezeigt = false;
     QString eigenerName; // the fourth race's own name while the entry shows a stored word
 };
@@ -73,13 +75,15 @@ int KasteWaehlen(const QString& ad, const QString& merkmal)
     return drohnenZaehlform(merkmal) ? 1 : 0;
 }
 
-void Merken(const QString& nr, const QVariant& zbnr, const QStringList& kopf, const QString& datum)
+void Merken(const QString& nr, const QVariant& zbnr, const QStringList& kopf, const QString& datum,
+            const QVariantList& gespeichert)
 {
     s_zeile.datei = vollerPfad(Haupt::Datenbank);
     s_zeile.nr = nr;
     s_zeile.zbnr = zbnr;
     s_zeile.kopf = kopf;
     s_zeile.datum = !datum.trimmed().isEmpty() && !DatumAusText(datum).isValid() ? datum : QString();
+    s_zeile.gespeichert = gespeichert;
 }
 
 void Vergessen()
@@ -113,5 +117,23 @@ QVariant Zuchtbuchnummer(const QString& nr, const QStringList& kopf, const QVari
 QVariant Datum(const QString& nr, bool geaendert, const QVariant& aktuell)
 {
     return !geaendert && istGeladen(nr) && !s_zeile.datum.isEmpty() ? QVariant(s_zeile.datum) : aktuell;
+}
+
+Ergebniszeile WieGespeichert(const Ergebniszeile& zeile)
+{
+    Ergebniszeile ergebnis = zeile;
+    const auto nr =
+        std::find_if(zeile.cbegin(), zeile.cend(), [](const auto& w) { return w.first == QStringLiteral("U_NR"); });
+    if (nr == zeile.cend() || !istGeladen(nr->second.toString()))
+        return ergebnis;
+    for (auto& [name, wert] : ergebnis) {
+        const qsizetype i = ErgebnisSpalten().indexOf(name);
+        if (i < 0 || i >= s_zeile.gespeichert.size())
+            continue;
+        const QVariant& gespeichert = s_zeile.gespeichert[i];
+        if (GespeicherterText(gespeichert) == GespeicherterText(wert))
+            wert = gespeichert;
+    }
+    return ergebnis;
 }
 }

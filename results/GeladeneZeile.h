@@ -2,10 +2,14 @@
 #include <QString>
 #include <QStringList>
 #include <QVariant>
+#include <QVariantList>
+
+#include "results/Ergebnisdatei.h"
 
 // What a load takes from a stored row beyond what the main window can hold: a breeding-book
 // number that the four header boxes cannot take apart and put together again unchanged, a date
-// the program cannot read, and a race word that no entry of the race box names. It belongs to
+// the program cannot read, a race word that no entry of the race box names, and every stored
+// value as it was stored (text in another encoding, a BLOB, a number). It belongs to
 // the loaded row: New, an import, another load and another results file forget it, so that a
 // save writes such values back only into the row they came from.
 namespace GeladeneZeile {
@@ -30,9 +34,11 @@ int KasteWaehlen(const QString& ad, const QString& merkmal);
 // ---- The loaded row ------------------------------------------------------------------------------
 
 // Remembers, for examination nr of the current results file, the stored ZB_NR with the texts the
-// load put into the four header boxes (association, breeder number, queen number, year), and a
-// stored DATUM text that the program cannot read.
-void Merken(const QString& nr, const QVariant& zbnr, const QStringList& kopf, const QString& datum);
+// load put into the four header boxes (association, breeder number, queen number, year), a
+// stored DATUM text that the program cannot read, and the stored values of the row (those of
+// ErgebnisSpalten(), as GespeicherteWerte reads them).
+void Merken(const QString& nr, const QVariant& zbnr, const QStringList& kopf, const QString& datum,
+            const QVariantList& gespeichert);
 // Forgets the loaded row; the race box's fourth entry shows its own name again.
 void Vergessen();
 // The results window binds Haupt::Datenbank: forgets the loaded row when that is another file.
@@ -46,4 +52,8 @@ QVariant Zuchtbuchnummer(const QString& nr, const QStringList& kopf, const QVari
 // The DATUM a save of examination nr stores: an unreadable stored date as it was stored when
 // the loaded examination is saved unchanged; else aktuell.
 QVariant Datum(const QString& nr, bool geaendert, const QVariant& aktuell);
+// The row a save of the loaded examination stores: every value that says what the loaded row's
+// stored value says (GespeicherterText) is that stored value, with its type and bytes; any other
+// (the user changed it), and every value of another examination, as composed.
+Ergebniszeile WieGespeichert(const Ergebniszeile& zeile);
 }

@@ -155,7 +155,8 @@ QString vorgeschlageneNummer()
     QStringList unrs;
     if (!Datenbank.isEmpty() && OffeneErgebnisdatei() == vollerPfad(Datenbank) && DB::verbindungSicherstellen()) {
         QSqlQuery q(ErgebnisVerbindung());
-        q.prepare(QStringLiteral("SELECT U_NR FROM Ergebnisse WHERE strftime('%Y', DATUM) = ?"));
+        q.prepare(QStringLiteral("SELECT ") + Textspalte(QStringLiteral("U_NR"))
+                  + QStringLiteral(" FROM Ergebnisse WHERE strftime('%Y', DATUM) = ?"));
         q.addBindValue(heute.toString(QStringLiteral("yyyy")));
         if (q.exec())
             while (q.next())
@@ -275,7 +276,8 @@ Ergebniszeile zusammenstellen(HG& hg, const QString& nr)
         hg.txt_Volk->setText(kLeer);
     MerkmalText = oderLeer(MerkmalText);
     auto wert = [](const QString& t) { return t.isNull() ? QVariant() : QVariant(t); };
-    return {{QStringLiteral("U_NR"), nr},
+    // What the user did not change is written back as it was stored.
+    return GeladeneZeile::WieGespeichert({{QStringLiteral("U_NR"), nr},
             {QStringLiteral("ZB_NR"), zbnr},
             {QStringLiteral("Z_NAME"), zname},
             {QStringLiteral("A_D"), ad},
@@ -292,7 +294,7 @@ Ergebniszeile zusammenstellen(HG& hg, const QString& nr)
             {QStringLiteral("Grafik1"), GrafikFeld[1]},
             {QStringLiteral("Grafik2"), GrafikFeld[2]},
             {QStringLiteral("Grafik3"), GrafikFeld[3]},
-            {QStringLiteral("Grafik4"), GrafikFeld[4]}};
+            {QStringLiteral("Grafik4"), GrafikFeld[4]}});
 }
 
 // ---- loading ---------------------------------------------------------------------------------
@@ -304,10 +306,11 @@ void ladenGescheitert(const QString& text)
     Meldung::zeige(text, Meldung::Symbol::Kritisch, Meldung::Knoepfe::OK, sOeffnen);
 }
 
-// The stored row of examination nr in the results file as it now stands. A row that cannot be
-// read as a whole (the file cannot be opened, the query fails, no row has the number) gives
-// nullopt after a box naming the number and the reason: an empty row is never an examination.
-std::optional<Felder> gespeicherteZeile(const QString& nr)
+// The stored row of examination nr in the results file as it now stands, its values as stored
+// (GespeicherteWerte). A row that cannot be read as a whole (the file cannot be opened, the query
+// fails, no row has the number) gives nullopt after a box naming the number and the reason: an
+// empty row is never an examination.
+std::optional<QVariantList> gespeicherteZeile(const QString& nr)
 {
     const QString kopf = QStringLiteral("' ") + nr;
     if (!DB::verbindungSicherstellen()) {
@@ -315,20 +318,23 @@ std::optional<Felder> gespeicherteZeile(const QString& nr)
                          + sMsgDateiNichtGefunden);
         return std::nullopt;
     }
-    QSqlQuery q(ErgebnisVerbindung());
-    q.prepare(QStringLiteral("SELECT ") + ErgebnisSpalten().join(QStringLiteral(", "))
-              + QStringLiteral(" FROM Ergebnisse WHERE U_NR = ?"));
-    q.addBindValue(nr);
-    if (!q.exec() || !q.next()) {
-        if (q.lastError().isValid())
-            ladenGescheitert(kopf + sMsgKannNichtGeladenWerden + QStringLiteral("\r\n") + q.lastError().text());
-        else
-            ladenGescheitert(kopf + sMsgNichtMehrInTabelle + QStringLiteral("\r\n") + Datenbank);
+    QString fehler;
+    const std::optional<QVariantList> werte = GespeicherteWerte(nr, &fehler);
+    if (!werte)
+        ladenGescheitert(kopf + sMsgKannNichtGeladenWerden + QStringLiteral("\r\n") + fehler);
+    else if (werte->isEmpty())
+        ladenGescheitert(kopf + sMsgNichtMehrInTabelle + QStringLiteral("\r\n") + Datenbank);
+    if (!werte || werte->isEmpty())
         return std::nullopt;
-    }
+    return werte;
+}
+
+// What the stored values say, by column.
+Felder felderAus(const QVariantList& werte)
+{
     Felder felder;
     for (int i = 0; i < ErgebnisSpalten().size(); ++i)
-        felder.insert(ErgebnisSpalten()[i], q.value(i).toString());
+        felder.insert(ErgebnisSpalten()[i], GespeicherterText(werte.value(i)));
     return felder;
 }
 
@@ -575,11 +581,11 @@ bool UntersuchungLaden()
     if (Naht::ersetzt("UntersuchungLaden", {}, &r))
         return r.toBool();
     const QString nr = DB::Form().aktuellerWert(0);
-    const std::optional<Felder> zeile = gespeicherteZeile(nr);
+    const std::optional<QVariantList> zeile = gespeicherteZeile(nr);
     if (!zeile)
         return false;
     // From here on the main window takes the examination of the row read.
-    const Felder& f = *zeile;
+    const Felder f = felderAus(*zeile);
     WiederholungBeenden(BildNachWiederholung::Ersetzen);
     HinweisAnzeigen(0);
     HG& hg = HG::Form();
@@ -591,7 +597,7 @@ bool UntersuchungLaden()
     hg.txt_KNr->setText(z.koenigin);
     hg.txt_Jahr->setText(z.jahr);
     GeladeneZeile::Merken(nr, f.value(QStringLiteral("ZB_NR")), {z.verband, z.zuechter, z.koenigin, z.jahr},
-                          f.value(QStringLiteral("DATUM")));
+                          f.value(QStringLiteral("DATUM")), *zeile);
     hg.cbo_Name->setEditText(f.value(QStringLiteral("Z_NAME")));
     hg.cbo_Besitzer->setEditText(f.value(QStringLiteral("B_NAME")));
     ergebnistexteLeeren(hg);

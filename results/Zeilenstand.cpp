@@ -5,8 +5,6 @@
 #include "results/Untersuchung.h"
 
 #include <QFileInfo>
-#include <QSqlError>
-#include <QSqlQuery>
 #include <QVariantList>
 #include <optional>
 
@@ -23,25 +21,6 @@ struct Stand {
 };
 Stand s_stand;
 
-// The stored row of nr in the open file as it now stands; nullopt when the query fails.
-std::optional<QVariantList> zeileLesen(const QString& nr, QString* fehler)
-{
-    QSqlQuery q(ErgebnisVerbindung());
-    const bool vorbereitet = q.prepare(QStringLiteral("SELECT * FROM Ergebnisse WHERE U_NR = ?"));
-    q.addBindValue(nr);
-    QVariantList werte;
-    if (vorbereitet && q.exec() && q.next()) {
-        for (int i = 0; i < ErgebnisSpalten().size(); ++i)
-            werte << q.value(i);
-        return werte;
-    }
-    if (!q.lastError().isValid())
-        return werte;
-    if (fehler)
-        *fehler = q.lastError().text();
-    return std::nullopt;
-}
-
 // Whether the kept row belongs to the file open now.
 bool imOffenenFile()
 {
@@ -57,7 +36,7 @@ void Merken(const QString& nr)
         || OffeneErgebnisdatei() != QFileInfo(Haupt::Datenbank).absoluteFilePath())
         return;
     const std::optional<qint64> version = DatenVersion();
-    const std::optional<QVariantList> zeile = version ? zeileLesen(nummer, nullptr) : std::nullopt;
+    const std::optional<QVariantList> zeile = version ? GespeicherteWerte(nummer) : std::nullopt;
     if (!zeile)
         return;
     s_stand = {true, OffeneErgebnisdatei(), nummer, *zeile, Oeffnungen(), *version};
@@ -74,7 +53,7 @@ bool Pruefen(QString* fehler)
         return false;
     if (s_stand.oeffnung == Oeffnungen() && s_stand.version == *version)
         return true;
-    const std::optional<QVariantList> zeile = zeileLesen(s_stand.nr, fehler);
+    const std::optional<QVariantList> zeile = GespeicherteWerte(s_stand.nr, fehler);
     if (!zeile)
         return false;
     if (*zeile != s_stand.zeile) {

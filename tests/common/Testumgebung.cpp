@@ -238,6 +238,30 @@ QStringList gespeicherteNummern(const QString& pfad)
     });
 }
 
+bool textBytesSetzen(const QString& pfad, const QString& unr, const QString& spalte, const QByteArray& bytes)
+{
+    return mitVerbindung(pfad, [&](QSqlDatabase& db) {
+        QSqlQuery q(db);
+        q.prepare(QStringLiteral("UPDATE Ergebnisse SET %1 = CAST(? AS TEXT) WHERE U_NR = ?").arg(spalte));
+        q.addBindValue(bytes);
+        q.addBindValue(unr);
+        return q.exec() && q.numRowsAffected() == 1;
+    });
+}
+
+Rohwert rohwert(const QString& pfad, const QString& unr, const QString& spalte)
+{
+    return mitVerbindung(pfad, [&](QSqlDatabase& db) {
+        QSqlQuery q(db);
+        q.prepare(QStringLiteral("SELECT typeof(%1), CAST(%1 AS BLOB) FROM Ergebnisse WHERE U_NR = ?").arg(spalte));
+        q.addBindValue(unr);
+        Rohwert w;
+        if (q.exec() && q.next())
+            w = {q.value(0).toString(), q.value(1).toByteArray()};
+        return w;
+    });
+}
+
 QByteArray pruefsumme(const QString& pfad)
 {
     return QCryptographicHash::hash(leseDatei(pfad), QCryptographicHash::Sha1).toHex();

@@ -59,6 +59,17 @@ public:
 QVariantMap gespeicherteZeile(const QString& pfad, const QString& unr);
 // The U_NR of every stored row, in key order.
 QStringList gespeicherteNummern(const QString& pfad);
+// Stores these bytes as the TEXT of column spalte in the row with this U_NR, as another tool may
+// (Windows-1252, or bytes that are no UTF-8 at all).
+bool textBytesSetzen(const QString& pfad, const QString& unr, const QString& spalte, const QByteArray& bytes);
+// A stored value as SQLite holds it: its type (typeof) and its bytes (a number as its text).
+struct Rohwert {
+    QString typ;
+    QByteArray bytes;
+    bool operator==(const Rohwert& b) const { return typ == b.typ && bytes == b.bytes; }
+};
+// Column spalte of the row with this U_NR as stored; typ "" when there is no such row.
+Rohwert rohwert(const QString& pfad, const QString& unr, const QString& spalte);
 // Before and after a case that drives the program: a fresh temporary user and no test seams
 // left; afterwards every window unloaded and start-up's state reset.
 void programmVorbereiten();

@@ -417,6 +417,29 @@ private slots:
         waehleSprache(1);
         QCOMPARE(zeilen(nullptr), nachher);
     }
+
+    // Caste words another tool stored in Windows-1252 are converted as their UTF-8 spelling; a
+    // word of none of the languages keeps its bytes.
+    void gespeicherteWoerterIn1252()
+    {
+        Testumgebung::hauptfenster();
+        waehleSprache(2);
+        Haupt::Datenbank = Testumgebung::heim() + QStringLiteral("/Wabenhof/Woerter.wdb");
+        QVERIFY(Testumgebung::ergebnisdatei(Haupt::Datenbank, {{"1", "2024-05-01 10:00:00"},
+                                                               {"2", "2024-05-02 10:00:00"},
+                                                               {"3", "2024-05-03 10:00:00"}}));
+        const QList<QByteArray> vorher = {QByteArray("M\xE2les"), QByteArray("Ouvri\xE8res"),
+                                          QByteArray("Bienenm\xE4nnchen")};
+        for (int i = 0; i < vorher.size(); ++i)
+            QVERIFY(Testumgebung::textBytesSetzen(Haupt::Datenbank, QString::number(i + 1), "A_D", vorher[i]));
+        waehleSprache(1);
+        const QList<Testumgebung::Rohwert> nachher = {{"text", "Drones"}, {"text", "Workers"}, {"text", vorher[2]}};
+        for (int i = 0; i < nachher.size(); ++i) {
+            const Testumgebung::Rohwert gespeichert = Testumgebung::rohwert(Haupt::Datenbank, QString::number(i + 1), "A_D");
+            QCOMPARE(gespeichert.typ, nachher[i].typ);
+            QCOMPARE(gespeichert.bytes, nachher[i].bytes);
+        }
+    }
 };
 
 ALARIX_TEST_MAIN(TestSprachwechsel)

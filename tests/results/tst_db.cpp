@@ -946,6 +946,31 @@ private slots:
         QCOMPARE(db.Data1->wert(0, 7), QStringLiteral("Belegstelle"));
     }
 
+    // Text another tool stored in Windows-1252 and a BLOB show as what they say; an edit of
+    // another cell of their row keeps their bytes, and the row read again shows them alike. After
+    // another program's commit the stored row compares equal to the row shown.
+    void fremdeKodierung()
+    {
+        DB& db = fenster({zeile("001", {{"Z_NAME", "Maier"}, {"RASSE", QByteArray("Carnica")},
+                                        {"DATUM", "2009-03-12 14:22:10"}}),
+                          zeile("002", {{"DATUM", "2009-03-13 14:22:10"}})});
+        QVERIFY(Testumgebung::textBytesSetzen(datei(), "001", "VATER", QByteArray("M\xFC" "ller")));
+        db.Auf_Tabellenende();
+        QCOMPARE(db.Data1->wert(0, 7), QString::fromUtf8("Müller"));
+        QCOMPARE(db.Data1->wert(0, 6), QStringLiteral("Carnica"));
+        zelleBearbeiten(db, 0, 2, "Huber");
+        QCOMPARE(gespeichert("001", "Z_NAME").toString(), QStringLiteral("Huber"));
+        QCOMPARE(db.Data1->wert(0, 7), QString::fromUtf8("Müller"));
+        QCOMPARE(db.Data1->wert(0, 6), QStringLiteral("Carnica"));
+        QCOMPARE(Testumgebung::rohwert(datei(), "001", "VATER").bytes, QByteArray("M\xFC" "ller"));
+        QCOMPARE(Testumgebung::rohwert(datei(), "001", "RASSE").typ, QStringLiteral("blob"));
+        QVERIFY(Testumgebung::sqlAusfuehren(datei(), {"UPDATE Ergebnisse SET VOLK = 'Volk 2' WHERE U_NR = '002'"}));
+        antworten({});
+        zelleBearbeiten(db, 0, 3, "Huber");
+        QVERIFY(Meldung::Test::protokoll().isEmpty());
+        QCOMPARE(gespeichert("001", "B_NAME").toString(), QStringLiteral("Huber"));
+    }
+
     void zeileFremdEntfernt()
     {
         QFETCH(QString, satz);

@@ -104,6 +104,8 @@ private slots:
     void nichtsGefunden();
     void vierteRasseMitHochkomma();
     void dreihundertDrohnen();
+    void windows1252_data();
+    void windows1252();
 };
 
 void TestDBFilter::zeilen_data()
@@ -245,6 +247,19 @@ void TestDBFilter::dreihundertDrohnen()
     QCOMPARE(db.Data1->rowCount(), 300);
     QCOMPARE(db.aktuellerWert(0), QStringLiteral("399"));
     QCOMPARE(db.Data1Beschriftung->text(), QStringLiteral(" Zeile 300 von 300"));
+}
+
+// The French caste words as the files this program replaces stored them, in Windows-1252 (put
+// there after the results window's loading has converted the stored words): every command lists
+// the rows it lists when the words are UTF-8.
+void TestDBFilter::windows1252_data() { zeilen_data(); }
+
+void TestDBFilter::windows1252()
+{
+    DB::Form();
+    QVERIFY(Testumgebung::textBytesSetzen(datei(), "003", "A_D", QByteArray("Ouvri\xE8res")));
+    QVERIFY(Testumgebung::textBytesSetzen(datei(), "010", "A_D", QByteArray("M\xE2les")));
+    zeilen();
 }
 
 ALARIX_TEST_MAIN(TestDBFilter)

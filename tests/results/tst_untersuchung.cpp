@@ -15,6 +15,8 @@
 #include "platform/Meldung.h"
 #include "platform/Naht.h"
 #include "platform/Pfade.h"
+#include "platform/Steuer.h"
+#include "platform/Textkodierung.h"
 #include "record/Protokoll.h"
 #include "results/DB.h"
 #include "results/Ergebnisdatei.h"
@@ -650,6 +652,97 @@ private slots:
         }
         for (const QString& spalte : ErgebnisSpalten())
             QCOMPARE(neu.value(spalte).toString(), erwartet.value(spalte).toString());
+    }
+
+    // Text another tool stored in Windows-1252 or in bytes that are no UTF-8, a BLOB and a number:
+    // the results window and the load read their meaning, and a save writes every field the user
+    // did not change back as it was stored (its type and bytes), the changed one as UTF-8.
+    void fremdeKodierung_data()
+    {
+        QTest::addColumn<int>("sprache");
+        QTest::addColumn<QString>("feld");  // the field changed before the save
+        QTest::addColumn<QString>("neu");
+        QTest::newRow("owner") << 0 << "B_NAME" << QString::fromUtf8("Bäcker");
+        QTest::newRow("colony") << 0 << "VOLK" << QString::fromUtf8("Volk Nord-Süd");
+        QTest::newRow("mating") << 0 << "VATER" << QString::fromUtf8("Müllerin");
+        QTest::newRow("breeder") << 0 << "Z_NAME" << QStringLiteral("Maier");
+        QTest::newRow("owner, French") << 2 << "B_NAME" << QString::fromUtf8("Bäcker");
+    }
+
+    void fremdeKodierung()
+    {
+        QFETCH(int, sprache);
+        QFETCH(QString, feld);
+        QFETCH(QString, neu);
+        // The body characteristics say nothing of the caste: only A_D can.
+        QVariantMap z = volleZeile("001");
+        z.insert("Z_NAME", 4711);
+        z.insert("B_NAME", "Huber");
+        z.insert("MERKMAL", "AO=10%  I=90%;gr=100%;;10");
+        z.insert("PROZENT", "O=10%  I=90%;gr=100%;;10");
+        const QByteArray blob("2400 dpi /alt/Wabe 1.bmp;001/10/20;");
+        z.insert("Grafik2", blob);
+        // Another tool's results file: Z_NAME without a type keeps a number a number.
+        QStringList spalten;
+        for (const QString& s : ErgebnisSpalten())
+            spalten << s + (s == "U_NR" ? " TEXT COLLATE NOCASE PRIMARY KEY" : s == "Z_NAME" ? "" : " TEXT");
+        QDir().mkpath(Pfade::wabenhofOrdner());
+        QVERIFY(Testumgebung::sqlAusfuehren(datei(), {"CREATE TABLE Ergebnisse(" + spalten.join(", ") + ")"}));
+        HG& hg = start({z});
+        const QMap<QString, QByteArray> fremd = {{"A_D", QByteArray("M\xE2les")},
+                                                 {"VATER", QByteArray("M\xFCller")},
+                                                 {"VOLK", QByteArray("Volk S\xFC") + "d"},
+                                                 {"Grafik3", QByteArray("2400 dpi /alt/Fl\xFCgel.bmp;")}};
+        for (auto it = fremd.cbegin(); it != fremd.cend(); ++it)
+            QVERIFY(Testumgebung::textBytesSetzen(datei(), "001", it.key(), it.value()));
+        hg.men_Sprache(sprache)->trigger();
+
+        DB& db = DB::Form();
+        QCOMPARE(db.Data1->rowCount(), 1);
+        QCOMPARE(db.Data1->data(db.Data1->index(0, 7)).toString(), QString::fromUtf8("Müller"));
+        QCOMPARE(db.Data1->data(db.Data1->index(0, 2)).toString(), QStringLiteral("4711"));
+        QCOMPARE(db.Data1->data(db.Data1->index(0, 4)).toString(), Texte::TextIn(sprache, "sDrohnen"));
+        DB::Entladen();
+        laden(0);
+        QCOMPARE(hg.cbo_A_D->currentIndex(), 1);
+        QCOMPARE(hg.cbo_Begattung->currentText(), QString::fromUtf8("Müller"));
+        QVERIFY(hg.cbo_Begattung->findText(QString::fromUtf8("Müller")) >= 0);  // the name list
+        QCOMPARE(hg.cbo_Name->currentText(), QStringLiteral("4711"));
+        QCOMPARE(hg.txt_Volk->text(), QString::fromUtf8("Volk Süd"));
+        QCOMPARE(GrafikFeld[2], QString::fromUtf8(blob));
+        QCOMPARE(GrafikFeld[3], QString::fromUtf8("2400 dpi /alt/Flügel.bmp;"));
+        QVERIFY(!Geaendert);
+
+        const QStringList geprueft = {"A_D", "Z_NAME", "B_NAME", "VATER", "VOLK", "Grafik2", "Grafik3"};
+        QMap<QString, Testumgebung::Rohwert> vorher;
+        for (const QString& s : geprueft)
+            vorher.insert(s, Testumgebung::rohwert(datei(), "001", s));
+        QCOMPARE(vorher["Z_NAME"].typ, QStringLiteral("integer"));
+        QCOMPARE(vorher["Grafik2"].typ, QStringLiteral("blob"));
+        QCOMPARE(vorher["VATER"].bytes, fremd["VATER"]);
+        const QMap<QString, QWidget*> felder = {{"B_NAME", hg.cbo_Besitzer},
+                                                {"VOLK", hg.txt_Volk},
+                                                {"VATER", hg.cbo_Begattung},
+                                                {"Z_NAME", hg.cbo_Name}};
+        Steuer::setzeText(felder[feld], neu);
+        QVERIFY(Geaendert);
+        antworten({Antwort::Ja});
+        QVERIFY(UntersuchungSpeichern(false));
+
+        for (const QString& s : geprueft) {
+            const Testumgebung::Rohwert nachher = Testumgebung::rohwert(datei(), "001", s);
+            if (s == feld) {
+                QCOMPARE(nachher.typ, QStringLiteral("text"));
+                QCOMPARE(nachher.bytes, neu.toUtf8());
+            } else {
+                QCOMPARE(nachher.typ, vorher[s].typ);
+                QCOMPARE(nachher.bytes, vorher[s].bytes);
+            }
+        }
+        const QByteArray kaste = Testumgebung::rohwert(datei(), "001", "A_D").bytes;
+        QVERIFY(IstDrohnenWort(Textkodierung::dekodiere(kaste)));
+        if (sprache == 2)
+            QCOMPARE(kaste, fremd["A_D"]);  // the word of the language in force, as it was stored
     }
 
     void zuchtbuchnummer_data()
@@ -1499,6 +1592,23 @@ private slots:
         DB::Form();
         QVERIFY(NeueUntersuchung(false));
         QCOMPARE(hg.txt_UNr->text(), erwartet);
+    }
+
+    // A stored number whose abbreviation another tool wrote in Windows-1252 counts as that
+    // abbreviation's number.
+    void nummerIn1252()
+    {
+        const QString jahr = QString::number(QDate::currentDate().year());
+        const QString nr = QString::fromUtf8("0121Ü") + jahr;
+        QVERIFY(Testumgebung::ergebnisdatei(datei(), Zeilen{{nr, jahr + "-06-15 10:00:00"}}));
+        QVERIFY(Testumgebung::textBytesSetzen(datei(), nr, "U_NR", QByteArray("0121\xDC") + jahr.toLatin1()));
+        Testumgebung::registrieren(datei());
+        HG& hg = start({});
+        Optionen::Form().txt_Kurzzeichen->setText(QString::fromUtf8("1Ü"));
+        Optionen::Form().chk_Nummer->setCheckState(Qt::Checked);
+        DB::Form();
+        QVERIFY(NeueUntersuchung(false));
+        QCOMPARE(hg.txt_UNr->text(), QString::fromUtf8("0131Ü") + jahr);
     }
 
     void nummerAus_data()

@@ -153,7 +153,9 @@ bool ergebnisdateiBereit() { return ErgebnisVerbindung().isOpen(); }
 QString gespeicherteZuchtbuchnummer(const QString& name)
 {
     QSqlQuery q(ErgebnisVerbindung());
-    q.prepare(QStringLiteral("SELECT ZB_NR FROM Ergebnisse WHERE Z_NAME = ?"));
+    // Names and numbers another tool stored in another code page are read as they say.
+    q.prepare(QStringLiteral("SELECT %1 FROM Ergebnisse WHERE %2 = ?")
+                  .arg(Textspalte(QStringLiteral("ZB_NR")), Textspalte(QStringLiteral("Z_NAME"))));
     q.addBindValue(name);
     if (!q.exec() || !q.next())
         return QString();

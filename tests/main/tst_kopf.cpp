@@ -66,6 +66,8 @@ const QList<QPair<QString, QVariant>> kZuechter = {
     {"OXBrien*?", "22-222-2-2012"},
     {"O'Brien*?", "07-005-1-2010"},
     {"Jahr3", "44-444-4-201"},
+    // Stored by another tool in Windows-1252 (see zuechterSuche).
+    {QString::fromUtf8("Müller"), "13-456-007-2010"},
 };
 }
 
@@ -443,6 +445,7 @@ private slots:
         QTest::newRow("year of three digits") << "Jahr3" << "44" << "444";
         QTest::newRow("Niemand: no row") << "Niemand" << "99" << "999";
         QTest::newRow("blanks belong to the name") << " Huber" << "99" << "999";
+        QTest::newRow("name stored in Windows-1252") << QString::fromUtf8("Müller") << "13" << "456";
     }
 
     void zuechterSuche()
@@ -450,6 +453,8 @@ private slots:
         QFETCH(QString, name);
         HG& h = fenster();
         zuechterdatei(kZuechter);
+        QVERIFY(Testumgebung::textBytesSetzen(ergebnisdatei(), QStringLiteral("K%1").arg(kZuechter.size()),
+                                              QStringLiteral("Z_NAME"), QByteArray("M\xfcller")));
         h.txt_LV->setText(QStringLiteral("99"));
         h.txt_ZNr->setText(QStringLiteral("999"));
         Naht::leeren();

@@ -216,9 +216,10 @@ Emf& Emf::rechtecke(int anzahl, quint32 farbe)
     return *this;
 }
 
-Emf& Emf::vieleck(const QList<QPoint>& punkte)
+namespace {
+// The data of EMR_POLYGON16 and EMR_POLYLINE16: bounds, count and the points; r gets the bounds.
+QByteArray punkte16(const QList<QPoint>& punkte, QRect& r)
 {
-    QRect r;
     for (const QPoint& p : punkte)
         r |= QRect(p, QSize(1, 1));
     QByteArray d;
@@ -230,7 +231,25 @@ Emf& Emf::vieleck(const QList<QPoint>& punkte)
     }
     while (d.size() % 4)
         d.append('\0');
-    record(86, d);   // EMR_POLYGON16
+    return d;
+}
+}  // namespace
+
+Emf& Emf::vieleck(const QList<QPoint>& punkte)
+{
+    QRect r;
+    record(86, punkte16(punkte, r));   // EMR_POLYGON16
+    drawn(r.left(), r.top(), r.right() + 1, r.bottom() + 1);
+    return *this;
+}
+
+Emf& Emf::linienzug(const QList<QPoint>& punkte)
+{
+    QByteArray stift;
+    u32(stift, 0x80000007);   // BLACK_PEN
+    record(37, stift);        // EMR_SELECTOBJECT
+    QRect r;
+    record(87, punkte16(punkte, r));   // EMR_POLYLINE16
     drawn(r.left(), r.top(), r.right() + 1, r.bottom() + 1);
     return *this;
 }
@@ -384,6 +403,17 @@ Wmf& Wmf::rechtecke(int anzahl, quint32 farbe)
         const int x = (i % 100) * 40, y = (i / 100) % 50 * 40;
         record(0x041B, {y + 20, x + 20, y, x});   // META_RECTANGLE
     }
+    return *this;
+}
+
+Wmf& Wmf::linienzug(const QList<QPoint>& punkte, int breite)
+{
+    record(0x02FA, {0, breite, 0, 0, 0});   // META_CREATEPENINDIRECT, PS_SOLID, black
+    record(0x012D, {m_objekte++});            // META_SELECTOBJECT
+    QList<qint32> worte{qint32(punkte.size())};
+    for (const QPoint& p : punkte)
+        worte << p.x() << p.y();
+    record(0x0325, worte);                    // META_POLYLINE
     return *this;
 }
 

@@ -34,6 +34,8 @@ public:
     Emf& rechtecke(int anzahl, quint32 farbe);
     // EMR_POLYGON16 through these points, in the current brush.
     Emf& vieleck(const QList<QPoint>& punkte);
+    // EMR_POLYLINE16 through these points in the stock black pen.
+    Emf& linienzug(const QList<QPoint>& punkte);
     // anzahl records that draw nothing (EMR_SETBKMODE).
     Emf& fuellen(int anzahl);
     QByteArray bytes() const;
@@ -69,6 +71,8 @@ public:
     Wmf& sicherungen(int anzahl, bool paarweise);
     // One brush, then anzahl rectangles of 20 x 20 units in rows across the box.
     Wmf& rechtecke(int anzahl, quint32 farbe);
+    // META_POLYLINE through these points in a black pen of this width.
+    Wmf& linienzug(const QList<QPoint>& punkte, int breite = 0);
     QByteArray bytes() const;
 
 private:

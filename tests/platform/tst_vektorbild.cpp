@@ -356,8 +356,9 @@ private slots:
         QFETCH(int, tiefe);
         QFETCH(int, rechtecke);
         QFETCH(bool, laedt);
-        // The root, groups down to the depth and the rectangles in the innermost group.
-        const QString rechteck = QStringLiteral("<rect width=\"40\" height=\"20\" fill=\"#ff0000\"/>");
+        // The root, groups down to the depth and the rectangles in the innermost group, small enough
+        // that their count decides and not what drawing them costs.
+        const QString rechteck = QStringLiteral("<rect width=\"1\" height=\"1\" fill=\"#ff0000\"/>");
         const QString svg = QStringLiteral("<svg xmlns=\"http://www.w3.org/2000/svg\">") + QStringLiteral("<g>").repeated(tiefe - 2)
             + rechteck.repeated(rechtecke) + QStringLiteral("</g>").repeated(tiefe - 2) + QStringLiteral("</svg>");
         QCOMPARE(!Vektorbild::ausSvg(svg.toUtf8(), QRectF(0, 0, 40, 20), QSizeF(40, 20)).isNull(), laedt);

@@ -341,6 +341,7 @@ public:
     void nach(const QPointF& p)
     {
         const QPointF q = m_matrix.map(p);
+        m_schraeg = m_schraeg || (q.x() != m_letzter.x() && q.y() != m_letzter.y());
         m_laenge += std::hypot(q.x() - m_letzter.x(), q.y() - m_letzter.y());
         m_letzter = q;
         dazu(q);
@@ -360,6 +361,8 @@ public:
         for (const QPointF& ecke : {von, m_letzter})
             umfassen(ecke, r);
     }
+    // An upright rectangle: at most five points, each side upright or level.
+    bool rechteck() const { return !m_schraeg && m_punkte <= 5; }
     // The points and the work of this outline drawn in a pen of strich pixels into the picture.
     Vektorbild::Aufwand aufwand(double strich, const QRectF& bild) const
     {
@@ -382,6 +385,7 @@ private:
     QPointF m_start, m_letzter;
     qint64 m_punkte = 0;
     double m_laenge = 0;
+    bool m_schraeg = false;
     double m_links = INFINITY, m_rechts = -INFINITY, m_oben = INFINITY, m_unten = -INFINITY;
 };
 
@@ -511,15 +515,30 @@ double laengeAus(const QString& text, double vorgabe)
     return std::isfinite(z) ? z * einheiten.value(m.captured(2), 1.0) : vorgabe;
 }
 
-// The pen width an element sets (attribute or style); vorgabe when it sets none.
+// A presentation attribute as the element sets it, in its style or as an attribute; empty when
+// it sets none.
+QString eigenschaft(const Attribute& a, const QString& name)
+{
+    const QString stil = wert(a, QStringLiteral("style"));
+    if (stil.contains(name)) {
+        const QRegularExpression imStil(QStringLiteral("(?:^|;)\\s*") + name + QStringLiteral("\\s*:([^;]*)"));
+        const QRegularExpressionMatch m = imStil.match(stil);
+        if (m.hasMatch())
+            return m.captured(1).trimmed();
+    }
+    return wert(a, name).trimmed();
+}
+
+// The pen width an element draws with, in user units: 0 without a pen; vorgabe (the parent's
+// width, negative when the parent has no pen) where it sets neither.
 double strichbreite(const Attribute& a, double vorgabe)
 {
-    static const QRegularExpression imStil(QStringLiteral("(?:^|;)\\s*stroke-width\\s*:([^;]*)"));
-    const QRegularExpressionMatch m = imStil.match(wert(a, QStringLiteral("style")));
-    if (m.hasMatch())
-        return laengeAus(m.captured(1), vorgabe);
-    const QString w = wert(a, QStringLiteral("stroke-width"));
-    return w.isEmpty() ? vorgabe : laengeAus(w, vorgabe);
+    const QString stift = eigenschaft(a, QStringLiteral("stroke"));
+    const QString breite = eigenschaft(a, QStringLiteral("stroke-width"));
+    double b = breite.isEmpty() ? std::abs(vorgabe) : laengeAus(breite, std::abs(vorgabe));
+    if (stift == QLatin1String("none") || (stift.isEmpty() && vorgabe < 0))
+        b = -b;
+    return b;
 }
 
 // An element as it is written: its attributes in their order, or dropped with its content.
@@ -588,7 +607,7 @@ struct Geprueft {
 };
 
 // What the pass counts of the drawing's cost. For each open element: its matrix to pixels at the
-// print's size, its pen width in user units, the cost of its content, its id and whether its
+// print's size, its pen width in user units (negative: no pen), the cost of its content, its id and whether its
 // content references other elements. The cost of each element with an id, with the stretch of
 // the place it stands; each reference (use, clip-path) with the stretch of the place it is drawn.
 struct Kosten {
@@ -599,6 +618,7 @@ struct Kosten {
     std::array<QString, N> id;
     std::array<bool, N> verweist{};
     std::array<bool, N> gezeichnet{};
+    std::array<bool, N> imClip{};
     struct Benannt {
         Vektorbild::Aufwand aufwand;
         double streckung = 1;
@@ -681,10 +701,14 @@ void kostenAnfang(Kosten& k, int t, const Element& e, const QString& lokal)
     k.summe[t] = {};
     k.id[t] = wert(e.attribute, QStringLiteral("id"));
     k.gezeichnet[t] = !nichtGezeichnet().contains(lokal);
+    k.imClip[t] = k.imClip[t - 1] || lokal == QLatin1String("clipPath");
     const double s = streckung(k.matrix[t]);
     Umrisslaenge u(k.matrix[t]);
-    if (formLesen(lokal, e.attribute, u))
-        k.summe[t] += u.aufwand(k.strich[t] * s, k.bild);
+    if (formLesen(lokal, e.attribute, u)) {
+        // A painter clips to an upright rectangle without filling its outline.
+        const Vektorbild::Aufwand a = u.aufwand(std::max(0.0, k.strich[t]) * s, k.bild);
+        k.summe[t] += k.imClip[t] && u.rechteck() ? Vektorbild::Aufwand{a.punkte, 0} : a;
+    }
     const QStringList ids = verweiseVon(e, lokal);
     for (const QString& id : ids)
         k.verweise.append({id, s});
@@ -726,7 +750,7 @@ void druckgroesse(Kosten& k, const QRectF& box, const QSizeF& mm)
     const double b = mm.width() / 25.4 * Vektorbild::DruckDpi, h = mm.height() / 25.4 * Vektorbild::DruckDpi;
     const double sx = b / box.width(), sy = h / box.height();
     k.matrix[0] = QTransform(sx, 0, 0, sy, -box.x() * sx, -box.y() * sy);
-    k.strich[0] = 1;
+    k.strich[0] = -1;   // no pen, 1 wide
     k.bild = QRectF(0, 0, b, h);
 }
 
@@ -1154,7 +1178,7 @@ public:
         if (s.state() & QPaintEngine::DirtyTransform)
             m_matrix = s.transform();
     }
-    void drawPath(const QPainterPath& weg) override { m_umriss = m_umriss.united(m_matrix.map(weg)); }
+    void drawPath(const QPainterPath& weg) override { m_formen.append(m_matrix.map(weg)); }
     void drawPolygon(const QPointF* punkte, int anzahl, PolygonDrawMode modus) override
     {
         QPainterPath weg;
@@ -1165,11 +1189,30 @@ public:
     }
     void drawPixmap(const QRectF&, const QPixmap&, const QRectF&) override {}
     Type type() const override { return QPaintEngine::User; }
-    QPainterPath m_umriss;
+    // The shapes filled so far, each with its own fill rule.
+    QList<QPainterPath> m_formen;
 
 private:
     QTransform m_matrix;
 };
+
+// The union of the shapes, each taken with its own fill rule: united in pairs, level by level,
+// so that no outline grows by one shape at a time (which costs the square of their number).
+QPainterPath vereinigt(QList<QPainterPath> formen)
+{
+    if (formen.size() == 1)
+        return QPainterPath().united(formen.first());
+    while (formen.size() > 1) {
+        QList<QPainterPath> paare;
+        paare.reserve(formen.size() / 2 + 1);
+        for (qsizetype i = 0; i + 1 < formen.size(); i += 2)
+            paare.append(formen[i].united(formen[i + 1]));
+        if (formen.size() % 2)
+            paare.append(formen.last());
+        formen = std::move(paare);
+    }
+    return formen.isEmpty() ? QPainterPath() : formen.first();
+}
 
 class Umrissflaeche : public QPaintDevice {
 public:
@@ -1187,7 +1230,7 @@ public:
         default: return 0;
         }
     }
-    QPainterPath umriss() const { return m_maler.m_umriss; }
+    QPainterPath umriss() const { return vereinigt(m_maler.m_formen); }
 
 private:
     mutable Umrissmaler m_maler;

@@ -554,6 +554,43 @@ QByteArray emfLogo(int anzahl, const QString& text)
     return e.schrift(QStringLiteral("Arial"), emfSchrift).text(200, 80, text, emfSchrift).grenzen(0, 0, 399, 199).bytes();
 }
 
+QByteArray zickzack(int punkte, bool draussen)
+{
+    QList<QPoint> p;
+    for (qint64 i = 0; i < punkte; ++i)
+        p.append(draussen ? QPoint(int(i * 7919 % 30000 - 15000), int(i * 104729 % 30000 - 15000))
+                          : QPoint(int(i * 7919 % 400), int(i * 104729 % 200)));
+    return rahmen40x20().linienzug(p).bytes();
+}
+
+QByteArray langeLinienzuege(int zuege, int punkte)
+{
+    Wmf w = platzierbar();
+    for (int z = 0; z < zuege; ++z) {
+        QList<QPoint> p;
+        for (qint64 i = 0; i < punkte; ++i)
+            p.append(QPoint(int((i + z) * 7919 % 30000 - 13000), int((i + z) * 104729 % 30000 - 14000)));
+        w.linienzug(p, 20);
+    }
+    return w.bytes();
+}
+
+QByteArray rechtecke(int anzahl, bool wmf)
+{
+    return wmf ? platzierbar().rechtecke(anzahl, rot).bytes() : rahmen40x20().rechtecke(anzahl, rot).bytes();
+}
+
+QByteArray eigeneClips(int anzahl)
+{
+    // 200 pixels per millimetre: room for a clip one pixel narrower than the last for each square.
+    Emf e(QRect(QPoint(0, 0), QPoint(4000, 2000)), 200);
+    for (int i = 0; i < anzahl; ++i) {
+        const int x = (i % 64) * 60, y = (i / 64) % 64 * 60;
+        e.clip(0, 0, 8000 - i, 4000).flaeche(x, y, x + 30, y + 30, rot);
+    }
+    return e.bytes();
+}
+
 QList<Feindlich> feindlicheBeispiele()
 {
     return {
@@ -611,8 +648,8 @@ QByteArray feindlich(const QString& name, bool mitText)
         {"wmf 20000 paare", [] { return platzierbar().sicherungen(20000, true).flaeche(0, 0, 4000, 2000, rot).bytes(); }},
         // The header, the four records of the area, the filling and EMR_EOF.
         {"emf 250001 records", [] { return rahmen40x20().flaeche(0, 0, 400, 200, rot).fuellen(250001 - 6).bytes(); }},
-        {"emf 40000 rechtecke", [] { return rahmen40x20().rechtecke(40000, rot).bytes(); }},
-        {"wmf 40000 rechtecke", [] { return platzierbar().rechtecke(40000, rot).bytes(); }},
+        {"emf 40000 rechtecke", [] { return rechtecke(40000, false); }},
+        {"wmf 40000 rechtecke", [] { return rechtecke(40000, true); }},
         {"emf grenzen unter 100 seiten", [] { return emfGrenzen(0, 210000 - 2); }},
         {"emf grenzen ueber 100 seiten", [] { return emfGrenzen(0, 210000 + 2); }},
         {"emf grenzen 2^31", [] { return emfGrenzen(INT_MIN, INT_MAX); }},

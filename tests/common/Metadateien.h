@@ -114,4 +114,16 @@ QByteArray feindlich(const QString& name, bool mitText = true);
 QString verschachtelnderText(int n);
 // A 40 x 20 mm logo: anzahl small hexagons in rings and a line of text (EMF).
 QByteArray emfLogo(int anzahl, const QString& text);
+
+// Files whose few records draw much, each a 40 x 20 mm picture:
+// one EMF polyline of this many points zigzagging across the frame, or far beyond it (point i at
+// (i * 7919 mod 30000 - 15000, i * 104729 mod 30000 - 15000) device pixels);
+QByteArray zickzack(int punkte, bool draussen);
+// a placeable WMF of this many polylines of this many points, each running far beyond the box;
+QByteArray langeLinienzuege(int zuege, int punkte);
+// anzahl rectangles in EMF (or WMF), each 2 x 2 pixels in rows across the frame;
+QByteArray rechtecke(int anzahl, bool wmf);
+// anzahl small squares in EMF, each under a clip of its own (each clip narrower than the last),
+// in rows from the top left corner.
+QByteArray eigeneClips(int anzahl);
 }

@@ -265,6 +265,52 @@ private slots:
         QVERIFY2(mit.width() > 40 && mit.height() > 10, qPrintable(QStringLiteral("%1x%2").arg(mit.width()).arg(mit.height())));
     }
 
+    // Files of few records that draw much: each is drawn, with ink where its shapes are and the
+    // points it counted against the budget, or refused before anything is parsed.
+    void aufwand_data()
+    {
+        QTest::addColumn<QByteArray>("daten");
+        QTest::addColumn<bool>("laedt");
+        QTest::addColumn<qint64>("punkte");   // counted by the checking pass, where it loads
+        QTest::addColumn<QRect>("tinteIn");   // some ink there, at 10 pixels per millimetre
+        const QRect ueberall(0, 0, 400, 200);
+        QTest::newRow("zigzag 1000 outside") << Metadateien::zickzack(1000, true) << false << qint64(0) << QRect();
+        QTest::newRow("zigzag 10000 outside") << Metadateien::zickzack(10000, true) << false << qint64(0) << QRect();
+        QTest::newRow("zigzag 1000 inside") << Metadateien::zickzack(1000, false) << false << qint64(0) << QRect();
+        QTest::newRow("zigzag 100 inside") << Metadateien::zickzack(100, false) << true << qint64(104) << ueberall;
+        QTest::newRow("zigzag 10000 inside") << Metadateien::zickzack(10000, false) << false << qint64(0) << QRect();
+        QTest::newRow("polyline 3.9 million points") << Metadateien::zickzack(3900000, false) << false << qint64(0) << QRect();
+        QTest::newRow("wmf 130 long polylines") << Metadateien::langeLinienzuege(130, 32000) << false << qint64(0) << QRect();
+        QTest::newRow("wmf 2 long polylines") << Metadateien::langeLinienzuege(2, 32000) << false << qint64(0) << QRect();
+        // Beyond the element limit with the groups and definitions around them.
+        QTest::newRow("emf 50000 rectangles") << Metadateien::rechtecke(50000, false) << false << qint64(0) << QRect();
+        QTest::newRow("wmf 50000 rectangles") << Metadateien::rechtecke(50000, true) << false << qint64(0) << QRect();
+        QTest::newRow("wmf 40000 rectangles") << Metadateien::rechtecke(40000, true) << true << qint64(200001) << QRect(0, 0, 20, 20);
+        QTest::newRow("emf 4096 own clips") << Metadateien::eigeneClips(4096) << true << qint64(45059) << QRect(0, 0, 20, 20);
+        QTest::newRow("emf logo 2000") << Metadateien::emfLogo(2000, QStringLiteral("Imkerverein Honigtal & Co")) << true << qint64(14034) << QRect(0, 0, 200, 200);
+    }
+
+    void aufwand()
+    {
+        QFETCH(QByteArray, daten);
+        QFETCH(bool, laedt);
+        QFETCH(qint64, punkte);
+        QFETCH(QRect, tinteIn);
+        const Vektorbild v = Vektorbild::ausBytes(daten);
+        QCOMPARE(!v.isNull(), laedt);
+        if (!laedt)
+            return;
+        qInfo("%lld points, work %.4g", v.aufwand().punkte, v.aufwand().arbeit);
+        QCOMPARE(v.aufwand().punkte, punkte);
+        QVERIFY(v.aufwand().arbeit > 0 && v.aufwand().arbeit <= Vektorbild::HoechstensArbeit);
+        const QImage bild = v.bild(bildGroesse).copy(tinteIn);
+        bool tinte = false;
+        for (int y = 0; y < bild.height() && !tinte; ++y)
+            for (int x = 0; x < bild.width() && !tinte; ++x)
+                tinte = qAlpha(bild.pixel(x, y)) > 128;
+        QVERIFY(tinte);
+    }
+
     // "Huber & Sohn" left-aligned, centred and right-aligned lands where it is anchored, within a
     // fraction of an em (libwmf measures the & as nothing).
     void ausrichtung()

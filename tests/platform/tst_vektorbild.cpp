@@ -397,6 +397,54 @@ private slots:
         QTest::newRow("50001 elements") << 2 << e << false;
     }
 
+    // What only a faulty helper could hand back: each refused before the XML reader or QtSvg
+    // spend time on it, or drawn.
+    void svgAusgabe_data()
+    {
+        QTest::addColumn<QString>("svg");
+        QTest::addColumn<bool>("laedt");
+        const QString kopf = QStringLiteral("<svg xmlns=\"http://www.w3.org/2000/svg\">");
+        const QString rot = QStringLiteral("<rect width=\"40\" height=\"20\" fill=\"#ff0000\"%1/>");
+        QString attribute;
+        for (int i = 0; i < 80000; ++i)
+            attribute += QStringLiteral(" a%1=\"1\"").arg(i);
+        QTest::newRow("80000 attributes") << kopf + rot.arg(attribute) + QStringLiteral("</svg>") << false;
+        QTest::newRow("32 attributes") << kopf + rot.arg(attribute.left(attribute.indexOf(QLatin1String(" a28=")))) + QStringLiteral("</svg>") << true;
+        const QString lang(Vektorbild::HoechstensWert + 1, u'x');
+        QTest::newRow("long text") << kopf + rot.arg(QString()) + QStringLiteral("<text>") + lang + QStringLiteral("</text></svg>") << false;
+        QTest::newRow("long attribute") << kopf + rot.arg(QStringLiteral(" id=\"%1\"").arg(lang)) + QStringLiteral("</svg>") << false;
+        QTest::newRow("long comment") << kopf + rot.arg(QString()) + QStringLiteral("<!--") + lang + QStringLiteral("--></svg>") << true;
+        QString clip = QStringLiteral("<clipPath id=\"c\">");
+        for (int i = 0; i < 4000; ++i)
+            clip += QStringLiteral("<rect x=\"%1\" y=\"%2\" width=\"0.5\" height=\"0.2\"/>").arg(i % 40).arg(i / 40 * 0.2);
+        QTest::newRow("clip of 4000 shapes") << kopf + clip + QStringLiteral("</clipPath>") + rot.arg(QStringLiteral(" clip-path=\"url(#c)\"")) + QStringLiteral("</svg>") << true;
+    }
+
+    void svgAusgabe()
+    {
+        QFETCH(QString, svg);
+        QFETCH(bool, laedt);
+        const Vektorbild v = Vektorbild::ausText(svg, QRectF(0, 0, 40, 20), QSizeF(40, 20));
+        QCOMPARE(!v.isNull(), laedt);
+        if (laedt)
+            QVERIFY(!flaeche(v.bild(bildGroesse), Qt::red).isNull());
+    }
+
+    // A clip of two overlapping shapes wound in opposite directions and an even-odd ring: its ink
+    // is their union, the ring's hole clear.
+    void clipVereinigung()
+    {
+        const QByteArray svg("<svg xmlns=\"http://www.w3.org/2000/svg\"><clipPath id=\"c\">"
+                             "<path d=\"M0 0 H20 V20 H0 Z\"/><path d=\"M10 0 V20 H30 V0 Z\"/>"
+                             "<path clip-rule=\"evenodd\" d=\"M32 0 H40 V20 H32 Z M34 5 H38 V15 H34 Z\"/></clipPath>"
+                             "<rect width=\"40\" height=\"20\" fill=\"#ff0000\" clip-path=\"url(#c)\"/></svg>");
+        const QImage bild = Vektorbild::ausSvg(svg, QRectF(0, 0, 40, 20), QSizeF(40, 20)).bild(bildGroesse);
+        QCOMPARE(flaeche(bild.copy(0, 0, 300, 200), Qt::red), QRect(0, 0, 300, 200));
+        QVERIFY(flaeche(bild.copy(302, 0, 16, 200), Qt::red).isNull());
+        QCOMPARE(flaeche(bild.copy(320, 0, 80, 50), Qt::red), QRect(0, 0, 80, 50));
+        QVERIFY(flaeche(bild.copy(342, 52, 36, 96), Qt::red).isNull());
+    }
+
     void svgGrenzen()
     {
         QFETCH(int, tiefe);
@@ -421,6 +469,9 @@ private slots:
         QTest::newRow("no height") << QByteArray("1 0 0 40 20 40 0 1252") << false;
         QTest::newRow("negative width") << QByteArray("1 0 0 40 20 -40 20 1252") << false;
         QTest::newRow("box without width") << QByteArray("1 0 0 0 20 40 20 1252") << false;
+        QTest::newRow("unknown code page") << QByteArray("1 0 0 40 20 40 20 4242") << false;
+        QTest::newRow("code page not a number") << QByteArray("1 0 0 40 20 40 20 x") << false;
+        QTest::newRow("header line of 300 bytes") << QByteArray("1 0 0 40 20 40.") + QByteArray(260, '0') + " 20 1252" << false;
     }
 
     void helferKopf()
@@ -437,6 +488,34 @@ private slots:
         QCOMPARE(!v.isNull(), laedt);
         if (laedt)
             QCOMPARE(v.groesseMm(), QSizeF(40, 20));
+    }
+
+    // The helper's output is taken up to its ceiling, and no further.
+    void helferAusgabeGrenze_data()
+    {
+        QTest::addColumn<qint64>("groesse");
+        QTest::addColumn<bool>("laedt");
+        QTest::newRow("at the ceiling") << Vektorbild::HoechstensAusgabe << true;
+        QTest::newRow("one byte above") << Vektorbild::HoechstensAusgabe + 1 << false;
+    }
+
+    void helferAusgabeGrenze()
+    {
+        QFETCH(qint64, groesse);
+        QFETCH(bool, laedt);
+        // The header, the document and a comment that fills it up to the size.
+        const QByteArray anfang = "ALARIX-SVG 1 0 0 40 20 40 20 1252\n<svg xmlns=\"http://www.w3.org/2000/svg\">"
+                                  "<rect width=\"40\" height=\"20\" fill=\"#ff0000\"/><!--";
+        const QByteArray ende = "--></svg>";
+        const QString helfer = Testumgebung::heim() + QStringLiteral("/helfer");
+        Testumgebung::schreibeDatei(helfer, "#!/bin/sh\ncat >/dev/null\nprintf '%s' '" + anfang + "'\nhead -c "
+                                                + QByteArray::number(groesse - anfang.size() - ende.size())
+                                                + " /dev/zero | tr '\\0' x\nprintf '%s' '" + ende + "'\n");
+        QVERIFY(QFile::setPermissions(helfer, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner));
+        Vektorbild::Test::setzeHelfer(helfer);
+        const Vektorbild v = Vektorbild::ausBytes(Metadateien::beispiel(QStringLiteral("emf voll")));
+        Vektorbild::Test::setzeHelfer(QString());
+        QCOMPARE(!v.isNull(), laedt);
     }
 
     // The helper sets its limits below those it was started with: a lower hard limit for processor

@@ -7,7 +7,7 @@
 //
 // For each file prints whether it loads, the time of the load (helper run, checks, parts), of one
 // rendering at 600 dpi and of one print into a 600-dpi PDF page, the program's peak memory growth
-// and the helper's peak memory; each load runs
+// over the load and the rendering, and the helper's peak memory; each load runs
 // in a child process of its own, so that the figures do not mix. Then the median, fastest and
 // slowest round trip of the helper with a one-rectangle EMF (N runs, default 20).
 // Run by hand; not part of the tests.
@@ -64,6 +64,7 @@ void messen(const char* name, const QByteArray& daten)
     const QSizeF mm = v.groesseMm();
     const QImage bild = v.bild(QSize(qRound(mm.width() / 25.4 * 600), qRound(mm.height() / 25.4 * 600)));
     const double rendern = uhr.nsecsElapsed() / 1e6;
+    const long spitze = spitzeKb(RUSAGE_SELF) - vorher;
     uhr.start();
     {
         // The letterhead on an A4 page as the record prints it: vectors at 600 dpi.
@@ -77,7 +78,7 @@ void messen(const char* name, const QByteArray& daten)
     const double drucken = uhr.nsecsElapsed() / 1e6;
     std::printf("%-26s %8.1f KiB  %-7s load %8.1f ms  render@600dpi %7.1f ms  print@600dpi %7.1f ms  program +%7ld KiB  helper peak %7ld KiB\n",
                 name, daten.size() / 1024.0, v.isNull() || bild.isNull() ? "refused" : "drawn", laden, rendern, drucken,
-                spitzeKb(RUSAGE_SELF) - vorher, spitzeKb(RUSAGE_CHILDREN));
+                spitze, spitzeKb(RUSAGE_CHILDREN));
     std::fflush(stdout);
     _exit(0);
 }

@@ -520,12 +520,12 @@ double laengeAus(const QString& text, double vorgabe)
 QString eigenschaft(const Attribute& a, const QString& name)
 {
     const QString stil = wert(a, QStringLiteral("style"));
-    if (stil.contains(name)) {
-        const QRegularExpression imStil(QStringLiteral("(?:^|;)\\s*") + name + QStringLiteral("\\s*:([^;]*)"));
-        const QRegularExpressionMatch m = imStil.match(stil);
-        if (m.hasMatch())
-            return m.captured(1).trimmed();
-    }
+    if (stil.contains(name))
+        for (QStringView teil : QStringView(stil).split(u';')) {
+            const qsizetype doppelpunkt = teil.indexOf(u':');
+            if (doppelpunkt > 0 && teil.first(doppelpunkt).trimmed() == name)
+                return teil.sliced(doppelpunkt + 1).trimmed().toString();
+        }
     return wert(a, name).trimmed();
 }
 

@@ -619,6 +619,8 @@ struct Kosten {
     std::array<bool, N> verweist{};
     std::array<bool, N> gezeichnet{};
     std::array<bool, N> imClip{};
+    std::array<double, N> schrift{};
+    std::array<bool, N> imText{};
     struct Benannt {
         Vektorbild::Aufwand aufwand;
         double streckung = 1;
@@ -702,6 +704,9 @@ void kostenAnfang(Kosten& k, int t, const Element& e, const QString& lokal)
     k.id[t] = wert(e.attribute, QStringLiteral("id"));
     k.gezeichnet[t] = !nichtGezeichnet().contains(lokal);
     k.imClip[t] = k.imClip[t - 1] || lokal == QLatin1String("clipPath");
+    const QString schrift = eigenschaft(e.attribute, QStringLiteral("font-size"));
+    k.schrift[t] = schrift.isEmpty() ? k.schrift[t - 1] : laengeAus(schrift, k.schrift[t - 1]);
+    k.imText[t] = k.imText[t - 1] || lokal == QLatin1String("text") || lokal == QLatin1String("textArea");
     const double s = streckung(k.matrix[t]);
     Umrisslaenge u(k.matrix[t]);
     if (formLesen(lokal, e.attribute, u)) {
@@ -713,6 +718,19 @@ void kostenAnfang(Kosten& k, int t, const Element& e, const QString& lokal)
     for (const QString& id : ids)
         k.verweise.append({id, s});
     k.verweist[t] = !ids.isEmpty();
+}
+
+// Characters at depth t, drawn only in a text: each laid out (as much work as a few hundred
+// pixels of outline) and filled as a glyph at the font's size, whether or not it lies in the
+// picture; measured, a glyph's work grows with the cube of its size in pixels (220 of them take as
+// long as a pixel of outline across the width of 220 pixels).
+void kostenText(Kosten& k, int t, qsizetype zeichen)
+{
+    if (!k.imText[t])
+        return;
+    const double groesse = k.schrift[t] * streckung(k.matrix[t]) / M_SQRT2;
+    const double glyphe = 800 + groesse * groesse * std::min(groesse, k.bild.width()) / 220;
+    k.summe[t] += {zeichen, double(zeichen) * glyphe};
 }
 
 // Closes it: its content counts for its parent where it is drawn in place.
@@ -751,6 +769,7 @@ void druckgroesse(Kosten& k, const QRectF& box, const QSizeF& mm)
     const double sx = b / box.width(), sy = h / box.height();
     k.matrix[0] = QTransform(sx, 0, 0, sy, -box.x() * sx, -box.y() * sy);
     k.strich[0] = -1;   // no pen, 1 wide
+    k.schrift[0] = 16;
     k.bild = QRectF(0, 0, b, h);
 }
 
@@ -877,7 +896,7 @@ std::optional<Geprueft> pruefen(const QString& text, const QRectF& box, const QS
             if (d.wegAb || d.tiefe == 0)
                 break;
             w.writeCharacters(zurueck(r.text()));
-            d.kosten.summe[d.tiefe].punkte += r.text().size();
+            kostenText(d.kosten, d.tiefe, r.text().size());
             if (!d.skelettWegAb)
                 s.writeCharacters(zurueck(r.text()));
             break;

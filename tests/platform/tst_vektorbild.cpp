@@ -277,7 +277,7 @@ private slots:
         QTest::newRow("zigzag 1000 outside") << Metadateien::zickzack(1000, true) << false << qint64(0) << QRect();
         QTest::newRow("zigzag 10000 outside") << Metadateien::zickzack(10000, true) << false << qint64(0) << QRect();
         QTest::newRow("zigzag 1000 inside") << Metadateien::zickzack(1000, false) << false << qint64(0) << QRect();
-        QTest::newRow("zigzag 100 inside") << Metadateien::zickzack(100, false) << true << qint64(104) << ueberall;
+        QTest::newRow("zigzag 100 inside") << Metadateien::zickzack(100, false) << true << qint64(100) << ueberall;
         QTest::newRow("zigzag 10000 inside") << Metadateien::zickzack(10000, false) << false << qint64(0) << QRect();
         QTest::newRow("polyline 3.9 million points") << Metadateien::zickzack(3900000, false) << false << qint64(0) << QRect();
         QTest::newRow("wmf 130 long polylines") << Metadateien::langeLinienzuege(130, 32000) << false << qint64(0) << QRect();
@@ -285,9 +285,9 @@ private slots:
         // Beyond the element limit with the groups and definitions around them.
         QTest::newRow("emf 50000 rectangles") << Metadateien::rechtecke(50000, false) << false << qint64(0) << QRect();
         QTest::newRow("wmf 50000 rectangles") << Metadateien::rechtecke(50000, true) << false << qint64(0) << QRect();
-        QTest::newRow("wmf 40000 rectangles") << Metadateien::rechtecke(40000, true) << true << qint64(200001) << QRect(0, 0, 20, 20);
-        QTest::newRow("emf 4096 own clips") << Metadateien::eigeneClips(4096) << true << qint64(45059) << QRect(0, 0, 20, 20);
-        QTest::newRow("emf logo 2000") << Metadateien::emfLogo(2000, QStringLiteral("Imkerverein Honigtal & Co")) << true << qint64(14034) << QRect(0, 0, 200, 200);
+        QTest::newRow("wmf 40000 rectangles") << Metadateien::rechtecke(40000, true) << true << qint64(160000) << QRect(0, 0, 20, 20);
+        QTest::newRow("emf 4096 own clips") << Metadateien::eigeneClips(4096) << true << qint64(36864) << QRect(0, 0, 20, 20);
+        QTest::newRow("emf logo 2000") << Metadateien::emfLogo(2000, QStringLiteral("Imkerverein Honigtal & Co")) << true << qint64(12029) << QRect(0, 0, 200, 200);
     }
 
     void aufwand()
@@ -413,6 +413,9 @@ private slots:
         const QString lang(Vektorbild::HoechstensWert + 1, u'x');
         QTest::newRow("long text") << kopf + rot.arg(QString()) + QStringLiteral("<text>") + lang + QStringLiteral("</text></svg>") << false;
         QTest::newRow("long attribute") << kopf + rot.arg(QStringLiteral(" id=\"%1\"").arg(lang)) + QStringLiteral("</svg>") << false;
+        const QString text = QStringLiteral("<text y=\"20\" font-size=\"20\" fill=\"#ff0000\">%1</text></svg>");
+        QTest::newRow("text of 100 large letters") << kopf + text.arg(QString(100, u'W')) << true;
+        QTest::newRow("text of 2000 large letters") << kopf + text.arg(QString(2000, u'W')) << false;
         QTest::newRow("long comment") << kopf + rot.arg(QString()) + QStringLiteral("<!--") + lang + QStringLiteral("--></svg>") << true;
         QString clip = QStringLiteral("<clipPath id=\"c\">");
         for (int i = 0; i < 4000; ++i)

@@ -7,7 +7,8 @@
 //
 // For each file prints whether it loads, the time of the load (helper run, checks, parts), of one
 // rendering at 600 dpi and of one print into a 600-dpi PDF page, the program's peak memory growth
-// over the load and the rendering, and the helper's peak memory; each load runs
+// over the load and the rendering with the processor time it took (the helper's not included),
+// and the helper's peak memory; each load runs
 // in a child process of its own, so that the figures do not mix. Then the median, fastest and
 // slowest round trip of the helper with a one-rectangle EMF (N runs, default 20).
 // Run by hand; not part of the tests.
@@ -38,6 +39,14 @@ int zahlArgument(const QStringList& a, const QString& name, int vorgabe)
     return i >= 0 && i + 1 < a.size() ? a[i + 1].toInt() : vorgabe;
 }
 
+// The processor time the program has used, in milliseconds.
+double prozessorMs()
+{
+    rusage r {};
+    getrusage(RUSAGE_SELF, &r);
+    return (r.ru_utime.tv_sec + r.ru_stime.tv_sec) * 1e3 + (r.ru_utime.tv_usec + r.ru_stime.tv_usec) / 1e3;
+}
+
 long spitzeKb(int wer)
 {
     rusage r {};
@@ -56,6 +65,7 @@ void messen(const char* name, const QByteArray& daten)
         return;
     }
     const long vorher = spitzeKb(RUSAGE_SELF);
+    const double prozessorVorher = prozessorMs();
     QElapsedTimer uhr;
     uhr.start();
     const Vektorbild v = Vektorbild::ausBytes(daten);
@@ -65,6 +75,7 @@ void messen(const char* name, const QByteArray& daten)
     const QImage bild = v.bild(QSize(qRound(mm.width() / 25.4 * 600), qRound(mm.height() / 25.4 * 600)));
     const double rendern = uhr.nsecsElapsed() / 1e6;
     const long spitze = spitzeKb(RUSAGE_SELF) - vorher;
+    const double prozessor = prozessorMs() - prozessorVorher;
     uhr.start();
     {
         // The letterhead on an A4 page as the record prints it: vectors at 600 dpi.
@@ -76,8 +87,9 @@ void messen(const char* name, const QByteArray& daten)
             v.male(p, QRectF(20 / 25.4 * 600, 10 / 25.4 * 600, mm.width() / 25.4 * 600, mm.height() / 25.4 * 600));
     }
     const double drucken = uhr.nsecsElapsed() / 1e6;
-    std::printf("%-26s %8.1f KiB  %-7s load %8.1f ms  render@600dpi %7.1f ms  print@600dpi %7.1f ms  program +%7ld KiB  helper peak %7ld KiB\n",
-                name, daten.size() / 1024.0, v.isNull() || bild.isNull() ? "refused" : "drawn", laden, rendern, drucken,
+    std::printf("%-26s %8.1f KiB  %-7s load %7.1f ms  render@600dpi %7.1f ms  program cpu %7.1f ms  print@600dpi %6.1f ms  "
+                "program +%7ld KiB  helper peak %7ld KiB\n",
+                name, daten.size() / 1024.0, v.isNull() || bild.isNull() ? "refused" : "drawn", laden, rendern, prozessor, drucken,
                 spitze, spitzeKb(RUSAGE_CHILDREN));
     std::fflush(stdout);
     _exit(0);

@@ -416,6 +416,10 @@ private slots:
         const QString text = QStringLiteral("<text y=\"20\" font-size=\"20\" fill=\"#ff0000\">%1</text></svg>");
         QTest::newRow("text of 100 large letters") << kopf + text.arg(QString(100, u'W')) << true;
         QTest::newRow("text of 2000 large letters") << kopf + text.arg(QString(2000, u'W')) << false;
+        // Each level of uses could multiply what is drawn.
+        QTest::newRow("use of a use") << kopf + QStringLiteral("<defs>") + rot.arg(QStringLiteral(" id=\"r\""))
+                + QStringLiteral("<g id=\"g\"><use href=\"#r\"/><use href=\"#r\"/></g></defs><use href=\"#g\"/>") + rot.arg(QString())
+                + QStringLiteral("</svg>") << false;
         QTest::newRow("long comment") << kopf + rot.arg(QString()) + QStringLiteral("<!--") + lang + QStringLiteral("--></svg>") << true;
         QString clip = QStringLiteral("<clipPath id=\"c\">");
         for (int i = 0; i < 4000; ++i)

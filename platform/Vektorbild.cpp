@@ -907,7 +907,8 @@ std::optional<Geprueft> pruefen(const QString& text, const QRectF& box, const QS
     if (r.hasError() || d.elemente == 0)
         return std::nullopt;
     const std::optional<Vektorbild::Aufwand> aufwand = gesamtKosten(d.kosten);
-    if (!aufwand || aufwand->punkte > Vektorbild::HoechstensPunkte || aufwand->arbeit > Vektorbild::HoechstensArbeit)
+    // A work that is not a number (shapes at infinite coordinates) is beyond every budget too.
+    if (!aufwand || aufwand->punkte > Vektorbild::HoechstensPunkte || !(aufwand->arbeit <= Vektorbild::HoechstensArbeit))
         return std::nullopt;
     g.aufwand = *aufwand;
     return g;

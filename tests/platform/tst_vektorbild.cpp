@@ -420,6 +420,9 @@ private slots:
         QTest::newRow("use of a use") << kopf + QStringLiteral("<defs>") + rot.arg(QStringLiteral(" id=\"r\""))
                 + QStringLiteral("<g id=\"g\"><use href=\"#r\"/><use href=\"#r\"/></g></defs><use href=\"#g\"/>") + rot.arg(QString())
                 + QStringLiteral("</svg>") << false;
+        QTest::newRow("shapes stretched beyond any size") << kopf + QStringLiteral("<g transform=\"matrix(1e308 0 0 1e308 0 0)\">"
+                                                                           "<path d=\"M0 0 L1e10 1e10 L-1e10 -1e10\" stroke=\"#000000\"/></g>")
+                + rot.arg(QString()) + QStringLiteral("</svg>") << false;
         QTest::newRow("long comment") << kopf + rot.arg(QString()) + QStringLiteral("<!--") + lang + QStringLiteral("--></svg>") << true;
         QString clip = QStringLiteral("<clipPath id=\"c\">");
         for (int i = 0; i < 4000; ++i)

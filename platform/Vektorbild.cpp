@@ -364,12 +364,19 @@ public:
     // An upright rectangle: at most five points, each side upright or level.
     bool rechteck() const { return !m_schraeg && m_punkte <= 5; }
     // The points and the work of this outline drawn in a pen of strich pixels into the picture.
+    // An upright rectangle near the picture (within its own size around it) is filled span by span
+    // and its sides stroked along their length: its work is its outline's length times the pen's
+    // width and the pixels it fills.
     Vektorbild::Aufwand aufwand(double strich, const QRectF& bild) const
     {
         const double rand = strich / 2 + 1;
         const double breite = std::min(m_rechts + rand, bild.right()) - std::max(m_links - rand, bild.left());
         const double hoehe = std::min(m_unten + rand, bild.bottom()) - std::max(m_oben - rand, bild.top());
         const double umriss = 2 * m_laenge + double(m_punkte) * M_PI * strich;
+        const bool nahe = bild.adjusted(-bild.width(), -bild.height(), bild.width(), bild.height())
+                              .contains(QRectF(QPointF(m_links, m_oben), QPointF(m_rechts, m_unten)));
+        if (rechteck() && nahe && breite > 0 && hoehe > 0)
+            return {m_punkte, umriss * (strich + 4) + breite * hoehe / 2};
         return {m_punkte, umriss * ((breite > 0 && hoehe > 0 ? breite : 0) + 2)};
     }
 
@@ -488,13 +495,15 @@ bool formLesen(const QString& lokal, const Attribute& a, Umrisslaenge& u)
             u.nach(p);
         u.schliessen();
     } else if (lokal == QLatin1String("circle") || lokal == QLatin1String("ellipse")) {
-        // The square around it: its outline is longer than the ellipse's.
+        // The polygon of 16 corners around it: its outline is longer than the ellipse's.
         const bool kreis = lokal == QLatin1String("circle");
-        const double rx = std::abs(zahlAttribut(a, kreis ? "r" : "rx")), ry = std::abs(zahlAttribut(a, kreis ? "r" : "ry"));
+        const double aussen = 1 / std::cos(M_PI / 16);
+        const double rx = std::abs(zahlAttribut(a, kreis ? "r" : "rx")) * aussen, ry = std::abs(zahlAttribut(a, kreis ? "r" : "ry")) * aussen;
         const QPointF m(zahlAttribut(a, "cx"), zahlAttribut(a, "cy"));
-        u.neu(m + QPointF(-rx, -ry));
-        for (const QPointF& p : {QPointF(rx, -ry), QPointF(rx, ry), QPointF(-rx, ry)})
-            u.nach(m + p);
+        for (int k = 0; k < 16; ++k) {
+            const QPointF p = m + QPointF(rx * std::cos(k * M_PI / 8), ry * std::sin(k * M_PI / 8));
+            k == 0 ? u.neu(p) : u.nach(p);
+        }
         u.schliessen();
     } else {
         return false;

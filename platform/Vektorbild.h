@@ -51,8 +51,9 @@ public:
     // What drawing a document costs, counted at the largest size the program draws it (a print at
     // DruckDpi, the picture's own size): the points of its shapes (with the characters of its
     // text) and the work of filling and stroking them, the length of their outlines in pixels
-    // times the width in pixels they span within the picture. Shapes drawn again (a use, a clip
-    // path for each element it clips) count each time.
+    // times the width in pixels they span within the picture, and for each character a work that
+    // grows with the cube of its size in pixels. Shapes drawn again (a use, a clip path for each
+    // element it clips) count each time.
     struct Aufwand {
         qint64 punkte = 0;
         double arbeit = 0;

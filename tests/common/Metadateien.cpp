@@ -563,6 +563,16 @@ QByteArray zickzack(int punkte, bool draussen)
     return rahmen40x20().linienzug(p).bytes();
 }
 
+QByteArray spirale(int punkte)
+{
+    QList<QPoint> p;
+    for (int i = 0; i < punkte; ++i) {
+        const double r = 20 + 160.0 * i / punkte, winkel = i * 20 * M_PI / punkte;   // ten turns
+        p.append(QPoint(qRound(200 + r * std::cos(winkel)), qRound(100 + r / 2 * std::sin(winkel))));
+    }
+    return rahmen40x20().linienzug(p).bytes();
+}
+
 QByteArray langeLinienzuege(int zuege, int punkte)
 {
     Wmf w = platzierbar();

@@ -119,6 +119,9 @@ QByteArray emfLogo(int anzahl, const QString& text);
 // one EMF polyline of this many points zigzagging across the frame, or far beyond it (point i at
 // (i * 7919 mod 30000 - 15000, i * 104729 mod 30000 - 15000) device pixels);
 QByteArray zickzack(int punkte, bool draussen);
+// one EMF polyline of this many short steps spiralling out from the middle of the frame in ten
+// turns, as a traced outline is;
+QByteArray spirale(int punkte);
 // a placeable WMF of this many polylines of this many points, each running far beyond the box;
 QByteArray langeLinienzuege(int zuege, int punkte);
 // anzahl rectangles in EMF (or WMF), each 2 x 2 pixels in rows across the frame;

@@ -279,6 +279,7 @@ private slots:
         QTest::newRow("zigzag 1000 inside") << Metadateien::zickzack(1000, false) << false << qint64(0) << QRect();
         QTest::newRow("zigzag 100 inside") << Metadateien::zickzack(100, false) << true << qint64(100) << ueberall;
         QTest::newRow("zigzag 10000 inside") << Metadateien::zickzack(10000, false) << false << qint64(0) << QRect();
+        QTest::newRow("traced outline of 20000 short steps") << Metadateien::spirale(20000) << true << qint64(20000) << ueberall;
         QTest::newRow("polyline 3.9 million points") << Metadateien::zickzack(3900000, false) << false << qint64(0) << QRect();
         QTest::newRow("wmf 130 long polylines") << Metadateien::langeLinienzuege(130, 32000) << false << qint64(0) << QRect();
         QTest::newRow("wmf 2 long polylines") << Metadateien::langeLinienzuege(2, 32000) << false << qint64(0) << QRect();
@@ -453,6 +454,20 @@ private slots:
         QVERIFY(flaeche(bild.copy(302, 0, 16, 200), Qt::red).isNull());
         QCOMPARE(flaeche(bild.copy(320, 0, 80, 50), Qt::red), QRect(0, 0, 80, 50));
         QVERIFY(flaeche(bild.copy(342, 52, 36, 96), Qt::red).isNull());
+    }
+
+    // Boxes as large as an A4 page, filled and framed (a letter form) are drawn: an upright
+    // rectangle costs its outline and the pixels it fills, not its outline times its width.
+    void seitengrosseRahmen()
+    {
+        QString svg = QStringLiteral("<svg xmlns=\"http://www.w3.org/2000/svg\">");
+        for (int i = 0; i < 20; ++i)
+            svg += QStringLiteral("<rect x=\"%1\" y=\"%1\" width=\"%2\" height=\"%3\" fill=\"#ff0000\" stroke=\"#0000ff\" stroke-width=\"0.3\"/>")
+                       .arg(i).arg(210 - 2 * i).arg(297 - 2 * i);
+        const Vektorbild v = Vektorbild::ausText(svg + QStringLiteral("</svg>"), QRectF(0, 0, 210, 297), QSizeF(210, 297));
+        QVERIFY(!v.isNull());
+        QVERIFY2(v.aufwand().arbeit < Vektorbild::HoechstensArbeit, qPrintable(QString::number(v.aufwand().arbeit)));
+        QVERIFY(!flaeche(v.bild(QSize(210, 297)), Qt::red).isNull());
     }
 
     void svgGrenzen()

@@ -128,6 +128,7 @@ int main(int argc, char** argv)
         messen(qPrintable(QStringLiteral("EMF zigzag %1 inside").arg(punkte)), Metadateien::zickzack(punkte, false));
     }
     messen("EMF zigzag 100 inside", Metadateien::zickzack(100, false));
+    messen("EMF traced 20000 steps", Metadateien::spirale(20000));
     messen("EMF polyline 3.9M points", Metadateien::zickzack(3900000, false));
     messen("WMF 130 x 32000 points", Metadateien::langeLinienzuege(130, 32000));
     messen("EMF 50000 rectangles", Metadateien::rechtecke(50000, false));

@@ -265,6 +265,8 @@ public:
         z = *m_p++ - '0';
         return true;
     }
+    // What is left after the numbers read (a unit).
+    QByteArray rest() const { return QByteArray(m_p, m_ende - m_p).trimmed(); }
     bool punkt(QPointF& p)
     {
         double x = 0, y = 0;
@@ -473,9 +475,12 @@ void punkteLesen(const QString& punkte, bool geschlossen, Umrisslaenge& u)
         u.schliessen();
 }
 
+// A number attribute (0 where there is none); read as the path data are, QString::toDouble being
+// slow for tens of thousands of elements.
 double zahlAttribut(const Attribute& a, const char* name)
 {
-    return wert(a, QLatin1String(name)).toDouble();
+    double z = 0;
+    return Zahlenleser(wert(a, QLatin1String(name)).toLatin1()).zahl(z) ? z : 0;
 }
 
 // The outline of a basic shape; false for an element that draws no shape.
@@ -514,14 +519,14 @@ bool formLesen(const QString& lokal, const Attribute& a, Umrisslaenge& u)
 // A length in user units (px, pt, pc, mm, cm, in as SVG takes them); other units as px.
 double laengeAus(const QString& text, double vorgabe)
 {
-    static const QRegularExpression laenge(QStringLiteral("^\\s*([-+]?[0-9]*\\.?[0-9]+(?:[eE][-+]?[0-9]+)?)\\s*([a-z%]*)"));
-    const QRegularExpressionMatch m = laenge.match(text);
-    if (!m.hasMatch())
+    Zahlenleser l(text.toLatin1());
+    double z = 0;
+    if (!l.zahl(z))
         return vorgabe;
-    static const QHash<QString, double> einheiten{{QStringLiteral("pt"), 1.25}, {QStringLiteral("pc"), 15}, {QStringLiteral("mm"), 3.543307},
-                                                  {QStringLiteral("cm"), 35.43307}, {QStringLiteral("in"), 90}};
-    const double z = std::abs(m.captured(1).toDouble());
-    return std::isfinite(z) ? z * einheiten.value(m.captured(2), 1.0) : vorgabe;
+    const QByteArray einheit = l.rest();
+    const double faktor = einheit == "pt" ? 1.25 : einheit == "pc" ? 15 : einheit == "mm" ? 3.543307
+        : einheit == "cm" ? 35.43307 : einheit == "in" ? 90 : 1;
+    return std::abs(z) * faktor;
 }
 
 // A presentation attribute as the element sets it, in its style or as an attribute; empty when
@@ -698,7 +703,8 @@ QStringList verweiseVon(const Element& e, const QString& lokal)
         for (const auto& [name, w] : e.attribute)
             if (lokalerName(name) == QLatin1String("href") && w.trimmed().startsWith(u'#'))
                 ids.append(w.trimmed().mid(1));
-    const QString clip = clipIdAus(wert(e.attribute, QStringLiteral("clip-path")));
+    const QString clipPfad = wert(e.attribute, QStringLiteral("clip-path"));
+    const QString clip = clipPfad.isEmpty() ? QString() : clipIdAus(clipPfad);
     if (!clip.isEmpty())
         ids.append(clip);
     return ids;
@@ -707,7 +713,8 @@ QStringList verweiseVon(const Element& e, const QString& lokal)
 // Counts an element opened at depth t: its own shape and the elements it draws again.
 void kostenAnfang(Kosten& k, int t, const Element& e, const QString& lokal)
 {
-    k.matrix[t] = transformAus(wert(e.attribute, QStringLiteral("transform"))) * k.matrix[t - 1];
+    const QString transform = wert(e.attribute, QStringLiteral("transform"));
+    k.matrix[t] = transform.isEmpty() ? k.matrix[t - 1] : transformAus(transform) * k.matrix[t - 1];
     k.strich[t] = strichbreite(e.attribute, k.strich[t - 1]);
     k.summe[t] = {};
     k.id[t] = wert(e.attribute, QStringLiteral("id"));

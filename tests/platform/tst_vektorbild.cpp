@@ -312,6 +312,18 @@ private slots:
         QVERIFY(tinte);
     }
 
+    // A file refused for what it would cost is refused again from the kept outcome, unconverted.
+    void teureVerweigerungBehalten()
+    {
+        const QString pfad = Testumgebung::heim() + QStringLiteral("/zickzack.emf");
+        Testumgebung::schreibeDatei(pfad, Metadateien::zickzack(1000, true));
+        Vektorbild::Test::vergessen();
+        const int anfang = Vektorbild::Test::helferLaeufe();
+        QVERIFY(Vektorbild::laden(pfad).isNull());
+        QVERIFY(Vektorbild::laden(pfad).isNull());
+        QCOMPARE(Vektorbild::Test::helferLaeufe() - anfang, 1);
+    }
+
     // "Huber & Sohn" left-aligned, centred and right-aligned lands where it is anchored, within a
     // fraction of an em (libwmf measures the & as nothing).
     void ausrichtung()

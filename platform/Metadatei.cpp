@@ -134,6 +134,14 @@ int codepage(unsigned zeichensatz)
     }
 }
 
+bool bekannteCodepage(int cp)
+{
+    for (unsigned zeichensatz = 0; zeichensatz < 256; ++zeichensatz)
+        if (codepage(zeichensatz) == cp)
+            return true;
+    return false;
+}
+
 namespace {
 
 // ---- EMF -------------------------------------------------------------------------------------

@@ -60,6 +60,8 @@ Vorbereitet vorbereiten(const unsigned char* daten, std::size_t laenge);
 
 // The Windows code page of a font's character set; 0 for the symbol set (no text encoding).
 int codepage(unsigned zeichensatz);
+// Whether codepage gives this code page for some character set.
+bool bekannteCodepage(int cp);
 
 // The rules for text, on their own: UTF-16 code units and 8-bit bytes, rewritten in place.
 // nurBisNull: a name, which ends at its first zero.

@@ -23,6 +23,8 @@
 #include <QXmlStreamWriter>
 
 #include <array>
+#include <charconv>
+#include <cctype>
 #include <cmath>
 #include <map>
 #include <optional>
@@ -222,6 +224,337 @@ void rechteckNormalisieren(Attribute& a)
     }
 }
 
+// ---- what drawing the document costs ----------------------------------------------------------
+
+// The numbers of a path's data, its points or a transform's arguments, read in order.
+class Zahlenleser {
+public:
+    explicit Zahlenleser(QByteArray text) : m_text(std::move(text)), m_p(m_text.constData()), m_ende(m_p + m_text.size()) {}
+
+    bool amEnde()
+    {
+        trennerWeg();
+        return m_p >= m_ende;
+    }
+    // The next character when it is a letter (a path command), or 0.
+    char befehl()
+    {
+        trennerWeg();
+        if (m_p < m_ende && std::isalpha(static_cast<unsigned char>(*m_p)) && *m_p != 'e' && *m_p != 'E')
+            return *m_p++;
+        return 0;
+    }
+    bool zahl(double& z)
+    {
+        trennerWeg();
+        const char* p = m_p;
+        if (p < m_ende && *p == '+')
+            ++p;
+        const auto [ende, fehler] = std::from_chars(p, m_ende, z);
+        if (fehler != std::errc() || !std::isfinite(z))
+            return false;
+        m_p = ende;
+        return true;
+    }
+    // An arc's flag: one digit, with or without a separator after it.
+    bool flagge(double& z)
+    {
+        trennerWeg();
+        if (m_p >= m_ende || (*m_p != '0' && *m_p != '1'))
+            return false;
+        z = *m_p++ - '0';
+        return true;
+    }
+    // What is left after the numbers read (a unit).
+    QByteArray rest() const { return QByteArray(m_p, m_ende - m_p).trimmed(); }
+    bool punkt(QPointF& p)
+    {
+        double x = 0, y = 0;
+        if (!zahl(x) || !zahl(y))
+            return false;
+        p = QPointF(x, y);
+        return true;
+    }
+
+private:
+    void trennerWeg()
+    {
+        while (m_p < m_ende && (*m_p == ' ' || *m_p == ',' || *m_p == '\t' || *m_p == '\n' || *m_p == '\r'))
+            ++m_p;
+    }
+    QByteArray m_text;
+    const char* m_p;
+    const char* m_ende;
+};
+
+// The largest factor by which the transform stretches a length (bounded by the Frobenius norm).
+double streckung(const QTransform& m)
+{
+    return std::sqrt(m.m11() * m.m11() + m.m12() * m.m12() + m.m21() * m.m21() + m.m22() * m.m22());
+}
+
+// A transform attribute: its operations applied in order; the operations before an unreadable one.
+QTransform transformAus(const QString& wert)
+{
+    QTransform t;
+    const QByteArray text = wert.toLatin1();
+    int pos = 0;
+    while (pos < text.size()) {
+        const int auf = text.indexOf('(', pos), zu = text.indexOf(')', pos);
+        if (auf < 0 || zu < auf)
+            break;
+        const QByteArray name = text.mid(pos, auf - pos).trimmed().replace(',', "").trimmed();
+        Zahlenleser l(text.mid(auf + 1, zu - auf - 1));
+        QVarLengthArray<double, 6> a;
+        double z = 0;
+        while (a.size() < 6 && l.zahl(z))
+            a.append(z);
+        a.resize(6, 0.0);
+        if (name == "matrix")
+            t = QTransform(a[0], a[1], a[2], a[3], a[4], a[5]) * t;
+        else if (name == "translate")
+            t = QTransform::fromTranslate(a[0], a[1]) * t;
+        else if (name == "scale")
+            t = QTransform::fromScale(a[0], a[1] == 0 && l.amEnde() ? a[0] : a[1]) * t;
+        else if (name == "rotate")
+            t = QTransform().translate(a[1], a[2]).rotate(a[0]).translate(-a[1], -a[2]) * t;
+        else if (name == "skewX")
+            t = QTransform(1, 0, std::tan(qDegreesToRadians(a[0])), 1, 0, 0) * t;
+        else if (name == "skewY")
+            t = QTransform(1, std::tan(qDegreesToRadians(a[0])), 0, 1, 0, 0) * t;
+        else
+            break;
+        pos = zu + 1;
+    }
+    return t;
+}
+
+// One shape's outline as the pass reads it: its points mapped to pixels at the print's size,
+// the length between them and the box they span.
+class Umrisslaenge {
+public:
+    explicit Umrisslaenge(const QTransform& m) : m_matrix(m), m_streckung(streckung(m)) {}
+
+    void neu(const QPointF& p)
+    {
+        m_letzter = m_start = m_matrix.map(p);
+        dazu(m_letzter);
+    }
+    void nach(const QPointF& p)
+    {
+        const QPointF q = m_matrix.map(p);
+        m_schraeg = m_schraeg || (q.x() != m_letzter.x() && q.y() != m_letzter.y());
+        m_laenge += std::hypot(q.x() - m_letzter.x(), q.y() - m_letzter.y());
+        m_letzter = q;
+        dazu(q);
+    }
+    void schliessen()
+    {
+        m_laenge += std::hypot(m_start.x() - m_letzter.x(), m_start.y() - m_letzter.y());
+        m_letzter = m_start;
+    }
+    // An arc to p on an ellipse of these radii: at most the whole ellipse, within its radius.
+    void bogen(const QPointF& p, double rx, double ry)
+    {
+        const double r = std::max(std::abs(rx), std::abs(ry)) * m_streckung;
+        const QPointF von = m_letzter;
+        nach(p);
+        m_laenge += 2 * M_PI * r;
+        for (const QPointF& ecke : {von, m_letzter})
+            umfassen(ecke, r);
+    }
+    // An upright rectangle: at most five points, each side upright or level.
+    bool rechteck() const { return !m_schraeg && m_punkte <= 5; }
+    // The points and the work of this outline drawn in a pen of strich pixels into the picture.
+    // An upright rectangle near the picture (within its own size around it) is filled span by span
+    // and its sides stroked along their length: its work is its outline's length times the pen's
+    // width and the pixels it fills.
+    Vektorbild::Aufwand aufwand(double strich, const QRectF& bild) const
+    {
+        const double rand = strich / 2 + 1;
+        const double breite = std::min(m_rechts + rand, bild.right()) - std::max(m_links - rand, bild.left());
+        const double hoehe = std::min(m_unten + rand, bild.bottom()) - std::max(m_oben - rand, bild.top());
+        const double umriss = 2 * m_laenge + double(m_punkte) * M_PI * strich;
+        const bool nahe = bild.adjusted(-bild.width(), -bild.height(), bild.width(), bild.height())
+                              .contains(QRectF(QPointF(m_links, m_oben), QPointF(m_rechts, m_unten)));
+        if (rechteck() && nahe && breite > 0 && hoehe > 0)
+            return {m_punkte, umriss * (strich + 4) + breite * hoehe / 2};
+        return {m_punkte, umriss * ((breite > 0 && hoehe > 0 ? breite : 0) + 2)};
+    }
+
+private:
+    void dazu(const QPointF& p) { ++m_punkte, umfassen(p, 0); }
+    void umfassen(const QPointF& p, double r)
+    {
+        m_links = std::min(m_links, p.x() - r), m_rechts = std::max(m_rechts, p.x() + r);
+        m_oben = std::min(m_oben, p.y() - r), m_unten = std::max(m_unten, p.y() + r);
+    }
+    QTransform m_matrix;
+    double m_streckung;
+    QPointF m_start, m_letzter;
+    qint64 m_punkte = 0;
+    double m_laenge = 0;
+    bool m_schraeg = false;
+    double m_links = INFINITY, m_rechts = -INFINITY, m_oben = INFINITY, m_unten = -INFINITY;
+};
+
+// A path's data; reading stops where the data cannot be read, as QtSvg's does.
+void wegLesen(const QString& d, Umrisslaenge& u)
+{
+    Zahlenleser l(d.toLatin1());
+    QPointF aktuell, start;
+    char befehl = 0;
+    while (!l.amEnde()) {
+        if (const char b = l.befehl())
+            befehl = b;
+        else if (!befehl)
+            return;
+        const bool rel = std::islower(static_cast<unsigned char>(befehl));
+        const QPointF basis = rel ? aktuell : QPointF();
+        QPointF p, c;
+        double z[5] = {};
+        switch (std::toupper(static_cast<unsigned char>(befehl))) {
+        case 'Z':
+            u.schliessen();
+            aktuell = start;
+            befehl = 0;
+            continue;
+        case 'M':
+            if (!l.punkt(p))
+                return;
+            aktuell = start = basis + p;
+            u.neu(aktuell);
+            befehl = rel ? 'l' : 'L';
+            continue;
+        case 'L': case 'T':
+            if (!l.punkt(p))
+                return;
+            break;
+        case 'H':
+            if (!l.zahl(z[0]))
+                return;
+            p = QPointF(z[0], rel ? 0 : aktuell.y());
+            break;
+        case 'V':
+            if (!l.zahl(z[0]))
+                return;
+            p = QPointF(rel ? 0 : aktuell.x(), z[0]);
+            break;
+        case 'C':
+            if (!l.punkt(c))
+                return;
+            u.nach(basis + c);
+            [[fallthrough]];
+        case 'S': case 'Q':
+            if (!l.punkt(c) || !l.punkt(p))
+                return;
+            u.nach(basis + c);
+            break;
+        case 'A':
+            if (!l.zahl(z[0]) || !l.zahl(z[1]) || !l.zahl(z[2]) || !l.flagge(z[3]) || !l.flagge(z[4]) || !l.punkt(p))
+                return;
+            aktuell = basis + p;
+            u.bogen(aktuell, z[0], z[1]);
+            continue;
+        default:
+            return;
+        }
+        aktuell = basis + p;
+        u.nach(aktuell);
+    }
+}
+
+// The points of a polyline or polygon.
+void punkteLesen(const QString& punkte, bool geschlossen, Umrisslaenge& u)
+{
+    Zahlenleser l(punkte.toLatin1());
+    QPointF p;
+    for (bool erster = true; l.punkt(p); erster = false)
+        erster ? u.neu(p) : u.nach(p);
+    if (geschlossen)
+        u.schliessen();
+}
+
+// A number attribute (0 where there is none); read as the path data are, QString::toDouble being
+// slow for tens of thousands of elements.
+double zahlAttribut(const Attribute& a, const char* name)
+{
+    double z = 0;
+    return Zahlenleser(wert(a, QLatin1String(name)).toLatin1()).zahl(z) ? z : 0;
+}
+
+// The outline of a basic shape; false for an element that draws no shape.
+bool formLesen(const QString& lokal, const Attribute& a, Umrisslaenge& u)
+{
+    if (lokal == QLatin1String("path")) {
+        wegLesen(wert(a, QStringLiteral("d")), u);
+    } else if (lokal == QLatin1String("polyline") || lokal == QLatin1String("polygon")) {
+        punkteLesen(wert(a, QStringLiteral("points")), lokal == QLatin1String("polygon"), u);
+    } else if (lokal == QLatin1String("line")) {
+        u.neu(QPointF(zahlAttribut(a, "x1"), zahlAttribut(a, "y1")));
+        u.nach(QPointF(zahlAttribut(a, "x2"), zahlAttribut(a, "y2")));
+    } else if (lokal == QLatin1String("rect") || lokal == QLatin1String("image")) {
+        const QRectF r(zahlAttribut(a, "x"), zahlAttribut(a, "y"), zahlAttribut(a, "width"), zahlAttribut(a, "height"));
+        u.neu(r.topLeft());
+        for (const QPointF& p : {r.topRight(), r.bottomRight(), r.bottomLeft()})
+            u.nach(p);
+        u.schliessen();
+    } else if (lokal == QLatin1String("circle") || lokal == QLatin1String("ellipse")) {
+        // The polygon of 16 corners around it: its outline is longer than the ellipse's.
+        const bool kreis = lokal == QLatin1String("circle");
+        const double aussen = 1 / std::cos(M_PI / 16);
+        const double rx = std::abs(zahlAttribut(a, kreis ? "r" : "rx")) * aussen, ry = std::abs(zahlAttribut(a, kreis ? "r" : "ry")) * aussen;
+        const QPointF m(zahlAttribut(a, "cx"), zahlAttribut(a, "cy"));
+        for (int k = 0; k < 16; ++k) {
+            const QPointF p = m + QPointF(rx * std::cos(k * M_PI / 8), ry * std::sin(k * M_PI / 8));
+            k == 0 ? u.neu(p) : u.nach(p);
+        }
+        u.schliessen();
+    } else {
+        return false;
+    }
+    return true;
+}
+
+// A length in user units (px, pt, pc, mm, cm, in as SVG takes them); other units as px.
+double laengeAus(const QString& text, double vorgabe)
+{
+    Zahlenleser l(text.toLatin1());
+    double z = 0;
+    if (!l.zahl(z))
+        return vorgabe;
+    const QByteArray einheit = l.rest();
+    const double faktor = einheit == "pt" ? 1.25 : einheit == "pc" ? 15 : einheit == "mm" ? 3.543307
+        : einheit == "cm" ? 35.43307 : einheit == "in" ? 90 : 1;
+    return std::abs(z) * faktor;
+}
+
+// A presentation attribute as the element sets it, in its style or as an attribute; empty when
+// it sets none.
+QString eigenschaft(const Attribute& a, const QString& name)
+{
+    const QString stil = wert(a, QStringLiteral("style"));
+    if (stil.contains(name))
+        for (QStringView teil : QStringView(stil).split(u';')) {
+            const qsizetype doppelpunkt = teil.indexOf(u':');
+            if (doppelpunkt > 0 && teil.first(doppelpunkt).trimmed() == name)
+                return teil.sliced(doppelpunkt + 1).trimmed().toString();
+        }
+    return wert(a, name).trimmed();
+}
+
+// The pen width an element draws with, in user units: 0 without a pen; vorgabe (the parent's
+// width, negative when the parent has no pen) where it sets neither.
+double strichbreite(const Attribute& a, double vorgabe)
+{
+    const QString stift = eigenschaft(a, QStringLiteral("stroke"));
+    const QString breite = eigenschaft(a, QStringLiteral("stroke-width"));
+    double b = breite.isEmpty() ? std::abs(vorgabe) : laengeAus(breite, std::abs(vorgabe));
+    if (stift == QLatin1String("none") || (stift.isEmpty() && vorgabe < 0))
+        b = -b;
+    return b;
+}
+
 // An element as it is written: its attributes in their order, or dropped with its content.
 struct Element {
     QString name;
@@ -281,15 +614,42 @@ Element element(const QXmlStreamReader& r, int tiefe, const QRectF& box, qint64&
 struct Geprueft {
     QByteArray svg;
     QByteArray skelett;
+    Vektorbild::Aufwand aufwand;
     bool geclippt = false;
     bool zeichnet = false;
     int laeufe = 0;
 };
 
+// What the pass counts of the drawing's cost. For each open element: its matrix to pixels at the
+// print's size, its pen width in user units (negative: no pen), the cost of its content, its id and whether its
+// content references other elements. The cost of each element with an id, with the stretch of
+// the place it stands; each reference (use, clip-path) with the stretch of the place it is drawn.
+struct Kosten {
+    static constexpr int N = Vektorbild::HoechstensTiefe + 2;
+    std::array<QTransform, N> matrix;
+    std::array<double, N> strich{};
+    std::array<Vektorbild::Aufwand, N> summe{};
+    std::array<QString, N> id;
+    std::array<bool, N> verweist{};
+    std::array<bool, N> gezeichnet{};
+    std::array<bool, N> imClip{};
+    std::array<double, N> schrift{};
+    std::array<bool, N> imText{};
+    struct Benannt {
+        Vektorbild::Aufwand aufwand;
+        double streckung = 1;
+        bool verweist = false;
+    };
+    QHash<QString, Benannt> nachId;
+    QList<std::pair<QString, double>> verweise;
+    QRectF bild;
+    qint64 textLaenge = 0;
+};
+
 // State of the pass: the depth, elements dropped (from which depth), those inside elements that
 // are not drawn or inside a drawn element, those left out of the skeleton; for each open group
 // its path (child numbers) and the key of the clips it lies under; the key of the last drawn
-// element; the pixels the document's pictures may still take.
+// element; the pixels the document's pictures may still take; what drawing costs (Kosten).
 struct Durchgang {
     int tiefe = 0;
     int elemente = 0;
@@ -303,6 +663,7 @@ struct Durchgang {
     std::array<QString, Vektorbild::HoechstensTiefe + 2> pfad;
     std::array<QString, Vektorbild::HoechstensTiefe + 2> schluessel;
     QString letzterSchluessel;
+    Kosten kosten;
 };
 
 // Notes where a kept element lies: its path and clip key for a group; for a drawn element also
@@ -334,6 +695,150 @@ void einordnen(Durchgang& d, const Element& e, const QString& lokal, Geprueft& g
         d.skelettWegAb = t;
 }
 
+// The elements one draws again: the one a use shows, the clip path of a clip-path.
+QStringList verweiseVon(const Element& e, const QString& lokal)
+{
+    QStringList ids;
+    if (lokal == QLatin1String("use"))
+        for (const auto& [name, w] : e.attribute)
+            if (lokalerName(name) == QLatin1String("href") && w.trimmed().startsWith(u'#'))
+                ids.append(w.trimmed().mid(1));
+    const QString clipPfad = wert(e.attribute, QStringLiteral("clip-path"));
+    const QString clip = clipPfad.isEmpty() ? QString() : clipIdAus(clipPfad);
+    if (!clip.isEmpty())
+        ids.append(clip);
+    return ids;
+}
+
+// Counts an element opened at depth t: its own shape and the elements it draws again.
+void kostenAnfang(Kosten& k, int t, const Element& e, const QString& lokal)
+{
+    const QString transform = wert(e.attribute, QStringLiteral("transform"));
+    k.matrix[t] = transform.isEmpty() ? k.matrix[t - 1] : transformAus(transform) * k.matrix[t - 1];
+    k.strich[t] = strichbreite(e.attribute, k.strich[t - 1]);
+    k.summe[t] = {};
+    k.id[t] = wert(e.attribute, QStringLiteral("id"));
+    k.gezeichnet[t] = !nichtGezeichnet().contains(lokal);
+    k.imClip[t] = k.imClip[t - 1] || lokal == QLatin1String("clipPath");
+    const QString schrift = eigenschaft(e.attribute, QStringLiteral("font-size"));
+    k.schrift[t] = schrift.isEmpty() ? k.schrift[t - 1] : laengeAus(schrift, k.schrift[t - 1]);
+    k.imText[t] = k.imText[t - 1] || lokal == QLatin1String("text") || lokal == QLatin1String("textArea");
+    const double s = streckung(k.matrix[t]);
+    Umrisslaenge u(k.matrix[t]);
+    if (formLesen(lokal, e.attribute, u)) {
+        // A painter clips to an upright rectangle without filling its outline.
+        const Vektorbild::Aufwand a = u.aufwand(std::max(0.0, k.strich[t]) * s, k.bild);
+        k.summe[t] += k.imClip[t] && u.rechteck() ? Vektorbild::Aufwand{a.punkte, 0} : a;
+    }
+    const QStringList ids = verweiseVon(e, lokal);
+    for (const QString& id : ids)
+        k.verweise.append({id, s});
+    k.verweist[t] = !ids.isEmpty();
+}
+
+// Characters at depth t, drawn only in a text: each laid out (as much work as a few hundred
+// pixels of outline) and filled as a glyph at the font's size, whether or not it lies in the
+// picture; measured, a glyph's work grows with the cube of its size in pixels (220 of them take as
+// long as a pixel of outline across the width of 220 pixels).
+void kostenText(Kosten& k, int t, qsizetype zeichen)
+{
+    if (!k.imText[t])
+        return;
+    const double groesse = k.schrift[t] * streckung(k.matrix[t]) / M_SQRT2;
+    const double glyphe = 800 + groesse * groesse * std::min(groesse, k.bild.width()) / 220;
+    k.summe[t] += {zeichen, double(zeichen) * glyphe};
+}
+
+// Closes it: its content counts for its parent where it is drawn in place.
+void kostenEnde(Kosten& k, int t)
+{
+    if (!k.id[t].isEmpty())
+        k.nachId.insert(k.id[t], {k.summe[t], streckung(k.matrix[t - 1]), k.verweist[t]});
+    if (k.gezeichnet[t])
+        k.summe[t - 1] += k.summe[t];
+    k.verweist[t - 1] = k.verweist[t - 1] || k.verweist[t];
+}
+
+// The document's whole cost: what it draws in place and each element drawn again, stretched as
+// it is drawn there; nullopt when an element drawn again draws others again (each level could
+// multiply the cost).
+std::optional<Vektorbild::Aufwand> gesamtKosten(const Kosten& k)
+{
+    Vektorbild::Aufwand a = k.summe[0];
+    for (const auto& [id, s] : k.verweise) {
+        const auto it = k.nachId.constFind(id);
+        if (it == k.nachId.cend())
+            continue;
+        if (it->verweist)
+            return std::nullopt;
+        const double f = it->streckung > 0 ? s / it->streckung : 1;
+        a.punkte += it->aufwand.punkte;
+        a.arbeit += it->aufwand.arbeit * std::max(1.0, f * f);
+    }
+    return a;
+}
+
+// The pixels of the print the document's box is drawn into, and the matrix there.
+void druckgroesse(Kosten& k, const QRectF& box, const QSizeF& mm)
+{
+    const double b = mm.width() / 25.4 * Vektorbild::DruckDpi, h = mm.height() / 25.4 * Vektorbild::DruckDpi;
+    const double sx = b / box.width(), sy = h / box.height();
+    k.matrix[0] = QTransform(sx, 0, 0, sy, -box.x() * sx, -box.y() * sy);
+    k.strich[0] = -1;   // no pen, 1 wide
+    k.schrift[0] = 16;
+    k.bild = QRectF(0, 0, b, h);
+}
+
+// A look at the raw text before the XML reader's: no tag with more than HoechstensAttribute
+// attributes (the reader compares each with all before it) and no attribute value or text longer
+// than HoechstensWert characters.
+bool vorpruefen(QStringView text)
+{
+    const qsizetype n = text.size();
+    qsizetype i = 0, textAnfang = 0;
+    const auto bisNach = [&](QStringView ende) {
+        const qsizetype e = text.indexOf(ende, i);
+        i = e < 0 ? n : e + ende.size();
+    };
+    while (i < n) {
+        if (text[i] != u'<') {
+            ++i;
+            continue;
+        }
+        if (i - textAnfang > Vektorbild::HoechstensWert)
+            return false;
+        const QStringView rest = text.mid(i);
+        if (rest.startsWith(u"<![CDATA[")) {   // part of the text around it
+            bisNach(u"]]>");
+            continue;
+        }
+        if (rest.startsWith(u"<!--"))
+            bisNach(u"-->");
+        else if (rest.startsWith(u"<?"))
+            bisNach(u"?>");
+        else if (rest.startsWith(u"<!")) {
+            const qsizetype klammer = text.indexOf(u'[', i), zu = text.indexOf(u'>', i);
+            bisNach(klammer >= 0 && (zu < 0 || klammer < zu) ? QStringView(u"]>") : QStringView(u">"));
+        } else {
+            int attribute = 0;
+            for (++i; i < n && text[i] != u'>'; ++i) {
+                const QChar c = text[i];
+                if (c == u'"' || c == u'\'') {
+                    const qsizetype zu = text.indexOf(c, i + 1);
+                    if ((zu < 0 ? n : zu) - i - 1 > Vektorbild::HoechstensWert)
+                        return false;
+                    i = zu < 0 ? n - 1 : zu;
+                } else if (c == u'=' && ++attribute > Vektorbild::HoechstensAttribute) {
+                    return false;
+                }
+            }
+            ++i;
+        }
+        textAnfang = i;
+    }
+    return n - textAnfang <= Vektorbild::HoechstensWert;
+}
+
 void schreibeAnfang(QXmlStreamWriter& w, const Element& e)
 {
     w.writeStartElement(e.name);
@@ -355,6 +860,7 @@ bool anfang(const QXmlStreamReader& r, Durchgang& d, QXmlStreamWriter& w, QXmlSt
         return true;
     }
     const QString lokal = lokalerName(e.name);
+    kostenAnfang(d.kosten, d.tiefe, e, lokal);
     if (!d.nichtGezeichnetAb && nichtGezeichnet().contains(lokal))
         d.nichtGezeichnetAb = d.tiefe;
     g.zeichnet = g.zeichnet || (!d.nichtGezeichnetAb && !istGruppe(lokal));
@@ -374,6 +880,7 @@ void ende(Durchgang& d, QXmlStreamWriter& w, QXmlStreamWriter& s)
         w.writeEndElement();
         if (!d.skelettWegAb)
             s.writeEndElement();
+        kostenEnde(d.kosten, d.tiefe);
     }
     for (int* ab : {&d.nichtGezeichnetAb, &d.blattAb, &d.skelettWegAb})
         if (*ab == d.tiefe)
@@ -381,14 +888,17 @@ void ende(Durchgang& d, QXmlStreamWriter& w, QXmlStreamWriter& s)
     --d.tiefe;
 }
 
-std::optional<Geprueft> pruefen(const QString& text, const QRectF& box)
+std::optional<Geprueft> pruefen(const QString& text, const QRectF& box, const QSizeF& mm)
 {
+    if (!vorpruefen(text))
+        return std::nullopt;
     Geprueft g;
     QXmlStreamReader r(text);
     r.setNamespaceProcessing(false);
     QXmlStreamWriter w(&g.svg);
     QXmlStreamWriter s(&g.skelett);
     Durchgang d;
+    druckgroesse(d.kosten, box, mm);
     while (!r.atEnd()) {
         switch (r.readNext()) {
         case QXmlStreamReader::StartElement:
@@ -402,6 +912,7 @@ std::optional<Geprueft> pruefen(const QString& text, const QRectF& box)
             if (d.wegAb || d.tiefe == 0)
                 break;
             w.writeCharacters(zurueck(r.text()));
+            kostenText(d.kosten, d.tiefe, r.text().size());
             if (!d.skelettWegAb)
                 s.writeCharacters(zurueck(r.text()));
             break;
@@ -411,6 +922,11 @@ std::optional<Geprueft> pruefen(const QString& text, const QRectF& box)
     }
     if (r.hasError() || d.elemente == 0)
         return std::nullopt;
+    const std::optional<Vektorbild::Aufwand> aufwand = gesamtKosten(d.kosten);
+    // A work that is not a number (shapes at infinite coordinates) is beyond every budget too.
+    if (!aufwand || aufwand->punkte > Vektorbild::HoechstensPunkte || !(aufwand->arbeit <= Vektorbild::HoechstensArbeit))
+        return std::nullopt;
+    g.aufwand = *aufwand;
     return g;
 }
 
@@ -419,7 +935,7 @@ std::optional<Geprueft> pruefen(const QString& text, const QRectF& box)
 // libwmf writes the text's bytes as they are, in the font's code page, and everything else in
 // ASCII: the whole document is decoded in that code page and the placeholder bytes become
 // entities.
-QString wmfText(const QByteArray& roh, int codepage)
+QString wmfText(QByteArrayView roh, int codepage)
 {
     QString text;
     const QByteArray name = codepage == 932 ? QByteArray("Shift_JIS") : codepage == 936 ? QByteArray("GBK")
@@ -429,7 +945,7 @@ QString wmfText(const QByteArray& roh, int codepage)
     if (codepage != 1252 && codepage != 0 && dekoder.isValid())
         text = dekoder.decode(roh);
     else
-        text = Textkodierung::aus1252(roh);
+        text = Textkodierung::aus1252(QByteArray::fromRawData(roh.data(), roh.size()));
     const char* entitaeten[3] = {"&amp;", "&lt;", "&gt;"};
     for (int k = 0; k < 3; ++k)
         text.replace(QChar(Metadatei::WmfPlatzhalter[k]), QLatin1String(entitaeten[k]));
@@ -437,7 +953,7 @@ QString wmfText(const QByteArray& roh, int codepage)
 }
 
 // libemf2svg writes UTF-8; the > of 8-bit text came through as its byte.
-QString emfText(const QByteArray& roh)
+QString emfText(QByteArrayView roh)
 {
     QString text = QString::fromUtf8(roh);
     text.replace(QChar(Metadatei::EmfAnsiGroesser), QChar(Metadatei::Platzhalter[2]));
@@ -698,7 +1214,7 @@ public:
         if (s.state() & QPaintEngine::DirtyTransform)
             m_matrix = s.transform();
     }
-    void drawPath(const QPainterPath& weg) override { m_umriss = m_umriss.united(m_matrix.map(weg)); }
+    void drawPath(const QPainterPath& weg) override { m_formen.append(m_matrix.map(weg)); }
     void drawPolygon(const QPointF* punkte, int anzahl, PolygonDrawMode modus) override
     {
         QPainterPath weg;
@@ -709,11 +1225,30 @@ public:
     }
     void drawPixmap(const QRectF&, const QPixmap&, const QRectF&) override {}
     Type type() const override { return QPaintEngine::User; }
-    QPainterPath m_umriss;
+    // The shapes filled so far, each with its own fill rule.
+    QList<QPainterPath> m_formen;
 
 private:
     QTransform m_matrix;
 };
+
+// The union of the shapes, each taken with its own fill rule: united in pairs, level by level,
+// so that no outline grows by one shape at a time (which costs the square of their number).
+QPainterPath vereinigt(QList<QPainterPath> formen)
+{
+    if (formen.size() == 1)
+        return QPainterPath().united(formen.first());
+    while (formen.size() > 1) {
+        QList<QPainterPath> paare;
+        paare.reserve(formen.size() / 2 + 1);
+        for (qsizetype i = 0; i + 1 < formen.size(); i += 2)
+            paare.append(formen[i].united(formen[i + 1]));
+        if (formen.size() % 2)
+            paare.append(formen.last());
+        formen = std::move(paare);
+    }
+    return formen.isEmpty() ? QPainterPath() : formen.first();
+}
 
 class Umrissflaeche : public QPaintDevice {
 public:
@@ -731,7 +1266,7 @@ public:
         default: return 0;
         }
     }
-    QPainterPath umriss() const { return m_maler.m_umriss; }
+    QPainterPath umriss() const { return vereinigt(m_maler.m_formen); }
 
 private:
     mutable Umrissmaler m_maler;
@@ -747,11 +1282,14 @@ QPainterPath umriss(QSvgRenderer& clip, const QRectF& ziel)
     return flaeche.umriss();
 }
 
-QList<Vektorbild::Teil> svgTeile(const QString& text, const QRectF& box)
+// The parts of the document; the text is released once it is checked.
+QList<Vektorbild::Teil> svgTeile(QString text, const QRectF& box, const QSizeF& mm, Vektorbild::Aufwand& aufwand)
 {
-    const std::optional<Geprueft> g = pruefen(text, box);
+    const std::optional<Geprueft> g = pruefen(text, box, mm);
+    text = QString();
     if (!g || !g->zeichnet)
         return {};
+    aufwand = g->aufwand;
     if (!g->geclippt) {
         Vektorbild::Teil teil{renderer(g->svg), {}};
         return teil.inhalt ? QList<Vektorbild::Teil>{teil} : QList<Vektorbild::Teil>{};
@@ -774,9 +1312,6 @@ QList<Vektorbild::Teil> svgTeile(const QString& text, const QRectF& box)
 
 // ---- the helper -------------------------------------------------------------------------------
 
-// The most SVG the helper may hand back.
-constexpr qint64 hoechstensAusgabe = 256 * 1024 * 1024;
-
 struct Helfer {
     QString pfad;   // empty: the one beside the executable
     int laeufe = 0;
@@ -795,8 +1330,19 @@ QString helferPfad()
     return QCoreApplication::applicationDirPath() + QStringLiteral("/alarix-metafile");
 }
 
+// What the helper has written so far, read into aus without going beyond one byte over the limit.
+void ausgabeLesen(QProcess& p, QByteArray& aus)
+{
+    const qint64 n = qMin(p.bytesAvailable(), Vektorbild::HoechstensAusgabe + 1 - aus.size());
+    if (n <= 0)
+        return;
+    const qsizetype bisher = aus.size();
+    aus.resize(bisher + n);
+    aus.resize(bisher + qMax<qint64>(0, p.read(aus.data() + bisher, n)));
+}
+
 // The helper's standard output once it has ended well; empty when it could not start, crashed,
-// failed, ran out of time or said too much.
+// failed, ran out of time or said more than HoechstensAusgabe.
 QByteArray helferLauf(const QByteArray& daten)
 {
     QProcess p;
@@ -810,17 +1356,18 @@ QByteArray helferLauf(const QByteArray& daten)
     p.write(daten);
     p.closeWriteChannel();
     QByteArray aus;
-    while (p.state() != QProcess::NotRunning && !frist.hasExpired() && aus.size() <= hoechstensAusgabe) {
+    while (p.state() != QProcess::NotRunning && !frist.hasExpired() && aus.size() <= Vektorbild::HoechstensAusgabe) {
         p.waitForReadyRead(int(qMax<qint64>(1, frist.remainingTime())));
-        aus += p.readAllStandardOutput();
+        ausgabeLesen(p, aus);
     }
     if (p.state() != QProcess::NotRunning) {
         p.kill();
         p.waitForFinished(-1);
         return QByteArray();
     }
-    aus += p.readAllStandardOutput();
-    const bool gut = p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0 && aus.size() <= hoechstensAusgabe;
+    ausgabeLesen(p, aus);
+    const bool gut = p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0 && p.bytesAvailable() == 0
+        && aus.size() <= Vektorbild::HoechstensAusgabe;
     return gut ? aus : QByteArray();
 }
 
@@ -831,11 +1378,15 @@ bool passendeGroesse(const QRectF& box, const QSizeF& mm)
         && mm.width() <= Metadatei::GroessteBreiteMm && mm.height() <= Metadatei::GroessteHoeheMm;
 }
 
-// The picture from the helper's output: its first line, then the SVG.
-Vektorbild ausHelferausgabe(const QByteArray& aus)
+// The longest first line the helper writes (nine fields, numbers of at most 17 digits).
+constexpr qsizetype hoechstensKopf = 256;
+
+// The picture from the helper's output: its first line, then the SVG. The output is released as
+// soon as it is decoded.
+Vektorbild ausHelferausgabe(QByteArray aus)
 {
-    const int zeilenende = aus.indexOf('\n');
-    const QList<QByteArray> kopf = aus.left(qMax(0, zeilenende)).split(' ');
+    const qsizetype zeilenende = QByteArrayView(aus).first(qMin(aus.size(), hoechstensKopf + 1)).indexOf('\n');
+    const QList<QByteArray> kopf = aus.left(qMax<qsizetype>(0, zeilenende)).split(' ');
     if (zeilenende < 0 || kopf.size() != 9 || kopf[0] != "ALARIX-SVG")
         return Vektorbild();
     double z[6] = {};
@@ -844,13 +1395,16 @@ Vektorbild ausHelferausgabe(const QByteArray& aus)
         z[i] = kopf[i + 2].toDouble(&ok);
         ok = ok && std::isfinite(z[i]);
     }
-    const int art = kopf[1].toInt(), codepage = kopf[8].toInt();
+    bool artOk = false, codepageOk = false;
+    const int art = kopf[1].toInt(&artOk), codepage = kopf[8].toInt(&codepageOk);
     const QRectF box(z[0], z[1], z[2], z[3]);
     const QSizeF mm(z[4], z[5]);
-    if (!ok || (art != 1 && art != 2) || !passendeGroesse(box, mm))
+    if (!ok || !artOk || (art != 1 && art != 2) || !codepageOk || !Metadatei::bekannteCodepage(codepage) || !passendeGroesse(box, mm))
         return Vektorbild();
-    const QByteArray roh = aus.mid(zeilenende + 1);
-    return Vektorbild::ausText(art == 1 ? emfText(roh) : wmfText(roh, codepage), box, mm);
+    const QByteArrayView roh = QByteArrayView(aus).sliced(zeilenende + 1);
+    QString text = art == 1 ? emfText(roh) : wmfText(roh, codepage);
+    aus = QByteArray();
+    return Vektorbild::ausText(std::move(text), box, mm);
 }
 
 // ---- conversions kept for the run -------------------------------------------------------------
@@ -913,8 +1467,8 @@ Vektorbild Vektorbild::ausBytes(const QByteArray& daten)
         || Metadatei::art(reinterpret_cast<const unsigned char*>(daten.constData()), std::size_t(daten.size()))
             == Metadatei::Art::Keine)
         return Vektorbild();
-    const QByteArray aus = helferLauf(daten);
-    return aus.isEmpty() ? Vektorbild() : ausHelferausgabe(aus);
+    QByteArray aus = helferLauf(daten);
+    return aus.isEmpty() ? Vektorbild() : ausHelferausgabe(std::move(aus));
 }
 
 Vektorbild Vektorbild::ausSvg(const QByteArray& svg, const QRectF& box, const QSizeF& mm)
@@ -922,10 +1476,10 @@ Vektorbild Vektorbild::ausSvg(const QByteArray& svg, const QRectF& box, const QS
     return ausText(QString::fromUtf8(svg), box, mm);
 }
 
-Vektorbild Vektorbild::ausText(const QString& svg, const QRectF& box, const QSizeF& mm)
+Vektorbild Vektorbild::ausText(QString svg, const QRectF& box, const QSizeF& mm)
 {
     Vektorbild v;
-    v.m_teile = svgTeile(svg, box);
+    v.m_teile = svgTeile(std::move(svg), box, mm, v.m_aufwand);
     if (!v.isNull()) {
         v.m_mm = mm;
         v.m_gerendert = std::make_shared<Gerendert>();

@@ -17,8 +17,12 @@ class QSvgRenderer;
 // QtSvg into the picture's own box.
 //  - The helper runs with limits of its own and at most HelferSekunden; a helper that is missing,
 //    crashes, is stopped or hands back no valid SVG means the picture cannot be loaded.
+//  - The helper's output is taken in up to HoechstensAusgabe bytes; more is refused.
 //  - The SVG is read once with QXmlStreamReader before QDom or QtSvg see it: at most
-//    HoechstensTiefe deep and HoechstensElemente elements, else it is refused. That pass writes
+//    HoechstensTiefe deep and HoechstensElemente elements, at most HoechstensAttribute attributes
+//    on one element and HoechstensWert characters in one text or attribute value, else it is
+//    refused. The same pass counts what drawing the document costs (see Aufwand) and refuses a
+//    document beyond HoechstensPunkte or HoechstensArbeit before anything is parsed. That pass writes
 //    the document anew: the text's placeholders turned back into the characters they stand for
 //    (escaped by the writer), CDATA as escaped text.
 //  - Nothing the file names is fetched: references to other documents (files, relative paths,
@@ -37,8 +41,32 @@ public:
     // Limits of the SVG document.
     static constexpr int HoechstensTiefe = 64;
     static constexpr int HoechstensElemente = 50000;
+    static constexpr int HoechstensAttribute = 32;
+    static constexpr int HoechstensWert = 4 * 1024 * 1024;
+    // The most the helper may hand back (32 MiB; 50,000 WMF rectangles come to about 12 MB).
+    static constexpr qint64 HoechstensAusgabe = 32 * 1024 * 1024;
     // The wall-clock time the helper may take.
     static constexpr int HelferSekunden = 20;
+
+    // What drawing a document costs, counted at the largest size the program draws it (a print at
+    // DruckDpi, the picture's own size): the points of its shapes (with the characters of its
+    // text) and the work of filling and stroking them, the length of their outlines in pixels
+    // times the width in pixels they span within the picture, and for each character a work that
+    // grows with the cube of its size in pixels. Shapes drawn again (a use, a clip path for each
+    // element it clips) count each time.
+    struct Aufwand {
+        qint64 punkte = 0;
+        double arbeit = 0;
+        Aufwand& operator+=(const Aufwand& a)
+        {
+            punkte += a.punkte;
+            arbeit += a.arbeit;
+            return *this;
+        }
+    };
+    static constexpr int DruckDpi = 600;
+    static constexpr qint64 HoechstensPunkte = 500000;
+    static constexpr double HoechstensArbeit = 4e8;
 
     // True when the file's first bytes announce an EMF or WMF.
     static bool istMetadatei(const QString& pfad);
@@ -51,12 +79,14 @@ public:
     // An SVG document drawn through the box (its viewBox) at the given size; null when it does
     // not parse or has nothing to draw.
     static Vektorbild ausSvg(const QByteArray& svg, const QRectF& box, const QSizeF& mm);
-    // The same for a document already decoded.
-    static Vektorbild ausText(const QString& svg, const QRectF& box, const QSizeF& mm);
+    // The same for a document already decoded (released once it is checked).
+    static Vektorbild ausText(QString svg, const QRectF& box, const QSizeF& mm);
 
     bool isNull() const { return m_teile.isEmpty(); }
     // The picture's own size.
     QSizeF groesseMm() const { return m_mm; }
+    // What the checking pass counted for it.
+    Aufwand aufwand() const { return m_aufwand; }
     // Draws the picture into ziel, in the painter's coordinates; a negative extent mirrors.
     void male(QPainter& p, const QRectF& ziel) const;
     // The picture rendered at this size in pixels, transparent where nothing is drawn.
@@ -90,6 +120,7 @@ private:
 
     QList<Teil> m_teile;
     QSizeF m_mm;
+    Aufwand m_aufwand;
     // The renderings already made, shared by the copies.
     std::shared_ptr<Gerendert> m_gerendert;
 };

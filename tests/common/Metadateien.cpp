@@ -216,9 +216,10 @@ Emf& Emf::rechtecke(int anzahl, quint32 farbe)
     return *this;
 }
 
-Emf& Emf::vieleck(const QList<QPoint>& punkte)
+namespace {
+// The data of EMR_POLYGON16 and EMR_POLYLINE16: bounds, count and the points; r gets the bounds.
+QByteArray punkte16(const QList<QPoint>& punkte, QRect& r)
 {
-    QRect r;
     for (const QPoint& p : punkte)
         r |= QRect(p, QSize(1, 1));
     QByteArray d;
@@ -230,7 +231,25 @@ Emf& Emf::vieleck(const QList<QPoint>& punkte)
     }
     while (d.size() % 4)
         d.append('\0');
-    record(86, d);   // EMR_POLYGON16
+    return d;
+}
+}  // namespace
+
+Emf& Emf::vieleck(const QList<QPoint>& punkte)
+{
+    QRect r;
+    record(86, punkte16(punkte, r));   // EMR_POLYGON16
+    drawn(r.left(), r.top(), r.right() + 1, r.bottom() + 1);
+    return *this;
+}
+
+Emf& Emf::linienzug(const QList<QPoint>& punkte)
+{
+    QByteArray stift;
+    u32(stift, 0x80000007);   // BLACK_PEN
+    record(37, stift);        // EMR_SELECTOBJECT
+    QRect r;
+    record(87, punkte16(punkte, r));   // EMR_POLYLINE16
     drawn(r.left(), r.top(), r.right() + 1, r.bottom() + 1);
     return *this;
 }
@@ -387,6 +406,17 @@ Wmf& Wmf::rechtecke(int anzahl, quint32 farbe)
     return *this;
 }
 
+Wmf& Wmf::linienzug(const QList<QPoint>& punkte, int breite)
+{
+    record(0x02FA, {0, breite, 0, 0, 0});   // META_CREATEPENINDIRECT, PS_SOLID, black
+    record(0x012D, {m_objekte++});            // META_SELECTOBJECT
+    QList<qint32> worte{qint32(punkte.size())};
+    for (const QPoint& p : punkte)
+        worte << p.x() << p.y();
+    record(0x0325, worte);                    // META_POLYLINE
+    return *this;
+}
+
 QByteArray Wmf::bytes() const
 {
     QByteArray eof;
@@ -524,6 +554,53 @@ QByteArray emfLogo(int anzahl, const QString& text)
     return e.schrift(QStringLiteral("Arial"), emfSchrift).text(200, 80, text, emfSchrift).grenzen(0, 0, 399, 199).bytes();
 }
 
+QByteArray zickzack(int punkte, bool draussen)
+{
+    QList<QPoint> p;
+    for (qint64 i = 0; i < punkte; ++i)
+        p.append(draussen ? QPoint(int(i * 7919 % 30000 - 15000), int(i * 104729 % 30000 - 15000))
+                          : QPoint(int(i * 7919 % 400), int(i * 104729 % 200)));
+    return rahmen40x20().linienzug(p).bytes();
+}
+
+QByteArray spirale(int punkte)
+{
+    QList<QPoint> p;
+    for (int i = 0; i < punkte; ++i) {
+        const double r = 20 + 160.0 * i / punkte, winkel = i * 20 * M_PI / punkte;   // ten turns
+        p.append(QPoint(qRound(200 + r * std::cos(winkel)), qRound(100 + r / 2 * std::sin(winkel))));
+    }
+    return rahmen40x20().linienzug(p).bytes();
+}
+
+QByteArray langeLinienzuege(int zuege, int punkte)
+{
+    Wmf w = platzierbar();
+    for (int z = 0; z < zuege; ++z) {
+        QList<QPoint> p;
+        for (qint64 i = 0; i < punkte; ++i)
+            p.append(QPoint(int((i + z) * 7919 % 30000 - 13000), int((i + z) * 104729 % 30000 - 14000)));
+        w.linienzug(p, 20);
+    }
+    return w.bytes();
+}
+
+QByteArray rechtecke(int anzahl, bool wmf)
+{
+    return wmf ? platzierbar().rechtecke(anzahl, rot).bytes() : rahmen40x20().rechtecke(anzahl, rot).bytes();
+}
+
+QByteArray eigeneClips(int anzahl)
+{
+    // 200 pixels per millimetre: room for a clip one pixel narrower than the last for each square.
+    Emf e(QRect(QPoint(0, 0), QPoint(4000, 2000)), 200);
+    for (int i = 0; i < anzahl; ++i) {
+        const int x = (i % 64) * 60, y = (i / 64) % 64 * 60;
+        e.clip(0, 0, 8000 - i, 4000).flaeche(x, y, x + 30, y + 30, rot);
+    }
+    return e.bytes();
+}
+
 QList<Feindlich> feindlicheBeispiele()
 {
     return {
@@ -581,8 +658,8 @@ QByteArray feindlich(const QString& name, bool mitText)
         {"wmf 20000 paare", [] { return platzierbar().sicherungen(20000, true).flaeche(0, 0, 4000, 2000, rot).bytes(); }},
         // The header, the four records of the area, the filling and EMR_EOF.
         {"emf 250001 records", [] { return rahmen40x20().flaeche(0, 0, 400, 200, rot).fuellen(250001 - 6).bytes(); }},
-        {"emf 40000 rechtecke", [] { return rahmen40x20().rechtecke(40000, rot).bytes(); }},
-        {"wmf 40000 rechtecke", [] { return platzierbar().rechtecke(40000, rot).bytes(); }},
+        {"emf 40000 rechtecke", [] { return rechtecke(40000, false); }},
+        {"wmf 40000 rechtecke", [] { return rechtecke(40000, true); }},
         {"emf grenzen unter 100 seiten", [] { return emfGrenzen(0, 210000 - 2); }},
         {"emf grenzen ueber 100 seiten", [] { return emfGrenzen(0, 210000 + 2); }},
         {"emf grenzen 2^31", [] { return emfGrenzen(INT_MIN, INT_MAX); }},

@@ -34,6 +34,8 @@ public:
     Emf& rechtecke(int anzahl, quint32 farbe);
     // EMR_POLYGON16 through these points, in the current brush.
     Emf& vieleck(const QList<QPoint>& punkte);
+    // EMR_POLYLINE16 through these points in the stock black pen.
+    Emf& linienzug(const QList<QPoint>& punkte);
     // anzahl records that draw nothing (EMR_SETBKMODE).
     Emf& fuellen(int anzahl);
     QByteArray bytes() const;
@@ -69,6 +71,8 @@ public:
     Wmf& sicherungen(int anzahl, bool paarweise);
     // One brush, then anzahl rectangles of 20 x 20 units in rows across the box.
     Wmf& rechtecke(int anzahl, quint32 farbe);
+    // META_POLYLINE through these points in a black pen of this width.
+    Wmf& linienzug(const QList<QPoint>& punkte, int breite = 0);
     QByteArray bytes() const;
 
 private:
@@ -110,4 +114,19 @@ QByteArray feindlich(const QString& name, bool mitText = true);
 QString verschachtelnderText(int n);
 // A 40 x 20 mm logo: anzahl small hexagons in rings and a line of text (EMF).
 QByteArray emfLogo(int anzahl, const QString& text);
+
+// Files whose few records draw much, each a 40 x 20 mm picture:
+// one EMF polyline of this many points zigzagging across the frame, or far beyond it (point i at
+// (i * 7919 mod 30000 - 15000, i * 104729 mod 30000 - 15000) device pixels);
+QByteArray zickzack(int punkte, bool draussen);
+// one EMF polyline of this many short steps spiralling out from the middle of the frame in ten
+// turns, as a traced outline is;
+QByteArray spirale(int punkte);
+// a placeable WMF of this many polylines of this many points, each running far beyond the box;
+QByteArray langeLinienzuege(int zuege, int punkte);
+// anzahl rectangles in EMF (or WMF), each 2 x 2 pixels in rows across the frame;
+QByteArray rechtecke(int anzahl, bool wmf);
+// anzahl small squares in EMF, each under a clip of its own (each clip narrower than the last),
+// in rows from the top left corner.
+QByteArray eigeneClips(int anzahl);
 }

@@ -265,6 +265,65 @@ private slots:
         QVERIFY2(mit.width() > 40 && mit.height() > 10, qPrintable(QStringLiteral("%1x%2").arg(mit.width()).arg(mit.height())));
     }
 
+    // Files of few records that draw much: each is drawn, with ink where its shapes are and the
+    // points it counted against the budget, or refused before anything is parsed.
+    void aufwand_data()
+    {
+        QTest::addColumn<QByteArray>("daten");
+        QTest::addColumn<bool>("laedt");
+        QTest::addColumn<qint64>("punkte");   // counted by the checking pass, where it loads
+        QTest::addColumn<QRect>("tinteIn");   // some ink there, at 10 pixels per millimetre
+        const QRect ueberall(0, 0, 400, 200);
+        QTest::newRow("zigzag 1000 outside") << Metadateien::zickzack(1000, true) << false << qint64(0) << QRect();
+        QTest::newRow("zigzag 10000 outside") << Metadateien::zickzack(10000, true) << false << qint64(0) << QRect();
+        QTest::newRow("zigzag 1000 inside") << Metadateien::zickzack(1000, false) << false << qint64(0) << QRect();
+        QTest::newRow("zigzag 100 inside") << Metadateien::zickzack(100, false) << true << qint64(100) << ueberall;
+        QTest::newRow("zigzag 10000 inside") << Metadateien::zickzack(10000, false) << false << qint64(0) << QRect();
+        QTest::newRow("traced outline of 20000 short steps") << Metadateien::spirale(20000) << true << qint64(20000) << ueberall;
+        QTest::newRow("polyline 3.9 million points") << Metadateien::zickzack(3900000, false) << false << qint64(0) << QRect();
+        QTest::newRow("wmf 130 long polylines") << Metadateien::langeLinienzuege(130, 32000) << false << qint64(0) << QRect();
+        QTest::newRow("wmf 2 long polylines") << Metadateien::langeLinienzuege(2, 32000) << false << qint64(0) << QRect();
+        // Beyond the element limit with the groups and definitions around them.
+        QTest::newRow("emf 50000 rectangles") << Metadateien::rechtecke(50000, false) << false << qint64(0) << QRect();
+        QTest::newRow("wmf 50000 rectangles") << Metadateien::rechtecke(50000, true) << false << qint64(0) << QRect();
+        QTest::newRow("wmf 40000 rectangles") << Metadateien::rechtecke(40000, true) << true << qint64(160000) << QRect(0, 0, 20, 20);
+        QTest::newRow("emf 4096 own clips") << Metadateien::eigeneClips(4096) << true << qint64(36864) << QRect(0, 0, 20, 20);
+        QTest::newRow("emf logo 2000") << Metadateien::emfLogo(2000, QStringLiteral("Imkerverein Honigtal & Co")) << true << qint64(12029) << QRect(0, 0, 200, 200);
+    }
+
+    void aufwand()
+    {
+        QFETCH(QByteArray, daten);
+        QFETCH(bool, laedt);
+        QFETCH(qint64, punkte);
+        QFETCH(QRect, tinteIn);
+        const Vektorbild v = Vektorbild::ausBytes(daten);
+        QCOMPARE(!v.isNull(), laedt);
+        if (!laedt)
+            return;
+        qInfo("%lld points, work %.4g", v.aufwand().punkte, v.aufwand().arbeit);
+        QCOMPARE(v.aufwand().punkte, punkte);
+        QVERIFY(v.aufwand().arbeit > 0 && v.aufwand().arbeit <= Vektorbild::HoechstensArbeit);
+        const QImage bild = v.bild(bildGroesse).copy(tinteIn);
+        bool tinte = false;
+        for (int y = 0; y < bild.height() && !tinte; ++y)
+            for (int x = 0; x < bild.width() && !tinte; ++x)
+                tinte = qAlpha(bild.pixel(x, y)) > 128;
+        QVERIFY(tinte);
+    }
+
+    // A file refused for what it would cost is refused again from the kept outcome, unconverted.
+    void teureVerweigerungBehalten()
+    {
+        const QString pfad = Testumgebung::heim() + QStringLiteral("/zickzack.emf");
+        Testumgebung::schreibeDatei(pfad, Metadateien::zickzack(1000, true));
+        Vektorbild::Test::vergessen();
+        const int anfang = Vektorbild::Test::helferLaeufe();
+        QVERIFY(Vektorbild::laden(pfad).isNull());
+        QVERIFY(Vektorbild::laden(pfad).isNull());
+        QCOMPARE(Vektorbild::Test::helferLaeufe() - anfang, 1);
+    }
+
     // "Huber & Sohn" left-aligned, centred and right-aligned lands where it is anchored, within a
     // fraction of an em (libwmf measures the & as nothing).
     void ausrichtung()
@@ -351,13 +410,86 @@ private slots:
         QTest::newRow("50001 elements") << 2 << e << false;
     }
 
+    // What only a faulty helper could hand back: each refused before the XML reader or QtSvg
+    // spend time on it, or drawn.
+    void svgAusgabe_data()
+    {
+        QTest::addColumn<QString>("svg");
+        QTest::addColumn<bool>("laedt");
+        const QString kopf = QStringLiteral("<svg xmlns=\"http://www.w3.org/2000/svg\">");
+        const QString rot = QStringLiteral("<rect width=\"40\" height=\"20\" fill=\"#ff0000\"%1/>");
+        QString attribute;
+        for (int i = 0; i < 80000; ++i)
+            attribute += QStringLiteral(" a%1=\"1\"").arg(i);
+        QTest::newRow("80000 attributes") << kopf + rot.arg(attribute) + QStringLiteral("</svg>") << false;
+        QTest::newRow("32 attributes") << kopf + rot.arg(attribute.left(attribute.indexOf(QLatin1String(" a28=")))) + QStringLiteral("</svg>") << true;
+        const QString lang(Vektorbild::HoechstensWert + 1, u'x');
+        QTest::newRow("long text") << kopf + rot.arg(QString()) + QStringLiteral("<text>") + lang + QStringLiteral("</text></svg>") << false;
+        QTest::newRow("long attribute") << kopf + rot.arg(QStringLiteral(" id=\"%1\"").arg(lang)) + QStringLiteral("</svg>") << false;
+        const QString text = QStringLiteral("<text y=\"20\" font-size=\"20\" fill=\"#ff0000\">%1</text></svg>");
+        QTest::newRow("text of 100 large letters") << kopf + text.arg(QString(100, u'W')) << true;
+        QTest::newRow("text of 2000 large letters") << kopf + text.arg(QString(2000, u'W')) << false;
+        // Each level of uses could multiply what is drawn.
+        QTest::newRow("use of a use") << kopf + QStringLiteral("<defs>") + rot.arg(QStringLiteral(" id=\"r\""))
+                + QStringLiteral("<g id=\"g\"><use href=\"#r\"/><use href=\"#r\"/></g></defs><use href=\"#g\"/>") + rot.arg(QString())
+                + QStringLiteral("</svg>") << false;
+        QTest::newRow("shapes stretched beyond any size") << kopf + QStringLiteral("<g transform=\"matrix(1e308 0 0 1e308 0 0)\">"
+                                                                           "<path d=\"M0 0 L1e10 1e10 L-1e10 -1e10\" stroke=\"#000000\"/></g>")
+                + rot.arg(QString()) + QStringLiteral("</svg>") << false;
+        QTest::newRow("long comment") << kopf + rot.arg(QString()) + QStringLiteral("<!--") + lang + QStringLiteral("--></svg>") << true;
+        QString clip = QStringLiteral("<clipPath id=\"c\">");
+        for (int i = 0; i < 4000; ++i)
+            clip += QStringLiteral("<rect x=\"%1\" y=\"%2\" width=\"0.5\" height=\"0.2\"/>").arg(i % 40).arg(i / 40 * 0.2);
+        QTest::newRow("clip of 4000 shapes") << kopf + clip + QStringLiteral("</clipPath>") + rot.arg(QStringLiteral(" clip-path=\"url(#c)\"")) + QStringLiteral("</svg>") << true;
+    }
+
+    void svgAusgabe()
+    {
+        QFETCH(QString, svg);
+        QFETCH(bool, laedt);
+        const Vektorbild v = Vektorbild::ausText(svg, QRectF(0, 0, 40, 20), QSizeF(40, 20));
+        QCOMPARE(!v.isNull(), laedt);
+        if (laedt)
+            QVERIFY(!flaeche(v.bild(bildGroesse), Qt::red).isNull());
+    }
+
+    // A clip of two overlapping shapes wound in opposite directions and an even-odd ring: its ink
+    // is their union, the ring's hole clear.
+    void clipVereinigung()
+    {
+        const QByteArray svg("<svg xmlns=\"http://www.w3.org/2000/svg\"><clipPath id=\"c\">"
+                             "<path d=\"M0 0 H20 V20 H0 Z\"/><path d=\"M10 0 V20 H30 V0 Z\"/>"
+                             "<path clip-rule=\"evenodd\" d=\"M32 0 H40 V20 H32 Z M34 5 H38 V15 H34 Z\"/></clipPath>"
+                             "<rect width=\"40\" height=\"20\" fill=\"#ff0000\" clip-path=\"url(#c)\"/></svg>");
+        const QImage bild = Vektorbild::ausSvg(svg, QRectF(0, 0, 40, 20), QSizeF(40, 20)).bild(bildGroesse);
+        QCOMPARE(flaeche(bild.copy(0, 0, 300, 200), Qt::red), QRect(0, 0, 300, 200));
+        QVERIFY(flaeche(bild.copy(302, 0, 16, 200), Qt::red).isNull());
+        QCOMPARE(flaeche(bild.copy(320, 0, 80, 50), Qt::red), QRect(0, 0, 80, 50));
+        QVERIFY(flaeche(bild.copy(342, 52, 36, 96), Qt::red).isNull());
+    }
+
+    // Boxes as large as an A4 page, filled and framed (a letter form) are drawn: an upright
+    // rectangle costs its outline and the pixels it fills, not its outline times its width.
+    void seitengrosseRahmen()
+    {
+        QString svg = QStringLiteral("<svg xmlns=\"http://www.w3.org/2000/svg\">");
+        for (int i = 0; i < 20; ++i)
+            svg += QStringLiteral("<rect x=\"%1\" y=\"%1\" width=\"%2\" height=\"%3\" fill=\"#ff0000\" stroke=\"#0000ff\" stroke-width=\"0.3\"/>")
+                       .arg(i).arg(210 - 2 * i).arg(297 - 2 * i);
+        const Vektorbild v = Vektorbild::ausText(svg + QStringLiteral("</svg>"), QRectF(0, 0, 210, 297), QSizeF(210, 297));
+        QVERIFY(!v.isNull());
+        QVERIFY2(v.aufwand().arbeit < Vektorbild::HoechstensArbeit, qPrintable(QString::number(v.aufwand().arbeit)));
+        QVERIFY(!flaeche(v.bild(QSize(210, 297)), Qt::red).isNull());
+    }
+
     void svgGrenzen()
     {
         QFETCH(int, tiefe);
         QFETCH(int, rechtecke);
         QFETCH(bool, laedt);
-        // The root, groups down to the depth and the rectangles in the innermost group.
-        const QString rechteck = QStringLiteral("<rect width=\"40\" height=\"20\" fill=\"#ff0000\"/>");
+        // The root, groups down to the depth and the rectangles in the innermost group, small enough
+        // that their count decides and not what drawing them costs.
+        const QString rechteck = QStringLiteral("<rect width=\"1\" height=\"1\" fill=\"#ff0000\"/>");
         const QString svg = QStringLiteral("<svg xmlns=\"http://www.w3.org/2000/svg\">") + QStringLiteral("<g>").repeated(tiefe - 2)
             + rechteck.repeated(rechtecke) + QStringLiteral("</g>").repeated(tiefe - 2) + QStringLiteral("</svg>");
         QCOMPARE(!Vektorbild::ausSvg(svg.toUtf8(), QRectF(0, 0, 40, 20), QSizeF(40, 20)).isNull(), laedt);
@@ -374,6 +506,9 @@ private slots:
         QTest::newRow("no height") << QByteArray("1 0 0 40 20 40 0 1252") << false;
         QTest::newRow("negative width") << QByteArray("1 0 0 40 20 -40 20 1252") << false;
         QTest::newRow("box without width") << QByteArray("1 0 0 0 20 40 20 1252") << false;
+        QTest::newRow("unknown code page") << QByteArray("1 0 0 40 20 40 20 4242") << false;
+        QTest::newRow("code page not a number") << QByteArray("1 0 0 40 20 40 20 x") << false;
+        QTest::newRow("header line of 300 bytes") << QByteArray("1 0 0 40 20 40.") + QByteArray(260, '0') + " 20 1252" << false;
     }
 
     void helferKopf()
@@ -390,6 +525,34 @@ private slots:
         QCOMPARE(!v.isNull(), laedt);
         if (laedt)
             QCOMPARE(v.groesseMm(), QSizeF(40, 20));
+    }
+
+    // The helper's output is taken up to its ceiling, and no further.
+    void helferAusgabeGrenze_data()
+    {
+        QTest::addColumn<qint64>("groesse");
+        QTest::addColumn<bool>("laedt");
+        QTest::newRow("at the ceiling") << Vektorbild::HoechstensAusgabe << true;
+        QTest::newRow("one byte above") << Vektorbild::HoechstensAusgabe + 1 << false;
+    }
+
+    void helferAusgabeGrenze()
+    {
+        QFETCH(qint64, groesse);
+        QFETCH(bool, laedt);
+        // The header, the document and a comment that fills it up to the size.
+        const QByteArray anfang = "ALARIX-SVG 1 0 0 40 20 40 20 1252\n<svg xmlns=\"http://www.w3.org/2000/svg\">"
+                                  "<rect width=\"40\" height=\"20\" fill=\"#ff0000\"/><!--";
+        const QByteArray ende = "--></svg>";
+        const QString helfer = Testumgebung::heim() + QStringLiteral("/helfer");
+        Testumgebung::schreibeDatei(helfer, "#!/bin/sh\ncat >/dev/null\nprintf '%s' '" + anfang + "'\nhead -c "
+                                                + QByteArray::number(groesse - anfang.size() - ende.size())
+                                                + " /dev/zero | tr '\\0' x\nprintf '%s' '" + ende + "'\n");
+        QVERIFY(QFile::setPermissions(helfer, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner));
+        Vektorbild::Test::setzeHelfer(helfer);
+        const Vektorbild v = Vektorbild::ausBytes(Metadateien::beispiel(QStringLiteral("emf voll")));
+        Vektorbild::Test::setzeHelfer(QString());
+        QCOMPARE(!v.isNull(), laedt);
     }
 
     // The helper sets its limits below those it was started with: a lower hard limit for processor

@@ -6,7 +6,7 @@
 //   bench_briefkopf [--laeufe N]
 //
 // For each file prints whether it loads, the time of the load (helper run, checks, parts), of one
-// rendering at 600 dpi and of one print into a 600-dpi PDF page, the program's peak memory growth
+// rendering at the budget's raster size (Vektorbild::RasterDpi) and of one print into a 600-dpi PDF page, the program's peak memory growth
 // over the load and the rendering with the processor time it took (the helper's not included),
 // and the helper's peak memory; each load runs
 // in a child process of its own, so that the figures do not mix. Then the median, fastest and
@@ -72,7 +72,8 @@ void messen(const char* name, const QByteArray& daten)
     const double laden = uhr.nsecsElapsed() / 1e6;
     uhr.start();
     const QSizeF mm = v.groesseMm();
-    const QImage bild = v.bild(QSize(qRound(mm.width() / 25.4 * 600), qRound(mm.height() / 25.4 * 600)));
+    const double dpi = Vektorbild::RasterDpi;
+    const QImage bild = v.bild(QSize(qRound(mm.width() / 25.4 * dpi), qRound(mm.height() / 25.4 * dpi)));
     const double rendern = uhr.nsecsElapsed() / 1e6;
     const long spitze = spitzeKb(RUSAGE_SELF) - vorher;
     const double prozessor = prozessorMs() - prozessorVorher;
@@ -87,9 +88,9 @@ void messen(const char* name, const QByteArray& daten)
             v.male(p, QRectF(20 / 25.4 * 600, 10 / 25.4 * 600, mm.width() / 25.4 * 600, mm.height() / 25.4 * 600));
     }
     const double drucken = uhr.nsecsElapsed() / 1e6;
-    std::printf("%-26s %8.1f KiB  %-7s load %7.1f ms  render@600dpi %7.1f ms  program cpu %7.1f ms  print@600dpi %6.1f ms  "
+    std::printf("%-26s %8.1f KiB  %-7s load %7.1f ms  render@%ddpi %7.1f ms  program cpu %7.1f ms  print@600dpi %6.1f ms  "
                 "program +%7ld KiB  helper peak %7ld KiB\n",
-                name, daten.size() / 1024.0, v.isNull() || bild.isNull() ? "refused" : "drawn", laden, rendern, prozessor, drucken,
+                name, daten.size() / 1024.0, v.isNull() || bild.isNull() ? "refused" : "drawn", laden, Vektorbild::RasterDpi, rendern, prozessor, drucken,
                 spitze, spitzeKb(RUSAGE_CHILDREN));
     std::fflush(stdout);
     _exit(0);
@@ -128,6 +129,9 @@ int main(int argc, char** argv)
         messen(qPrintable(QStringLiteral("EMF zigzag %1 inside").arg(punkte)), Metadateien::zickzack(punkte, false));
     }
     messen("EMF zigzag 100 inside", Metadateien::zickzack(100, false));
+    // Near the drawing budget: the largest of these that is drawn shows what the budget allows.
+    for (int punkte : {1500, 2000, 3000})
+        messen(qPrintable(QStringLiteral("EMF zigzag %1 inside").arg(punkte)), Metadateien::zickzack(punkte, false));
     messen("EMF traced 20000 steps", Metadateien::spirale(20000));
     messen("EMF polyline 3.9M points", Metadateien::zickzack(3900000, false));
     messen("WMF 130 x 32000 points", Metadateien::langeLinienzuege(130, 32000));

@@ -778,10 +778,10 @@ std::optional<Vektorbild::Aufwand> gesamtKosten(const Kosten& k)
     return a;
 }
 
-// The pixels of the print the document's box is drawn into, and the matrix there.
+// The pixels of the largest raster the document's box is drawn into, and the matrix there.
 void druckgroesse(Kosten& k, const QRectF& box, const QSizeF& mm)
 {
-    const double b = mm.width() / 25.4 * Vektorbild::DruckDpi, h = mm.height() / 25.4 * Vektorbild::DruckDpi;
+    const double b = mm.width() / 25.4 * Vektorbild::RasterDpi, h = mm.height() / 25.4 * Vektorbild::RasterDpi;
     const double sx = b / box.width(), sy = h / box.height();
     k.matrix[0] = QTransform(sx, 0, 0, sy, -box.x() * sx, -box.y() * sy);
     k.strich[0] = -1;   // no pen, 1 wide

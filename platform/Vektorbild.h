@@ -48,8 +48,8 @@ public:
     // The wall-clock time the helper may take.
     static constexpr int HelferSekunden = 20;
 
-    // What drawing a document costs, counted at the largest size the program draws it (a print at
-    // DruckDpi, the picture's own size): the points of its shapes (with the characters of its
+    // What drawing a document costs, counted at the largest size the program draws it as pixels
+    // (RasterDpi, the picture's own size; a print takes its vectors): the points of its shapes (with the characters of its
     // text) and the work of filling and stroking them, the length of their outlines in pixels
     // times the width in pixels they span within the picture, and for each character a work that
     // grows with the cube of its size in pixels. Shapes drawn again (a use, a clip path for each
@@ -64,7 +64,9 @@ public:
             return *this;
         }
     };
-    static constexpr int DruckDpi = 600;
+    // The preview and the screen draw the record page at the screen's logical dpi (96 to 192 on
+    // the desktops we know); the budget counts at half as much again, so that it holds there.
+    static constexpr int RasterDpi = 300;
     static constexpr qint64 HoechstensPunkte = 500000;
     static constexpr double HoechstensArbeit = 4e8;
 

@@ -276,7 +276,8 @@ private slots:
         const QRect ueberall(0, 0, 400, 200);
         QTest::newRow("zigzag 1000 outside") << Metadateien::zickzack(1000, true) << false << qint64(0) << QRect();
         QTest::newRow("zigzag 10000 outside") << Metadateien::zickzack(10000, true) << false << qint64(0) << QRect();
-        QTest::newRow("zigzag 1000 inside") << Metadateien::zickzack(1000, false) << false << qint64(0) << QRect();
+        QTest::newRow("zigzag 1000 inside") << Metadateien::zickzack(1000, false) << true << qint64(1000) << ueberall;
+        QTest::newRow("zigzag 3000 inside") << Metadateien::zickzack(3000, false) << false << qint64(0) << QRect();
         QTest::newRow("zigzag 100 inside") << Metadateien::zickzack(100, false) << true << qint64(100) << ueberall;
         QTest::newRow("zigzag 10000 inside") << Metadateien::zickzack(10000, false) << false << qint64(0) << QRect();
         QTest::newRow("traced outline of 20000 short steps") << Metadateien::spirale(20000) << true << qint64(20000) << ueberall;
@@ -428,7 +429,8 @@ private slots:
         QTest::newRow("long attribute") << kopf + rot.arg(QStringLiteral(" id=\"%1\"").arg(lang)) + QStringLiteral("</svg>") << false;
         const QString text = QStringLiteral("<text y=\"20\" font-size=\"20\" fill=\"#ff0000\">%1</text></svg>");
         QTest::newRow("text of 100 large letters") << kopf + text.arg(QString(100, u'W')) << true;
-        QTest::newRow("text of 2000 large letters") << kopf + text.arg(QString(2000, u'W')) << false;
+        QTest::newRow("text of 2000 large letters") << kopf + text.arg(QString(2000, u'W')) << true;
+        QTest::newRow("text of 20000 large letters") << kopf + text.arg(QString(20000, u'W')) << false;
         // Each level of uses could multiply what is drawn.
         QTest::newRow("use of a use") << kopf + QStringLiteral("<defs>") + rot.arg(QStringLiteral(" id=\"r\""))
                 + QStringLiteral("<g id=\"g\"><use href=\"#r\"/><use href=\"#r\"/></g></defs><use href=\"#g\"/>") + rot.arg(QString())

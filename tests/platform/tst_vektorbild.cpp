@@ -455,6 +455,24 @@ private slots:
             QVERIFY(!flaeche(v.bild(bildGroesse), Qt::red).isNull());
     }
 
+    // A letterhead as wide as the page with bands that wave across all of it, filled and framed,
+    // as print shops draw them, and a line of text: drawn.
+    void seitenbreiteWellen()
+    {
+        QString svg = QStringLiteral("<svg xmlns=\"http://www.w3.org/2000/svg\">");
+        for (int i = 0; i < 8; ++i) {
+            const int y = 2 + 3 * i;
+            svg += QStringLiteral("<path fill=\"#ff0000\" stroke=\"#800000\" stroke-width=\"0.5\" "
+                                  "d=\"M0 %1 C45 %2 90 %3 180 %1 L180 %4 C90 %5 45 %6 0 %4 Z\"/>")
+                       .arg(y).arg(y - 6).arg(y + 6).arg(y + 2).arg(y + 8).arg(y - 4);
+        }
+        svg += QStringLiteral("<text x=\"10\" y=\"36\" font-size=\"5\">Imkerei Honigtal, Waldweg 3, 12345 Bienenstadt</text></svg>");
+        const Vektorbild v = Vektorbild::ausText(svg, QRectF(0, 0, 180, 40), QSizeF(180, 40));
+        QVERIFY(!v.isNull());
+        QVERIFY(v.aufwand().arbeit <= Vektorbild::HoechstensArbeit);
+        QVERIFY(!flaeche(v.bild(QSize(900, 200)), Qt::red).isNull());
+    }
+
     // A clip of two overlapping shapes wound in opposite directions and an even-odd ring: its ink
     // is their union, the ring's hole clear.
     void clipVereinigung()

@@ -147,8 +147,10 @@ std::optional<QVariantList> gespeicherteGitterzeile(const QString& nr, QSqlError
 {
     QSqlQuery q(ErgebnisVerbindung());
     q.setForwardOnly(true);
-    q.prepare(QStringLiteral("SELECT ") + gitterauswahl() + QStringLiteral(" FROM Ergebnisse WHERE U_NR = ?"));
-    q.addBindValue(nr);
+    q.prepare(QStringLiteral("SELECT ") + gitterauswahl() + QStringLiteral(" FROM Ergebnisse WHERE ")
+              + NummerBedingung(nr));
+    for (const QVariant& w : NummerWerte(nr))
+        q.addBindValue(w);
     QVariantList werte;
     if (q.exec() && q.next()) {
         for (int s = 0; s < DB::Gitterspalten().size(); ++s)
@@ -786,9 +788,9 @@ Schreibergebnis DB::zelleSchreiben(int zeile, int spalte, const QVariant& wert)
         if (s != spalte && Data1->wert(zeile, s).trimmed().isEmpty())
             setzen << QStringLiteral("%1 = CASE WHEN TRIM(%1, char(32, 9, 10, 11, 12, 13)) = '' THEN NULL ELSE %1 END")
                           .arg(Gitterspalten()[s]);
-    werte << nr;
+    werte << NummerWerte(nr);
     const QString satz = QStringLiteral("UPDATE Ergebnisse SET ") + setzen.join(QStringLiteral(", "))
-                         + QStringLiteral(" WHERE U_NR = ?");
+                         + QStringLiteral(" WHERE ") + NummerBedingung(nr);
     const Schreibversuch versuch = gezeigteZeileAendern(zeile, {satz, werte, spalte == 0 ? text : nr, spalte == 0});
     switch (versuch.ausgang) {
     case Schreibversuch::Ausgang::Fehler:
@@ -1117,7 +1119,8 @@ void DB::gezeigteZeileLoeschen(int zeile)
 {
     const QString nr = Data1->wert(zeile, 0);
     const Schreibversuch versuch =
-        gezeigteZeileAendern(zeile, {QStringLiteral("DELETE FROM Ergebnisse WHERE U_NR = ?"), {nr}, QString()});
+        gezeigteZeileAendern(zeile, {QStringLiteral("DELETE FROM Ergebnisse WHERE ") + NummerBedingung(nr),
+                                    NummerWerte(nr), QString()});
     switch (versuch.ausgang) {
     case Schreibversuch::Ausgang::Fehler: schreibfehlerMelden(versuch.fehler); return;
     case Schreibversuch::Ausgang::Weg:

@@ -748,9 +748,16 @@ bool ZeileErsetzen(const Ergebniszeile& zeile, QString* fehler)
     }
     if (!db.transaction())
         return scheitern(db.lastError().text());
+    // The row replaced is the one the number finds, also one stored in another code page.
     QSqlQuery loeschen(db);
-    loeschen.prepare(QStringLiteral("DELETE FROM Ergebnisse WHERE U_NR = ") + platzhalter(unr));
-    loeschen.addBindValue(gebunden(unr));
+    if (istFremdtext(unr)) {
+        loeschen.prepare(QStringLiteral("DELETE FROM Ergebnisse WHERE U_NR = ") + platzhalter(unr));
+        loeschen.addBindValue(gebunden(unr));
+    } else {
+        loeschen.prepare(QStringLiteral("DELETE FROM Ergebnisse WHERE ") + NummerBedingung(unr.toString()));
+        for (const QVariant& w : NummerWerte(unr.toString()))
+            loeschen.addBindValue(w);
+    }
     QSqlQuery einfuegen(db);
     einfuegen.prepare(QStringLiteral("INSERT INTO Ergebnisse (") + namen.join(QStringLiteral(", "))
                       + QStringLiteral(") VALUES (") + stellen.join(QStringLiteral(", ")) + QLatin1Char(')'));
@@ -774,6 +781,27 @@ QString Textspalte(const QString& spalte)
     return QStringLiteral("coalesce(Dekodiert(%1), %1)").arg(spalte);
 }
 
+namespace {
+// ASCII reads the same in every code page the file's text may be in.
+bool nurAscii(const QString& text)
+{
+    return std::all_of(text.cbegin(), text.cend(), [](QChar c) { return c.unicode() < 0x80; });
+}
+}
+
+QString NummerBedingung(const QString& nr)
+{
+    if (nurAscii(nr))
+        return QStringLiteral("U_NR = ?");
+    return QStringLiteral("(U_NR = ? OR (Dekodiert(U_NR) = ? AND NOT EXISTS "
+                          "(SELECT 1 FROM Ergebnisse WHERE U_NR = ?)))");
+}
+
+QVariantList NummerWerte(const QString& nr)
+{
+    return nurAscii(nr) ? QVariantList{nr} : QVariantList{nr, nr, nr};
+}
+
 QString GespeicherterText(const QVariant& wert)
 {
     if (istFremdtext(wert))
@@ -790,8 +818,9 @@ std::optional<QVariantList> GespeicherteWerte(const QString& unr, QString* fehle
         auswahl << spalte << QStringLiteral("FremdeBytes(%1)").arg(spalte);
     QSqlQuery q(ErgebnisVerbindung());
     const bool vorbereitet = q.prepare(QStringLiteral("SELECT ") + auswahl.join(QStringLiteral(", "))
-                                       + QStringLiteral(" FROM Ergebnisse WHERE U_NR = ?"));
-    q.addBindValue(unr);
+                                       + QStringLiteral(" FROM Ergebnisse WHERE ") + NummerBedingung(unr));
+    for (const QVariant& w : NummerWerte(unr))
+        q.addBindValue(w);
     QVariantList werte;
     if (vorbereitet && q.exec() && q.next()) {
         for (int i = 0; i < ErgebnisSpalten().size(); ++i) {
@@ -819,8 +848,10 @@ bool GespeicherteNummer(const QString& unr, std::optional<QString>& gespeichert,
     // The key's own collation compares: no collation is named here.
     QSqlQuery q(db);
     // A locked file fails already here, with the lock as its error.
-    const bool vorbereitet = q.prepare(QStringLiteral("SELECT U_NR FROM Ergebnisse WHERE U_NR = ?"));
-    q.addBindValue(unr);
+    const bool vorbereitet = q.prepare(QStringLiteral("SELECT ") + Textspalte(QStringLiteral("U_NR"))
+                                       + QStringLiteral(" FROM Ergebnisse WHERE ") + NummerBedingung(unr));
+    for (const QVariant& w : NummerWerte(unr))
+        q.addBindValue(w);
     if (!vorbereitet || !q.exec()) {
         const QString text = Sperren::fehlerText(q.lastError());
         if (fehler)

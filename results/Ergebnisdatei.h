@@ -97,6 +97,13 @@ QString GespeicherterText(const QVariant& wert);
 // column spalte says: a UTF-8 text, NULL or a number as it is, any other text or a BLOB as the
 // UTF-8 text GespeicherterText makes of it.
 QString Textspalte(const QString& spalte);
+
+// The condition of a statement that finds examination nr as the program shows it. A number of
+// letters beyond ASCII may be stored by another tool in another code page (it reads as nr through
+// Textspalte): such a row is found too, while no row holds nr itself, so that one statement never
+// meets two rows. The values to bind for the condition's places, in order: NummerWerte.
+QString NummerBedingung(const QString& nr);
+QVariantList NummerWerte(const QString& nr);
 // The stored row of examination unr in the open file, every column of ErgebnisSpalten() as
 // stored. An empty list when no row has the number; nullopt, with the database's error in
 // fehler, when the file could not be read.

@@ -1611,6 +1611,79 @@ private slots:
         QCOMPARE(hg.txt_UNr->text(), QString::fromUtf8("0131Ü") + jahr);
     }
 
+    // Another tool stored an examination's number in Windows-1252: it is loaded, saved, edited in
+    // the grid and deleted as the number it reads as, and a new examination saved under that
+    // number replaces it; the file never holds the number twice.
+    void nummerIn1252Bearbeiten_data()
+    {
+        QTest::addColumn<QString>("weg");
+        QTest::addColumn<bool>("bleibtIn1252");  // the number keeps its stored bytes
+        QTest::newRow("load and save") << "laden" << true;
+        QTest::newRow("grid edit") << "gitter" << true;
+        QTest::newRow("grid delete") << "loeschen" << false;
+        QTest::newRow("new examination under that number") << "neu" << false;
+    }
+
+    void nummerIn1252Bearbeiten()
+    {
+        QFETCH(QString, weg);
+        QFETCH(bool, bleibtIn1252);
+        const QString nr = QString::fromUtf8("001MÜ2026");
+        const QByteArray roh("001M\xDC" "2026");
+        HG& hg = start({volleZeile(nr), volleZeile("002")});
+        QVERIFY(Testumgebung::textBytesSetzen(datei(), nr, "U_NR", roh));
+        const QString neu = QStringLiteral("Becker");  // typed into the grid's editor too
+        DB& db = DB::Form();
+        QCOMPARE(db.Data1->wert(db.zeileDerNummer(nr), 0), nr);
+        Meldung::Test::ein();
+        if (weg == "laden") {
+            laden(db.zeileDerNummer(nr));
+            QCOMPARE(hg.txt_UNr->text(), nr);
+            QCOMPARE(hg.cbo_Besitzer->currentText(), kName40);
+            Steuer::setzeText(hg.cbo_Besitzer, neu);
+            antworten({Antwort::Ja});
+            QVERIFY(UntersuchungSpeichern(false));
+        } else if (weg == "gitter") {
+            imGitterBearbeiten(nr, int(DB::Gitterspalten().indexOf("B_NAME")), neu);
+        } else if (weg == "loeschen") {
+            // The row chosen at its header, as Delete wants it.
+            QHeaderView* kopf = db.Grid->verticalHeader();
+            const int zeile = db.zeileDerNummer(nr);
+            QTest::mouseClick(kopf->viewport(), Qt::LeftButton, {},
+                              QPoint(5, kopf->sectionViewportPosition(zeile) + kopf->sectionSize(zeile) / 2));
+            antworten({Antwort::Ja});
+            QTest::keyClick(db.Grid, Qt::Key_Delete);
+        } else {
+            QVERIFY(NeueUntersuchung(false));
+            hg.txt_UNr->setText(nr);
+            hg.cbo_Besitzer->setEditText(neu);
+            hg.cbo_Name->setEditText("Maier");
+            hg.txt_KNr->setText("7");
+            hg.txt_Jahr->setText("2009");
+            antworten({Antwort::Ja, Antwort::Ja});
+            QVERIFY(UntersuchungSpeichern(false));
+        }
+        for (const QString& t : titelDerMeldungen())
+            QVERIFY2(!t.contains(Texte::sMsgNichtMehrInTabelle), qPrintable(t));
+
+        // Every stored number as its bytes, with its owner.
+        QMap<QByteArray, QString> gespeichert;
+        {
+            QSqlDatabase v = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("pruefen1252"));
+            v.setDatabaseName(datei());
+            QVERIFY(v.open());
+            QSqlQuery q(v);
+            QVERIFY(q.exec(QStringLiteral("SELECT CAST(U_NR AS BLOB), B_NAME FROM Ergebnisse")));
+            while (q.next())
+                gespeichert.insert(q.value(0).toByteArray(), q.value(1).toString());
+        }
+        QSqlDatabase::removeDatabase(QStringLiteral("pruefen1252"));
+        QMap<QByteArray, QString> erwartet = {{"002", kName40}};
+        if (weg != "loeschen")
+            erwartet.insert(bleibtIn1252 ? roh : nr.toUtf8(), neu);
+        QCOMPARE(gespeichert, erwartet);
+    }
+
     void nummerAus_data()
     {
         QTest::addColumn<int>("zustand");

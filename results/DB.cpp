@@ -768,6 +768,9 @@ Schreibergebnis DB::zelleSchreiben(int zeile, int spalte, const QVariant& wert)
 {
     if (spalte < 0 || spalte >= Gitterspalten().size() || zeile < 0 || zeile >= Data1->rowCount())
         return Schreibergebnis::Abgelehnt;
+    // A cell left as its editor opened changes nothing: the stored value keeps its type and bytes.
+    if (wert.toString() == Data1->data(Data1->index(zeile, spalte), Qt::EditRole).toString())
+        return Schreibergebnis::Geschrieben;
     if (!dateiUnveraendert())
         return Schreibergebnis::Abgelehnt;
     QString text = wert.toString();

@@ -969,6 +969,18 @@ private slots:
         zelleBearbeiten(db, 0, 3, "Huber");
         QVERIFY(Meldung::Test::protokoll().isEmpty());
         QCOMPARE(gespeichert("001", "B_NAME").toString(), QStringLiteral("Huber"));
+        // A cell whose editor is left as it opened writes nothing: the stored values keep their
+        // bytes and types.
+        const Testumgebung::Rohwert vater = Testumgebung::rohwert(datei(), "001", "VATER");
+        for (const int spalte : {7, 6}) {
+            db.Grid->setCurrentIndex(db.Data1->index(0, spalte));
+            db.Grid->edit(db.Data1->index(0, spalte));
+            QVERIFY(offenerEditor(db));
+            QVERIFY(db.Grid->editorAbschliessen());
+        }
+        QVERIFY(Meldung::Test::protokoll().isEmpty());
+        QCOMPARE(Testumgebung::rohwert(datei(), "001", "VATER"), vater);
+        QCOMPARE(Testumgebung::rohwert(datei(), "001", "RASSE").typ, QStringLiteral("blob"));
     }
 
     void zeileFremdEntfernt()

@@ -793,13 +793,13 @@ QString NummerBedingung(const QString& nr)
 {
     if (nurAscii(nr))
         return QStringLiteral("U_NR = ?");
-    return QStringLiteral("(U_NR = ? OR (Dekodiert(U_NR) = ? AND NOT EXISTS "
-                          "(SELECT 1 FROM Ergebnisse WHERE U_NR = ?)))");
+    return QStringLiteral("(U_NR = ? OR (Dekodiert(U_NR) = ? AND "
+                          "(SELECT COUNT(*) FROM Ergebnisse WHERE U_NR = ? OR Dekodiert(U_NR) = ?) = 1))");
 }
 
 QVariantList NummerWerte(const QString& nr)
 {
-    return nurAscii(nr) ? QVariantList{nr} : QVariantList{nr, nr, nr};
+    return nurAscii(nr) ? QVariantList{nr} : QVariantList{nr, nr, nr, nr};
 }
 
 QString GespeicherterText(const QVariant& wert)

@@ -100,8 +100,8 @@ QString Textspalte(const QString& spalte);
 
 // The condition of a statement that finds examination nr as the program shows it. A number of
 // letters beyond ASCII may be stored by another tool in another code page (it reads as nr through
-// Textspalte): such a row is found too, while no row holds nr itself, so that one statement never
-// meets two rows. The values to bind for the condition's places, in order: NummerWerte.
+// Textspalte): such a row is found too, while it is the only row that holds or reads as nr, so
+// that one statement never meets two rows. The values to bind for the condition's places, in order: NummerWerte.
 QString NummerBedingung(const QString& nr);
 QVariantList NummerWerte(const QString& nr);
 // The stored row of examination unr in the open file, every column of ErgebnisSpalten() as

@@ -1684,6 +1684,45 @@ private slots:
         QCOMPARE(gespeichert, erwartet);
     }
 
+    // Another tool stored two numbers that read alike (Windows-1252 text and a BLOB of the UTF-8
+    // bytes): an edit or a Delete in the grid over one of them acts on neither, and says so.
+    void gleichGeleseneNummern_data()
+    {
+        QTest::addColumn<bool>("loeschen");
+        QTest::newRow("grid edit") << false;
+        QTest::newRow("grid delete") << true;
+    }
+
+    void gleichGeleseneNummern()
+    {
+        QFETCH(bool, loeschen);
+        const QString nr = QString::fromUtf8("001MÜ2026");
+        start({volleZeile(nr), volleZeile("002")});
+        QVERIFY(Testumgebung::textBytesSetzen(datei(), nr, "U_NR", QByteArray("001M\xDC" "2026")));
+        QVERIFY(Testumgebung::sqlAusfuehren(
+            datei(), {"UPDATE Ergebnisse SET U_NR = CAST(X'3030314DC39C32303236' AS BLOB) WHERE U_NR = '002'"}));
+        DB& db = DB::Form();
+        db.Auf_Tabellenende();
+        QCOMPARE(db.Data1->rowCount(), 2);
+        QCOMPARE(db.Data1->wert(1, 0), nr);
+        const QByteArray summe = Testumgebung::pruefsumme(datei());
+        Meldung::Test::ein();
+        if (loeschen) {
+            QHeaderView* kopf = db.Grid->verticalHeader();
+            const int zeile = db.zeileDerNummer(nr);
+            QTest::mouseClick(kopf->viewport(), Qt::LeftButton, {},
+                              QPoint(5, kopf->sectionViewportPosition(zeile) + kopf->sectionSize(zeile) / 2));
+            antworten({Antwort::Ja});
+            QTest::keyClick(db.Grid, Qt::Key_Delete);
+        } else {
+            imGitterBearbeiten(nr, int(DB::Gitterspalten().indexOf("B_NAME")), "Becker");
+        }
+        QCOMPARE(Testumgebung::pruefsumme(datei()), summe);
+        const QStringList texte = titelDerMeldungen();
+        QVERIFY(std::any_of(texte.cbegin(), texte.cend(),
+                            [](const QString& t) { return t.contains(Texte::sMsgNichtMehrInTabelle); }));
+    }
+
     void nummerAus_data()
     {
         QTest::addColumn<int>("zustand");

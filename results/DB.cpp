@@ -132,35 +132,12 @@ private:
 };
 
 // The nine grid columns as the grid shows them: what each stored value says (Textspalte).
-QString gitterauswahl()
+QStringList gitterauswahl()
 {
     QStringList spalten;
     for (const QString& s : DB::Gitterspalten())
         spalten << Textspalte(s);
-    return spalten.join(QStringLiteral(", "));
-}
-
-// The stored row of examination nr in the grid's columns, read as the grid's own query reads it:
-// its values; an empty list when no row has that number; nullopt, with the database's error in
-// fehler, when it cannot be read.
-std::optional<QVariantList> gespeicherteGitterzeile(const QString& nr, QSqlError& fehler)
-{
-    QSqlQuery q(ErgebnisVerbindung());
-    q.setForwardOnly(true);
-    q.prepare(QStringLiteral("SELECT ") + gitterauswahl() + QStringLiteral(" FROM Ergebnisse WHERE ")
-              + NummerBedingung(nr));
-    for (const QVariant& w : NummerWerte(nr))
-        q.addBindValue(w);
-    QVariantList werte;
-    if (q.exec() && q.next()) {
-        for (int s = 0; s < DB::Gitterspalten().size(); ++s)
-            werte << q.value(s);
-        return werte;
-    }
-    if (!q.lastError().isValid())
-        return werte;
-    fehler = q.lastError();
-    return std::nullopt;
+    return spalten;
 }
 
 // A new name in ordner that no file has (the file itself is not created).
@@ -205,7 +182,8 @@ QString Gitterabfrage(const QString& recordSource)
     QString text = recordSource;
     const QRegularExpressionMatch m = stern.match(text);
     if (m.hasMatch())
-        text.replace(0, m.capturedLength(), QStringLiteral("SELECT ") + gitterauswahl());
+        text.replace(0, m.capturedLength(),
+                     QStringLiteral("SELECT ") + gitterauswahl().join(QStringLiteral(", ")));
     return text;
 }
 
@@ -846,7 +824,7 @@ DB::Zeilenbefund DB::gezeigteZeilePruefen(int zeile, QVariantList& gespeichert, 
     }
     if (m_gelesenBei && m_gelesenBei->oeffnung == Oeffnungen() && m_gelesenBei->version == *version)
         return Zeilenbefund::Gleich;
-    const std::optional<QVariantList> jetzt = gespeicherteGitterzeile(Data1->wert(zeile, 0), fehler);
+    const std::optional<QVariantList> jetzt = GespeicherteAuswahl(gitterauswahl(), Data1->wert(zeile, 0), &fehler);
     if (!jetzt)
         return Zeilenbefund::Fehler;
     if (jetzt->isEmpty())
@@ -891,7 +869,8 @@ DB::Schreibversuch DB::gezeigteZeileAendern(int zeile, const Aenderung& aenderun
         q.finish();
         if (!aenderung.nrDanach.isEmpty()) {
             QSqlError lesefehler;
-            versuch.zeile = gespeicherteGitterzeile(aenderung.nrDanach, lesefehler).value_or(QVariantList());
+            versuch.zeile =
+                GespeicherteAuswahl(gitterauswahl(), aenderung.nrDanach, &lesefehler).value_or(QVariantList());
             if (versuch.zeile.isEmpty())
                 qWarning("Ergebnisse: row %s not read again: %s", qPrintable(aenderung.nrDanach),
                          qPrintable(lesefehler.text()));

@@ -811,29 +811,45 @@ QString GespeicherterText(const QVariant& wert)
     return wert.toString();
 }
 
-std::optional<QVariantList> GespeicherteWerte(const QString& unr, QString* fehler)
+std::optional<QVariantList> GespeicherteAuswahl(const QStringList& auswahl, const QString& unr, QSqlError* fehler)
 {
-    QStringList auswahl;
-    for (const QString& spalte : ErgebnisSpalten())
-        auswahl << spalte << QStringLiteral("FremdeBytes(%1)").arg(spalte);
     QSqlQuery q(ErgebnisVerbindung());
+    q.setForwardOnly(true);
     const bool vorbereitet = q.prepare(QStringLiteral("SELECT ") + auswahl.join(QStringLiteral(", "))
                                        + QStringLiteral(" FROM Ergebnisse WHERE ") + NummerBedingung(unr));
     for (const QVariant& w : NummerWerte(unr))
         q.addBindValue(w);
     QVariantList werte;
     if (vorbereitet && q.exec() && q.next()) {
-        for (int i = 0; i < ErgebnisSpalten().size(); ++i) {
-            const QVariant fremd = q.value(2 * i + 1);
-            werte << (fremd.isNull() ? q.value(2 * i) : QVariant::fromValue(Fremdtext{fremd.toByteArray()}));
-        }
+        for (int i = 0; i < auswahl.size(); ++i)
+            werte << q.value(i);
         return werte;
     }
     if (!q.lastError().isValid())
         return werte;
     if (fehler)
-        *fehler = q.lastError().text();
+        *fehler = q.lastError();
     return std::nullopt;
+}
+
+std::optional<QVariantList> GespeicherteWerte(const QString& unr, QString* fehler)
+{
+    QStringList auswahl;
+    for (const QString& spalte : ErgebnisSpalten())
+        auswahl << spalte << QStringLiteral("FremdeBytes(%1)").arg(spalte);
+    QSqlError lesefehler;
+    const std::optional<QVariantList> gelesen = GespeicherteAuswahl(auswahl, unr, &lesefehler);
+    if (!gelesen) {
+        if (fehler)
+            *fehler = lesefehler.text();
+        return std::nullopt;
+    }
+    QVariantList werte;
+    for (int i = 0; 2 * i + 1 < gelesen->size(); ++i) {
+        const QVariant& fremd = gelesen->at(2 * i + 1);
+        werte << (fremd.isNull() ? gelesen->at(2 * i) : QVariant::fromValue(Fremdtext{fremd.toByteArray()}));
+    }
+    return werte;
 }
 
 bool GespeicherteNummer(const QString& unr, std::optional<QString>& gespeichert, QString* fehler)

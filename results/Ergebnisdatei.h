@@ -101,9 +101,15 @@ QString Textspalte(const QString& spalte);
 // The condition of a statement that finds examination nr as the program shows it. A number of
 // letters beyond ASCII may be stored by another tool in another code page (it reads as nr through
 // Textspalte): such a row is found too, while it is the only row that holds or reads as nr, so
-// that one statement never meets two rows. The values to bind for the condition's places, in order: NummerWerte.
+// that one statement never meets two rows. The values to bind for the condition's places, in
+// order: NummerWerte.
 QString NummerBedingung(const QString& nr);
 QVariantList NummerWerte(const QString& nr);
+// The values of the expressions auswahl (over the columns of Ergebnisse) in the row of
+// examination unr in the open file. An empty list when no row has the number; nullopt, with the
+// database's error in fehler, when the file could not be read.
+std::optional<QVariantList> GespeicherteAuswahl(const QStringList& auswahl, const QString& unr,
+                                                QSqlError* fehler = nullptr);
 // The stored row of examination unr in the open file, every column of ErgebnisSpalten() as
 // stored. An empty list when no row has the number; nullopt, with the database's error in
 // fehler, when the file could not be read.

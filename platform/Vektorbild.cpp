@@ -226,6 +226,17 @@ void rechteckNormalisieren(Attribute& a)
 
 // ---- what drawing the document costs ----------------------------------------------------------
 
+// A value's text as the bytes its numbers are read from: each character QtSvg skips as a space
+// (any Unicode space) a space, so that the count reads the numbers QtSvg draws.
+QByteArray zahlentext(const QString& wert)
+{
+    QByteArray text = wert.toLatin1();
+    for (qsizetype i = 0; i < wert.size(); ++i)
+        if (wert[i].isSpace())
+            text[i] = ' ';
+    return text;
+}
+
 // The numbers of a path's data, its points or a transform's arguments, read in order.
 class Zahlenleser {
 public:
@@ -297,7 +308,7 @@ double streckung(const QTransform& m)
 QTransform transformAus(const QString& wert)
 {
     QTransform t;
-    const QByteArray text = wert.toLatin1();
+    const QByteArray text = zahlentext(wert);
     int pos = 0;
     while (pos < text.size()) {
         const int auf = text.indexOf('(', pos), zu = text.indexOf(')', pos);
@@ -401,7 +412,7 @@ private:
 // A path's data; reading stops where the data cannot be read, as QtSvg's does.
 void wegLesen(const QString& d, Umrisslaenge& u)
 {
-    Zahlenleser l(d.toLatin1());
+    Zahlenleser l(zahlentext(d));
     QPointF aktuell, start;
     char befehl = 0;
     while (!l.amEnde()) {
@@ -467,7 +478,7 @@ void wegLesen(const QString& d, Umrisslaenge& u)
 // The points of a polyline or polygon.
 void punkteLesen(const QString& punkte, bool geschlossen, Umrisslaenge& u)
 {
-    Zahlenleser l(punkte.toLatin1());
+    Zahlenleser l(zahlentext(punkte));
     QPointF p;
     for (bool erster = true; l.punkt(p); erster = false)
         erster ? u.neu(p) : u.nach(p);
@@ -480,7 +491,7 @@ void punkteLesen(const QString& punkte, bool geschlossen, Umrisslaenge& u)
 double zahlAttribut(const Attribute& a, const char* name)
 {
     double z = 0;
-    return Zahlenleser(wert(a, QLatin1String(name)).toLatin1()).zahl(z) ? z : 0;
+    return Zahlenleser(zahlentext(wert(a, QLatin1String(name)))).zahl(z) ? z : 0;
 }
 
 // The outline of a basic shape; false for an element that draws no shape.
@@ -519,7 +530,7 @@ bool formLesen(const QString& lokal, const Attribute& a, Umrisslaenge& u)
 // A length in user units (px, pt, pc, mm, cm, in as SVG takes them); other units as px.
 double laengeAus(const QString& text, double vorgabe)
 {
-    Zahlenleser l(text.toLatin1());
+    Zahlenleser l(zahlentext(text));
     double z = 0;
     if (!l.zahl(z))
         return vorgabe;

@@ -443,6 +443,23 @@ private slots:
         for (int i = 0; i < 4000; ++i)
             clip += QStringLiteral("<rect x=\"%1\" y=\"%2\" width=\"0.5\" height=\"0.2\"/>").arg(i % 40).arg(i / 40 * 0.2);
         QTest::newRow("clip of 4000 shapes") << kopf + clip + QStringLiteral("</clipPath>") + rot.arg(QStringLiteral(" clip-path=\"url(#c)\"")) + QStringLiteral("</svg>") << true;
+        // 1000 points zigzagging far beyond the picture (at mass times the units), separated by any
+        // space QtSvg takes as one: counted and refused as with plain spaces.
+        const auto zickzack = [](double mass) {
+            QStringList punkte;
+            for (qint64 i = 0; i < 1000; ++i)
+                punkte << QStringLiteral("%1 %2").arg((i * 7919 % 30000 / 10.0 - 1500) * mass).arg((i * 104729 % 30000 / 10.0 - 1500) * mass);
+            return punkte;
+        };
+        const QString strich = QStringLiteral(" fill=\"none\" stroke=\"#000000\" stroke-width=\"0.1\"/>");
+        const QStringList weit = zickzack(1);
+        QTest::newRow("path data after a no-break space")
+            << kopf + QStringLiteral("<path d=\"M") + weit.first() + QChar(0xA0) + u'L' + weit.mid(1).join(u' ') + u'"' + strich + QStringLiteral("</svg>") << false;
+        QTest::newRow("points between em spaces")
+            << kopf + QStringLiteral("<polyline points=\"") + weit.join(QChar(0x2003)) + u'"' + strich + QStringLiteral("</svg>") << false;
+        QTest::newRow("transform after an em space")
+            << kopf + QStringLiteral("<g transform=\"") + QChar(0x2003) + QStringLiteral("scale(100)\"><path d=\"M")
+                + zickzack(0.01).join(u' ') + QStringLiteral("\" fill=\"none\" stroke=\"#000000\" stroke-width=\"0.001\"/></g></svg>") << false;
     }
 
     void svgAusgabe()

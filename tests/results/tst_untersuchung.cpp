@@ -145,6 +145,19 @@ void antworten(std::initializer_list<Antwort> a)
         Meldung::Test::antworte(x);
 }
 
+// Chooses the grid's row of examination nr at its header, as Delete wants it, and deletes it
+// with the answer Yes to the question.
+void imGitterLoeschen(const QString& nr)
+{
+    DB& db = DB::Form();
+    const int zeile = db.zeileDerNummer(nr);
+    QHeaderView* kopf = db.Grid->verticalHeader();
+    QTest::mouseClick(kopf->viewport(), Qt::LeftButton, {},
+                      QPoint(5, kopf->sectionViewportPosition(zeile) + kopf->sectionSize(zeile) / 2));
+    antworten({Antwort::Ja});
+    QTest::keyClick(db.Grid, Qt::Key_Delete);
+}
+
 const QString kArbeiterZahlen = QStringLiteral("3;5;2;0;4;4;2;1;6;3;");
 const QString kDrohnenZahlen = QStringLiteral("1;2;3;4;1;2;3;4;");
 
@@ -1357,14 +1370,9 @@ private slots:
         laden(1);
         QCOMPARE(hg.txt_UNr->text(), QStringLiteral("002"));
         AnsichtEinstellen(QStringLiteral("Tabelle"));
-        DB& db = DB::Form();
+        DB::Form();
         if (loeschen) {
-            const int z = db.zeileDerNummer("002");
-            QHeaderView* kopf = db.Grid->verticalHeader();
-            QTest::mouseClick(kopf->viewport(), Qt::LeftButton, {},
-                              QPoint(5, kopf->sectionViewportPosition(z) + kopf->sectionSize(z) / 2));
-            antworten({Antwort::Ja});
-            QTest::keyClick(db.Grid, Qt::Key_Delete);
+            imGitterLoeschen("002");
             QCOMPARE(Testumgebung::gespeicherteNummern(datei()), QStringList{"001"});
         } else {
             imGitterBearbeiten("002", 0, "005");
@@ -1646,13 +1654,7 @@ private slots:
         } else if (weg == "gitter") {
             imGitterBearbeiten(nr, int(DB::Gitterspalten().indexOf("B_NAME")), neu);
         } else if (weg == "loeschen") {
-            // The row chosen at its header, as Delete wants it.
-            QHeaderView* kopf = db.Grid->verticalHeader();
-            const int zeile = db.zeileDerNummer(nr);
-            QTest::mouseClick(kopf->viewport(), Qt::LeftButton, {},
-                              QPoint(5, kopf->sectionViewportPosition(zeile) + kopf->sectionSize(zeile) / 2));
-            antworten({Antwort::Ja});
-            QTest::keyClick(db.Grid, Qt::Key_Delete);
+            imGitterLoeschen(nr);
         } else {
             QVERIFY(NeueUntersuchung(false));
             hg.txt_UNr->setText(nr);
@@ -1707,16 +1709,10 @@ private slots:
         QCOMPARE(db.Data1->wert(1, 0), nr);
         const QByteArray summe = Testumgebung::pruefsumme(datei());
         Meldung::Test::ein();
-        if (loeschen) {
-            QHeaderView* kopf = db.Grid->verticalHeader();
-            const int zeile = db.zeileDerNummer(nr);
-            QTest::mouseClick(kopf->viewport(), Qt::LeftButton, {},
-                              QPoint(5, kopf->sectionViewportPosition(zeile) + kopf->sectionSize(zeile) / 2));
-            antworten({Antwort::Ja});
-            QTest::keyClick(db.Grid, Qt::Key_Delete);
-        } else {
+        if (loeschen)
+            imGitterLoeschen(nr);
+        else
             imGitterBearbeiten(nr, int(DB::Gitterspalten().indexOf("B_NAME")), "Becker");
-        }
         QCOMPARE(Testumgebung::pruefsumme(datei()), summe);
         const QStringList texte = titelDerMeldungen();
         QVERIFY(std::any_of(texte.cbegin(), texte.cend(),

@@ -304,6 +304,14 @@ double streckung(const QTransform& m)
     return std::sqrt(m.m11() * m.m11() + m.m12() * m.m12() + m.m21() * m.m21() + m.m22() * m.m22());
 }
 
+// The largest factor by which the transform stretches a length, exactly (its largest singular value).
+double groessteStreckung(const QTransform& m)
+{
+    const double summe = m.m11() * m.m11() + m.m12() * m.m12() + m.m21() * m.m21() + m.m22() * m.m22();
+    const double det = m.m11() * m.m22() - m.m12() * m.m21();
+    return std::sqrt((summe + std::sqrt(std::max(0.0, summe * summe - 4 * det * det))) / 2);
+}
+
 // A transform attribute: its operations applied in order; the operations before an unreadable one.
 QTransform transformAus(const QString& wert)
 {
@@ -391,6 +399,14 @@ public:
         if (rechteck() && nahe && breite > 0 && hoehe > 0)
             return {m_punkte, umriss * (strich + 4) + breite * hoehe / 2};
         return {m_punkte, umriss * ((breite > 0 && hoehe > 0 ? breite : 0) + 2)};
+    }
+    // The same wherever the outline is drawn (a shape drawn again elsewhere): as if its box, no
+    // larger than the picture, lay within the picture.
+    Vektorbild::Aufwand aufwandUeberall(double strich, const QRectF& bild) const
+    {
+        const double rand = strich / 2 + 1;
+        return aufwand(strich, QRectF(m_links - rand, m_oben - rand, std::min(m_rechts - m_links + 2 * rand, bild.width()),
+                                      std::min(m_unten - m_oben + 2 * rand, bild.height())));
     }
 
 private:
@@ -632,14 +648,16 @@ struct Geprueft {
 };
 
 // What the pass counts of the drawing's cost. For each open element: its matrix to pixels at the
-// print's size, its pen width in user units (negative: no pen), the cost of its content, its id and whether its
-// content references other elements. The cost of each element with an id, with the stretch of
-// the place it stands; each reference (use, clip-path) with the stretch of the place it is drawn.
+// print's size, its pen width in user units (negative: no pen), the cost of its content where it
+// stands and wherever it were drawn, its id and whether its content references other elements. The
+// cost of each element with an id wherever it is drawn, with the matrix of the place it stands;
+// each reference (use, clip-path) with the matrix of the place it is drawn.
 struct Kosten {
     static constexpr int N = Vektorbild::HoechstensTiefe + 2;
     std::array<QTransform, N> matrix;
     std::array<double, N> strich{};
     std::array<Vektorbild::Aufwand, N> summe{};
+    std::array<Vektorbild::Aufwand, N> ueberall{};
     std::array<QString, N> id;
     std::array<bool, N> verweist{};
     std::array<bool, N> gezeichnet{};
@@ -648,11 +666,13 @@ struct Kosten {
     std::array<bool, N> imText{};
     struct Benannt {
         Vektorbild::Aufwand aufwand;
-        double streckung = 1;
+        QTransform ort;
         bool verweist = false;
+        // The id is given to elements at places of different matrices.
+        bool mehrdeutig = false;
     };
     QHash<QString, Benannt> nachId;
-    QList<std::pair<QString, double>> verweise;
+    QList<std::pair<QString, QTransform>> verweise;
     QRectF bild;
     qint64 textLaenge = 0;
 };
@@ -728,6 +748,7 @@ void kostenAnfang(Kosten& k, int t, const Element& e, const QString& lokal)
     k.matrix[t] = transform.isEmpty() ? k.matrix[t - 1] : transformAus(transform) * k.matrix[t - 1];
     k.strich[t] = strichbreite(e.attribute, k.strich[t - 1]);
     k.summe[t] = {};
+    k.ueberall[t] = {};
     k.id[t] = wert(e.attribute, QStringLiteral("id"));
     k.gezeichnet[t] = !nichtGezeichnet().contains(lokal);
     k.imClip[t] = k.imClip[t - 1] || lokal == QLatin1String("clipPath");
@@ -738,12 +759,15 @@ void kostenAnfang(Kosten& k, int t, const Element& e, const QString& lokal)
     Umrisslaenge u(k.matrix[t]);
     if (formLesen(lokal, e.attribute, u)) {
         // A painter clips to an upright rectangle without filling its outline.
-        const Vektorbild::Aufwand a = u.aufwand(std::max(0.0, k.strich[t]) * s, k.bild);
-        k.summe[t] += k.imClip[t] && u.rechteck() ? Vektorbild::Aufwand{a.punkte, 0} : a;
+        const double strich = std::max(0.0, k.strich[t]) * s;
+        const bool clipRechteck = k.imClip[t] && u.rechteck();
+        const Vektorbild::Aufwand a = u.aufwand(strich, k.bild), b = u.aufwandUeberall(strich, k.bild);
+        k.summe[t] += clipRechteck ? Vektorbild::Aufwand{a.punkte, 0} : a;
+        k.ueberall[t] += clipRechteck ? Vektorbild::Aufwand{b.punkte, 0} : b;
     }
     const QStringList ids = verweiseVon(e, lokal);
     for (const QString& id : ids)
-        k.verweise.append({id, s});
+        k.verweise.append({id, k.matrix[t]});
     k.verweist[t] = !ids.isEmpty();
 }
 
@@ -758,31 +782,45 @@ void kostenText(Kosten& k, int t, qsizetype zeichen)
     const double groesse = k.schrift[t] * streckung(k.matrix[t]) / M_SQRT2;
     const double glyphe = 800 + groesse * groesse * std::min(groesse, k.bild.width()) / 220;
     k.summe[t] += {zeichen, double(zeichen) * glyphe};
+    k.ueberall[t] += {zeichen, double(zeichen) * glyphe};
 }
 
 // Closes it: its content counts for its parent where it is drawn in place.
 void kostenEnde(Kosten& k, int t)
 {
-    if (!k.id[t].isEmpty())
-        k.nachId.insert(k.id[t], {k.summe[t], streckung(k.matrix[t - 1]), k.verweist[t]});
-    if (k.gezeichnet[t])
+    if (!k.id[t].isEmpty()) {
+        // Each element of an id counts where the id is drawn again.
+        const auto benannt = k.nachId.find(k.id[t]);
+        if (benannt == k.nachId.end()) {
+            k.nachId.insert(k.id[t], {k.ueberall[t], k.matrix[t - 1], k.verweist[t]});
+        } else {
+            benannt->aufwand += k.ueberall[t];
+            benannt->verweist = benannt->verweist || k.verweist[t];
+            benannt->mehrdeutig = benannt->mehrdeutig || benannt->ort != k.matrix[t - 1];
+        }
+    }
+    if (k.gezeichnet[t]) {
         k.summe[t - 1] += k.summe[t];
+        k.ueberall[t - 1] += k.ueberall[t];
+    }
     k.verweist[t - 1] = k.verweist[t - 1] || k.verweist[t];
 }
 
 // The document's whole cost: what it draws in place and each element drawn again, stretched as
 // it is drawn there; nullopt when an element drawn again draws others again (each level could
-// multiply the cost).
+// multiply the cost), when its id stands at places of different matrices or its place flattens it.
 std::optional<Vektorbild::Aufwand> gesamtKosten(const Kosten& k)
 {
     Vektorbild::Aufwand a = k.summe[0];
-    for (const auto& [id, s] : k.verweise) {
+    for (const auto& [id, dort] : k.verweise) {
         const auto it = k.nachId.constFind(id);
         if (it == k.nachId.cend())
             continue;
-        if (it->verweist)
+        bool umkehrbar = false;
+        const QTransform vonOrt = it->ort.inverted(&umkehrbar);
+        if (it->verweist || it->mehrdeutig || !umkehrbar)
             return std::nullopt;
-        const double f = it->streckung > 0 ? s / it->streckung : 1;
+        const double f = groessteStreckung(vonOrt * dort);
         a.punkte += it->aufwand.punkte;
         a.arbeit += it->aufwand.arbeit * std::max(1.0, f * f);
     }

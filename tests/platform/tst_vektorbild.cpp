@@ -460,6 +460,22 @@ private slots:
         QTest::newRow("transform after an em space")
             << kopf + QStringLiteral("<g transform=\"") + QChar(0x2003) + QStringLiteral("scale(100)\"><path d=\"M")
                 + zickzack(0.01).join(u' ') + QStringLiteral("\" fill=\"none\" stroke=\"#000000\" stroke-width=\"0.001\"/></g></svg>") << false;
+        // A shape drawn again by a use costs what it costs there, however it stands where it is
+        // defined: squeezed, far outside the picture, or under an id that a later element takes.
+        const QString mitXlink = QStringLiteral("<svg xmlns=\"http://www.w3.org/2000/svg\" xmlns:xlink=\"http://www.w3.org/1999/xlink\">");
+        QStringList hoch;
+        for (qint64 i = 0; i < 1000; ++i)
+            hoch << QStringLiteral("%1 %2").arg((i * 7919 % 30000 / 10.0 - 1500) / 100).arg((i * 104729 % 30000 / 10.0 - 1500) * 10);
+        QTest::newRow("use of a shape squeezed where it is defined")
+            << mitXlink + QStringLiteral("<defs><g transform=\"scale(1 0.001)\"><path id=\"p\" d=\"M") + hoch.join(u' ')
+                + QStringLiteral("\" fill=\"none\" stroke=\"#000000\" stroke-width=\"0.01\"/></g></defs><use xlink:href=\"#p\"/></svg>") << false;
+        QTest::newRow("use of a shape defined far outside the picture")
+            << mitXlink + QStringLiteral("<defs><path id=\"p\" transform=\"translate(100000 0) scale(100)\" d=\"M") + zickzack(0.01).join(u' ')
+                + QStringLiteral("\" fill=\"none\" stroke=\"#000000\" stroke-width=\"0.001\"/></defs>"
+                                 "<use xlink:href=\"#p\" transform=\"translate(-100000 0)\"/></svg>") << false;
+        QTest::newRow("use of the first of two elements of one id")
+            << mitXlink + QStringLiteral("<defs><path id=\"a\" d=\"M") + weit.join(u' ') + u'"' + strich
+                + QStringLiteral("</defs><use xlink:href=\"#a\"/><defs><rect id=\"a\" width=\"1\" height=\"1\"/></defs></svg>") << false;
     }
 
     void svgAusgabe()

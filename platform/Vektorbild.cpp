@@ -255,16 +255,30 @@ public:
             return *m_p++;
         return 0;
     }
+    // A number as QtSvg reads one: a sign, digits, a point, digits, an exponent. What makes no
+    // finite number there (a sign or a point alone, an exponent beyond range) is 0, as there.
     bool zahl(double& z)
     {
         trennerWeg();
         const char* p = m_p;
-        if (p < m_ende && *p == '+')
+        const char* anfang = p < m_ende && *p == '+' ? p + 1 : p;
+        if (p < m_ende && (*p == '+' || *p == '-'))
             ++p;
-        const auto [ende, fehler] = std::from_chars(p, m_ende, z);
-        if (fehler != std::errc() || !std::isfinite(z))
+        p = ziffernWeg(p);
+        if (p < m_ende && *p == '.')
+            p = ziffernWeg(p + 1);
+        if (p == m_p)
             return false;
-        m_p = ende;
+        if (p < m_ende && (*p == 'e' || *p == 'E')) {
+            ++p;
+            if (p < m_ende && (*p == '+' || *p == '-'))
+                ++p;
+            p = ziffernWeg(p);
+        }
+        const auto [ende, fehler] = std::from_chars(anfang, p, z);
+        if (fehler != std::errc() || ende != p)
+            z = 0;
+        m_p = p;
         return true;
     }
     // An arc's flag: one digit, with or without a separator after it.
@@ -288,6 +302,12 @@ public:
     }
 
 private:
+    const char* ziffernWeg(const char* p) const
+    {
+        while (p < m_ende && *p >= '0' && *p <= '9')
+            ++p;
+        return p;
+    }
     void trennerWeg()
     {
         while (m_p < m_ende && (*m_p == ' ' || *m_p == ',' || *m_p == '\t' || *m_p == '\n' || *m_p == '\r'))

@@ -455,6 +455,11 @@ private slots:
         const QStringList weit = zickzack(1);
         QTest::newRow("path data after a no-break space")
             << kopf + QStringLiteral("<path d=\"M") + weit.first() + QChar(0xA0) + u'L' + weit.mid(1).join(u' ') + u'"' + strich + QStringLiteral("</svg>") << false;
+        // Numbers QtSvg reads as 0 where a plain reader stops: a point or a sign alone, an exponent
+        // beyond range.
+        for (const char* zahl : {". .", "- +", "1e400 0"})
+            QTest::addRow("path data after \"%s\"", zahl)
+                << kopf + QStringLiteral("<path d=\"M0 0 L") + QLatin1String(zahl) + u' ' + weit.join(u' ') + u'"' + strich + QStringLiteral("</svg>") << false;
         QTest::newRow("points between em spaces")
             << kopf + QStringLiteral("<polyline points=\"") + weit.join(QChar(0x2003)) + u'"' + strich + QStringLiteral("</svg>") << false;
         QTest::newRow("transform after an em space")

@@ -886,8 +886,9 @@ bool vorpruefen(QStringView text)
         else if (rest.startsWith(u"<?"))
             bisNach(u"?>");
         else if (rest.startsWith(u"<!")) {
-            const qsizetype klammer = text.indexOf(u'[', i), zu = text.indexOf(u'>', i);
-            bisNach(klammer >= 0 && (zu < 0 || klammer < zu) ? QStringView(u"]>") : QStringView(u">"));
+            const qsizetype zu = text.indexOf(u'>', i);
+            const bool klammer = text.first(zu < 0 ? n : zu).indexOf(u'[', i) >= 0;
+            bisNach(klammer ? QStringView(u"]>") : QStringView(u">"));
         } else {
             int attribute = 0;
             for (++i; i < n && text[i] != u'>'; ++i) {

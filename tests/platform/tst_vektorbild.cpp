@@ -439,6 +439,8 @@ private slots:
                                                                            "<path d=\"M0 0 L1e10 1e10 L-1e10 -1e10\" stroke=\"#000000\"/></g>")
                 + rot.arg(QString()) + QStringLiteral("</svg>") << false;
         QTest::newRow("long comment") << kopf + rot.arg(QString()) + QStringLiteral("<!--") + lang + QStringLiteral("--></svg>") << true;
+        // Declarations, each looked at up to its end only, and a bracket after all of them.
+        QTest::newRow("many declarations before a bracket") << kopf + rot.arg(QString()) + QStringLiteral("<!a>").repeated(400000) + QStringLiteral("[</svg>") << false;
         QString clip = QStringLiteral("<clipPath id=\"c\">");
         for (int i = 0; i < 4000; ++i)
             clip += QStringLiteral("<rect x=\"%1\" y=\"%2\" width=\"0.5\" height=\"0.2\"/>").arg(i % 40).arg(i / 40 * 0.2);

@@ -29,6 +29,7 @@
 #include <map>
 #include <optional>
 #include <tuple>
+#include <utility>
 
 #include <sys/stat.h>
 
@@ -449,8 +450,9 @@ private:
 void wegLesen(const QString& d, Umrisslaenge& u)
 {
     Zahlenleser l(zahlentext(d));
-    QPointF aktuell, start;
-    char befehl = 0;
+    // The control point of the last quadratic curve, which a smooth one reflects (as QtSvg does).
+    QPointF aktuell, start, kontrolle;
+    char befehl = 0, vorher = 0;
     while (!l.amEnde()) {
         if (const char b = l.befehl())
             befehl = b;
@@ -460,7 +462,10 @@ void wegLesen(const QString& d, Umrisslaenge& u)
         const QPointF basis = rel ? aktuell : QPointF();
         QPointF p, c;
         double z[5] = {};
-        switch (std::toupper(static_cast<unsigned char>(befehl))) {
+        const char art = char(std::toupper(static_cast<unsigned char>(befehl)));
+        const char davor = std::exchange(vorher, art);
+        const bool glatt = davor == 'Q' || davor == 'T';
+        switch (art) {
         case 'Z':
             u.schliessen();
             aktuell = start;
@@ -473,7 +478,13 @@ void wegLesen(const QString& d, Umrisslaenge& u)
             u.neu(aktuell);
             befehl = rel ? 'l' : 'L';
             continue;
-        case 'L': case 'T':
+        case 'T':
+            if (!l.punkt(p))
+                return;
+            kontrolle = glatt ? 2 * aktuell - kontrolle : aktuell;
+            u.nach(kontrolle);
+            break;
+        case 'L':
             if (!l.punkt(p))
                 return;
             break;
@@ -495,7 +506,8 @@ void wegLesen(const QString& d, Umrisslaenge& u)
         case 'S': case 'Q':
             if (!l.punkt(c) || !l.punkt(p))
                 return;
-            u.nach(basis + c);
+            kontrolle = basis + c;
+            u.nach(kontrolle);
             break;
         case 'A':
             if (!l.zahl(z[0]) || !l.zahl(z[1]) || !l.zahl(z[2]) || !l.flagge(z[3]) || !l.flagge(z[4]) || !l.punkt(p))

@@ -462,6 +462,9 @@ private slots:
         for (const char* zahl : {". .", "- +", "1e400 0"})
             QTest::addRow("path data after \"%s\"", zahl)
                 << kopf + QStringLiteral("<path d=\"M0 0 L") + QLatin1String(zahl) + u' ' + weit.join(u' ') + u'"' + strich + QStringLiteral("</svg>") << false;
+        // Each smooth quadratic reflects the control point of the one before: far out, all of them.
+        QTest::newRow("smooth curves reflecting a far control point")
+            << kopf + QStringLiteral("<path d=\"M0 10 Q1500 1500 1 10") + QStringLiteral(" T0 10 T1 10").repeated(5000) + u'"' + strich + QStringLiteral("</svg>") << false;
         QTest::newRow("points between em spaces")
             << kopf + QStringLiteral("<polyline points=\"") + weit.join(QChar(0x2003)) + u'"' + strich + QStringLiteral("</svg>") << false;
         QTest::newRow("transform after an em space")

@@ -706,7 +706,6 @@ struct Kosten {
     QHash<QString, Benannt> nachId;
     QList<std::pair<QString, QTransform>> verweise;
     QRectF bild;
-    qint64 textLaenge = 0;
 };
 
 // State of the pass: the depth, elements dropped (from which depth), those inside elements that

@@ -706,6 +706,9 @@ struct Kosten {
     QHash<QString, Benannt> nachId;
     QList<std::pair<QString, QTransform>> verweise;
     QRectF bild;
+    // The shapes of the clip path open now and the points of those that are not upright rectangles.
+    int clipFormen = 0;
+    qint64 clipPunkte = 0;
 };
 
 // State of the pass: the depth, elements dropped (from which depth), those inside elements that
@@ -795,6 +798,8 @@ void kostenAnfang(Kosten& k, int t, const Element& e, const QString& lokal)
         const Vektorbild::Aufwand a = u.aufwand(strich, k.bild), b = u.aufwandUeberall(strich, k.bild);
         k.summe[t] += clipRechteck ? Vektorbild::Aufwand{a.punkte, 0} : a;
         k.ueberall[t] += clipRechteck ? Vektorbild::Aufwand{b.punkte, 0} : b;
+        k.clipFormen += k.imClip[t];
+        k.clipPunkte += k.imClip[t] && !clipRechteck ? a.punkte : 0;
     }
     const QStringList ids = verweiseVon(e, lokal);
     for (const QString& id : ids)
@@ -816,9 +821,24 @@ void kostenText(Kosten& k, int t, qsizetype zeichen)
     k.ueberall[t] += {zeichen, double(zeichen) * glyphe};
 }
 
-// Closes it: its content counts for its parent where it is drawn in place.
+// Work for each pair of points when the shapes of a clip path are united: shapes that cross
+// themselves and each other take the square of their points (measured: two such shapes of 300
+// points each take 2.5 s to unite, where 4e8 of drawing work takes about 1.5 s).
+constexpr double vereinigenJePaar = 1500;
+
+// Closes it: its content counts for its parent where it is drawn in place; a clip path of several
+// shapes, the work of uniting them, for each element it clips.
 void kostenEnde(Kosten& k, int t)
 {
+    if (k.imClip[t] && !k.imClip[t - 1]) {
+        if (k.clipFormen > 1) {
+            const double vereinigen = vereinigenJePaar * double(k.clipPunkte) * double(k.clipPunkte);
+            k.summe[t] += {0, vereinigen};
+            k.ueberall[t] += {0, vereinigen};
+        }
+        k.clipFormen = 0;
+        k.clipPunkte = 0;
+    }
     if (!k.id[t].isEmpty()) {
         // Each element of an id counts where the id is drawn again.
         const auto benannt = k.nachId.find(k.id[t]);

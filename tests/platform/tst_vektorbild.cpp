@@ -444,6 +444,16 @@ private slots:
         QString clip = QStringLiteral("<clipPath id=\"c\">");
         for (int i = 0; i < 4000; ++i)
             clip += QStringLiteral("<rect x=\"%1\" y=\"%2\" width=\"0.5\" height=\"0.2\"/>").arg(i % 40).arg(i / 40 * 0.2);
+        // Uniting shapes that cross themselves costs the square of their points.
+        QString kreuzend = QStringLiteral("<clipPath id=\"c\">");
+        for (qint64 faktor : {7919, 7907}) {
+            QStringList punkte;
+            for (qint64 i = 0; i < 300; ++i)
+                punkte << QStringLiteral("%1 %2").arg(i * faktor % 400 / 10.0).arg(i * 104729 % 200 / 10.0);
+            kreuzend += QStringLiteral("<path d=\"M") + punkte.join(u' ') + QStringLiteral(" Z\"/>");
+        }
+        QTest::newRow("clip of two self-crossing shapes")
+            << kopf + kreuzend + QStringLiteral("</clipPath>") + rot.arg(QStringLiteral(" clip-path=\"url(#c)\"")) + QStringLiteral("</svg>") << false;
         QTest::newRow("clip of 4000 shapes") << kopf + clip + QStringLiteral("</clipPath>") + rot.arg(QStringLiteral(" clip-path=\"url(#c)\"")) + QStringLiteral("</svg>") << true;
         // 1000 points zigzagging far beyond the picture (at mass times the units), separated by any
         // space QtSvg takes as one: counted and refused as with plain spaces.

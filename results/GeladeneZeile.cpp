@@ -119,12 +119,20 @@ QVariant Datum(const QString& nr, bool geaendert, const QVariant& aktuell)
     return !geaendert && istGeladen(nr) && !s_zeile.datum.isEmpty() ? QVariant(s_zeile.datum) : aktuell;
 }
 
+namespace {
+// Whether zeile is a row of the loaded examination.
+bool istGeladeneZeile(const Ergebniszeile& zeile)
+{
+    const auto nr =
+        std::find_if(zeile.cbegin(), zeile.cend(), [](const auto& w) { return w.first == QStringLiteral("U_NR"); });
+    return nr != zeile.cend() && istGeladen(GespeicherterText(nr->second));
+}
+}
+
 Ergebniszeile WieGespeichert(const Ergebniszeile& zeile)
 {
     Ergebniszeile ergebnis = zeile;
-    const auto nr =
-        std::find_if(zeile.cbegin(), zeile.cend(), [](const auto& w) { return w.first == QStringLiteral("U_NR"); });
-    if (nr == zeile.cend() || !istGeladen(nr->second.toString()))
+    if (!istGeladeneZeile(zeile))
         return ergebnis;
     for (auto& [name, wert] : ergebnis) {
         const qsizetype i = ErgebnisSpalten().indexOf(name);
@@ -135,5 +143,16 @@ Ergebniszeile WieGespeichert(const Ergebniszeile& zeile)
             wert = gespeichert;
     }
     return ergebnis;
+}
+
+void Gespeichert(const Ergebniszeile& zeile)
+{
+    if (!istGeladeneZeile(zeile))
+        return;
+    for (const auto& [name, wert] : zeile) {
+        const qsizetype i = ErgebnisSpalten().indexOf(name);
+        if (i >= 0 && i < s_zeile.gespeichert.size())
+            s_zeile.gespeichert[i] = wert;
+    }
 }
 }

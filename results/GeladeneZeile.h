@@ -56,4 +56,7 @@ QVariant Datum(const QString& nr, bool geaendert, const QVariant& aktuell);
 // stored value says (GespeicherterText) is that stored value, with its type and bytes; any other
 // (the user changed it), and every value of another examination, as composed.
 Ergebniszeile WieGespeichert(const Ergebniszeile& zeile);
+// A save of the loaded examination stored zeile: its values are now the ones stored, so that a
+// field changed and then typed back is written as typed.
+void Gespeichert(const Ergebniszeile& zeile);
 }

@@ -566,6 +566,7 @@ bool UntersuchungSpeichern(bool OhneRueckfrage)
     const Ergebniszeile zeile = zusammenstellen(hg, nr);
     if (!dateiOffen || !ZeileErsetzen(zeile, &fehler))
         return speichernGescheitert(fehler);
+    GeladeneZeile::Gespeichert(zeile);
     Untersuchung::GeladeneNrSetzen(nr);
     if (!OhneRueckfrage)
         s_gefragterStand = stand(hg);

@@ -1622,6 +1622,22 @@ private slots:
     // Another tool stored an examination's number in Windows-1252: it is loaded, saved, edited in
     // the grid and deleted as the number it reads as, and a new examination saved under that
     // number replaces it; the file never holds the number twice.
+    // A field stored in Windows-1252, changed and saved, then typed back as it was and saved
+    // again: the second save writes what was typed, as UTF-8, not the bytes the load found.
+    void fremdeKodierungZurueckGeaendert()
+    {
+        HG& hg = start({volleZeile("001")});
+        QVERIFY(Testumgebung::textBytesSetzen(datei(), "001", "VATER", QByteArray("M\xFCller")));
+        laden(0);
+        QCOMPARE(hg.cbo_Begattung->currentText(), QString::fromUtf8("Müller"));
+        for (const QString& vater : {QStringLiteral("Meier"), QString::fromUtf8("Müller")}) {
+            Steuer::setzeText(hg.cbo_Begattung, vater);
+            antworten({Antwort::Ja});
+            QVERIFY(UntersuchungSpeichern(false));
+            QCOMPARE(Testumgebung::rohwert(datei(), "001", "VATER").bytes, vater.toUtf8());
+        }
+    }
+
     void nummerIn1252Bearbeiten_data()
     {
         QTest::addColumn<QString>("weg");

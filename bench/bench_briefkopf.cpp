@@ -164,11 +164,15 @@ int vorschauLauf(QApplication& app, const QString& datei)
         AnsichtEinstellen(QStringLiteral("Vorschau 1"));
     }
     const double vorschauen = uhr.nsecsElapsed() / 1e6;
+    QSize groesstes(0, 0);
+    for (const QSize& raster : Vektorbild::Test::rastergroessen())
+        groesstes = groesstes.expandedTo(raster);
     std::printf("preview at 9 widths %s: main window %7.1f ms  previews %7.1f ms  program cpu %7.1f ms  page %dx%d px  "
-                "messages %d  VmHWM %7ld KiB\n",
+                "messages %d  VmHWM %7ld KiB  letterhead rasters %d, the largest %dx%d px, kept %.1f MiB\n",
                 datei == QLatin1String("-") ? "without a letterhead" : "with the A4 letterhead", start, vorschauen,
                 prozessorMs() - prozessorVorher, hg.pic_Protokoll->width(), hg.pic_Protokoll->height(),
-                int(Meldung::Test::protokoll().size()), vmHwmKb());
+                int(Meldung::Test::protokoll().size()), vmHwmKb(), int(Vektorbild::Test::rastergroessen().size()),
+                groesstes.width(), groesstes.height(), Vektorbild::Test::behalteneBytes() / 1048576.0);
     return 0;
 }
 

@@ -11,14 +11,30 @@
 // and the helper's peak memory; each load runs
 // in a child process of its own, so that the figures do not mix. Then the median, fastest and
 // slowest round trip of the helper with a one-rectangle EMF (N runs, default 20).
+// Last a full-page A4 letterhead (logo, four wave bands, a watermark rosette, a footer of 12 lines)
+// previewed as page 1 of the record in a main window at nine widths from 3,840 to 3,040 pixels,
+// each run in a program of its own (bench_briefkopf --vorschau FILE|-), with the letterhead and
+// without one: the previews' time, the program's processor time and its peak memory (VmHWM).
 // Run by hand; not part of the tests.
 
 #include "tests/common/Metadateien.h"
 
+#include "main/Ansicht.h"
+#include "main/HG.h"
+#include "main/Programm.h"
+#include "main/Variablen.h"
+#include "main/texts/Texte.h"
+#include "platform/Bildfeld.h"
+#include "platform/Meldung.h"
+#include "platform/Pfade.h"
+#include "platform/Steuer.h"
 #include "platform/Vektorbild.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
+#include <QProcess>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QTemporaryDir>
@@ -95,13 +111,99 @@ void messen(const char* name, const QByteArray& daten)
     std::fflush(stdout);
     _exit(0);
 }
+
+// The peak resident memory of this program (VmHWM) in KiB.
+long vmHwmKb()
+{
+    QFile f(QStringLiteral("/proc/self/status"));
+    if (!f.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray& zeile : f.readAll().split('\n'))
+        if (zeile.startsWith("VmHWM:"))
+            return zeile.mid(6).trimmed().split(' ').value(0).toLong();
+    return -1;
+}
+
+// A user of its own under a temporary folder, set before the application starts.
+void eigenerBenutzer(const QString& ordner)
+{
+    for (const char* v : {"HOME", "XDG_CONFIG_HOME", "XDG_RUNTIME_DIR"})
+        qputenv(v, (ordner + QLatin1Char('/') + QString::fromLatin1(v)).toUtf8());
+    QDir().mkpath(ordner + QStringLiteral("/XDG_RUNTIME_DIR"));
+    QFile::setPermissions(ordner + QStringLiteral("/XDG_RUNTIME_DIR"), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+}
+
+// The nine widths of the main window the preview is shown at.
+constexpr int vorschauBreiten[] = {3840, 3740, 3640, 3540, 3440, 3340, 3240, 3140, 3040};
+
+// bench_briefkopf --vorschau FILE|-: the main window with this letterhead file (-: none) previews
+// page 1 at the nine widths; prints the times and the peak memory.
+int vorschauLauf(QApplication& app, const QString& datei)
+{
+    LaufzeitEinrichten();
+    Meldung::Test::ein();
+    QDir().mkpath(QFileInfo(Pfade::einstellungsDatei()).absolutePath());
+    QFile ini(Pfade::einstellungsDatei());
+    ini.open(QIODevice::WriteOnly);
+    ini.write("[Start]\nNeu=False\n[Protokoll]\nBeurteilung=1\n[Briefkopf]\nIkone=2\nDatei="
+              + (datei == QLatin1String("-") ? QByteArray() : datei.toUtf8()) + "\n");
+    ini.close();
+    Haupt::IniDatei = Pfade::einstellungsDatei();
+    Texte::SprachtabelleFuellen(0);
+    const double prozessorVorher = prozessorMs();
+    QElapsedTimer uhr;
+    uhr.start();
+    HG& hg = HG::Form();
+    Steuer::waehle(hg.cbo_Rasse, 0);
+    hg.show();
+    app.processEvents();
+    const double start = uhr.nsecsElapsed() / 1e6;
+    uhr.start();
+    for (int breite : vorschauBreiten) {
+        hg.resize(breite, 1200);
+        AnsichtEinstellen(QStringLiteral("Vorschau 1"));
+    }
+    const double vorschauen = uhr.nsecsElapsed() / 1e6;
+    QSize groesstes(0, 0);
+    for (const QSize& raster : Vektorbild::Test::rastergroessen())
+        groesstes = groesstes.expandedTo(raster);
+    std::printf("preview at 9 widths %s: main window %7.1f ms  previews %7.1f ms  program cpu %7.1f ms  page %dx%d px  "
+                "messages %d  VmHWM %7ld KiB  letterhead rasters %d, the largest %dx%d px, kept %.1f MiB\n",
+                datei == QLatin1String("-") ? "without a letterhead" : "with the A4 letterhead", start, vorschauen,
+                prozessorMs() - prozessorVorher, hg.pic_Protokoll->width(), hg.pic_Protokoll->height(),
+                int(Meldung::Test::protokoll().size()), vmHwmKb(), int(Vektorbild::Test::rastergroessen().size()),
+                groesstes.width(), groesstes.height(), Vektorbild::Test::behalteneBytes() / 1048576.0);
+    return 0;
+}
+
+// The previews in a program of their own, with the file and without a letterhead.
+void vorschauMessen(const QByteArray& datei)
+{
+    QTemporaryDir ordner;
+    const QString pfad = ordner.filePath(QStringLiteral("briefbogen.emf"));
+    QFile f(pfad);
+    f.open(QIODevice::WriteOnly);
+    f.write(datei);
+    f.close();
+    for (const QString& wahl : {pfad, QStringLiteral("-")}) {
+        std::fflush(stdout);
+        QProcess lauf;
+        lauf.setProcessChannelMode(QProcess::ForwardedChannels);
+        lauf.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--vorschau"), wahl});
+        lauf.waitForFinished(-1);
+    }
+}
 }  // namespace
 
 int main(int argc, char** argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    QTemporaryDir benutzer;
+    eigenerBenutzer(benutzer.path());
     QApplication app(argc, argv);
+    if (app.arguments().size() == 3 && app.arguments()[1] == QLatin1String("--vorschau"))
+        return vorschauLauf(app, app.arguments()[2]);
     const int laeufe = std::max(1, zahlArgument(app.arguments(), QStringLiteral("--laeufe"), 20));
     const quint32 blau = 0xC08000;
     for (int anzahl : {1000, 10000, 40000}) {
@@ -152,5 +254,14 @@ int main(int argc, char** argv)
     std::sort(ms.begin(), ms.end());
     std::printf("helper round trip, one rectangle, %d runs: median %.2f ms, fastest %.2f, slowest %.2f\n", laeufe,
                 ms[ms.size() / 2], ms.front(), ms.back());
+
+    const QByteArray briefbogen = Metadateien::a4Briefbogen();
+    {
+        const Vektorbild v = Vektorbild::ausBytes(briefbogen);
+        std::printf("A4 letterhead: %.1f %% of the work budget, %.1f %% of the points\n",
+                    100 * v.aufwand().arbeit / Vektorbild::HoechstensArbeit, 100.0 * v.aufwand().punkte / Vektorbild::HoechstensPunkte);
+    }
+    messen("EMF A4 letterhead", briefbogen);
+    vorschauMessen(briefbogen);
     return 0;
 }

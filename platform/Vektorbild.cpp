@@ -22,10 +22,12 @@
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cctype>
 #include <cmath>
+#include <list>
 #include <map>
 #include <optional>
 #include <tuple>
@@ -33,8 +35,13 @@
 
 #include <sys/stat.h>
 
+// The renderings of a picture and its copies, kept in the run's store of renderings (below) under
+// this one's identity; they go with it.
 struct Vektorbild::Gerendert {
-    QList<std::pair<QSize, QImage>> bilder;
+    Gerendert() = default;
+    Gerendert(const Gerendert&) = delete;
+    Gerendert& operator=(const Gerendert&) = delete;
+    ~Gerendert();
 };
 
 namespace {
@@ -1599,9 +1606,93 @@ int Vektorbild::Test::helferLaeufe()
     return helfer().laeufe;
 }
 
+// ---- renderings -------------------------------------------------------------------------------
+
 namespace {
-// Renderings onto a raster in this run, for the tests.
+// Renderings onto a raster in this run, for the tests, and the sizes of the last of them.
 int gerastert = 0;
+QList<QSize> rastergroessen;
+constexpr qsizetype hoechstensRastergroessen = 1024;
+
+// The renderings the run keeps, of all pictures together: the least recently used first, at most
+// Vektorbild::HoechstensGerendert bytes and hoechstensGerendert of them. The screen's rendering
+// of the picture that asked for one last (Vektorbild::bildschirmbild) goes only when nothing else
+// is left to make room for it.
+struct Gerenderte {
+    struct Eintrag {
+        const void* von = nullptr;
+        QImage bild;
+        bool vorrang = false;
+    };
+    std::list<Eintrag> eintraege;
+    qint64 bytes = 0;
+};
+
+constexpr std::size_t hoechstensGerendert = 32;
+
+Gerenderte& gerenderte()
+{
+    static Gerenderte* g = new Gerenderte;   // lives to the end of the run, after the kept pictures
+    return *g;
+}
+
+std::list<Gerenderte::Eintrag>::iterator entfernen(std::list<Gerenderte::Eintrag>::iterator it)
+{
+    gerenderte().bytes -= it->bild.sizeInBytes();
+    return gerenderte().eintraege.erase(it);
+}
+
+// The rendering of von at this size, moved to the end of the store as the most recently used; a
+// null image when none is kept.
+QImage gerendertFinden(const void* von, const QSize& groesse)
+{
+    auto& e = gerenderte().eintraege;
+    for (auto it = e.begin(); it != e.end(); ++it)
+        if (it->von == von && it->bild.size() == groesse) {
+            e.splice(e.end(), e, it);
+            return e.back().bild;
+        }
+    return QImage();
+}
+
+// Makes room for bytes more by dropping the least recently used renderings but the screen's;
+// false when there is no room without that one.
+bool platzMachen(qint64 bytes)
+{
+    Gerenderte& g = gerenderte();
+    const auto zuViel = [&] {
+        return g.bytes + bytes > Vektorbild::HoechstensGerendert || g.eintraege.size() + 1 > hoechstensGerendert;
+    };
+    for (auto it = g.eintraege.begin(); it != g.eintraege.end() && zuViel();)
+        it = it->vorrang ? std::next(it) : entfernen(it);
+    return !zuViel();
+}
+
+// Keeps the rendering of von; with vorrang as the screen's, the place no other has from then on.
+void gerendertBehalten(const void* von, const QImage& bild, bool vorrang)
+{
+    Gerenderte& g = gerenderte();
+    const auto dieses = [&](const Gerenderte::Eintrag& e) { return e.von == von && e.bild.size() == bild.size(); };
+    if (vorrang)
+        for (Gerenderte::Eintrag& e : g.eintraege)
+            e.vorrang = dieses(e);
+    if (std::any_of(g.eintraege.begin(), g.eintraege.end(), dieses) || !platzMachen(bild.sizeInBytes()))
+        return;
+    g.eintraege.push_back({von, bild, vorrang});
+    g.bytes += bild.sizeInBytes();
+}
+
+void gerendertVergessen(const void* von)
+{
+    auto& e = gerenderte().eintraege;
+    for (auto it = e.begin(); it != e.end();)
+        it = it->von == von ? entfernen(it) : std::next(it);
+}
+}  // namespace
+
+Vektorbild::Gerendert::~Gerendert()
+{
+    gerendertVergessen(this);
 }
 
 int Vektorbild::Test::rasterLaeufe()
@@ -1609,15 +1700,30 @@ int Vektorbild::Test::rasterLaeufe()
     return gerastert;
 }
 
+QList<QSize> Vektorbild::Test::rastergroessen()
+{
+    return ::rastergroessen;
+}
+
+qint64 Vektorbild::Test::behalteneBytes()
+{
+    return gerenderte().bytes;
+}
+
 void Vektorbild::Test::vergessen()
 {
     bekannte().clear();
+    ::rastergroessen.clear();
 }
 
 void Vektorbild::male(QPainter& p, const QRectF& ziel) const
 {
-    if (p.paintEngine() && p.paintEngine()->type() == QPaintEngine::Raster)
+    if (p.paintEngine() && p.paintEngine()->type() == QPaintEngine::Raster) {
         ++gerastert;
+        if (::rastergroessen.size() >= hoechstensRastergroessen)
+            ::rastergroessen.removeFirst();
+        ::rastergroessen.append(p.deviceTransform().mapRect(ziel.normalized()).size().toSize());
+    }
     if (ziel.width() >= 0 && ziel.height() >= 0) {
         maleUngespiegelt(p, ziel);
         return;
@@ -1642,28 +1748,38 @@ void Vektorbild::maleUngespiegelt(QPainter& p, const QRectF& ziel) const
     }
 }
 
-// The renderings a picture keeps (the sizes the run's surfaces ask for: screen, previews).
-constexpr int hoechstensGerendert = 8;
+QSize Vektorbild::rastergrenze() const
+{
+    const auto pixel = [](double mm) { return qMax(1, int(std::floor(mm / 25.4 * RasterDpi + 1e-6))); };
+    return QSize(pixel(m_mm.width()), pixel(m_mm.height()));
+}
 
 QImage Vektorbild::bild(const QSize& pixel) const
 {
+    return gerendertesBild(pixel, false);
+}
+
+QImage Vektorbild::bildschirmbild(const QSize& pixel) const
+{
+    return gerendertesBild(pixel, true);
+}
+
+QImage Vektorbild::gerendertesBild(const QSize& pixel, bool vorrang) const
+{
     if (isNull() || pixel.isEmpty())
         return QImage();
-    for (const auto& [groesse, b] : m_gerendert->bilder)
-        if (groesse == pixel)
+    const QSize groesse = pixel.boundedTo(rastergrenze());
+    QImage b = gerendertFinden(m_gerendert.get(), groesse);
+    if (b.isNull()) {
+        b = QImage(groesse, QImage::Format_ARGB32_Premultiplied);
+        if (b.isNull())
             return b;
-    QImage b(pixel, QImage::Format_ARGB32_Premultiplied);
-    if (b.isNull())
-        return b;
-    b.fill(Qt::transparent);
-    {
+        b.fill(Qt::transparent);
         QPainter p(&b);
         p.setRenderHint(QPainter::Antialiasing);
         p.setRenderHint(QPainter::SmoothPixmapTransform, false);
-        male(p, QRectF(QPointF(0, 0), QSizeF(pixel)));
+        male(p, QRectF(QPointF(0, 0), QSizeF(groesse)));
     }
-    if (m_gerendert->bilder.size() >= hoechstensGerendert)
-        m_gerendert->bilder.removeFirst();
-    m_gerendert->bilder.append({pixel, b});
+    gerendertBehalten(m_gerendert.get(), b, vorrang);
     return b;
 }

@@ -33,7 +33,12 @@ class QSvgRenderer;
 //  - Clip paths are honoured by drawing the document in parts, each under the painter's clip
 //    (QtSvg itself ignores them), so a PDF keeps them as vector clips.
 //  - A file is converted once per run: the outcome, refusals included, is kept under the file's
-//    identity (device, inode, size, modification and change time), the renderings with it.
+//    identity (device, inode, size, modification and change time).
+//  - Every raster the program draws the picture onto (the screen, the scratch picture, the
+//    preview) is rendered by bild() no finer than RasterDpi; a surface that draws the picture
+//    larger scales that rendering. Only a printer or a PDF takes the vectors (male()).
+//  - The renderings are kept for the run, of all pictures together at most HoechstensGerendert
+//    bytes: the least recently used go first, the screen's rendering (bildschirmbild()) last.
 class Vektorbild {
 public:
     // Metafiles larger than this are refused unread (16 MiB).
@@ -64,8 +69,9 @@ public:
             return *this;
         }
     };
-    // The preview and the screen draw the record page at the screen's logical dpi (96 to 192 on
-    // the desktops we know); the budget counts at half as much again, so that it holds there.
+    // The finest raster any screen surface draws the picture at: the screen draws the record page
+    // at its logical dpi (96 to 192 on the desktops we know), the preview at that dpi times a scale
+    // that grows with the window's width; beyond RasterDpi it scales the rendering at RasterDpi.
     static constexpr int RasterDpi = 300;
     static constexpr qint64 HoechstensPunkte = 500000;
     static constexpr double HoechstensArbeit = 4e8;
@@ -89,10 +95,19 @@ public:
     QSizeF groesseMm() const { return m_mm; }
     // What the checking pass counted for it.
     Aufwand aufwand() const { return m_aufwand; }
-    // Draws the picture into ziel, in the painter's coordinates; a negative extent mirrors.
+    // Draws the vectors into ziel, in the painter's coordinates; a negative extent mirrors.
     void male(QPainter& p, const QRectF& ziel) const;
-    // The picture rendered at this size in pixels, transparent where nothing is drawn.
+    // The largest raster the picture is rendered onto: its own size at RasterDpi.
+    QSize rastergrenze() const;
+    // The picture rendered at this size in pixels, transparent where nothing is drawn; a size
+    // beyond rastergrenze() in a direction gets rastergrenze() there, for the caller to scale.
     QImage bild(const QSize& pixel) const;
+    // The same for the screen: of the renderings kept, this one goes last (until another picture
+    // asks for its screen rendering).
+    QImage bildschirmbild(const QSize& pixel) const;
+    // The bytes the renderings of all pictures together keep at most (64 MiB: an A4 page at
+    // RasterDpi, about 35 MB, with the screen's rendering beside it).
+    static constexpr qint64 HoechstensGerendert = 64 * 1024 * 1024;
 
     // Seams for the tests.
     class Test {
@@ -105,6 +120,11 @@ public:
         // How often a picture was rendered onto a raster in this run: each bild() that keeps no
         // image of that size, each male() onto an image or a screen.
         static int rasterLaeufe();
+        // The size in device pixels of each of those renderings since vergessen(), the last 1,024.
+        static QList<QSize> rastergroessen();
+        // The bytes of the renderings kept now, of all pictures together.
+        static qint64 behalteneBytes();
+        // Forgets the kept conversions and the raster sizes.
         static void vergessen();
     };
 
@@ -117,12 +137,13 @@ public:
 
 private:
     void maleUngespiegelt(QPainter& p, const QRectF& ziel) const;
+    QImage gerendertesBild(const QSize& pixel, bool vorrang) const;
 
     struct Gerendert;
 
     QList<Teil> m_teile;
     QSizeF m_mm;
     Aufwand m_aufwand;
-    // The renderings already made, shared by the copies.
+    // The identity the renderings of the picture and its copies are kept under.
     std::shared_ptr<Gerendert> m_gerendert;
 };

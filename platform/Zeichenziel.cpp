@@ -400,7 +400,7 @@ void Zeichenziel::zeichneVektorbild(const QRectF& ziel, const Vektorbild& bild)
     const QSize pixel(qMax(1, qRound(r.width())), qMax(1, qRound(r.height())));
     const QImage gerendert = bild.bild(pixel);
     if (!gerendert.isNull())
-        zeichneBild(ziel, gerendert, QRectF(QPointF(0, 0), QSizeF(pixel)));
+        zeichneBild(ziel, gerendert, QRectF(gerendert.rect()));
 }
 
 // ---- text metrics --------------------------------------------------------------------------

@@ -109,8 +109,9 @@ protected:
     virtual void zeichneRechteck(const QRectF& r, const QColor& farbe, int breite, int stil, bool gefuellt) = 0;
     virtual void zeichneText(const QPointF& obenLinks, const QString& text, const QFont& schrift, const QColor& farbe) = 0;
     virtual void zeichneBild(const QRectF& ziel, const QImage& bild, const QRectF& quelle) = 0;
-    // A vector picture into ziel (device pixels): by default rendered at the device's resolution
-    // and drawn as a picture; a printer draws the vectors themselves.
+    // A vector picture into ziel (device pixels): by default rendered at the device's resolution,
+    // but no finer than Vektorbild::RasterDpi, and drawn as a picture scaled to ziel; a printer
+    // draws the vectors themselves.
     virtual void zeichneVektorbild(const QRectF& ziel, const Vektorbild& bild);
     virtual void leere() = 0;
     // Text metrics in device pixels for the back-end's device.

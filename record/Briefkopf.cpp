@@ -96,7 +96,7 @@ EigenesBild eigenesBildLaden(const QString& pfad, double dpiX, double dpiY)
     b.vektor = Vektorbild::laden(pfad);
     const QSizeF mm = b.vektor.groesseMm();
     b.groesse = QSize(qMax(1, qRound(mm.width() / 25.4 * dpiX)), qMax(1, qRound(mm.height() / 25.4 * dpiY)));
-    b.bild = b.vektor.bild(b.groesse);
+    b.bild = b.vektor.bildschirmbild(b.groesse);
     if (b.bild.isNull())
         b.vektor = Vektorbild();
     return b;
@@ -105,8 +105,9 @@ EigenesBild eigenesBildLaden(const QString& pfad, double dpiX, double dpiY)
 // A metafile at its own size at (x, y). The scratch picture, whose drawing is never looked at,
 // gets the screen rendering the picture box holds, so that the judgement composition renders
 // nothing at whatever scale the last print or preview left. Every other surface draws the
-// vectors; after them the screen rendering is asked for again, so that it stays among the
-// picture's kept renderings whatever sizes the previews added.
+// picture as its back-end does (a printer the vectors, a screen a rendering no finer than
+// Vektorbild::RasterDpi); after it the screen rendering is asked for again, so that it stays the
+// one the picture's kept renderings keep first whatever sizes the previews added.
 void metafileDrucken(Zeichenziel& Ziel, const EigenesBild& b, double x, double y, float f)
 {
     const QSizeF mm = b.vektor.groesseMm();
@@ -116,7 +117,7 @@ void metafileDrucken(Zeichenziel& Ziel, const EigenesBild& b, double x, double y
         return;
     }
     Ziel.PaintPicture(b.vektor, x, y, breite, hoehe);
-    b.vektor.bild(b.groesse);
+    b.vektor.bildschirmbild(b.groesse);
 }
 
 // A file that does not load gives the message and no picture.

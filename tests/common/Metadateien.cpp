@@ -668,4 +668,60 @@ QByteArray feindlich(const QString& name, bool mitText)
     };
     return beispiele.value(name, [] { return QByteArray(); })();
 }
+
+namespace {
+Emf rahmenA4()
+{
+    return Emf(QRect(QPoint(0, 0), QPoint(21000, 29700)));
+}
+
+// A band across the page between two waves, each a whole sine turn every 300 pixels.
+QList<QPoint> wellenband(int oben, int hoehe, double phase)
+{
+    QList<QPoint> band;
+    for (int x = 0; x <= 2100; x += 5)
+        band.append(QPoint(x, qRound(oben + 25 * std::sin(x * 2 * M_PI / 300 + phase))));
+    for (int x = 2100; x >= 0; x -= 5)
+        band.append(QPoint(x, qRound(oben + hoehe + 25 * std::sin(x * 2 * M_PI / 300 + phase + 1))));
+    return band;
+}
+
+// A rosette of six petals around the middle, radius 450 to 650 pixels.
+QList<QPoint> rosette()
+{
+    QList<QPoint> r;
+    for (int i = 0; i < 720; ++i) {
+        const double w = i * 2 * M_PI / 720, radius = 550 + 100 * std::sin(6 * w);
+        r.append(QPoint(qRound(1050 + radius * std::cos(w)), qRound(1485 + radius * std::sin(w))));
+    }
+    return r;
+}
+}  // namespace
+
+QByteArray a4Seite(quint32 farbe)
+{
+    return rahmenA4().flaeche(100, 100, 2000, 2870, farbe).grenzen(0, 0, 2099, 2969).bytes();
+}
+
+QByteArray a4Briefbogen()
+{
+    Emf e = rahmenA4().flaeche(0, 0, 1, 1, 0x30A0E0);
+    for (int i = 0; i < 300; ++i) {
+        const double winkel = i * 0.37, abstand = 20 + (i % 90);
+        const QPoint mitte(qRound(220 + std::cos(winkel) * abstand), qRound(220 + std::sin(winkel) * abstand));
+        QList<QPoint> sechseck;
+        for (int k = 0; k < 6; ++k)
+            sechseck.append(mitte + QPoint(qRound(6 * std::cos(k * M_PI / 3)), qRound(6 * std::sin(k * M_PI / 3))));
+        e.vieleck(sechseck);
+    }
+    const quint32 baender[] = {0xC08040, 0xD09860, 0xE0B080, 0xF0C8A0};
+    for (int b = 0; b < 4; ++b)
+        e.flaeche(0, 0, 1, 1, baender[b]).vieleck(wellenband(60 + 70 * b, 40, b * 0.8));
+    e.flaeche(0, 0, 1, 1, 0xF4EEE8).vieleck(rosette());
+    e.schrift(QStringLiteral("Arial"), 28);
+    for (int z = 0; z < 12; ++z)
+        e.text(150, 2500 + 34 * z, QStringLiteral("Imkerverein Honigtal e. V. \u00b7 Am Bienenstand %1 \u00b7 12345 Honigtal \u00b7 "
+                                                  "Telefon 01234 56789-%1 \u00b7 Konto DE12 3456 7890 %1").arg(z + 1), 28);
+    return e.grenzen(0, 0, 2099, 2969).bytes();
+}
 }  // namespace Metadateien

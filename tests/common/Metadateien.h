@@ -129,4 +129,11 @@ QByteArray rechtecke(int anzahl, bool wmf);
 // anzahl small squares in EMF, each under a clip of its own (each clip narrower than the last),
 // in rows from the top left corner.
 QByteArray eigeneClips(int anzahl);
+
+// A4 pages (210 x 297 mm, 10 device pixels a millimetre) in EMF:
+// a rectangle in farbe over the page but for a margin of 10 mm;
+QByteArray a4Seite(quint32 farbe);
+// a full letterhead page as a print shop draws one: a logo of hexagons at the top left, four wave
+// bands across the top, a large rosette as a watermark in the middle and a footer of 12 lines.
+QByteArray a4Briefbogen();
 }

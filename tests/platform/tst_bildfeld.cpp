@@ -1,8 +1,11 @@
 // The picture box: its two layers, its picture, resizing, mouse and keys, and what its
 // drawing looks like on the screen.
+#include "tests/common/Metadateien.h"
+#include "tests/common/Testbilder.h"
 #include "tests/common/Testumgebung.h"
 
 #include "platform/Bildfeld.h"
+#include "platform/Vektorbild.h"
 
 #include <QElapsedTimer>
 #include <QSignalSpy>
@@ -80,6 +83,8 @@ private slots:
     void paintPictureSpiegeltAufwaertsSkala();
     void paintPictureGrossesBildIstSchnell_data();
     void paintPictureGrossesBildIstSchnell();
+    void vektorbildFeinerAlsBudgetSkaliert_data();
+    void vektorbildFeinerAlsBudgetSkaliert();
 
     void mausInSkaleneinheiten_data();
     void mausInSkaleneinheiten();
@@ -655,6 +660,35 @@ void TestBildfeld::ladePicture()
     Testumgebung::schreibeDatei(Testumgebung::heim() + QStringLiteral("/kopf.svg"),
                                 "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"8\" height=\"8\"><rect width=\"8\" height=\"8\"/></svg>");
     QVERIFY(Bildfeld::LoadPicture(Testumgebung::heim() + QStringLiteral("/kopf.svg")).isNull());
+}
+
+void TestBildfeld::vektorbildFeinerAlsBudgetSkaliert_data()
+{
+    QTest::addColumn<bool>("gespiegelt");
+    QTest::newRow("upright") << false;
+    QTest::newRow("mirrored") << true;
+}
+
+// A metafile of 40 x 20 mm drawn 1,000 x 500 pixels large (635 dpi of its own size) is rendered at
+// the budget's 300 dpi and scaled over the whole target: its red at 10-20 x 5-10 mm lands at
+// 250-500 x 125-250 pixels, mirrored at 500-750.
+void TestBildfeld::vektorbildFeinerAlsBudgetSkaliert()
+{
+    QFETCH(bool, gespiegelt);
+    const Vektorbild v = Vektorbild::ausBytes(Metadateien::beispiel(QStringLiteral("emf teil")));
+    QVERIFY(!v.isNull());
+    Bildfeld f;
+    f.resize(1000, 500);
+    f.setScaleMode(3);
+    f.setAutoRedraw(true);
+    const int laeufe = Vektorbild::Test::rasterLaeufe();
+    if (gespiegelt)
+        f.PaintPicture(v, 1000, 0, -1000, 500);
+    else
+        f.PaintPicture(v, 0, 0, 1000, 500);
+    QCOMPARE(Vektorbild::Test::rasterLaeufe() - laeufe, 1);
+    QCOMPARE(Vektorbild::Test::rastergroessen().last(), QSize(472, 236));
+    QVERIFY(Testbilder::nahe(Testbilder::farbflaeche(f.image(), rot), QRect(gespiegelt ? 500 : 250, 125, 250, 125), 3));
 }
 
 ALARIX_TEST_MAIN(TestBildfeld)

@@ -152,6 +152,78 @@ private slots:
         QVERIFY(Testbilder::nahe(flaeche(bild, Qt::red), QRect(200, 50, 100, 50), 3));
     }
 
+    void rasterHoechstensBudget_data()
+    {
+        QTest::addColumn<QSize>("gefragt");
+        QTest::addColumn<QSize>("gerendert");
+        // 40 x 20 mm at 300 dpi: 472.4 x 236.2 pixels.
+        QTest::newRow("twice as fine") << QSize(944, 472) << QSize(472, 236);
+        QTest::newRow("600 dpi wide, 127 dpi high") << QSize(945, 100) << QSize(472, 100);
+        QTest::newRow("only higher") << QSize(100, 300) << QSize(100, 236);
+        QTest::newRow("at 300 dpi") << QSize(472, 236) << QSize(472, 236);
+        QTest::newRow("below 300 dpi") << QSize(400, 200) << QSize(400, 200);
+    }
+
+    // A rendering is never finer than the budget's dpi: a larger size asked gets the rendering at
+    // that dpi, the picture whole in it, for the caller to scale.
+    void rasterHoechstensBudget()
+    {
+        QFETCH(QSize, gefragt);
+        QFETCH(QSize, gerendert);
+        const Vektorbild v = Vektorbild::ausBytes(Metadateien::beispiel(QStringLiteral("emf voll")));
+        QCOMPARE(v.rastergrenze(), QSize(472, 236));
+        const int laeufe = Vektorbild::Test::rasterLaeufe();
+        const QImage bild = v.bild(gefragt);
+        QCOMPARE(bild.size(), gerendert);
+        QCOMPARE(Vektorbild::Test::rasterLaeufe() - laeufe, 1);
+        QCOMPARE(Vektorbild::Test::rastergroessen().last(), gerendert);
+        QVERIFY(Testbilder::nahe(flaeche(bild, Qt::red), bild.rect(), 1));
+        // A size larger still where it is beyond the budget's takes the same rendering.
+        v.bild(QSize(gefragt.width() + (gefragt.width() > 472 ? 7 : 0), gefragt.height() + (gefragt.height() > 236 ? 7 : 0)));
+        QCOMPARE(Vektorbild::Test::rasterLaeufe() - laeufe, 1);
+    }
+
+    // The renderings all pictures keep stay within their bytes whatever sizes and pictures are
+    // asked for; the screen's rendering is kept first, copies share theirs, and a picture's go
+    // with it.
+    void gerenderteBytesBegrenzt()
+    {
+        Vektorbild::Test::vergessen();
+        const qint64 anfang = Vektorbild::Test::behalteneBytes();
+        const QSize bildschirm(794, 1123);   // A4 at 96 dpi
+        {
+            QList<Vektorbild> seiten;
+            for (quint32 farbe : {0x0000FFu, 0xFF0000u, 0x00FF00u})
+                seiten.append(Vektorbild::ausBytes(Metadateien::a4Seite(farbe)));
+            QVERIFY(!seiten.first().bildschirmbild(bildschirm).isNull());
+            for (const Vektorbild& seite : seiten) {
+                QVERIFY(!seite.isNull());
+                // Nine sizes from 200 to 296 dpi, 15 to 34 MB each.
+                for (int dpi = 200; dpi <= 296; dpi += 12) {
+                    const QSize pixel(qRound(210 / 25.4 * dpi), qRound(297 / 25.4 * dpi));
+                    QCOMPARE(seite.bild(pixel).size(), pixel);
+                    QVERIFY2(Vektorbild::Test::behalteneBytes() <= Vektorbild::HoechstensGerendert,
+                             qPrintable(QString::number(Vektorbild::Test::behalteneBytes())));
+                }
+            }
+            const int laeufe = Vektorbild::Test::rasterLaeufe();
+            QVERIFY(!seiten.first().bildschirmbild(bildschirm).isNull());
+            const Vektorbild kopie = seiten.last();
+            kopie.bild(QSize(qRound(210 / 25.4 * 296), qRound(297 / 25.4 * 296)));
+            QCOMPARE(Vektorbild::Test::rasterLaeufe(), laeufe);
+            // Another picture's screen rendering takes the first place: the first one's may go.
+            seiten[1].bildschirmbild(bildschirm);
+            for (int dpi = 200; dpi <= 296; dpi += 12)
+                seiten[2].bild(QSize(qRound(210 / 25.4 * dpi), qRound(297 / 25.4 * dpi)));
+            const int vorher = Vektorbild::Test::rasterLaeufe();
+            seiten[1].bildschirmbild(bildschirm);
+            QCOMPARE(Vektorbild::Test::rasterLaeufe(), vorher);
+            seiten.first().bildschirmbild(bildschirm);
+            QCOMPARE(Vektorbild::Test::rasterLaeufe(), vorher + 1);
+        }
+        QCOMPARE(Vektorbild::Test::behalteneBytes(), anfang);
+    }
+
     void schlechte_data()
     {
         QTest::addColumn<QString>("beispiel");

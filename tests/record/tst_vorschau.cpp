@@ -1,5 +1,6 @@
 // The page-1 preview in the main window: which composer draws where, the preview frame, the
 // scroll bars and their moves.
+#include "tests/common/Metadateien.h"
 #include "tests/common/Protokollhilfe.h"
 #include "tests/common/Testumgebung.h"
 
@@ -14,6 +15,7 @@
 #include "platform/Meldung.h"
 #include "platform/Naht.h"
 #include "platform/Steuer.h"
+#include "platform/Vektorbild.h"
 #include "platform/Zahlen.h"
 #include "record/Protokoll.h"
 #include "record/Seiten.h"
@@ -33,6 +35,16 @@ namespace {
 QString seite1Auf(const Zeichenziel* z)
 {
     return QStringLiteral("Seite1Drucken(%1)").arg(Zielkennung(*z));
+}
+
+// The share of the page's pixels, every fourth in both directions, in this colour.
+double anteil(const QImage& seite, const QColor& farbe)
+{
+    int gleich = 0, alle = 0;
+    for (int y = 0; y < seite.height(); y += 4)
+        for (int x = 0; x < seite.width(); x += 4, ++alle)
+            gleich += seite.pixelColor(x, y) == farbe;
+    return alle ? double(gleich) / alle : 0;
 }
 
 }
@@ -66,6 +78,8 @@ private slots:
     void rollenVerschiebtNur();
     void vorschauSchreibtUrteilNeu();
     void keinSanduhrNachMeldung();
+    void briefkopfRasterBegrenzt_data();
+    void briefkopfRasterBegrenzt();
 };
 
 void TestVorschau::jedeSeitennummerAusserZweiIstSeite1_data()
@@ -218,6 +232,58 @@ void TestVorschau::keinSanduhrNachMeldung()
     QCOMPARE(Meldung::Test::protokoll().size(), 1);
     QVERIFY(!Ablauf::IstSanduhr());
     QVERIFY(!QGuiApplication::overrideCursor());
+}
+
+void TestVorschau::briefkopfRasterBegrenzt_data()
+{
+    QTest::addColumn<int>("breitester");   // the widest of nine window widths, 100 pixels apart
+    QTest::addColumn<bool>("ueberBudget");  // whether they draw the page finer than the budget's dpi
+    QTest::newRow("3,840 to 3,040 pixels, 431 to 327 dpi") << 3840 << true;
+    QTest::newRow("2,700 to 1,900 pixels, 290 to 200 dpi") << 2700 << false;
+}
+
+// Page 1 previewed at nine window widths with an A4 letterhead, then with two more letterhead
+// files in turn: the letterhead is rendered no finer than the drawing budget's dpi (the preview
+// scales that rendering over the page), the renderings the run keeps hold at most their bytes
+// together, and the screen's rendering of the letterhead stays among them.
+void TestVorschau::briefkopfRasterBegrenzt()
+{
+    QFETCH(int, breitester);
+    QFETCH(bool, ueberBudget);
+    HG& hg = fenster();
+    hg.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&hg));
+    Vektorbild::Test::vergessen();
+    Optionen& o = Optionen::Form();
+    Steuer::waehle(o.opt_Verband(2));
+    const QList<QColor> farben{Qt::red, Qt::blue, Qt::green};
+    for (int datei = 0; datei < 3; ++datei) {
+        const QString pfad = Testumgebung::heim() + QStringLiteral("/kopf%1.emf").arg(datei);
+        Testumgebung::schreibeDatei(pfad, Metadateien::a4Seite(Zeichenziel::vbFarbe(farben[datei])));
+        o.txt_Arbeit(2)->setText(pfad);
+        for (int i = 0; i < (datei == 0 ? 9 : 2); ++i) {
+            hg.resize(breitester - 100 * i, 900);
+            const qsizetype anfang = Vektorbild::Test::rastergroessen().size();
+            AnsichtEinstellen(QStringLiteral("Vorschau 1"));
+            QCOMPARE(Diagramme::Massstab * 96 > Vektorbild::RasterDpi, ueberBudget);
+            const QSize grenze = Vektorbild::laden(pfad).rastergrenze();
+            QCOMPARE(grenze, QSize(2480, 3507));
+            const QList<QSize> neu = Vektorbild::Test::rastergroessen().mid(anfang);
+            for (const QSize& raster : neu)
+                QVERIFY2(raster.width() <= grenze.width() && raster.height() <= grenze.height(),
+                         qPrintable(QStringLiteral("%1 x %2").arg(raster.width()).arg(raster.height())));
+            // The file's screen rendering and the preview's first, then one for each size below
+            // the budget's dpi.
+            QCOMPARE(neu.size(), (i == 0 ? 1 : 0) + (i == 0 || !ueberBudget ? 1 : 0));
+            QVERIFY2(Vektorbild::Test::behalteneBytes() <= Vektorbild::HoechstensGerendert,
+                     qPrintable(QString::number(Vektorbild::Test::behalteneBytes())));
+            QVERIFY2(anteil(hg.pic_Protokoll->image(), farben[datei]) > 0.3,
+                     qPrintable(QString::number(anteil(hg.pic_Protokoll->image(), farben[datei]))));
+        }
+        const int laeufe = Vektorbild::Test::rasterLaeufe();
+        Vektorbild::laden(pfad).bildschirmbild(hg.pic_andere->picture().size());
+        QCOMPARE(Vektorbild::Test::rasterLaeufe(), laeufe);
+    }
 }
 
 ALARIX_TEST_MAIN(TestVorschau)

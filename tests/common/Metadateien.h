@@ -129,4 +129,16 @@ QByteArray rechtecke(int anzahl, bool wmf);
 // anzahl small squares in EMF, each under a clip of its own (each clip narrower than the last),
 // in rows from the top left corner.
 QByteArray eigeneClips(int anzahl);
+
+// Texts that ask for many fonts: anzahl EMR_EXTTEXTOUTW records, each after its own
+// EMR_EXTCREATEFONTINDIRECTW of a face no installed font has, each of these letters.
+QByteArray schriftJeText(int anzahl, const QString& buchstaben);
+// The letters of three scripts no installed font may have: Han, Devanagari, Arabic.
+QString dreiSchriften();
+
+// SVG as the helper writes it, 40 x 20 user units: a clip path of two paths of about boegen arcs
+// each, their ends in a square of this side at (10, 5), each arc the long way round a circle
+// three times as wide as the square, so that the arcs of the two paths cross each other many
+// times; the clip cuts a red rectangle over the whole picture.
+QString bogenClip(int boegen, double seite);
 }

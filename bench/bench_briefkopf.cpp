@@ -1,16 +1,18 @@
 // Metafile letterheads: loading generated EMF and WMF files of 1,000, 10,000 and 40,000 shapes
 // (one rectangle record each, in one brush), files of few records that draw much (zigzag
 // polylines inside and far beyond the frame, a polyline of 3.9 million points, long WMF
-// polylines) and files at the limits, and the start of the helper program.
+// polylines, texts each in a font of its own, clip paths of crossing arcs) and files at the limits,
+// and the start of the helper program.
 //
-//   bench_briefkopf [--laeufe N]
+//   bench_briefkopf [--laeufe N] [--nur TEXT]
 //
 // For each file prints whether it loads, the time of the load (helper run, checks, parts), of one
 // rendering at the budget's raster size (Vektorbild::RasterDpi) and of one print into a 600-dpi PDF page, the program's peak memory growth
 // over the load and the rendering with the processor time it took (the helper's not included),
 // and the helper's peak memory; each load runs
 // in a child process of its own, so that the figures do not mix. Then the median, fastest and
-// slowest round trip of the helper with a one-rectangle EMF (N runs, default 20).
+// slowest round trip of the helper with a one-rectangle EMF (N runs, default 20). With --nur TEXT,
+// only the files whose row names contain TEXT.
 // Last a full-page A4 letterhead (logo, four wave bands, a watermark rosette, a footer of 12 lines)
 // previewed as page 1 of the record in a main window at nine widths from 3,840 to 3,040 pixels,
 // each run in a program of its own (bench_briefkopf --vorschau FILE|-), with the letterhead and
@@ -70,9 +72,18 @@ long spitzeKb(int wer)
     return r.ru_maxrss;
 }
 
-// One load in a child process: prints its line and ends.
-void messen(const char* name, const QByteArray& daten)
+// Only the rows whose name contains this (--nur), or all.
+QString& nurZeilen()
 {
+    static QString nur;
+    return nur;
+}
+
+// One load by laden, of a file of this many bytes, in a child process: prints its line and ends.
+void messen(const char* name, qint64 bytes, const std::function<Vektorbild()>& laden)
+{
+    if (!QString::fromUtf8(name).contains(nurZeilen()))
+        return;
     std::fflush(stdout);
     const pid_t kind = fork();
     if (kind != 0) {
@@ -84,8 +95,8 @@ void messen(const char* name, const QByteArray& daten)
     const double prozessorVorher = prozessorMs();
     QElapsedTimer uhr;
     uhr.start();
-    const Vektorbild v = Vektorbild::ausBytes(daten);
-    const double laden = uhr.nsecsElapsed() / 1e6;
+    const Vektorbild v = laden();
+    const double ladezeit = uhr.nsecsElapsed() / 1e6;
     uhr.start();
     const QSizeF mm = v.groesseMm();
     const double dpi = Vektorbild::RasterDpi;
@@ -106,7 +117,7 @@ void messen(const char* name, const QByteArray& daten)
     const double drucken = uhr.nsecsElapsed() / 1e6;
     std::printf("%-26s %8.1f KiB  %-7s load %7.1f ms  render@%ddpi %7.1f ms  program cpu %7.1f ms  print@600dpi %6.1f ms  "
                 "program +%7ld KiB  helper peak %7ld KiB\n",
-                name, daten.size() / 1024.0, v.isNull() || bild.isNull() ? "refused" : "drawn", laden, Vektorbild::RasterDpi, rendern, prozessor, drucken,
+                name, bytes / 1024.0, v.isNull() || bild.isNull() ? "refused" : "drawn", ladezeit, Vektorbild::RasterDpi, rendern, prozessor, drucken,
                 spitze, spitzeKb(RUSAGE_CHILDREN));
     std::fflush(stdout);
     _exit(0);
@@ -193,6 +204,17 @@ void vorschauMessen(const QByteArray& datei)
         lauf.waitForFinished(-1);
     }
 }
+
+void messen(const char* name, const QByteArray& daten)
+{
+    messen(name, daten.size(), [&] { return Vektorbild::ausBytes(daten); });
+}
+
+// The helper's output for a 40 x 20 mm picture, measured as the metafiles are.
+void messenSvg(const char* name, const QString& svg)
+{
+    messen(name, svg.toUtf8().size(), [&] { return Vektorbild::ausText(svg, QRectF(0, 0, 40, 20), QSizeF(40, 20)); });
+}
 }  // namespace
 
 int main(int argc, char** argv)
@@ -205,6 +227,9 @@ int main(int argc, char** argv)
     if (app.arguments().size() == 3 && app.arguments()[1] == QLatin1String("--vorschau"))
         return vorschauLauf(app, app.arguments()[2]);
     const int laeufe = std::max(1, zahlArgument(app.arguments(), QStringLiteral("--laeufe"), 20));
+    const int nur = int(app.arguments().indexOf(QStringLiteral("--nur")));
+    if (nur > 0 && nur + 1 < app.arguments().size())
+        nurZeilen() = app.arguments()[nur + 1];
     const quint32 blau = 0xC08000;
     for (int anzahl : {1000, 10000, 40000}) {
         const QByteArray emf = Metadateien::Emf(QRect(QPoint(0, 0), QPoint(4000, 2000))).rechtecke(anzahl, blau).bytes();
@@ -240,6 +265,14 @@ int main(int argc, char** argv)
     messen("EMF 50000 rectangles", Metadateien::rechtecke(50000, false));
     messen("WMF 50000 rectangles", Metadateien::rechtecke(50000, true));
     messen("EMF 4096 own clips", Metadateien::eigeneClips(4096));
+    // Texts in a font of their own each, in three scripts no installed font may have.
+    for (int anzahl : {20, 200})
+        messen(qPrintable(QStringLiteral("EMF %1 texts in own fonts").arg(anzahl)),
+               Metadateien::schriftJeText(anzahl, Metadateien::dreiSchriften()));
+    // Clip paths of arcs that cross each other, in a small square and in one of a few millimetres.
+    messenSvg("SVG clip of 2 x 220 arcs", Metadateien::bogenClip(220, 2));
+    messenSvg("SVG clip of 2 x 220 arcs, 0.2 mm", Metadateien::bogenClip(220, 0.2));
+    messenSvg("SVG clip of 2 x 20 arcs", Metadateien::bogenClip(20, 2));
 
     const QByteArray klein = Metadateien::beispiel(QStringLiteral("emf voll"));
     std::vector<double> ms;

@@ -24,6 +24,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bitset>
 #include <charconv>
 #include <cctype>
 #include <cmath>
@@ -376,6 +377,44 @@ QTransform transformAus(const QString& wert)
     return t;
 }
 
+// The points the union of clip shapes takes a curve as: it splits each cubic into as many points
+// as its box is wide or high in the union's space, at most 64, and that space is a square of
+// 65536 units over the picture (umrissMass), whatever size it is drawn at, so that any curve wider
+// than a thousandth of the picture takes 64.
+constexpr int segmenteJeKurve = 64;
+
+// The segments the raster engine draws a quarter turn of radius r pixels with: it flattens a
+// cubic to within a quarter of a pixel, about 3 sqrt(r) segments, and splits it at most 9 times.
+qint64 gezeichneteSegmente(double r)
+{
+    return std::isfinite(r) ? qint64(std::clamp(std::ceil(3 * std::sqrt(r)), 1.0, 512.0)) : 512;
+}
+
+// The cubics QtSvg draws an arc from von to nach with: one for each quarter turn it starts (SVG's
+// arc from its ends, the radii made large enough to reach), 1 to 4.
+int bogenViertel(const QPointF& von, const QPointF& nach, double rx, double ry, double drehung, bool gross, bool positiv)
+{
+    const double phi = qDegreesToRadians(drehung), c = std::cos(phi), s = std::sin(phi);
+    const double dx = (von.x() - nach.x()) / 2, dy = (von.y() - nach.y()) / 2;
+    const double x1 = c * dx + s * dy, y1 = -s * dx + c * dy;
+    rx = std::abs(rx), ry = std::abs(ry);
+    const double lambda = x1 * x1 / (rx * rx) + y1 * y1 / (ry * ry);
+    if (lambda > 1)
+        rx *= std::sqrt(lambda), ry *= std::sqrt(lambda);
+    const double zaehler = rx * rx * ry * ry - rx * rx * y1 * y1 - ry * ry * x1 * x1;
+    const double faktor = (gross == positiv ? -1 : 1) * std::sqrt(std::max(0.0, zaehler / (rx * rx * y1 * y1 + ry * ry * x1 * x1)));
+    const double cx = faktor * rx * y1 / ry, cy = -faktor * ry * x1 / rx;
+    const double anfang = std::atan2((y1 - cy) / ry, (x1 - cx) / rx), ende = std::atan2((-y1 - cy) / ry, (-x1 - cx) / rx);
+    double winkel = ende - anfang;
+    if (positiv && winkel < 0)
+        winkel += 2 * M_PI;
+    else if (!positiv && winkel > 0)
+        winkel -= 2 * M_PI;
+    if (!std::isfinite(winkel))
+        return 4;
+    return std::clamp(int(std::ceil(std::abs(winkel) / (M_PI / 2 + 0.001))), 1, 4);
+}
+
 // One shape's outline as the pass reads it: its points mapped to pixels at the print's size,
 // the length between them and the box they span.
 class Umrisslaenge {
@@ -400,8 +439,10 @@ public:
         m_laenge += std::hypot(m_start.x() - m_letzter.x(), m_start.y() - m_letzter.y());
         m_letzter = m_start;
     }
-    // An arc to p on an ellipse of these radii: at most the whole ellipse, within its radius.
-    void bogen(const QPointF& p, double rx, double ry)
+    // An arc to p on an ellipse of these radii: at most the whole ellipse, within its radius,
+    // drawn as viertel curves (one for each quarter turn it starts), each of the segments the
+    // raster engine flattens it into.
+    void bogen(const QPointF& p, double rx, double ry, int viertel)
     {
         const double r = std::max(std::abs(rx), std::abs(ry)) * m_streckung;
         const QPointF von = m_letzter;
@@ -409,7 +450,14 @@ public:
         m_laenge += 2 * M_PI * r;
         for (const QPointF& ecke : {von, m_letzter})
             umfassen(ecke, r);
+        kurve(viertel);
+        m_punkte += viertel * gezeichneteSegmente(r);
     }
+    // Cubics (as QtSvg stores each quarter turn of an arc) in the outline: the union of clip
+    // shapes takes each as segmenteJeKurve points.
+    void kurve(int anzahl) { m_vereinigung += qint64(anzahl) * segmenteJeKurve; }
+    // The points of this outline as the union of clip shapes takes them.
+    qint64 vereinigungsPunkte() const { return m_vereinigung; }
     // An upright rectangle: at most five points, each side upright or level.
     bool rechteck() const { return !m_schraeg && m_punkte <= 5; }
     // The points and the work of this outline drawn in a pen of strich pixels into the picture.
@@ -438,7 +486,7 @@ public:
     }
 
 private:
-    void dazu(const QPointF& p) { ++m_punkte, umfassen(p, 0); }
+    void dazu(const QPointF& p) { ++m_punkte, ++m_vereinigung, umfassen(p, 0); }
     void umfassen(const QPointF& p, double r)
     {
         m_links = std::min(m_links, p.x() - r), m_rechts = std::max(m_rechts, p.x() + r);
@@ -448,6 +496,7 @@ private:
     double m_streckung;
     QPointF m_start, m_letzter;
     qint64 m_punkte = 0;
+    qint64 m_vereinigung = 0;
     double m_laenge = 0;
     bool m_schraeg = false;
     double m_links = INFINITY, m_rechts = -INFINITY, m_oben = INFINITY, m_unten = -INFINITY;
@@ -519,8 +568,8 @@ void wegLesen(const QString& d, Umrisslaenge& u)
         case 'A':
             if (!l.zahl(z[0]) || !l.zahl(z[1]) || !l.zahl(z[2]) || !l.flagge(z[3]) || !l.flagge(z[4]) || !l.punkt(p))
                 return;
+            u.bogen(basis + p, z[0], z[1], bogenViertel(aktuell, basis + p, z[0], z[1], z[2], z[3] != 0, z[4] != 0));
             aktuell = basis + p;
-            u.bogen(aktuell, z[0], z[1]);
             continue;
         default:
             return;
@@ -718,10 +767,149 @@ struct Kosten {
     qint64 clipPunkte = 0;
 };
 
+// ---- the fonts of the texts ------------------------------------------------------------------
+
+// A text's font as QtSvg applies it: the whole font-family value (a list, too, is one family to
+// it), the weight as a number and the style; what an element does not set, its parent's. A text
+// that sets none is drawn in the default font.
+struct Schnitt {
+    QString familie = QStringLiteral("sans-serif");
+    int gewicht = 400;
+    QString stil = QStringLiteral("normal");
+    QString schluessel() const { return familie + u'\n' + QString::number(gewicht) + u'\n' + stil; }
+};
+
+// A weight as CSS reads it, bolder and lighter from the parent's; the parent's where it is none.
+int gewichtAus(const QString& wert, int eltern)
+{
+    if (wert == QLatin1String("normal"))
+        return 400;
+    if (wert == QLatin1String("bold"))
+        return 700;
+    if (wert == QLatin1String("bolder"))
+        return eltern < 350 ? 400 : eltern < 550 ? 700 : 900;
+    if (wert == QLatin1String("lighter"))
+        return eltern < 550 ? 100 : eltern < 750 ? 400 : 700;
+    bool ok = false;
+    const int zahl = wert.toInt(&ok);
+    return ok ? std::clamp(zahl, 1, 1000) : eltern;
+}
+
+Schnitt schnittVon(const Attribute& a, const Schnitt& eltern)
+{
+    Schnitt s = eltern;
+    const QString familie = eigenschaft(a, QStringLiteral("font-family"));
+    if (!familie.isEmpty() && familie != QLatin1String("inherit"))
+        s.familie = familie;
+    s.gewicht = gewichtAus(eigenschaft(a, QStringLiteral("font-weight")), eltern.gewicht);
+    const QString stil = eigenschaft(a, QStringLiteral("font-style"));
+    if (stil == QLatin1String("normal") || stil == QLatin1String("italic") || stil == QLatin1String("oblique"))
+        s.stil = stil;
+    return s;
+}
+
+// Sets a presentation attribute and drops it from the element's style, where it would win.
+void eigenschaftSetzen(Attribute& a, const QString& name, const QString& inhalt)
+{
+    const QString stil = wert(a, QStringLiteral("style"));
+    if (stil.contains(name)) {
+        QStringList teile;
+        for (QStringView teil : QStringView(stil).split(u';')) {
+            const qsizetype doppelpunkt = teil.indexOf(u':');
+            if (doppelpunkt <= 0 || teil.first(doppelpunkt).trimmed() != name)
+                teile.append(teil.toString());
+        }
+        setze(a, QStringLiteral("style"), teile.join(u';'));
+    }
+    setze(a, name, inhalt);
+}
+
+// The font stated on an element, so that it holds wherever QtSvg draws the element (a use or a
+// clip path draws it under other parents).
+void schnittSchreiben(Attribute& a, const Schnitt& s)
+{
+    eigenschaftSetzen(a, QStringLiteral("font-family"), s.familie);
+    eigenschaftSetzen(a, QStringLiteral("font-weight"), QString::number(s.gewicht));
+    eigenschaftSetzen(a, QStringLiteral("font-style"), s.stil);
+}
+
+// The scripts of the letters as the font look-up takes them: Latin, common and inherited letters
+// (spaces, digits, accents) with the font's own.
+using Schriften = std::bitset<QChar::ScriptCount>;
+Schriften schriftenVon(QStringView text)
+{
+    Schriften s;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        char32_t c = text[i].unicode();
+        if (text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate()) {
+            c = QChar::surrogateToUcs4(text[i], text[i + 1]);
+            ++i;
+        }
+        const QChar::Script schrift = QChar::script(c);
+        s.set(schrift <= QChar::Script_Latin ? QChar::Script_Common : schrift);
+    }
+    return s;
+}
+
+// The fonts the texts ask for. For each open element its font and what it is to the letters in it
+// (1: a text, whose letters can be put in a span of another font; 2: a span; 0: neither, which
+// QtSvg does not draw letters in), and the name a span in it takes; the scripts asked for in each
+// font and the look-ups that makes; whether a span of the default font is open in the document
+// and in its skeleton.
+struct Schriftwahl {
+    static constexpr int N = Vektorbild::HoechstensTiefe + 2;
+    std::array<Schnitt, N> schnitt;
+    std::array<int, N> traeger{};
+    std::array<QString, N> spanName;
+    QHash<QString, Schriften> gefragt;
+    int paare = 0;
+    bool spanImDokument = false;
+    bool spanImSkelett = false;
+};
+
+// An element opened at depth t: its font, stated on it when it holds letters.
+void schnittAnfang(Schriftwahl& w, int t, Element& e, const QString& lokal)
+{
+    w.schnitt[t] = schnittVon(e.attribute, w.schnitt[t - 1]);
+    w.traeger[t] = lokal == QLatin1String("text") || lokal == QLatin1String("textArea") ? 1 : lokal == QLatin1String("tspan") ? 2 : 0;
+    if (!w.traeger[t])
+        return;
+    w.spanName[t] = e.name.left(e.name.lastIndexOf(u':') + 1) + QStringLiteral("tspan");
+    schnittSchreiben(e.attribute, w.schnitt[t]);
+}
+
+// Takes the scripts in this font when the look-ups they add stay within grenze.
+bool schriftenDazu(Schriftwahl& w, const Schnitt& s, const Schriften& schriften, int grenze)
+{
+    Schriften& bekannt = w.gefragt[s.schluessel()];
+    const int neu = int((schriften & ~bekannt).count());
+    if (neu > 0 && w.paare + neu > grenze)
+        return false;
+    bekannt |= schriften;
+    w.paare += neu;
+    return true;
+}
+
+// The font of letters at depth t: false their own, true the default one; nullopt when they would
+// need more look-ups than allowed even so.
+std::optional<bool> schnittFuerText(Schriftwahl& w, int t, QStringView text)
+{
+    if (!w.traeger[t])
+        return false;
+    const Schriften schriften = schriftenVon(text);
+    const bool vorgabe = w.schnitt[t].schluessel() == Schnitt().schluessel();
+    if (schriftenDazu(w, w.schnitt[t], schriften, vorgabe ? Vektorbild::HoechstensSchriftpaare : Vektorbild::HoechstensEigeneSchriftpaare))
+        return false;
+    if (w.traeger[t] == 1 && schriftenDazu(w, Schnitt(), schriften, Vektorbild::HoechstensSchriftpaare))
+        return true;
+    return std::nullopt;
+}
+
 // State of the pass: the depth, elements dropped (from which depth), those inside elements that
 // are not drawn or inside a drawn element, those left out of the skeleton; for each open group
 // its path (child numbers) and the key of the clips it lies under; the key of the last drawn
-// element; the pixels the document's pictures may still take; what drawing costs (Kosten).
+// element; the pixels the document's pictures may still take; what drawing costs (Kosten); the
+// fonts the texts ask for (Schriftwahl).
 struct Durchgang {
     int tiefe = 0;
     int elemente = 0;
@@ -736,6 +924,7 @@ struct Durchgang {
     std::array<QString, Vektorbild::HoechstensTiefe + 2> schluessel;
     QString letzterSchluessel;
     Kosten kosten;
+    Schriftwahl schriften;
 };
 
 // Notes where a kept element lies: its path and clip key for a group; for a drawn element also
@@ -806,7 +995,7 @@ void kostenAnfang(Kosten& k, int t, const Element& e, const QString& lokal)
         k.summe[t] += clipRechteck ? Vektorbild::Aufwand{a.punkte, 0} : a;
         k.ueberall[t] += clipRechteck ? Vektorbild::Aufwand{b.punkte, 0} : b;
         k.clipFormen += k.imClip[t];
-        k.clipPunkte += k.imClip[t] && !clipRechteck ? a.punkte : 0;
+        k.clipPunkte += k.imClip[t] && !clipRechteck ? u.vereinigungsPunkte() : 0;
     }
     const QStringList ids = verweiseVon(e, lokal);
     for (const QString& id : ids)
@@ -954,13 +1143,54 @@ void schreibeAnfang(QXmlStreamWriter& w, const Element& e)
         w.writeAttribute(name, wert);
 }
 
+// Opens or closes the span of the default font around the letters written next.
+void spanSetzen(QXmlStreamWriter& w, bool& offen, bool vorgabe, const QString& name)
+{
+    if (vorgabe == offen)
+        return;
+    offen = vorgabe;
+    if (!vorgabe) {
+        w.writeEndElement();
+        return;
+    }
+    Element span{name, {}};
+    schnittSchreiben(span.attribute, Schnitt());
+    schreibeAnfang(w, span);
+}
+
+// Closes the spans of the default font before an element begins or ends.
+void spanSchliessen(Schriftwahl& f, QXmlStreamWriter& w, QXmlStreamWriter& s)
+{
+    spanSetzen(w, f.spanImDokument, false, QString());
+    spanSetzen(s, f.spanImSkelett, false, QString());
+}
+
+// Letters at the current depth, written in their own font or, beyond the look-ups it may take, in
+// a span of the default font; false when they would need more look-ups than allowed even so.
+bool textSchreiben(Durchgang& d, QXmlStreamWriter& w, QXmlStreamWriter& s, QStringView text)
+{
+    Schriftwahl& f = d.schriften;
+    const std::optional<bool> vorgabe = schnittFuerText(f, d.tiefe, text);
+    if (!vorgabe)
+        return false;
+    const QString zeichen = zurueck(text);
+    spanSetzen(w, f.spanImDokument, *vorgabe, f.spanName[d.tiefe]);
+    w.writeCharacters(zeichen);
+    kostenText(d.kosten, d.tiefe, text.size());
+    if (!d.skelettWegAb) {
+        spanSetzen(s, f.spanImSkelett, *vorgabe, f.spanName[d.tiefe]);
+        s.writeCharacters(zeichen);
+    }
+    return true;
+}
+
 bool anfang(const QXmlStreamReader& r, Durchgang& d, QXmlStreamWriter& w, QXmlStreamWriter& s, Geprueft& g, const QRectF& box)
 {
     if (++d.tiefe > Vektorbild::HoechstensTiefe || ++d.elemente > Vektorbild::HoechstensElemente)
         return false;
     if (d.wegAb)
         return true;
-    const Element e = element(r, d.tiefe, box, d.restPixel);
+    Element e = element(r, d.tiefe, box, d.restPixel);
     if (e.weg) {
         if (d.tiefe == 1)
             return false;
@@ -968,6 +1198,7 @@ bool anfang(const QXmlStreamReader& r, Durchgang& d, QXmlStreamWriter& w, QXmlSt
         return true;
     }
     const QString lokal = lokalerName(e.name);
+    schnittAnfang(d.schriften, d.tiefe, e, lokal);
     kostenAnfang(d.kosten, d.tiefe, e, lokal);
     if (!d.nichtGezeichnetAb && nichtGezeichnet().contains(lokal))
         d.nichtGezeichnetAb = d.tiefe;
@@ -1010,19 +1241,19 @@ std::optional<Geprueft> pruefen(const QString& text, const QRectF& box, const QS
     while (!r.atEnd()) {
         switch (r.readNext()) {
         case QXmlStreamReader::StartElement:
+            spanSchliessen(d.schriften, w, s);
             if (!anfang(r, d, w, s, g, box))
                 return std::nullopt;
             break;
         case QXmlStreamReader::EndElement:
+            spanSchliessen(d.schriften, w, s);
             ende(d, w, s);
             break;
         case QXmlStreamReader::Characters:
             if (d.wegAb || d.tiefe == 0)
                 break;
-            w.writeCharacters(zurueck(r.text()));
-            kostenText(d.kosten, d.tiefe, r.text().size());
-            if (!d.skelettWegAb)
-                s.writeCharacters(zurueck(r.text()));
+            if (!textSchreiben(d, w, s, r.text()))
+                return std::nullopt;
             break;
         default:   // declarations, comments, processing instructions, entity references: dropped
             break;
@@ -1035,6 +1266,7 @@ std::optional<Geprueft> pruefen(const QString& text, const QRectF& box, const QS
     if (!aufwand || aufwand->punkte > Vektorbild::HoechstensPunkte || !(aufwand->arbeit <= Vektorbild::HoechstensArbeit))
         return std::nullopt;
     g.aufwand = *aufwand;
+    g.aufwand.schriftpaare = d.schriften.paare;
     return g;
 }
 

@@ -58,14 +58,17 @@ public:
     // text) and the work of filling and stroking them, the length of their outlines in pixels
     // times the width in pixels they span within the picture, and for each character a work that
     // grows with the cube of its size in pixels. Shapes drawn again (a use, a clip path for each
-    // element it clips) count each time.
+    // element it clips) count each time. Each distinct pair of a text's font (family, weight,
+    // style) and a script of its letters costs a font look-up, counted as schriftpaare.
     struct Aufwand {
         qint64 punkte = 0;
         double arbeit = 0;
+        int schriftpaare = 0;
         Aufwand& operator+=(const Aufwand& a)
         {
             punkte += a.punkte;
             arbeit += a.arbeit;
+            schriftpaare += a.schriftpaare;
             return *this;
         }
     };
@@ -75,6 +78,15 @@ public:
     static constexpr int RasterDpi = 300;
     static constexpr qint64 HoechstensPunkte = 500000;
     static constexpr double HoechstensArbeit = 4e8;
+    // The font look-ups a document may ask for. Each text states its font in the checked document;
+    // a text that would go beyond HoechstensEigeneSchriftpaare is drawn in one default font
+    // instead, and a document that would need more than HoechstensSchriftpaare even so is refused.
+    // A look-up of a family no installed font has, for letters no installed font has, costs up to
+    // about 30 ms (7 ms with the 20 fonts of a bare system, more with more fonts installed); the
+    // drawing work up to HoechstensArbeit takes about 1.5 s, so that the 0.5 s left of the 2 s a
+    // letterhead may cost take 16 look-ups.
+    static constexpr int HoechstensSchriftpaare = 16;
+    static constexpr int HoechstensEigeneSchriftpaare = 12;
 
     // True when the file's first bytes announce an EMF or WMF.
     static bool istMetadatei(const QString& pfad);

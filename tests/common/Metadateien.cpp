@@ -601,6 +601,36 @@ QByteArray eigeneClips(int anzahl)
     return e.bytes();
 }
 
+QString dreiSchriften()
+{
+    return QString(QChar(0x6F22)) + QChar(0x0915) + QChar(0x0628);
+}
+
+QByteArray schriftJeText(int anzahl, const QString& buchstaben)
+{
+    Emf e = rahmen40x20();
+    for (int i = 0; i < anzahl; ++i)
+        e.schrift(QStringLiteral("Unbekannt %1").arg(i), emfSchrift).text(i % 10 * 40, i / 10 % 10 * 20, buchstaben, emfSchrift);
+    return e.bytes();
+}
+
+QString bogenClip(int boegen, double seite)
+{
+    QString svg = QStringLiteral("<svg xmlns=\"http://www.w3.org/2000/svg\"><clipPath id=\"c\">");
+    for (quint32 saat : {1u, 7u}) {
+        svg += QStringLiteral("<path d=\"M10 5");
+        // A boegen-step sequence of ends that differs for the two paths; the arcs are drawn the
+        // long way (large-arc flag 1), alternating in direction.
+        for (int i = 0; i < boegen; ++i) {
+            saat = saat * 1103515245u + 12345u;
+            const double x = 10 + (saat >> 8) % 1000 / 1000.0 * seite, y = 5 + (saat >> 18) % 1000 / 1000.0 * seite;
+            svg += QStringLiteral(" A%1 %1 0 1 %2 %3 %4").arg(1.5 * seite).arg(i % 2).arg(x).arg(y);
+        }
+        svg += QStringLiteral(" Z\"/>");
+    }
+    return svg + QStringLiteral("</clipPath><rect width=\"40\" height=\"20\" fill=\"#ff0000\" clip-path=\"url(#c)\"/></svg>");
+}
+
 QList<Feindlich> feindlicheBeispiele()
 {
     return {

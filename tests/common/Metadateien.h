@@ -136,4 +136,15 @@ QByteArray a4Seite(quint32 farbe);
 // a full letterhead page as a print shop draws one: a logo of hexagons at the top left, four wave
 // bands across the top, a large rosette as a watermark in the middle and a footer of 12 lines.
 QByteArray a4Briefbogen();
+// Texts that ask for many fonts: anzahl EMR_EXTTEXTOUTW records, each after its own
+// EMR_EXTCREATEFONTINDIRECTW of a face no installed font has, each of these letters.
+QByteArray schriftJeText(int anzahl, const QString& buchstaben);
+// The letters of three scripts no installed font may have: Han, Devanagari, Arabic.
+QString dreiSchriften();
+
+// SVG as the helper writes it, 40 x 20 user units: a clip path of two paths of about boegen arcs
+// each, their ends in a square of this side at (10, 5), each arc the long way round a circle
+// three times as wide as the square, so that the arcs of the two paths cross each other many
+// times; the clip cuts a red rectangle over the whole picture.
+QString bogenClip(int boegen, double seite);
 }

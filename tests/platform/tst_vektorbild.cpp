@@ -726,6 +726,137 @@ private slots:
         QVERIFY(Vektorbild::ausSvg(svg, QRectF(0, 0, 40, 20), QSizeF(40, 20)).isNull());
     }
 
+    // Texts that ask for many fonts: drawn within the look-ups allowed (those beyond in the
+    // default font) with their counted work within the budget, or refused.
+    void schriftenJeText_data()
+    {
+        QTest::addColumn<QByteArray>("daten");
+        QTest::addColumn<int>("paare");   // the look-ups counted
+        // Ink reaches below this (pixels at 10 per mm) from texts only the default font draws: ten
+        // texts a row, each row 2 mm below the last.
+        QTest::addColumn<int>("unten");
+        const QString drei = Metadateien::dreiSchriften();
+        // 4 faces of 3 scripts each reach the own fonts' share; the rest is drawn in the default
+        // font, in the same three scripts.
+        QTest::newRow("200 texts in own fonts, three scripts") << Metadateien::schriftJeText(200, drei) << 15 << 100;
+        QTest::newRow("20 texts in own fonts, three scripts") << Metadateien::schriftJeText(20, drei) << 15 << 40;
+        QTest::newRow("200 texts in own fonts, Latin") << Metadateien::schriftJeText(200, QStringLiteral("Abc")) << 13 << 100;
+        QTest::newRow("4 texts in own fonts, three scripts") << Metadateien::schriftJeText(4, drei) << 12 << 0;
+    }
+
+    void schriftenJeText()
+    {
+        QFETCH(QByteArray, daten);
+        QFETCH(int, paare);
+        QFETCH(int, unten);
+        const Vektorbild v = Vektorbild::ausBytes(daten);
+        QVERIFY(!v.isNull());
+        QCOMPARE(v.aufwand().schriftpaare, paare);
+        QVERIFY(v.aufwand().schriftpaare <= Vektorbild::HoechstensSchriftpaare);
+        QVERIFY(v.aufwand().arbeit <= Vektorbild::HoechstensArbeit);
+        const QRect r = tinte(v);
+        QVERIFY(!r.isNull());
+        QVERIFY2(r.bottom() > unten, qPrintable(QString::number(r.bottom())));
+    }
+
+    // The font of a text as QtSvg takes it: the whole font-family value (a list, in any order, is
+    // a family of its own), its weight and style, set on the text, its group or its style, for
+    // each script of its letters.
+    void schriftpaare_data()
+    {
+        QTest::addColumn<QString>("texte");
+        QTest::addColumn<int>("paare");
+        QTest::addColumn<bool>("laedt");
+        const QStringList namen{QStringLiteral("Eins"), QStringLiteral("Zwei"), QStringLiteral("Drei")};
+        QString listen;
+        for (int i = 0; i < 60; ++i) {
+            const int a = i % 6 / 2, b = (a + 1 + i % 2) % 3;
+            listen += QStringLiteral("<text x=\"1\" y=\"%1\" font-family=\"%2, %3, %4\">Imkerei</text>")
+                          .arg(i % 20 + 1).arg(namen[a], namen[b], namen[3 - a - b]);
+        }
+        QTest::newRow("60 texts in the 6 orders of 3 unknown names") << listen << 6 << true;
+        QTest::newRow("family of the group, in a style, inherited")
+            << QStringLiteral("<g font-family=\"Eins\"><text y=\"5\">a</text><text y=\"9\" style=\"font-family:Zwei\">b</text>"
+                              "<text y=\"13\" font-family=\"inherit\">c</text></g>") << 2 << true;
+        QTest::newRow("weights and styles of one family")
+            << QStringLiteral("<g font-family=\"Eins\"><text y=\"5\" font-weight=\"bold\">a</text><text y=\"9\" font-weight=\"700\">b</text>"
+                              "<text y=\"13\" font-weight=\"300\">c</text><text y=\"17\" font-style=\"italic\">d</text></g>") << 3 << true;
+        QTest::newRow("one family in four scripts and spaces")
+            << QStringLiteral("<text y=\"5\" font-family=\"Eins\">Imkerei \u6F22 \u0915\u0628 \u03BC 12</text>") << 5 << true;
+        // Letters in a span cannot be put in another font: refused beyond the look-ups allowed.
+        QString spans = QStringLiteral("<text y=\"5\">");
+        for (int i = 0; i < 20; ++i)
+            spans += QStringLiteral("<tspan font-family=\"Unbekannt %1\">a</tspan>").arg(i);
+        QTest::newRow("20 spans in own fonts") << spans + QStringLiteral("</text>") << 0 << false;
+        QTest::newRow("12 spans in own fonts") << spans.left(spans.indexOf(QLatin1String("<tspan font-family=\"Unbekannt 12\""))) + QStringLiteral("</text>")
+                                              << 12 << true;
+        // A text drawn again by uses under other fonts keeps the font counted for it.
+        QString uses = QStringLiteral("<defs><text id=\"t\" y=\"5\">\u6F22\u0915\u0628</text></defs>");
+        for (int i = 0; i < 50; ++i)
+            uses += QStringLiteral("<use href=\"#t\" font-family=\"Unbekannt %1\"/>").arg(i);
+        QTest::newRow("50 uses of a text in other fonts") << uses << 3 << true;
+    }
+
+    void schriftpaare()
+    {
+        QFETCH(QString, texte);
+        QFETCH(int, paare);
+        QFETCH(bool, laedt);
+        const Vektorbild v = Vektorbild::ausText(QStringLiteral("<svg xmlns=\"http://www.w3.org/2000/svg\">") + texte + QStringLiteral("</svg>"),
+                                                 QRectF(0, 0, 40, 20), QSizeF(40, 20));
+        QCOMPARE(!v.isNull(), laedt);
+        if (laedt)
+            QCOMPARE(v.aufwand().schriftpaare, paare);
+    }
+
+    // A letterhead in six families, installed and unknown, in one script: each text drawn in its
+    // own font, where the same letterhead in one font draws the same text.
+    void sechsSchriften()
+    {
+        const QStringList familien{QStringLiteral("DejaVu Serif"), QStringLiteral("Liberation Sans"), QStringLiteral("Arial"),
+                                   QStringLiteral("Times New Roman"), QStringLiteral("Zapf Chancery"), QStringLiteral("Imkerschrift")};
+        QString svg = QStringLiteral("<svg xmlns=\"http://www.w3.org/2000/svg\">");
+        for (int i = 0; i < familien.size(); ++i)
+            svg += QStringLiteral("<text x=\"1\" y=\"%1\" font-size=\"2.5\" font-family=\"%2\">Imkerei Honigtal %3</text>")
+                       .arg(3 + 3 * i).arg(familien[i]).arg(i);
+        const Vektorbild v = Vektorbild::ausText(svg + QStringLiteral("</svg>"), QRectF(0, 0, 40, 20), QSizeF(40, 20));
+        QVERIFY(!v.isNull());
+        QCOMPARE(v.aufwand().schriftpaare, 6);
+        const QRect r = tinte(v);
+        QVERIFY2(r.top() < 20 && r.bottom() > 160 && r.width() > 150, qPrintable(QStringLiteral("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height())));
+    }
+
+    // Clip paths of arcs: the union takes each quarter turn as many segments however small it is
+    // drawn, so that crossing arcs are refused at any size; a rounded frame is drawn as before.
+    void bogenClip_data()
+    {
+        QTest::addColumn<QString>("svg");
+        QTest::addColumn<bool>("laedt");
+        QTest::newRow("2 x 220 crossing arcs in a 2 mm square") << Metadateien::bogenClip(220, 2) << false;
+        QTest::newRow("2 x 230 crossing arcs in a 0.2 mm square") << Metadateien::bogenClip(230, 0.2) << false;
+        QTest::newRow("2 x 210 crossing arcs in a 10 mm square") << Metadateien::bogenClip(210, 10) << false;
+        const QString rahmen = QStringLiteral("<path d=\"M3 1 H37 A2 2 0 0 1 39 3 V17 A2 2 0 0 1 37 19 H3 A2 2 0 0 1 1 17 V3 A2 2 0 0 1 3 1 Z\"%1/>");
+        QTest::newRow("rounded frame drawn")
+            << QStringLiteral("<svg xmlns=\"http://www.w3.org/2000/svg\"><rect width=\"40\" height=\"20\" fill=\"#ff0000\"/>")
+                + rahmen.arg(QStringLiteral(" fill=\"none\" stroke=\"#000000\" stroke-width=\"0.5\"")) + QStringLiteral("</svg>") << true;
+        QTest::newRow("rounded frame and a bar as a clip")
+            << QStringLiteral("<svg xmlns=\"http://www.w3.org/2000/svg\"><clipPath id=\"c\">") + rahmen.arg(QString())
+                + QStringLiteral("<path d=\"M0 8 L40 9 L40 12 L0 11 Z\"/></clipPath>"
+                                 "<rect width=\"40\" height=\"20\" fill=\"#ff0000\" clip-path=\"url(#c)\"/></svg>") << true;
+    }
+
+    void bogenClip()
+    {
+        QFETCH(QString, svg);
+        QFETCH(bool, laedt);
+        const Vektorbild v = Vektorbild::ausText(svg, QRectF(0, 0, 40, 20), QSizeF(40, 20));
+        QCOMPARE(!v.isNull(), laedt);
+        if (!laedt)
+            return;
+        QVERIFY(v.aufwand().arbeit <= Vektorbild::HoechstensArbeit);
+        QVERIFY(Testbilder::nahe(flaeche(v.bild(bildGroesse), Qt::red), QRect(0, 0, 400, 200), 12));
+    }
+
     // The record walk and the text rules on their own, without the helper.
     void metadatei()
     {

@@ -1,10 +1,12 @@
 // Metafile letterheads: loading generated EMF and WMF files of 1,000, 10,000 and 40,000 shapes
 // (one rectangle record each, in one brush), files of few records that draw much (zigzag
 // polylines inside and far beyond the frame, a polyline of 3.9 million points, long WMF
-// polylines) and files at the limits, and the start of the helper program.
+// polylines, mitred joins, fine dashes, large pictures) and files at the limits, and the start
+// of the helper program.
 //
-//   bench_briefkopf [--laeufe N]
+//   bench_briefkopf [--laeufe N] [--nur NAME]
 //
+// --nur measures only the files whose name contains NAME.
 // For each file prints whether it loads, the time of the load (helper run, checks, parts), of one
 // rendering at the budget's raster size (Vektorbild::RasterDpi) and of one print into a 600-dpi PDF page, the program's peak memory growth
 // over the load and the rendering with the processor time it took (the helper's not included),
@@ -47,6 +49,13 @@ double prozessorMs()
     return (r.ru_utime.tv_sec + r.ru_stime.tv_sec) * 1e3 + (r.ru_utime.tv_usec + r.ru_stime.tv_usec) / 1e3;
 }
 
+// Only the rows whose name contains this (--nur NAME); empty: all.
+QString& nurName()
+{
+    static QString name;
+    return name;
+}
+
 long spitzeKb(int wer)
 {
     rusage r {};
@@ -55,8 +64,23 @@ long spitzeKb(int wer)
 }
 
 // One load in a child process: prints its line and ends.
+void messenMit(const char* name, qint64 bytes, const std::function<Vektorbild()>& laden);
+
 void messen(const char* name, const QByteArray& daten)
 {
+    messenMit(name, daten.size(), [&] { return Vektorbild::ausBytes(daten); });
+}
+
+// SVG as the helper hands it back, by default for a 40 x 20 mm picture of the box 0 0 400 200.
+void messenSvg(const char* name, const QString& svg, const QRectF& box = QRectF(0, 0, 400, 200), const QSizeF& mm = QSizeF(40, 20))
+{
+    messenMit(name, svg.size(), [&] { return Vektorbild::ausText(svg, box, mm); });
+}
+
+void messenMit(const char* name, qint64 bytes, const std::function<Vektorbild()>& laden)
+{
+    if (!nurName().isEmpty() && !QString::fromUtf8(name).contains(nurName()))
+        return;
     std::fflush(stdout);
     const pid_t kind = fork();
     if (kind != 0) {
@@ -68,8 +92,8 @@ void messen(const char* name, const QByteArray& daten)
     const double prozessorVorher = prozessorMs();
     QElapsedTimer uhr;
     uhr.start();
-    const Vektorbild v = Vektorbild::ausBytes(daten);
-    const double laden = uhr.nsecsElapsed() / 1e6;
+    const Vektorbild v = laden();
+    const double ladezeit = uhr.nsecsElapsed() / 1e6;
     uhr.start();
     const QSizeF mm = v.groesseMm();
     const double dpi = Vektorbild::RasterDpi;
@@ -89,9 +113,9 @@ void messen(const char* name, const QByteArray& daten)
     }
     const double drucken = uhr.nsecsElapsed() / 1e6;
     std::printf("%-26s %8.1f KiB  %-7s load %7.1f ms  render@%ddpi %7.1f ms  program cpu %7.1f ms  print@600dpi %6.1f ms  "
-                "program +%7ld KiB  helper peak %7ld KiB\n",
-                name, daten.size() / 1024.0, v.isNull() || bild.isNull() ? "refused" : "drawn", laden, Vektorbild::RasterDpi, rendern, prozessor, drucken,
-                spitze, spitzeKb(RUSAGE_CHILDREN));
+                "program +%7ld KiB  helper peak %7ld KiB  points %lld work %.3g\n",
+                name, bytes / 1024.0, v.isNull() || bild.isNull() ? "refused" : "drawn", ladezeit, Vektorbild::RasterDpi, rendern, prozessor, drucken,
+                spitze, spitzeKb(RUSAGE_CHILDREN), v.aufwand().punkte, v.aufwand().arbeit);
     std::fflush(stdout);
     _exit(0);
 }
@@ -103,6 +127,9 @@ int main(int argc, char** argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     const int laeufe = std::max(1, zahlArgument(app.arguments(), QStringLiteral("--laeufe"), 20));
+    const int nur = int(app.arguments().indexOf(QStringLiteral("--nur")));
+    if (nur >= 0 && nur + 1 < app.arguments().size())
+        nurName() = app.arguments()[nur + 1];
     const quint32 blau = 0xC08000;
     for (int anzahl : {1000, 10000, 40000}) {
         const QByteArray emf = Metadateien::Emf(QRect(QPoint(0, 0), QPoint(4000, 2000))).rechtecke(anzahl, blau).bytes();
@@ -138,7 +165,18 @@ int main(int argc, char** argv)
     messen("EMF 50000 rectangles", Metadateien::rechtecke(50000, false));
     messen("WMF 50000 rectangles", Metadateien::rechtecke(50000, true));
     messen("EMF 4096 own clips", Metadateien::eigeneClips(4096));
+    // Mitred joins of a thick pen, dashes far shorter than the pen, pictures of many pixels.
+    messen("EMF miter zigzag 100000", Metadateien::gehrungsZickzack(100000));
+    messenSvg("SVG miterlimit 1e6 outside", Metadateien::gehrungSvg(50000));
+    messenSvg("SVG 40 lines dashed 0.2", Metadateien::gestrichelteLinienSvg(40, 20, QStringLiteral("0.2")));
+    messenSvg("SVG 40 lines dashed 0.2 page-wide", Metadateien::gestrichelteLinienSvg(40, 20, QStringLiteral("0.2")), QRectF(0, 0, 400, 200), QSizeF(180, 40));
+    messenSvg("SVG dashed rule line", Metadateien::gestrichelteLinienSvg(1, 0.3, QStringLiteral("3 2")));
+    messen("EMF 2 PNG 4961x3508", Metadateien::pngBitmaps(2, QSize(4961, 3508)));
+    messen("EMF PNG 4961x3508", Metadateien::pngBitmaps(1, QSize(4961, 3508)));
+    messen("EMF logo photo 1200x600", Metadateien::pngBitmaps(1, QSize(1200, 600)));
 
+    if (!nurName().isEmpty())
+        return 0;
     const QByteArray klein = Metadateien::beispiel(QStringLiteral("emf voll"));
     std::vector<double> ms;
     QElapsedTimer uhr;

@@ -1,8 +1,8 @@
 // Metafile letterheads: loading generated EMF and WMF files of 1,000, 10,000 and 40,000 shapes
 // (one rectangle record each, in one brush), files of few records that draw much (zigzag
 // polylines inside and far beyond the frame, a polyline of 3.9 million points, long WMF
-// polylines, texts each in a font of its own, clip paths of crossing arcs) and files at the limits,
-// and the start of the helper program.
+// polylines, texts each in a font of its own, clip paths of crossing arcs, mitred joins, fine
+// dashes, large pictures) and files at the limits, and the start of the helper program.
 //
 //   bench_briefkopf [--laeufe N] [--nur TEXT]
 //
@@ -80,7 +80,20 @@ QString& nurZeilen()
 }
 
 // One load by laden, of a file of this many bytes, in a child process: prints its line and ends.
-void messen(const char* name, qint64 bytes, const std::function<Vektorbild()>& laden)
+void messenMit(const char* name, qint64 bytes, const std::function<Vektorbild()>& laden);
+
+void messen(const char* name, const QByteArray& daten)
+{
+    messenMit(name, daten.size(), [&] { return Vektorbild::ausBytes(daten); });
+}
+
+// SVG as the helper hands it back, by default for a 40 x 20 mm picture of the box 0 0 400 200.
+void messenSvg(const char* name, const QString& svg, const QRectF& box = QRectF(0, 0, 400, 200), const QSizeF& mm = QSizeF(40, 20))
+{
+    messenMit(name, svg.size(), [&] { return Vektorbild::ausText(svg, box, mm); });
+}
+
+void messenMit(const char* name, qint64 bytes, const std::function<Vektorbild()>& laden)
 {
     if (!QString::fromUtf8(name).contains(nurZeilen()))
         return;
@@ -116,9 +129,9 @@ void messen(const char* name, qint64 bytes, const std::function<Vektorbild()>& l
     }
     const double drucken = uhr.nsecsElapsed() / 1e6;
     std::printf("%-26s %8.1f KiB  %-7s load %7.1f ms  render@%ddpi %7.1f ms  program cpu %7.1f ms  print@600dpi %6.1f ms  "
-                "program +%7ld KiB  helper peak %7ld KiB\n",
+                "program +%7ld KiB  helper peak %7ld KiB  points %lld work %.3g\n",
                 name, bytes / 1024.0, v.isNull() || bild.isNull() ? "refused" : "drawn", ladezeit, Vektorbild::RasterDpi, rendern, prozessor, drucken,
-                spitze, spitzeKb(RUSAGE_CHILDREN));
+                spitze, spitzeKb(RUSAGE_CHILDREN), v.aufwand().punkte, v.aufwand().arbeit);
     std::fflush(stdout);
     _exit(0);
 }
@@ -205,16 +218,6 @@ void vorschauMessen(const QByteArray& datei)
     }
 }
 
-void messen(const char* name, const QByteArray& daten)
-{
-    messen(name, daten.size(), [&] { return Vektorbild::ausBytes(daten); });
-}
-
-// The helper's output for a 40 x 20 mm picture, measured as the metafiles are.
-void messenSvg(const char* name, const QString& svg)
-{
-    messen(name, svg.toUtf8().size(), [&] { return Vektorbild::ausText(svg, QRectF(0, 0, 40, 20), QSizeF(40, 20)); });
-}
 }  // namespace
 
 int main(int argc, char** argv)
@@ -270,10 +273,21 @@ int main(int argc, char** argv)
         messen(qPrintable(QStringLiteral("EMF %1 texts in own fonts").arg(anzahl)),
                Metadateien::schriftJeText(anzahl, Metadateien::dreiSchriften()));
     // Clip paths of arcs that cross each other, in a small square and in one of a few millimetres.
-    messenSvg("SVG clip of 2 x 220 arcs", Metadateien::bogenClip(220, 2));
-    messenSvg("SVG clip of 2 x 220 arcs, 0.2 mm", Metadateien::bogenClip(220, 0.2));
-    messenSvg("SVG clip of 2 x 20 arcs", Metadateien::bogenClip(20, 2));
+    messenSvg("SVG clip of 2 x 220 arcs", Metadateien::bogenClip(220, 2), QRectF(0, 0, 40, 20));
+    messenSvg("SVG clip of 2 x 220 arcs, 0.2 mm", Metadateien::bogenClip(220, 0.2), QRectF(0, 0, 40, 20));
+    messenSvg("SVG clip of 2 x 20 arcs", Metadateien::bogenClip(20, 2), QRectF(0, 0, 40, 20));
+    // Mitred joins of a thick pen, dashes far shorter than the pen, pictures of many pixels.
+    messen("EMF miter zigzag 100000", Metadateien::gehrungsZickzack(100000));
+    messenSvg("SVG miterlimit 1e6 outside", Metadateien::gehrungSvg(50000));
+    messenSvg("SVG 40 lines dashed 0.2", Metadateien::gestrichelteLinienSvg(40, 20, QStringLiteral("0.2")));
+    messenSvg("SVG 40 lines dashed 0.2 page-wide", Metadateien::gestrichelteLinienSvg(40, 20, QStringLiteral("0.2")), QRectF(0, 0, 400, 200), QSizeF(180, 40));
+    messenSvg("SVG dashed rule line", Metadateien::gestrichelteLinienSvg(1, 0.3, QStringLiteral("3 2")));
+    messen("EMF 2 PNG 4961x3508", Metadateien::pngBitmaps(2, QSize(4961, 3508)));
+    messen("EMF PNG 4961x3508", Metadateien::pngBitmaps(1, QSize(4961, 3508)));
+    messen("EMF logo photo 1200x600", Metadateien::pngBitmaps(1, QSize(1200, 600)));
 
+    if (!nurZeilen().isEmpty())
+        return 0;
     const QByteArray klein = Metadateien::beispiel(QStringLiteral("emf voll"));
     std::vector<double> ms;
     QElapsedTimer uhr;

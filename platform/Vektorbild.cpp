@@ -10,6 +10,7 @@
 #include <QFile>
 #include <QHash>
 #include <QImage>
+#include <QImageReader>
 #include <QPaintEngine>
 #include <QPainter>
 #include <QPainterPath>
@@ -118,33 +119,49 @@ std::pair<const char*, QSize> bildKopf(const QByteArray& b)
     return {nullptr, QSize()};
 }
 
-// The picture of a data: URI as a PNG data: URI, decoded in the format its first bytes name;
-// empty when it is not a PNG, JPEG, BMP or GIF of at most restPixel pixels. Each picture decoded
-// takes its pixels from restPixel, which starts at an A4 page at 600 dpi for the whole document,
-// so that many pictures together cannot take more memory or time than one such page.
-QString sicheresBild(const QString& uri, qint64& restPixel)
+// The work of decoding a picture's pixel, measured with QImage::fromData on pictures of
+// 2480 x 1754 pixels (noise, gradients, flat colours): PNG of 8 bits or less a channel 1 to 7 ns a
+// pixel, with alpha 26 ns, JPEG 4 to 12 ns, BMP 3 ns; PNG of 16 bits a channel 54 ns. At the budget's
+// rate (HoechstensArbeit in about 1.5 s, 2.7e8 a second) 26 ns are 7 units of work, 54 ns 14.4.
+constexpr double arbeitJePixel = 7;
+constexpr double arbeitJePixel16Bit = 14.4;
+
+// A picture the document may show: its data: URI as QtSvg reads it, its pixels and the work of
+// decoding them.
+struct Datenbild {
+    QString uri;
+    qint64 pixel = 0;
+    double arbeit = 0;
+};
+
+// The picture of a data: URI as a base64 data: URI of the same bytes, which QtSvg decodes once;
+// empty when it is not a PNG, JPEG, BMP or GIF of at most restPixel pixels, or when Qt would not
+// read its bytes as the format and size its header names (QtSvg lets Qt guess the format from the
+// bytes, and must not take them for another, an SVG above all). Each picture takes its pixels
+// from restPixel, which starts at an A4 page at 600 dpi for the whole document, so that many
+// pictures together cannot take more memory than one such page.
+Datenbild sicheresBild(const QString& uri, qint64& restPixel)
 {
     const int komma = uri.indexOf(u',');
     if (komma < 0 || !uri.startsWith(QLatin1String("data:"), Qt::CaseInsensitive))
-        return QString();
+        return {};
     const QString kopf = uri.left(komma).trimmed();
     const QByteArray nutzlast = uri.mid(komma + 1).toLatin1();
-    const QByteArray bytes = kopf.endsWith(QLatin1String(";base64"), Qt::CaseInsensitive)
+    QByteArray bytes = kopf.endsWith(QLatin1String(";base64"), Qt::CaseInsensitive)
         ? QByteArray::fromBase64(nutzlast) : QByteArray::fromPercentEncoding(nutzlast);
     const auto [format, groesse] = bildKopf(bytes);
-    if (!format || groesse.width() <= 0 || groesse.height() <= 0
-        || qint64(groesse.width()) * groesse.height() > restPixel)
-        return QString();
-    restPixel -= qint64(groesse.width()) * groesse.height();
-    const QImage bild = QImage::fromData(bytes, format);
-    if (bild.isNull() || bild.width() > groesse.width() || bild.height() > groesse.height())
-        return QString();
-    QByteArray png;
-    QBuffer puffer(&png);
-    puffer.open(QIODevice::WriteOnly);
-    if (!bild.save(&puffer, "PNG"))
-        return QString();
-    return QStringLiteral("data:image/png;base64,") + QString::fromLatin1(png.toBase64());
+    const qint64 pixel = qint64(groesse.width()) * groesse.height();
+    if (!format || groesse.width() <= 0 || groesse.height() <= 0 || pixel > restPixel)
+        return {};
+    restPixel -= pixel;
+    QBuffer puffer(&bytes);
+    puffer.open(QIODevice::ReadOnly);
+    QImageReader leser(&puffer);
+    if (leser.format() != QByteArray(format).toLower() || leser.size() != groesse)
+        return {};
+    const bool tief = qstrcmp(format, "PNG") == 0 && bytes.size() > 24 && quint8(bytes[24]) == 16;
+    return {QStringLiteral("data:image/%1;base64,").arg(QString::fromLatin1(leser.format())) + QString::fromLatin1(bytes.toBase64()),
+            pixel, double(pixel) * (tief ? arbeitJePixel16Bit : arbeitJePixel)};
 }
 
 // ---- the one pass over the document -----------------------------------------------------------
@@ -460,16 +477,23 @@ public:
     qint64 vereinigungsPunkte() const { return m_vereinigung; }
     // An upright rectangle: at most five points, each side upright or level.
     bool rechteck() const { return !m_schraeg && m_punkte <= 5; }
+    // The pen's joins and dashes: a miter limit (0 for round or bevelled joins) and the pixels of
+    // the outline for each dash (0: a solid pen).
+    void stiftform(double gehrung, double strichAbstand)
+    {
+        m_gehrung = gehrung;
+        m_strichAbstand = strichAbstand;
+    }
     // The points and the work of this outline drawn in a pen of strich pixels into the picture.
     // An upright rectangle near the picture (within its own size around it) is filled span by span
     // and its sides stroked along their length: its work is its outline's length times the pen's
     // width and the pixels it fills.
     Vektorbild::Aufwand aufwand(double strich, const QRectF& bild) const
     {
-        const double rand = strich / 2 + 1;
+        const double rand = reichweite(strich) + 1;
         const double breite = std::min(m_rechts + rand, bild.right()) - std::max(m_links - rand, bild.left());
         const double hoehe = std::min(m_unten + rand, bild.bottom()) - std::max(m_oben - rand, bild.top());
-        const double umriss = 2 * m_laenge + double(m_punkte) * M_PI * strich;
+        const double umriss = 2 * m_laenge + double(m_punkte) * M_PI * strich + stiftZugabe(strich);
         const bool nahe = bild.adjusted(-bild.width(), -bild.height(), bild.width(), bild.height())
                               .contains(QRectF(QPointF(m_links, m_oben), QPointF(m_rechts, m_unten)));
         if (rechteck() && nahe && breite > 0 && hoehe > 0)
@@ -480,12 +504,24 @@ public:
     // larger than the picture, lay within the picture.
     Vektorbild::Aufwand aufwandUeberall(double strich, const QRectF& bild) const
     {
-        const double rand = strich / 2 + 1;
+        const double rand = reichweite(strich) + 1;
         return aufwand(strich, QRectF(m_links - rand, m_oben - rand, std::min(m_rechts - m_links + 2 * rand, bild.width()),
                                       std::min(m_unten - m_oben + 2 * rand, bild.height())));
     }
 
 private:
+    // How far the pen's ink reaches beyond the outline: half the pen, a miter up to its limit
+    // times that (beyond the limit QtSvg bevels the join).
+    double reichweite(double strich) const { return std::max(1.0, m_gehrung) * strich / 2; }
+    // The outline the pen adds beyond a round join at each point: a miter's two edges, each up to
+    // its reach; each dash a short segment of its own with its caps at the pen's width (its
+    // length lies within the outline's).
+    double stiftZugabe(double strich) const
+    {
+        const double gehrung = double(m_punkte) * std::max(0.0, m_gehrung - M_PI) * strich;
+        const double striche = m_strichAbstand > 0 ? m_laenge / m_strichAbstand + 1 : 0;
+        return gehrung + striche * (4 * strich + 2);
+    }
     void dazu(const QPointF& p) { ++m_punkte, ++m_vereinigung, umfassen(p, 0); }
     void umfassen(const QPointF& p, double r)
     {
@@ -499,6 +535,8 @@ private:
     qint64 m_vereinigung = 0;
     double m_laenge = 0;
     bool m_schraeg = false;
+    double m_gehrung = 0;
+    double m_strichAbstand = 0;
     double m_links = INFINITY, m_rechts = -INFINITY, m_oben = INFINITY, m_unten = -INFINITY;
 };
 
@@ -670,12 +708,77 @@ double strichbreite(const Attribute& a, double vorgabe)
     return b;
 }
 
+// The miter limit QtSvg draws with where a file asks for more: the limit Windows draws
+// metafiles with (QtSvg's own is 4), beyond which a join is bevelled. A larger limit only lets
+// the joins of nearly parallel lines throw spikes up to that many half pens long.
+constexpr double hoechstensGehrung = 10;
+
+// A miter limit as the checked document gives it to QtSvg: its number (0 where it has none, as
+// QtSvg reads it) no larger than hoechstensGehrung.
+QString gehrungsWert(const QString& wert)
+{
+    double z = 0;
+    Zahlenleser(zahlentext(wert)).zahl(z);
+    return zahl(std::clamp(z, 0.0, hoechstensGehrung));
+}
+
+// A style's declaration without its escapes, as QtSvg's CSS reader takes a name: each backslash
+// dropped, the character after it kept.
+QString ohneEscapes(const QString& teil)
+{
+    QString s;
+    for (qsizetype i = 0; i < teil.size(); ++i)
+        s += teil[i] == u'\\' && i + 1 < teil.size() ? teil[++i] : teil[i];
+    return s;
+}
+
+// Each miter limit the element sets, as an attribute or in its style, lowered to
+// hoechstensGehrung; a declaration that names it in other letters' case is replaced by one the
+// count reads, and declarations with escapes are written without them.
+void gehrungBegrenzen(Attribute& a)
+{
+    const QString name = QStringLiteral("stroke-miterlimit");
+    const QString grenze = wert(a, name).trimmed();
+    if (!grenze.isEmpty() && grenze != QLatin1String("inherit"))
+        setze(a, name, gehrungsWert(grenze));
+    const QString stil = wert(a, QStringLiteral("style"));
+    if (!stil.contains(QLatin1String("miterlimit"), Qt::CaseInsensitive) && !stil.contains(u'\\'))
+        return;
+    QStringList teile = stil.split(u';');
+    for (QString& teil : teile) {
+        if (teil.contains(u'\\'))
+            teil = ohneEscapes(teil);
+        const QString w = teil.section(u':', 1).trimmed();
+        if (teil.section(u':', 0, 0).contains(QLatin1String("miterlimit"), Qt::CaseInsensitive) && w != QLatin1String("inherit"))
+            teil = name + u':' + gehrungsWert(w);
+    }
+    setze(a, QStringLiteral("style"), teile.join(u';'));
+}
+
+// The dashes a stroke-dasharray makes on each user unit of outline, at most: QtSvg repeats a list
+// of odd length twice and skips a pattern of no length; the reader here may read numbers beyond
+// where QtSvg stops (after two commas), so each start of the list counts as a pattern of its own.
+// 0 for a solid pen.
+double strichDichte(const QString& muster)
+{
+    Zahlenleser l(zahlentext(muster));
+    double z = 0, summe = 0, dichte = 0;
+    for (int n = 1; n <= 32 && l.zahl(z); ++n) {
+        summe += std::max(0.0, z);
+        if (summe > 0)
+            dichte = std::max(dichte, n % 2 ? n / (2 * summe) : n / 2 / summe);
+    }
+    return dichte;
+}
+
 // An element as it is written: its attributes in their order, or dropped with its content.
 struct Element {
     QString name;
     Attribute attribute;
     bool weg = false;
     bool geclippt = false;
+    // The work of decoding the picture it shows.
+    double bildArbeit = 0;
 };
 
 // A reference out of the document drops the attribute, or the whole element for a picture or a
@@ -688,7 +791,9 @@ bool verweisPruefen(Element& e, const QString& lokal, QString& wert, qint64& res
     if (z.startsWith(u'#') && !bild)
         return true;
     if (bild && z.startsWith(QLatin1String("data:"), Qt::CaseInsensitive)) {
-        wert = sicheresBild(z, restPixel);
+        const Datenbild b = sicheresBild(z, restPixel);
+        wert = b.uri;
+        e.bildArbeit += b.arbeit;
         e.weg = wert.isEmpty();
         return !e.weg;
     }
@@ -721,6 +826,7 @@ Element element(const QXmlStreamReader& r, int tiefe, const QRectF& box, qint64&
     } else if (lokal == QLatin1String("rect")) {
         rechteckNormalisieren(e.attribute);
     }
+    gehrungBegrenzen(e.attribute);
     return e;
 }
 
@@ -752,6 +858,10 @@ struct Kosten {
     std::array<bool, N> imClip{};
     std::array<double, N> schrift{};
     std::array<bool, N> imText{};
+    // The pen's joins (mitred, and the limit) and dashes (per user unit; 0: solid).
+    std::array<bool, N> gehrt{};
+    std::array<double, N> gehrungsgrenze{};
+    std::array<double, N> strichDichte{};
     struct Benannt {
         Vektorbild::Aufwand aufwand;
         QTransform ort;
@@ -971,12 +1081,45 @@ QStringList verweiseVon(const Element& e, const QString& lokal)
     return ids;
 }
 
+// The joins and dashes of the pen at depth t, each inherited where the element sets none.
+void stiftLesen(Kosten& k, int t, const Attribute& a)
+{
+    const QString fuge = eigenschaft(a, QStringLiteral("stroke-linejoin"));
+    const QString grenze = eigenschaft(a, QStringLiteral("stroke-miterlimit"));
+    const QString muster = eigenschaft(a, QStringLiteral("stroke-dasharray"));
+    const bool erben = fuge.isEmpty() || fuge == QLatin1String("inherit");
+    k.gehrt[t] = erben ? k.gehrt[t - 1] : fuge != QLatin1String("round") && fuge != QLatin1String("bevel");
+    k.gehrungsgrenze[t] = grenze.isEmpty() || grenze == QLatin1String("inherit") ? k.gehrungsgrenze[t - 1]
+                                                                                  : gehrungsWert(grenze).toDouble();
+    k.strichDichte[t] = muster.isEmpty() || muster == QLatin1String("inherit") ? k.strichDichte[t - 1]
+        : muster == QLatin1String("none")                                     ? 0
+                                                                              : strichDichte(muster);
+}
+
+// The smallest factor by which the transform stretches a length.
+double kleinsteStreckung(const QTransform& m)
+{
+    const double groesste = groessteStreckung(m);
+    return groesste > 0 ? std::abs(m.m11() * m.m22() - m.m12() * m.m21()) / groesste : 0;
+}
+
+// The pen's joins and dashes at depth t for an outline in pixels: dashes lie in user units
+// (a pen of no width draws them in pixels), so that a pixel of outline holds at most the dashes
+// of the shortest length the transform makes of one.
+void stiftformSetzen(Umrisslaenge& u, const Kosten& k, int t)
+{
+    const double mass = k.strich[t] == 0 ? std::min(1.0, kleinsteStreckung(k.matrix[t])) : kleinsteStreckung(k.matrix[t]);
+    const double dichte = k.strichDichte[t] > 0 ? k.strichDichte[t] / mass : 0;
+    u.stiftform(k.gehrt[t] ? k.gehrungsgrenze[t] : 0, dichte > 0 ? 1 / dichte : 0);
+}
+
 // Counts an element opened at depth t: its own shape and the elements it draws again.
 void kostenAnfang(Kosten& k, int t, const Element& e, const QString& lokal)
 {
     const QString transform = wert(e.attribute, QStringLiteral("transform"));
     k.matrix[t] = transform.isEmpty() ? k.matrix[t - 1] : transformAus(transform) * k.matrix[t - 1];
     k.strich[t] = strichbreite(e.attribute, k.strich[t - 1]);
+    stiftLesen(k, t, e.attribute);
     k.summe[t] = {};
     k.ueberall[t] = {};
     k.id[t] = wert(e.attribute, QStringLiteral("id"));
@@ -987,6 +1130,7 @@ void kostenAnfang(Kosten& k, int t, const Element& e, const QString& lokal)
     k.imText[t] = k.imText[t - 1] || lokal == QLatin1String("text") || lokal == QLatin1String("textArea");
     const double s = streckung(k.matrix[t]);
     Umrisslaenge u(k.matrix[t]);
+    stiftformSetzen(u, k, t);
     if (formLesen(lokal, e.attribute, u)) {
         // A painter clips to an upright rectangle without filling its outline.
         const double strich = std::max(0.0, k.strich[t]) * s;
@@ -1001,6 +1145,14 @@ void kostenAnfang(Kosten& k, int t, const Element& e, const QString& lokal)
     for (const QString& id : ids)
         k.verweise.append({id, k.matrix[t]});
     k.verweist[t] = !ids.isEmpty();
+}
+
+// A picture at depth t: its pixels decoded each time a document of it is parsed, where it stands
+// and wherever it is drawn again.
+void kostenBild(Kosten& k, int t, double arbeit)
+{
+    k.summe[t] += {0, arbeit};
+    k.ueberall[t] += {0, arbeit};
 }
 
 // Characters at depth t, drawn only in a text: each laid out (as much work as a few hundred
@@ -1082,6 +1234,8 @@ void druckgroesse(Kosten& k, const QRectF& box, const QSizeF& mm)
     k.matrix[0] = QTransform(sx, 0, 0, sy, -box.x() * sx, -box.y() * sy);
     k.strich[0] = -1;   // no pen, 1 wide
     k.schrift[0] = 16;
+    k.gehrt[0] = true;   // QtSvg's pen: mitred joins, limit 4
+    k.gehrungsgrenze[0] = 4;
     k.bild = QRectF(0, 0, b, h);
 }
 
@@ -1200,6 +1354,7 @@ bool anfang(const QXmlStreamReader& r, Durchgang& d, QXmlStreamWriter& w, QXmlSt
     const QString lokal = lokalerName(e.name);
     schnittAnfang(d.schriften, d.tiefe, e, lokal);
     kostenAnfang(d.kosten, d.tiefe, e, lokal);
+    kostenBild(d.kosten, d.tiefe, e.bildArbeit);
     if (!d.nichtGezeichnetAb && nichtGezeichnet().contains(lokal))
         d.nichtGezeichnetAb = d.tiefe;
     g.zeichnet = g.zeichnet || (!d.nichtGezeichnetAb && !istGruppe(lokal));

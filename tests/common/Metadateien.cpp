@@ -1,5 +1,6 @@
 #include "tests/common/Metadateien.h"
 
+#include <QBuffer>
 #include <QHash>
 #include <QtEndian>
 
@@ -248,10 +249,7 @@ Emf& Emf::linienzug(const QList<QPoint>& punkte)
     QByteArray stift;
     u32(stift, 0x80000007);   // BLACK_PEN
     record(37, stift);        // EMR_SELECTOBJECT
-    QRect r;
-    record(87, punkte16(punkte, r));   // EMR_POLYLINE16
-    drawn(r.left(), r.top(), r.right() + 1, r.bottom() + 1);
-    return *this;
+    return linienzugImStift(punkte);
 }
 
 Emf& Emf::fuellen(int anzahl)
@@ -260,6 +258,66 @@ Emf& Emf::fuellen(int anzahl)
     u32(modus, 1);
     for (int i = 0; i < anzahl; ++i)
         record(18, modus);   // EMR_SETBKMODE
+    return *this;
+}
+
+Emf& Emf::stift(int breite, quint32 stil)
+{
+    QByteArray d;
+    u32(d, quint32(m_handles));
+    for (int i = 0; i < 4; ++i)
+        u32(d, 0);   // no brush picture
+    u32(d, 0x10000 | stil);   // PS_GEOMETRIC
+    u32(d, quint32(breite));
+    u32(d, 0);   // BS_SOLID
+    u32(d, 0);   // black
+    u32(d, 0);
+    u32(d, 0);   // no style entries
+    record(95, d);   // EMR_EXTCREATEPEN
+    QByteArray wahl;
+    u32(wahl, quint32(m_handles++));
+    record(37, wahl);   // EMR_SELECTOBJECT
+    return *this;
+}
+
+Emf& Emf::linienzugImStift(const QList<QPoint>& punkte)
+{
+    QRect r;
+    record(87, punkte16(punkte, r));   // EMR_POLYLINE16
+    drawn(r.left(), r.top(), r.right() + 1, r.bottom() + 1);
+    return *this;
+}
+
+Emf& Emf::pngBitmap(int links, int oben, int rechts, int unten, const QByteArray& png, const QSize& groesse)
+{
+    QByteArray kopf;
+    u32(kopf, 40);
+    u32(kopf, quint32(groesse.width()));
+    u32(kopf, quint32(-groesse.height()));   // top-down, as a PNG is
+    u16(kopf, 1);
+    u16(kopf, 0);
+    u32(kopf, 5);   // BI_PNG
+    u32(kopf, quint32(png.size()));
+    for (int i = 0; i < 4; ++i)
+        u32(kopf, 0);
+    QByteArray bits = png;
+    while (bits.size() % 4)
+        bits.append('\0');
+    QByteArray d;
+    rechteck32(d, links, oben, rechts - 1, unten - 1);   // rclBounds
+    for (int v : {links, oben, 0, 0, groesse.width(), groesse.height()})
+        u32(d, quint32(v));
+    const int vorne = 8 + 72;
+    u32(d, quint32(vorne));
+    u32(d, quint32(kopf.size()));
+    u32(d, quint32(vorne + kopf.size()));
+    u32(d, quint32(png.size()));
+    u32(d, 0);            // DIB_RGB_COLORS
+    u32(d, 0x00CC0020);   // SRCCOPY
+    u32(d, quint32(rechts - links));
+    u32(d, quint32(unten - oben));
+    record(81, d + kopf + bits);   // EMR_STRETCHDIBITS
+    drawn(links, oben, rechts, unten);
     return *this;
 }
 
@@ -629,6 +687,56 @@ QString bogenClip(int boegen, double seite)
         svg += QStringLiteral(" Z\"/>");
     }
     return svg + QStringLiteral("</clipPath><rect width=\"40\" height=\"20\" fill=\"#ff0000\" clip-path=\"url(#c)\"/></svg>");
+}
+
+QByteArray gehrungsZickzack(int punkte)
+{
+    // Tips at x = -260 and x = -280, 6 pixels apart in height, up and down the frame's height: a
+    // miter of about 3.5 times half the pen (630 pixels) at each tip, within the miter limit of 4
+    // the helper's output draws with.
+    QList<QPoint> p;
+    for (int i = 0; i < punkte; ++i) {
+        const int k = i % 66;
+        p.append(QPoint(i % 2 ? -260 : -280, (k < 33 ? k : 66 - k) * 6));
+    }
+    return rahmen40x20().stift(360, 0x2000 /* PS_JOIN_MITER */ | 0x200 /* PS_ENDCAP_FLAT */).linienzugImStift(p).grenzen(0, 0, 399, 199).bytes();
+}
+
+QByteArray pngBitmaps(int anzahl, const QSize& pixel)
+{
+    QImage bild(pixel, QImage::Format_RGB32);
+    bild.fill(QColor(0, 255, 0));
+    for (int y = 0; y < pixel.height(); ++y)
+        std::fill_n(reinterpret_cast<QRgb*>(bild.scanLine(y)) + pixel.width() / 2, pixel.width() - pixel.width() / 2, qRgb(0, 0, 255));
+    QByteArray png;
+    QBuffer puffer(&png);
+    puffer.open(QIODevice::WriteOnly);
+    bild.save(&puffer, "PNG");
+    Emf e = rahmen40x20();
+    for (int i = 0; i < anzahl; ++i)
+        e.pngBitmap(400 * i / anzahl, 0, 400 * (i + 1) / anzahl, 200, png, pixel);
+    return e.bytes();
+}
+
+QString gehrungSvg(int punkte)
+{
+    // Tips at x = -20 and x = -120, 0.5 apart in height: a miter of 200 times half the pen.
+    QStringList p;
+    for (int i = 0; i < punkte; ++i)
+        p << QStringLiteral("%1 %2").arg(i % 2 ? -20 : -120).arg(i % 400 * 0.5);
+    return QStringLiteral("<svg xmlns=\"http://www.w3.org/2000/svg\"><polyline points=\"") + p.join(u' ')
+        + QStringLiteral("\" fill=\"none\" stroke=\"#000000\" stroke-width=\"10\" stroke-linejoin=\"miter\" "
+                         "stroke-miterlimit=\"1000000\"/></svg>");
+}
+
+QString gestrichelteLinienSvg(int anzahl, double breite, const QString& muster)
+{
+    QString svg = QStringLiteral("<svg xmlns=\"http://www.w3.org/2000/svg\">");
+    for (int i = 0; i < anzahl; ++i)
+        svg += QStringLiteral("<line x1=\"0\" y1=\"%1\" x2=\"400\" y2=\"%1\" stroke=\"#000000\" stroke-width=\"%2\" "
+                              "stroke-dasharray=\"%3\"/>")
+                   .arg(5 + 190.0 * i / std::max(1, anzahl - 1)).arg(breite).arg(muster);
+    return svg + QStringLiteral("</svg>");
 }
 
 QList<Feindlich> feindlicheBeispiele()

@@ -38,6 +38,13 @@ public:
     Emf& linienzug(const QList<QPoint>& punkte);
     // anzahl records that draw nothing (EMR_SETBKMODE).
     Emf& fuellen(int anzahl);
+    // EMR_EXTCREATEPEN of a black geometric pen of this width and style (PS_JOIN_..., PS_ENDCAP_...,
+    // PS_GEOMETRIC is added), selected.
+    Emf& stift(int breite, quint32 stil);
+    // EMR_POLYLINE16 through these points in the selected pen.
+    Emf& linienzugImStift(const QList<QPoint>& punkte);
+    // EMR_STRETCHDIBITS of a picture given as PNG bytes (BI_PNG) of this size into the rectangle.
+    Emf& pngBitmap(int links, int oben, int rechts, int unten, const QByteArray& png, const QSize& groesse);
     QByteArray bytes() const;
 
 private:
@@ -147,4 +154,18 @@ QString dreiSchriften();
 // three times as wide as the square, so that the arcs of the two paths cross each other many
 // times; the clip cuts a red rectangle over the whole picture.
 QString bogenClip(int boegen, double seite);
+// one EMF polyline of this many points zigzagging just left of the frame, each turn a join of
+// about 33 degrees, in a geometric pen 360 pixels wide with mitred joins: the pen's own width
+// stays outside the frame, the joins' miters reach into it;
+QByteArray gehrungsZickzack(int punkte);
+// anzahl EMF pictures of this many pixels, given as PNG (BI_PNG), side by side across the frame:
+// green on the left of each, blue on the right.
+QByteArray pngBitmaps(int anzahl, const QSize& pixel);
+
+// SVG as a faulty helper could hand it back, for a 40 x 20 mm picture of the box 0 0 400 200:
+// a polyline of this many points zigzagging just left of the picture in a pen 10 wide, its joins
+// so sharp that only a miter limit of 1,000,000 lets them reach across the picture;
+QString gehrungSvg(int punkte);
+// anzahl lines across the picture in a pen of this width, dashed by this stroke-dasharray.
+QString gestrichelteLinienSvg(int anzahl, double breite, const QString& muster);
 }

@@ -883,6 +883,85 @@ private slots:
         const unsigned char erwartet[] = {0xD0, 0xFD, 0xFD, 0xFF, ' ', 0, 0xFD, 0xFF, 'x', 0, 0x3D, 0xD8, 0x1D, 0xDE};
         QCOMPARE(QByteArray(reinterpret_cast<char*>(breit), 14), QByteArray(reinterpret_cast<const char*>(erwartet), 14));
     }
+
+    // Mitred joins, fine dashes and large pictures: each refused, or drawn with its counted work
+    // within the budget and its ink where it should be.
+    void stiftUndBilder_data()
+    {
+        QTest::addColumn<QByteArray>("daten");   // a metafile, or empty for the SVG
+        QTest::addColumn<QString>("svg");
+        QTest::addColumn<bool>("darfLaden");
+        QTest::addColumn<QRect>("tinteIn");
+        const QRect ueberall(0, 0, 400, 200);
+        QTest::newRow("emf miter zigzag") << Metadateien::gehrungsZickzack(100000) << QString() << false << QRect();
+        QTest::newRow("svg miter limit 1000000") << QByteArray() << Metadateien::gehrungSvg(50000) << false << QRect();
+        QTest::newRow("svg 40 lines dashed far shorter than the pen")
+            << QByteArray() << Metadateien::gestrichelteLinienSvg(40, 20, QStringLiteral("0.2")) << false << QRect();
+        QTest::newRow("svg dashed rule line") << QByteArray() << Metadateien::gestrichelteLinienSvg(1, 3, QStringLiteral("30 20")) << true
+                                              << QRect(0, 0, 30, 20);
+        QTest::newRow("emf two pictures of half a page at 600 dpi") << Metadateien::pngBitmaps(2, QSize(4961, 3508)) << QString() << true << ueberall;
+        QTest::newRow("emf picture of half a page at 600 dpi") << Metadateien::pngBitmaps(1, QSize(4961, 3508)) << QString() << true << ueberall;
+        QTest::newRow("emf logo photo") << Metadateien::pngBitmaps(1, QSize(1200, 600)) << QString() << true << ueberall;
+    }
+
+    void stiftUndBilder()
+    {
+        QFETCH(QByteArray, daten);
+        QFETCH(QString, svg);
+        QFETCH(bool, darfLaden);
+        QFETCH(QRect, tinteIn);
+        const Vektorbild v = daten.isEmpty() ? Vektorbild::ausText(svg, QRectF(0, 0, 400, 200), QSizeF(40, 20)) : Vektorbild::ausBytes(daten);
+        if (v.isNull())
+            return;
+        QVERIFY(darfLaden);
+        QVERIFY2(v.aufwand().arbeit <= Vektorbild::HoechstensArbeit, qPrintable(QString::number(v.aufwand().arbeit)));
+        const QImage bild = v.bild(bildGroesse).copy(tinteIn);
+        bool tinte = false;
+        for (int y = 0; y < bild.height() && !tinte; ++y)
+            for (int x = 0; x < bild.width() && !tinte; ++x)
+                tinte = qAlpha(bild.pixel(x, y)) > 128;
+        QVERIFY(tinte);
+    }
+
+    // What the count reads of the pen: a dashed stroke costs more than the same solid, a mitred
+    // zigzag whose miters reach into the picture more than the same rounded outside it.
+    void stiftZaehlt()
+    {
+        const auto arbeit = [](const QString& svg) {
+            return Vektorbild::ausText(svg, QRectF(0, 0, 400, 200), QSizeF(40, 20)).aufwand().arbeit;
+        };
+        const QString linie = Metadateien::gestrichelteLinienSvg(1, 3, QStringLiteral("%1"));
+        QVERIFY(arbeit(linie.arg(QStringLiteral("2 2"))) > arbeit(linie.arg(QStringLiteral("none"))));
+        QVERIFY(arbeit(linie.arg(QStringLiteral("1,,100"))) >= arbeit(linie.arg(QStringLiteral("1"))));
+        const QString zacken = QStringLiteral("<svg xmlns=\"http://www.w3.org/2000/svg\"><polyline points=\"-80 0 -60 6 -80 12 -60 18\" "
+                                              "fill=\"none\" stroke=\"#000000\" stroke-width=\"30\" stroke-linejoin=\"%1\"/></svg>");
+        QVERIFY(arbeit(zacken.arg(QStringLiteral("miter"))) > 10 * arbeit(zacken.arg(QStringLiteral("round"))));
+    }
+
+    // A miter limit beyond what files need is lowered before QtSvg draws: the join of two nearly
+    // parallel lines is bevelled, however the limit is written.
+    void gehrungBegrenzt_data()
+    {
+        QTest::addColumn<QString>("grenze");
+        QTest::newRow("attribute") << QStringLiteral("stroke-miterlimit=\"1000000\"");
+        QTest::newRow("style") << QStringLiteral("style=\"stroke-miterlimit:1000000\"");
+        QTest::newRow("style with an escape") << QStringLiteral("style=\"stroke-miter\\limit:1000000\"");
+        QTest::newRow("inherited") << QStringLiteral("");
+    }
+
+    void gehrungBegrenzt()
+    {
+        QFETCH(QString, grenze);
+        const QString svg = QStringLiteral("<svg xmlns=\"http://www.w3.org/2000/svg\"><g stroke-miterlimit=\"1000000\">"
+                                           "<path d=\"M0 100 L200 101 L0 102\" fill=\"none\" stroke=\"#000000\" stroke-width=\"4\" %1/>"
+                                           "</g></svg>").arg(grenze);
+        const Vektorbild v = Vektorbild::ausText(svg, QRectF(0, 0, 400, 200), QSizeF(40, 20));
+        QVERIFY(!v.isNull());
+        const QImage bild = v.bild(bildGroesse);
+        QVERIFY(qAlpha(bild.pixel(100, 100)) > 128);
+        for (int x = 260; x < 400; ++x)
+            QVERIFY2(qAlpha(bild.pixel(x, 100)) == 0, qPrintable(QString::number(x)));
+    }
 };
 
 ALARIX_TEST_MAIN(TestVektorbild)

@@ -695,6 +695,9 @@ private slots:
         z.insert("PROZENT", "O=10%  I=90%;gr=100%;;10");
         const QByteArray blob("2400 dpi /alt/Wabe 1.bmp;001/10/20;");
         z.insert("Grafik2", blob);
+        // Fields another tool left NULL: a save writes no blank into them.
+        z.insert("Grafik4", QVariant());
+        z.insert("HI_DV", QVariant());
         // Another tool's results file: Z_NAME without a type keeps a number a number.
         QStringList spalten;
         for (const QString& s : ErgebnisSpalten())
@@ -726,13 +729,16 @@ private slots:
         QCOMPARE(GrafikFeld[3], QString::fromUtf8("2400 dpi /alt/Flügel.bmp;"));
         QVERIFY(!Geaendert);
 
-        const QStringList geprueft = {"A_D", "Z_NAME", "B_NAME", "VATER", "VOLK", "Grafik2", "Grafik3"};
+        const QStringList geprueft = {"A_D",     "Z_NAME",  "B_NAME",  "VATER", "VOLK",
+                                      "Grafik2", "Grafik3", "Grafik4", "HI_DV"};
         QMap<QString, Testumgebung::Rohwert> vorher;
         for (const QString& s : geprueft)
             vorher.insert(s, Testumgebung::rohwert(datei(), "001", s));
         QCOMPARE(vorher["Z_NAME"].typ, QStringLiteral("integer"));
         QCOMPARE(vorher["Grafik2"].typ, QStringLiteral("blob"));
         QCOMPARE(vorher["VATER"].bytes, fremd["VATER"]);
+        QCOMPARE(vorher["Grafik4"].typ, QStringLiteral("null"));
+        QCOMPARE(vorher["HI_DV"].typ, QStringLiteral("null"));
         const QMap<QString, QWidget*> felder = {{"B_NAME", hg.cbo_Besitzer},
                                                 {"VOLK", hg.txt_Volk},
                                                 {"VATER", hg.cbo_Begattung},
@@ -756,6 +762,13 @@ private slots:
         QVERIFY(IstDrohnenWort(Textkodierung::dekodiere(kaste)));
         if (sprache == 2)
             QCOMPARE(kaste, fremd["A_D"]);  // the word of the language in force, as it was stored
+
+        // Saved again, after the first save put its blanks into the fields: still NULL.
+        Steuer::setzeText(hg.txt_Volk, QStringLiteral("Volk 3"));
+        antworten({Antwort::Ja});
+        QVERIFY(UntersuchungSpeichern(false));
+        for (const QString& s : {QStringLiteral("Grafik4"), QStringLiteral("HI_DV")})
+            QCOMPARE(Testumgebung::rohwert(datei(), "001", s).typ, QStringLiteral("null"));
     }
 
     void zuchtbuchnummer_data()

@@ -470,6 +470,20 @@ void wortGleich(sqlite3_context* kontext, int argc, sqlite3_value** argv)
     sqlite3_result_int(kontext, falte(argv[0]) == falte(argv[1]));
 }
 
+// Gefaltet(X): what X says (decoded as Textkodierung::dekodiere decodes), the case of every letter
+// folded (QString::toCaseFolded), blanks kept; NULL for NULL.
+void textGefaltet(sqlite3_context* kontext, int argc, sqlite3_value** argv)
+{
+    if (einNull(argc, argv)) {
+        sqlite3_result_null(kontext);
+        return;
+    }
+    const char* text = textVon(argv[0]);  // before its length: the length is the text's
+    const QByteArray gefaltet =
+        static_cast<Faltungen*>(sqlite3_user_data(kontext))->falte(text, sqlite3_value_bytes(argv[0]));
+    sqlite3_result_text(kontext, gefaltet.constData(), int(gefaltet.size()), SQLITE_TRANSIENT);
+}
+
 // ---- stored values in SQL ---------------------------------------------------------------------
 // A function declared SQLITE_UTF8 gets a TEXT of a UTF-8 file as the file's own bytes, valid
 // UTF-8 or not; the driver would turn bytes that are no UTF-8 into U+FFFD before the program saw
@@ -532,7 +546,8 @@ bool sqlFunktionenEinrichten(const QSqlDatabase& db)
                == SQLITE_OK;
     };
     return einrichten("like", 2, wortLike, false) && einrichten("like", 3, wortLike, false)
-           && einrichten("GleichesWort", 2, wortGleich, true) && lesen("Dekodiert", dekodiert)
+           && einrichten("GleichesWort", 2, wortGleich, true) && einrichten("Gefaltet", 1, textGefaltet, false)
+           && lesen("Dekodiert", dekodiert)
            && lesen("FremdeBytes", fremdeBytes);
 }
 

@@ -176,7 +176,8 @@ const GespeicherteWoerter& WoerterDerSprache(int sprache);
 // trailing blanks, the case of every letter folded (QString::toCaseFolded), so "MÂLES" is "Mâles"
 // (in SQL, a stored word in Windows-1252 too).
 // The shared connection compares the same way: its LIKE folds both sides so, and the SQL
-// function GleichesWort(X, Y) is this function.
+// function GleichesWort(X, Y) is this function. Its SQL function Gefaltet(X) is what X says with
+// the case folded so, its blanks kept.
 bool GleichesWort(const QString& a, const QString& b);
 // Whether a stored word is the workers, drones or yes word of any of the three languages
 // (compared by GleichesWort).

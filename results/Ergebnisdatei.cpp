@@ -1,5 +1,6 @@
 #include "results/Ergebnisdatei.h"
 
+#include "languages/Beschriften.h"
 #include "main/Variablen.h"
 #include "main/texts/Texte.h"
 #include "platform/Dateidialog.h"
@@ -8,6 +9,7 @@
 #include "platform/Pfade.h"
 #include "platform/Registry.h"
 #include "platform/Textkodierung.h"
+#include "results/DB.h"
 
 #include <QDir>
 #include <QFile>
@@ -600,6 +602,45 @@ bool TabelleAnlegen(const QString& Dateiname)
 }
 
 namespace {
+// The statements with which the program changes the rows of Ergebnisse: a save's INSERT and
+// DELETE, the grid's write of each column (with every other cell stored NULL) and the language
+// switch's conversions. The condition is one that finds a number beyond ASCII.
+QStringList aenderungsSaetze()
+{
+    const QString bedingung = NummerBedingung(QStringLiteral("\u00e4"));
+    QStringList saetze = {EinfuegenSatz(ErgebnisSpalten(), QStringList(ErgebnisSpalten().size(), QStringLiteral("?"))),
+                          LoeschenSatz(bedingung)};
+    for (int spalte = 0; spalte < DB::Gitterspalten().size(); ++spalte)
+        saetze << DB::Zellensatz(spalte, [](int) { return true; }, bedingung);
+    for (int sprache = 0; sprache < GespeicherteSprachen; ++sprache)
+        saetze << SprachUmwandlung(sprache);
+    return saetze;
+}
+
+// Whether the statements that change rows prepare on db, a connection that can write, with the
+// program's own SQL functions. SQLite builds a table's CHECK constraints, triggers and generated
+// columns into them, and leaves CHECK constraints out on a connection that only reads: a collation
+// or function the program does not have fails here instead of at every save. A file that opens
+// only for reading is taken as the table's check found it; a lock held by another program marks
+// the file so.
+bool aenderungenVorbereitbar(QSqlDatabase& db, Dateipruefung& pruefung)
+{
+    sqlite3* handle = handleVon(db);
+    if (!handle || !sqlFunktionenEinrichten(db))
+        return false;
+    if (sqlite3_db_readonly(handle, "main") != 0)
+        return true;
+    for (const QString& satz : aenderungsSaetze()) {
+        QSqlQuery q(db);
+        if (!q.prepare(satz)) {
+            if (IstGesperrt(q.lastError()))
+                pruefung = {Dateizustand::Gesperrt, q.lastError().text()};
+            return false;
+        }
+    }
+    return true;
+}
+
 // The file voll (a full path to a regular file) asked what it is.
 Dateipruefung dateiFragen(const QString& voll)
 {
@@ -609,16 +650,26 @@ Dateipruefung dateiFragen(const QString& voll)
             return false;
         return istErgebnistabelle(db);
     };
+    bool schreibend = false;  // a writing connection opened
+    const auto aenderungenPruefen = [&](QSqlDatabase& db) {
+        schreibend = true;
+        return aenderungenVorbereitbar(db, ergebnis);
+    };
+    const QString rw = QStringLiteral("rw");
+    const QString uri = QStringLiteral("QSQLITE_OPEN_URI");
     if (mitEigenerVerbindung(voll, QStringLiteral("ro"), QStringLiteral("QSQLITE_OPEN_READONLY;QSQLITE_OPEN_URI"),
-                             pruefen))
-        return {Dateizustand::Ergebnisdatei, QString()};
+                             pruefen)) {
+        if (mitEigenerVerbindung(voll, rw, uri, aenderungenPruefen) || !schreibend)
+            return {Dateizustand::Ergebnisdatei, QString()};
+        return ergebnis;
+    }
     // A save cut off (the program killed, the power gone) leaves a journal that only a writing
     // connection rolls back; a reading one cannot read the file until then. "rw" never creates.
     if (ergebnis.zustand == Dateizustand::Gesperrt
         || (!QFileInfo::exists(voll + QStringLiteral("-journal")) && !QFileInfo::exists(voll + QStringLiteral("-wal"))))
         return ergebnis;
     ergebnis = {};
-    if (mitEigenerVerbindung(voll, QStringLiteral("rw"), QStringLiteral("QSQLITE_OPEN_URI"), pruefen))
+    if (mitEigenerVerbindung(voll, rw, uri, [&](QSqlDatabase& db) { return pruefen(db) && aenderungenPruefen(db); }))
         return {Dateizustand::Ergebnisdatei, QString()};
     return ergebnis;
 }
@@ -766,16 +817,15 @@ bool ZeileErsetzen(const Ergebniszeile& zeile, QString* fehler)
     // The row replaced is the one the number finds, also one stored in another code page.
     QSqlQuery loeschen(db);
     if (istFremdtext(unr)) {
-        loeschen.prepare(QStringLiteral("DELETE FROM Ergebnisse WHERE U_NR = ") + platzhalter(unr));
+        loeschen.prepare(LoeschenSatz(QStringLiteral("U_NR = ") + platzhalter(unr)));
         loeschen.addBindValue(gebunden(unr));
     } else {
-        loeschen.prepare(QStringLiteral("DELETE FROM Ergebnisse WHERE ") + NummerBedingung(unr.toString()));
+        loeschen.prepare(LoeschenSatz(NummerBedingung(unr.toString())));
         for (const QVariant& w : NummerWerte(unr.toString()))
             loeschen.addBindValue(w);
     }
     QSqlQuery einfuegen(db);
-    einfuegen.prepare(QStringLiteral("INSERT INTO Ergebnisse (") + namen.join(QStringLiteral(", "))
-                      + QStringLiteral(") VALUES (") + stellen.join(QStringLiteral(", ")) + QLatin1Char(')'));
+    einfuegen.prepare(EinfuegenSatz(namen, stellen));
     for (const auto& eintrag : zeile)
         einfuegen.addBindValue(gebunden(eintrag.second));
     QString text;
@@ -790,6 +840,14 @@ bool ZeileErsetzen(const Ergebniszeile& zeile, QString* fehler)
     db.rollback();
     return scheitern(text);
 }
+
+QString EinfuegenSatz(const QStringList& namen, const QStringList& stellen)
+{
+    return QStringLiteral("INSERT INTO Ergebnisse (") + namen.join(QStringLiteral(", ")) + QStringLiteral(") VALUES (")
+           + stellen.join(QStringLiteral(", ")) + QLatin1Char(')');
+}
+
+QString LoeschenSatz(const QString& bedingung) { return QStringLiteral("DELETE FROM Ergebnisse WHERE ") + bedingung; }
 
 QString Textspalte(const QString& spalte)
 {

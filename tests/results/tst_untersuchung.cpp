@@ -1637,6 +1637,43 @@ private slots:
     // number replaces it; the file never holds the number twice.
     // A field stored in Windows-1252, changed and saved, then typed back as it was and saved
     // again: the second save writes what was typed, as UTF-8, not the bytes the load found.
+    // A field that shows nothing and that the user left so keeps what the row stored there
+    // (NULL, an empty text, the one blank of a save), however the save writes a blank field.
+    void blankesFeldBleibt_data()
+    {
+        QTest::addColumn<QString>("spalte");
+        QTest::addColumn<QVariant>("wert");
+        QTest::newRow("owner NULL") << "B_NAME" << QVariant();
+        QTest::newRow("breeder empty") << "Z_NAME" << QVariant(QString(""));
+        QTest::newRow("mating one blank") << "VATER" << QVariant(QString(" "));
+        QTest::newRow("colony NULL") << "VOLK" << QVariant();
+        QTest::newRow("picture NULL") << "Grafik3" << QVariant();
+    }
+
+    void blankesFeldBleibt()
+    {
+        QFETCH(QString, spalte);
+        QFETCH(QVariant, wert);
+        QVariantMap z = volleZeile("001");
+        z.insert(spalte, wert);
+        HG& hg = start({z});
+        laden(0);
+        const Testumgebung::Rohwert vorher = Testumgebung::rohwert(datei(), "001", spalte);
+        QCOMPARE(vorher.typ, QString(wert.isNull() ? "null" : "text"));
+        const QString geaendert = spalte == "VOLK" ? "B_NAME" : "VOLK";
+        for (int mal = 0; mal < 2; ++mal) {  // the second save after the first put its blanks into the fields
+            const QString neu = QStringLiteral("anders %1").arg(mal);
+            Steuer::setzeText(spalte == "VOLK" ? static_cast<QWidget*>(hg.cbo_Besitzer) : hg.txt_Volk, neu);
+            if (spalte == "Z_NAME")
+                antworten({Antwort::Nein, Antwort::Ja});  // no to the missing breeder, yes to the save
+            else
+                antworten({Antwort::Ja});
+            QVERIFY(UntersuchungSpeichern(false));
+            QCOMPARE(Testumgebung::rohwert(datei(), "001", geaendert).bytes, neu.toUtf8());
+            QCOMPARE(Testumgebung::rohwert(datei(), "001", spalte), vorher);
+        }
+    }
+
     void fremdeKodierungZurueckGeaendert()
     {
         HG& hg = start({volleZeile("001")});

@@ -626,7 +626,9 @@ QStringList aenderungsSaetze()
 bool aenderungenVorbereitbar(QSqlDatabase& db, Dateipruefung& pruefung)
 {
     sqlite3* handle = handleVon(db);
-    if (!handle || !sqlFunktionenEinrichten(db))
+    // A write-ahead log another program left is left as it is: no checkpoint when this closes.
+    if (!handle || sqlite3_db_config(handle, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr) != SQLITE_OK
+        || !sqlFunktionenEinrichten(db))
         return false;
     if (sqlite3_db_readonly(handle, "main") != 0)
         return true;

@@ -264,7 +264,7 @@ class Ergebnisdateitest : public QObject {
 
     // Runs statements on a connection of the test's own that has the collation "Fremd" (the
     // reverse of BINARY) and the function "fremd" (its argument), as the other tool has.
-    static void sqlMitFremderSortierfolge(const QString& pfad, const QStringList& befehle)
+    static void sqlMitFremderSortierfolge(const QString& pfad, const QStringList& befehle, bool protokollLassen = false)
     {
         {
             QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("fremdes-werkzeug"));
@@ -283,6 +283,9 @@ class Ergebnisdateitest : public QObject {
             };
             QCOMPARE(sqlite3_create_function_v2(handle, "fremd", 1, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr,
                                                 dasselbe, nullptr, nullptr, nullptr),
+                     SQLITE_OK);
+            // The tool ends without folding its write-ahead log into the file.
+            QCOMPARE(sqlite3_db_config(handle, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, int(protokollLassen), nullptr),
                      SQLITE_OK);
             QSqlQuery q(db);
             for (const QString& befehl : befehle)
@@ -657,6 +660,33 @@ private slots:
         QCOMPARE(ZeilenZahl(), 0);
         QCOMPARE(fingerabdruck(pfad), vorher);
         QCOMPARE(ordnerInhalt(ordner), inhaltVorher);
+    }
+
+    // A write-ahead log another tool left beside the file stays as it is, the file taken or refused.
+    void pruefungLaesstProtokoll_data()
+    {
+        QTest::addColumn<QString>("fall");
+        QTest::addColumn<bool>("angenommen");
+        QTest::newRow("angenommen") << "eigene Sortierfolgen" << true;
+        QTest::newRow("Trigger mit fremder Funktion") << QString::fromUtf8("Trigger beim Einfügen mit fremder Funktion")
+                                                      << false;
+    }
+
+    void pruefungLaesstProtokoll()
+    {
+        QFETCH(QString, fall);
+        QFETCH(bool, angenommen);
+        const QString pfad = imOrdner(QStringLiteral("wal.wdb"));
+        const QString protokoll = pfad + QStringLiteral("-wal");
+        sqlMitFremderSortierfolge(pfad,
+                                  QStringList{QStringLiteral("PRAGMA journal_mode=WAL")} + sortierfolgenfaelle().value(fall)
+                                      + QStringList{QStringLiteral("INSERT INTO Ergebnisse (U_NR) VALUES ('002')")},
+                                  true);
+        QVERIFY(QFileInfo(protokoll).size() > 0);
+        const QByteArray datei = fingerabdruck(pfad), log = fingerabdruck(protokoll);
+        QCOMPARE(IstErgebnisdatei(pfad), angenommen);
+        QCOMPARE(fingerabdruck(pfad), datei);
+        QCOMPARE(fingerabdruck(protokoll), log);
     }
 
     // A file the program can only read is checked as a reading connection sees it: it cannot be

@@ -37,12 +37,6 @@ QStringList umwandlung(int sprache)
             satz(ad, QString(), w.Arbeiter, a.Arbeiter, b.Arbeiter), satz(ad, QString(), w.Drohnen, a.Drohnen, b.Drohnen)};
 }
 
-const QStringList& statements(int sprache)
-{
-    static const QStringList s[GespeicherteSprachen] = {umwandlung(0), umwandlung(1), umwandlung(2)};
-    return s[sprache];
-}
-
 void texteSetzen(DB& db)
 {
     db.men_Ergebnis(0)->setText(sAlle);
@@ -92,6 +86,12 @@ int angekreuzteSprache()
 
 }  // namespace
 
+const QStringList& SprachUmwandlung(int sprache)
+{
+    static const QStringList s[GespeicherteSprachen] = {umwandlung(0), umwandlung(1), umwandlung(2)};
+    return s[sprache];
+}
+
 QString ErgebnisfensterTitel(const QString& datei)
 {
     QString name = datei.mid(datei.lastIndexOf(QLatin1Char('/')) + 1);
@@ -109,7 +109,7 @@ void DBSpracheEinstellen()
     if (sprache < 0 || !IstErgebnisdatei(Haupt::Datenbank) || !DB::verbindungSicherstellen())
         return;
     Zeilenstand::EigenesSchreiben([sprache] {
-        for (const QString& satz : statements(sprache)) {
+        for (const QString& satz : SprachUmwandlung(sprache)) {
             QSqlQuery q(ErgebnisVerbindung());
             if (!q.exec(satz))
                 qWarning("DBSpracheEinstellen: %s", qPrintable(satz));

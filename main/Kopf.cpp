@@ -153,9 +153,12 @@ bool ergebnisdateiBereit() { return ErgebnisVerbindung().isOpen(); }
 QString gespeicherteZuchtbuchnummer(const QString& name)
 {
     QSqlQuery q(ErgebnisVerbindung());
-    // Names and numbers another tool stored in another code page are read as they say.
-    q.prepare(QStringLiteral("SELECT %1 FROM Ergebnisse WHERE %2 = ?")
-                  .arg(Textspalte(QStringLiteral("ZB_NR")), Textspalte(QStringLiteral("Z_NAME"))));
+    // Names and numbers another tool stored in another code page are read as they say. A UTF-8
+    // name compares in Z_NAME's own collation; one in another code page case-blind, as the column
+    // of a file made by this program compares.
+    q.prepare(QStringLiteral("SELECT %1 FROM Ergebnisse WHERE Z_NAME = ? OR Gefaltet(Dekodiert(Z_NAME)) = Gefaltet(?)")
+                  .arg(Textspalte(QStringLiteral("ZB_NR"))));
+    q.addBindValue(name);
     q.addBindValue(name);
     if (!q.exec() || !q.next())
         return QString();

@@ -761,17 +761,10 @@ Schreibergebnis DB::zelleSchreiben(int zeile, int spalte, const QVariant& wert)
             return Schreibergebnis::Abgelehnt;
         }
     }
-    QStringList setzen{Gitterspalten()[spalte] + QStringLiteral(" = ?")};
     QVariantList werte{text.trimmed().isEmpty() ? QVariant() : QVariant(text)};
-    // A blank cell is stored NULL; a value another program has written since the row was read
-    // is not blank in the file and stays.
-    for (int s = 1; s < kSpalteDatum; ++s)
-        if (s != spalte && Data1->wert(zeile, s).trimmed().isEmpty())
-            setzen << QStringLiteral("%1 = CASE WHEN TRIM(%1, char(32, 9, 10, 11, 12, 13)) = '' THEN NULL ELSE %1 END")
-                          .arg(Gitterspalten()[s]);
     werte << NummerWerte(nr);
-    const QString satz = QStringLiteral("UPDATE Ergebnisse SET ") + setzen.join(QStringLiteral(", "))
-                         + QStringLiteral(" WHERE ") + NummerBedingung(nr);
+    const QString satz = Zellensatz(spalte, [&](int s) { return Data1->wert(zeile, s).trimmed().isEmpty(); },
+                                    NummerBedingung(nr));
     const Schreibversuch versuch = gezeigteZeileAendern(zeile, {satz, werte, spalte == 0 ? text : nr, spalte == 0});
     switch (versuch.ausgang) {
     case Schreibversuch::Ausgang::Fehler:
@@ -805,6 +798,19 @@ Schreibergebnis DB::zelleSchreiben(int zeile, int spalte, const QVariant& wert)
         nummernspalteEinpassen();
     }
     return Schreibergebnis::Geschrieben;
+}
+
+QString DB::Zellensatz(int spalte, const std::function<bool(int)>& leer, const QString& bedingung)
+{
+    QStringList setzen{Gitterspalten()[spalte] + QStringLiteral(" = ?")};
+    // A blank cell is stored NULL; a value another program has written since the row was read
+    // is not blank in the file and stays.
+    for (int s = 1; s < kSpalteDatum; ++s)
+        if (s != spalte && leer(s))
+            setzen << QStringLiteral("%1 = CASE WHEN TRIM(%1, char(32, 9, 10, 11, 12, 13)) = '' THEN NULL ELSE %1 END")
+                          .arg(Gitterspalten()[s]);
+    return QStringLiteral("UPDATE Ergebnisse SET ") + setzen.join(QStringLiteral(", ")) + QStringLiteral(" WHERE ")
+           + bedingung;
 }
 
 bool DB::nummerVergeben(const QString& neu, const QString& nr)
@@ -1101,8 +1107,7 @@ void DB::gezeigteZeileLoeschen(int zeile)
 {
     const QString nr = Data1->wert(zeile, 0);
     const Schreibversuch versuch =
-        gezeigteZeileAendern(zeile, {QStringLiteral("DELETE FROM Ergebnisse WHERE ") + NummerBedingung(nr),
-                                    NummerWerte(nr), QString()});
+        gezeigteZeileAendern(zeile, {LoeschenSatz(NummerBedingung(nr)), NummerWerte(nr), QString()});
     switch (versuch.ausgang) {
     case Schreibversuch::Ausgang::Fehler: schreibfehlerMelden(versuch.fehler); return;
     case Schreibversuch::Ausgang::Weg:

@@ -148,6 +148,10 @@ public:
 
     // The nine grid columns in grid order.
     static const QStringList& Gitterspalten();
+    // The statement that writes a cell of grid column spalte into the rows bedingung finds (its
+    // value bound first): the other cells leer says are blank are stored NULL too, unless another
+    // program has written a value there since.
+    static QString Zellensatz(int spalte, const std::function<bool(int)>& leer, const QString& bedingung);
 
     void Form_Load();
     void LadeTabelle();

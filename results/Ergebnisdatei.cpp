@@ -1,5 +1,6 @@
 #include "results/Ergebnisdatei.h"
 
+#include "languages/Beschriften.h"
 #include "main/Variablen.h"
 #include "main/texts/Texte.h"
 #include "platform/Dateidialog.h"
@@ -8,6 +9,7 @@
 #include "platform/Pfade.h"
 #include "platform/Registry.h"
 #include "platform/Textkodierung.h"
+#include "results/DB.h"
 
 #include <QDir>
 #include <QFile>
@@ -470,6 +472,20 @@ void wortGleich(sqlite3_context* kontext, int argc, sqlite3_value** argv)
     sqlite3_result_int(kontext, falte(argv[0]) == falte(argv[1]));
 }
 
+// Gefaltet(X): what X says (decoded as Textkodierung::dekodiere decodes), the case of every letter
+// folded (QString::toCaseFolded), blanks kept; NULL for NULL.
+void textGefaltet(sqlite3_context* kontext, int argc, sqlite3_value** argv)
+{
+    if (einNull(argc, argv)) {
+        sqlite3_result_null(kontext);
+        return;
+    }
+    const char* text = textVon(argv[0]);  // before its length: the length is the text's
+    const QByteArray gefaltet =
+        static_cast<Faltungen*>(sqlite3_user_data(kontext))->falte(text, sqlite3_value_bytes(argv[0]));
+    sqlite3_result_text(kontext, gefaltet.constData(), int(gefaltet.size()), SQLITE_TRANSIENT);
+}
+
 // ---- stored values in SQL ---------------------------------------------------------------------
 // A function declared SQLITE_UTF8 gets a TEXT of a UTF-8 file as the file's own bytes, valid
 // UTF-8 or not; the driver would turn bytes that are no UTF-8 into U+FFFD before the program saw
@@ -532,7 +548,8 @@ bool sqlFunktionenEinrichten(const QSqlDatabase& db)
                == SQLITE_OK;
     };
     return einrichten("like", 2, wortLike, false) && einrichten("like", 3, wortLike, false)
-           && einrichten("GleichesWort", 2, wortGleich, true) && lesen("Dekodiert", dekodiert)
+           && einrichten("GleichesWort", 2, wortGleich, true) && einrichten("Gefaltet", 1, textGefaltet, false)
+           && lesen("Dekodiert", dekodiert)
            && lesen("FremdeBytes", fremdeBytes);
 }
 
@@ -585,6 +602,47 @@ bool TabelleAnlegen(const QString& Dateiname)
 }
 
 namespace {
+// The statements with which the program changes the rows of Ergebnisse: a save's INSERT and
+// DELETE, the grid's write of each column (with every other cell stored NULL) and the language
+// switch's conversions. The condition is one that finds a number beyond ASCII.
+QStringList aenderungsSaetze()
+{
+    const QString bedingung = NummerBedingung(QStringLiteral("\u00e4"));
+    QStringList saetze = {EinfuegenSatz(ErgebnisSpalten(), QStringList(ErgebnisSpalten().size(), QStringLiteral("?"))),
+                          LoeschenSatz(bedingung)};
+    for (int spalte = 0; spalte < DB::Gitterspalten().size(); ++spalte)
+        saetze << DB::Zellensatz(spalte, [](int) { return true; }, bedingung);
+    for (int sprache = 0; sprache < GespeicherteSprachen; ++sprache)
+        saetze << SprachUmwandlung(sprache);
+    return saetze;
+}
+
+// Whether the statements that change rows prepare on db, a connection that can write, with the
+// program's own SQL functions. SQLite builds a table's CHECK constraints, triggers and generated
+// columns into them, and leaves CHECK constraints out on a connection that only reads: a collation
+// or function the program does not have fails here instead of at every save. A file that opens
+// only for reading is taken as the table's check found it; a lock held by another program marks
+// the file so.
+bool aenderungenVorbereitbar(QSqlDatabase& db, Dateipruefung& pruefung)
+{
+    sqlite3* handle = handleVon(db);
+    // A write-ahead log another program left is left as it is: no checkpoint when this closes.
+    if (!handle || sqlite3_db_config(handle, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr) != SQLITE_OK
+        || !sqlFunktionenEinrichten(db))
+        return false;
+    if (sqlite3_db_readonly(handle, "main") != 0)
+        return true;
+    for (const QString& satz : aenderungsSaetze()) {
+        QSqlQuery q(db);
+        if (!q.prepare(satz)) {
+            if (IstGesperrt(q.lastError()))
+                pruefung = {Dateizustand::Gesperrt, q.lastError().text()};
+            return false;
+        }
+    }
+    return true;
+}
+
 // The file voll (a full path to a regular file) asked what it is.
 Dateipruefung dateiFragen(const QString& voll)
 {
@@ -594,16 +652,26 @@ Dateipruefung dateiFragen(const QString& voll)
             return false;
         return istErgebnistabelle(db);
     };
+    bool schreibend = false;  // a writing connection opened
+    const auto aenderungenPruefen = [&](QSqlDatabase& db) {
+        schreibend = true;
+        return aenderungenVorbereitbar(db, ergebnis);
+    };
+    const QString rw = QStringLiteral("rw");
+    const QString uri = QStringLiteral("QSQLITE_OPEN_URI");
     if (mitEigenerVerbindung(voll, QStringLiteral("ro"), QStringLiteral("QSQLITE_OPEN_READONLY;QSQLITE_OPEN_URI"),
-                             pruefen))
-        return {Dateizustand::Ergebnisdatei, QString()};
+                             pruefen)) {
+        if (mitEigenerVerbindung(voll, rw, uri, aenderungenPruefen) || !schreibend)
+            return {Dateizustand::Ergebnisdatei, QString()};
+        return ergebnis;
+    }
     // A save cut off (the program killed, the power gone) leaves a journal that only a writing
     // connection rolls back; a reading one cannot read the file until then. "rw" never creates.
     if (ergebnis.zustand == Dateizustand::Gesperrt
         || (!QFileInfo::exists(voll + QStringLiteral("-journal")) && !QFileInfo::exists(voll + QStringLiteral("-wal"))))
         return ergebnis;
     ergebnis = {};
-    if (mitEigenerVerbindung(voll, QStringLiteral("rw"), QStringLiteral("QSQLITE_OPEN_URI"), pruefen))
+    if (mitEigenerVerbindung(voll, rw, uri, [&](QSqlDatabase& db) { return pruefen(db) && aenderungenPruefen(db); }))
         return {Dateizustand::Ergebnisdatei, QString()};
     return ergebnis;
 }
@@ -751,16 +819,15 @@ bool ZeileErsetzen(const Ergebniszeile& zeile, QString* fehler)
     // The row replaced is the one the number finds, also one stored in another code page.
     QSqlQuery loeschen(db);
     if (istFremdtext(unr)) {
-        loeschen.prepare(QStringLiteral("DELETE FROM Ergebnisse WHERE U_NR = ") + platzhalter(unr));
+        loeschen.prepare(LoeschenSatz(QStringLiteral("U_NR = ") + platzhalter(unr)));
         loeschen.addBindValue(gebunden(unr));
     } else {
-        loeschen.prepare(QStringLiteral("DELETE FROM Ergebnisse WHERE ") + NummerBedingung(unr.toString()));
+        loeschen.prepare(LoeschenSatz(NummerBedingung(unr.toString())));
         for (const QVariant& w : NummerWerte(unr.toString()))
             loeschen.addBindValue(w);
     }
     QSqlQuery einfuegen(db);
-    einfuegen.prepare(QStringLiteral("INSERT INTO Ergebnisse (") + namen.join(QStringLiteral(", "))
-                      + QStringLiteral(") VALUES (") + stellen.join(QStringLiteral(", ")) + QLatin1Char(')'));
+    einfuegen.prepare(EinfuegenSatz(namen, stellen));
     for (const auto& eintrag : zeile)
         einfuegen.addBindValue(gebunden(eintrag.second));
     QString text;
@@ -775,6 +842,14 @@ bool ZeileErsetzen(const Ergebniszeile& zeile, QString* fehler)
     db.rollback();
     return scheitern(text);
 }
+
+QString EinfuegenSatz(const QStringList& namen, const QStringList& stellen)
+{
+    return QStringLiteral("INSERT INTO Ergebnisse (") + namen.join(QStringLiteral(", ")) + QStringLiteral(") VALUES (")
+           + stellen.join(QStringLiteral(", ")) + QLatin1Char(')');
+}
+
+QString LoeschenSatz(const QString& bedingung) { return QStringLiteral("DELETE FROM Ergebnisse WHERE ") + bedingung; }
 
 QString Textspalte(const QString& spalte)
 {

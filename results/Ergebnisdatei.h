@@ -24,9 +24,12 @@ bool TabelleAnlegen(const QString& Dateiname);
 // True when pfad is an existing regular file that SQLite opens (read-only) and whose table
 // Ergebnisse has the 18 columns of a results file in their order, with U_NR as its key (the
 // primary key, or a unique index without a WHERE clause in the column's own collation), every
-// column and index in a collation SQLite has of its own (BINARY, NOCASE, RTRIM). Never creates
-// the file and never changes its rows; a journal left by a save that was cut off is rolled back,
-// as any writing open of the file would.
+// column and index in a collation SQLite has of its own (BINARY, NOCASE, RTRIM), and the statements
+// with which the program changes rows prepare on a connection that can write, with the program's
+// own SQL functions (so that a CHECK constraint, a trigger or a generated column naming a collation
+// or function the program does not have refuses the file; one that opens only for reading is not
+// asked this). Never creates the file and never changes its rows; a journal left by a save that was
+// cut off is rolled back, as any writing open of the file would.
 bool IstErgebnisdatei(const QString& pfad);
 // What IstErgebnisdatei finds: a results file, none (missing, foreign, not a results file), or a
 // file another program keeps locked so that it cannot be read now (with the database's error).
@@ -119,6 +122,11 @@ std::optional<QVariantList> GespeicherteWerte(const QString& unr, QString* fehle
 // is written as a text of its bytes, any other value as it is. False with
 // the database's error text in fehler when no file is open or a statement fails.
 bool ZeileErsetzen(const Ergebniszeile& zeile, QString* fehler = nullptr);
+// The statements with which the program adds and deletes rows: the INSERT of the values of the
+// columns namen at the places stellen ("?" or an expression of one), and the DELETE of the rows
+// that bedingung finds.
+QString EinfuegenSatz(const QStringList& namen, const QStringList& stellen);
+QString LoeschenSatz(const QString& bedingung);
 // The stored U_NR that the open file's key takes unr for, compared in the key's own collation
 // (in a file made by this program "012mkw2009" finds "012MKW2009"; in a file whose key compares
 // in BINARY it does not). gespeichert stays empty when no row has that number. False, with the
@@ -176,7 +184,8 @@ const GespeicherteWoerter& WoerterDerSprache(int sprache);
 // trailing blanks, the case of every letter folded (QString::toCaseFolded), so "MÂLES" is "Mâles"
 // (in SQL, a stored word in Windows-1252 too).
 // The shared connection compares the same way: its LIKE folds both sides so, and the SQL
-// function GleichesWort(X, Y) is this function.
+// function GleichesWort(X, Y) is this function. Its SQL function Gefaltet(X) is what X says with
+// the case folded so, its blanks kept.
 bool GleichesWort(const QString& a, const QString& b);
 // Whether a stored word is the workers, drones or yes word of any of the three languages
 // (compared by GleichesWort).

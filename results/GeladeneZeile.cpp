@@ -127,9 +127,12 @@ bool istGeladeneZeile(const Ergebniszeile& zeile)
         std::find_if(zeile.cbegin(), zeile.cend(), [](const auto& w) { return w.first == QStringLiteral("U_NR"); });
     return nr != zeile.cend() && istGeladen(GespeicherterText(nr->second));
 }
+
+// Whether a stored value's text says nothing: empty, or the one blank a save writes for a blank field.
+bool sagtNichts(const QString& text) { return text.isEmpty() || text == QStringLiteral(" "); }
 }
 
-Ergebniszeile WieGespeichert(const Ergebniszeile& zeile)
+Ergebniszeile WieGespeichert(const Ergebniszeile& zeile, const QStringList& blank)
 {
     Ergebniszeile ergebnis = zeile;
     if (!istGeladeneZeile(zeile))
@@ -139,7 +142,8 @@ Ergebniszeile WieGespeichert(const Ergebniszeile& zeile)
         if (i < 0 || i >= s_zeile.gespeichert.size())
             continue;
         const QVariant& gespeichert = s_zeile.gespeichert[i];
-        if (GespeicherterText(gespeichert) == GespeicherterText(wert))
+        const QString text = GespeicherterText(gespeichert);
+        if (text == GespeicherterText(wert) || (blank.contains(name) && sagtNichts(text)))
             wert = gespeichert;
     }
     return ergebnis;

@@ -54,8 +54,10 @@ QVariant Zuchtbuchnummer(const QString& nr, const QStringList& kopf, const QVari
 QVariant Datum(const QString& nr, bool geaendert, const QVariant& aktuell);
 // The row a save of the loaded examination stores: every value that says what the loaded row's
 // stored value says (GespeicherterText) is that stored value, with its type and bytes; any other
-// (the user changed it), and every value of another examination, as composed.
-Ergebniszeile WieGespeichert(const Ergebniszeile& zeile);
+// (the user changed it), and every value of another examination, as composed. A column of blank
+// (its field is blank and the row holds a placeholder for it) keeps a stored value that says
+// nothing either (NULL, an empty text, one blank) as it was stored.
+Ergebniszeile WieGespeichert(const Ergebniszeile& zeile, const QStringList& blank = {});
 // A save of the loaded examination stored zeile: its values are now the ones stored, so that a
 // field changed and then typed back is written as typed.
 void Gespeichert(const Ergebniszeile& zeile);

@@ -57,9 +57,16 @@ QString vollerPfad(const QString& pfad) { return pfad.isEmpty() ? QString() : QF
 
 const QString kLeer = QStringLiteral(" ");
 
-QString oderLeer(const QString& t) { return t.isEmpty() ? kLeer : t; }
-QString oderFrage(const QString& t) { return t.isEmpty() ? QStringLiteral("?") : t; }
 QString ohneLeer(const QString& t) { return t == kLeer ? QString() : t; }
+
+// The value a save writes for a field's text: an empty one as the placeholder platz. A blank field
+// (empty or the one blank a save puts there) notes its column in blank.
+QString feldwert(const QString& spalte, const QString& text, const QString& platz, QStringList& blank)
+{
+    if (ohneLeer(text).isEmpty())
+        blank << spalte;
+    return text.isEmpty() ? platz : text;
+}
 
 // ---- new examination ----------------------------------------------------------------------------
 
@@ -261,22 +268,25 @@ Ergebniszeile zusammenstellen(HG& hg, const QString& nr)
     if (Geaendert)
         Protokoll::DatumAenderung = QDateTime::currentDateTime();
     const QString datum = DatumText(Protokoll::DatumAenderung);
-    const QString zname = oderFrage(hg.cbo_Name->currentText());
-    const QString bname = oderFrage(hg.cbo_Besitzer->currentText());
-    const QString vater = oderFrage(hg.cbo_Begattung->currentText());
+    QStringList blank;
+    const QString frage = QStringLiteral("?");
+    const QString zname = feldwert(QStringLiteral("Z_NAME"), hg.cbo_Name->currentText(), frage, blank);
+    const QString bname = feldwert(QStringLiteral("B_NAME"), hg.cbo_Besitzer->currentText(), frage, blank);
+    const QString vater = feldwert(QStringLiteral("VATER"), hg.cbo_Begattung->currentText(), frage, blank);
     const QString prozent = hg.txt_ErgebnisPanzer->text() + QLatin1Char(';') + hg.txt_ErgebnisHaar->text()
                             + QLatin1Char(';') + hg.txt_ErgebnisFilz->text() + QLatin1Char(';')
                             + QString::number(AnzahlBienen);
     GrafikFeld[1] = Grafik1Aktuell();
     for (int i = 1; i <= 4; ++i)
-        GrafikFeld[i] = oderLeer(GrafikFeld[i]);
-    const QString ci = oderLeer(CIListeText());
-    const QString hidv = oderLeer(HIDVListeText());
+        GrafikFeld[i] = feldwert(QStringLiteral("Grafik%1").arg(i), GrafikFeld[i], kLeer, blank);
+    const QString ci = feldwert(QStringLiteral("CI"), CIListeText(), kLeer, blank);
+    const QString hidv = feldwert(QStringLiteral("HI_DV"), HIDVListeText(), kLeer, blank);
+    const QString volk = feldwert(QStringLiteral("VOLK"), hg.txt_Volk->text(), kLeer, blank);
     if (hg.txt_Volk->text().isEmpty())
         hg.txt_Volk->setText(kLeer);
-    MerkmalText = oderLeer(MerkmalText);
+    MerkmalText = feldwert(QStringLiteral("MERKMAL"), MerkmalText, kLeer, blank);
     auto wert = [](const QString& t) { return t.isNull() ? QVariant() : QVariant(t); };
-    // What the user did not change is written back as it was stored.
+    // What the user did not change is written back as it was stored, a blank field's NULL too.
     return GeladeneZeile::WieGespeichert({{QStringLiteral("U_NR"), nr},
             {QStringLiteral("ZB_NR"), zbnr},
             {QStringLiteral("Z_NAME"), zname},
@@ -286,7 +296,7 @@ Ergebniszeile zusammenstellen(HG& hg, const QString& nr)
             {QStringLiteral("ERGEBNIS"), ergebnis},
             {QStringLiteral("DATUM"), GeladeneZeile::Datum(nr, Geaendert, wert(datum))},
             {QStringLiteral("VATER"), vater},
-            {QStringLiteral("VOLK"), hg.txt_Volk->text()},
+            {QStringLiteral("VOLK"), volk},
             {QStringLiteral("CI"), ci},
             {QStringLiteral("HI_DV"), hidv},
             {QStringLiteral("MERKMAL"), MerkmalText},
@@ -294,7 +304,7 @@ Ergebniszeile zusammenstellen(HG& hg, const QString& nr)
             {QStringLiteral("Grafik1"), GrafikFeld[1]},
             {QStringLiteral("Grafik2"), GrafikFeld[2]},
             {QStringLiteral("Grafik3"), GrafikFeld[3]},
-            {QStringLiteral("Grafik4"), GrafikFeld[4]}});
+            {QStringLiteral("Grafik4"), GrafikFeld[4]}}, blank);
 }
 
 // ---- loading ---------------------------------------------------------------------------------

@@ -446,6 +446,10 @@ private slots:
         QTest::newRow("Niemand: no row") << "Niemand" << "99" << "999";
         QTest::newRow("blanks belong to the name") << " Huber" << "99" << "999";
         QTest::newRow("name stored in Windows-1252") << QString::fromUtf8("Müller") << "13" << "456";
+        // The column compares without regard to case; a name in another code page too.
+        QTest::newRow("small letters") << "huber" << "12" << "345";
+        QTest::newRow("capitals, name in Windows-1252") << QString::fromUtf8("MÜLLER") << "13" << "456";
+        QTest::newRow("blanks belong to a name in Windows-1252") << QString::fromUtf8("Müller ") << "99" << "999";
     }
 
     void zuechterSuche()

@@ -233,12 +233,38 @@ class Ergebnisdateitest : public QObject {
             {QStringLiteral("eigene Sortierfolgen"),
              {tabelle(nocase, datum + QStringLiteral(" COLLATE RTRIM")),
               QStringLiteral("CREATE INDEX namen ON Ergebnisse(Z_NAME COLLATE BINARY, lower(B_NAME) COLLATE NOCASE)")}},
+            // Named where only a statement that writes the table meets them.
+            {QStringLiteral("CHECK in fremder Sortierfolge"),
+             {tabelle(nocase, datum + QStringLiteral(" CHECK (DATUM > '2000' COLLATE Fremd)")), zeile}},
+            {QStringLiteral("Trigger beim Einfügen mit fremder Funktion"),
+             {tabelle(nocase, datum), zeile,
+              QStringLiteral("CREATE TRIGGER t BEFORE INSERT ON Ergebnisse BEGIN SELECT fremd(NEW.U_NR); END")}},
+            {QStringLiteral("Trigger beim Löschen mit fremder Funktion"),
+             {tabelle(nocase, datum), zeile,
+              QStringLiteral("CREATE TRIGGER t AFTER DELETE ON Ergebnisse BEGIN SELECT fremd(OLD.U_NR); END")}},
+            {QStringLiteral("Trigger beim Ändern von DATUM mit fremder Funktion"),
+             {tabelle(nocase, datum), zeile,
+              QStringLiteral("CREATE TRIGGER t AFTER UPDATE OF DATUM ON Ergebnisse BEGIN SELECT fremd(NEW.DATUM); END")}},
+            {QStringLiteral("Trigger beim Ändern von A_D in fremder Sortierfolge"),
+             {tabelle(nocase, datum), zeile,
+              QStringLiteral("CREATE TRIGGER t AFTER UPDATE OF A_D ON Ergebnisse WHEN NEW.A_D = 'x' COLLATE Fremd"
+                             " BEGIN SELECT 1; END")}},
+            {QStringLiteral("erzeugte Spalte mit fremder Funktion"),
+             {tabelle(nocase, datum + QStringLiteral(", Stufe TEXT AS (fremd(VOLK)) STORED")), zeile}},
+            {QStringLiteral("erzeugte Spalte in fremder Sortierfolge"),
+             {tabelle(nocase, datum + QStringLiteral(", Stufe INTEGER AS (VOLK > 'M' COLLATE Fremd) VIRTUAL")), zeile}},
+            {QStringLiteral("CHECK, Trigger und erzeugte Spalte mit eigenen Mitteln"),
+             {tabelle(nocase, datum + QStringLiteral(" CHECK (DATUM > '2000' COLLATE NOCASE)"
+                                                     ", Stufe TEXT AS (lower(VOLK) COLLATE RTRIM) STORED")),
+              QStringLiteral("CREATE TABLE Protokoll(nr TEXT)"),
+              QStringLiteral("CREATE TRIGGER t AFTER UPDATE OF DATUM ON Ergebnisse"
+                             " BEGIN INSERT INTO Protokoll VALUES (upper(NEW.U_NR)); END")}},
         };
     }
 
     // Runs statements on a connection of the test's own that has the collation "Fremd" (the
-    // reverse of BINARY), as the other tool has.
-    static void sqlMitFremderSortierfolge(const QString& pfad, const QStringList& befehle)
+    // reverse of BINARY) and the function "fremd" (its argument), as the other tool has.
+    static void sqlMitFremderSortierfolge(const QString& pfad, const QStringList& befehle, bool protokollLassen = false)
     {
         {
             QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("fremdes-werkzeug"));
@@ -252,6 +278,15 @@ class Ergebnisdateitest : public QObject {
                 return n != 0 ? n : lb - la;
             };
             QCOMPARE(sqlite3_create_collation(handle, "Fremd", SQLITE_UTF8, nullptr, umgekehrt), SQLITE_OK);
+            const auto dasselbe = [](sqlite3_context* kontext, int, sqlite3_value** argv) {
+                sqlite3_result_value(kontext, argv[0]);
+            };
+            QCOMPARE(sqlite3_create_function_v2(handle, "fremd", 1, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr,
+                                                dasselbe, nullptr, nullptr, nullptr),
+                     SQLITE_OK);
+            // The tool ends without folding its write-ahead log into the file.
+            QCOMPARE(sqlite3_db_config(handle, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, int(protokollLassen), nullptr),
+                     SQLITE_OK);
             QSqlQuery q(db);
             for (const QString& befehl : befehle)
                 QVERIFY2(q.exec(befehl), qPrintable(befehl + QLatin1Char(' ') + q.lastError().text()));
@@ -588,12 +623,17 @@ private slots:
                                  "ohne Schlüssel", "Schlüssel aus zwei Spalten", "Schlüssel in anderer Sortierfolge",
                                  "Index nicht eindeutig", "eindeutig mit WHERE", "eindeutig in anderer Sortierfolge",
                                  "eindeutig über zwei Spalten", "fremde Sortierfolge in U_NR",
-                                 "fremde Sortierfolge in DATUM", "fremde Sortierfolge in einem Index"})
+                                 "fremde Sortierfolge in DATUM", "fremde Sortierfolge in einem Index",
+                                 "CHECK in fremder Sortierfolge", "Trigger beim Einfügen mit fremder Funktion",
+                                 "Trigger beim Löschen mit fremder Funktion",
+                                 "Trigger beim Ändern von DATUM mit fremder Funktion",
+                                 "Trigger beim Ändern von A_D in fremder Sortierfolge",
+                                 "erzeugte Spalte mit fremder Funktion", "erzeugte Spalte in fremder Sortierfolge"})
             QTest::newRow(fall) << QString::fromUtf8(fall) << false;
         // Another tool's file whose U_NR is its key in the column's own collation, each column and
-        // index in a collation of SQLite's own.
+        // index in a collation of SQLite's own, and nothing that names what the program does not have.
         for (const char* fall : {"Schlüssel ohne Sortierfolge", "eindeutiger Index", "UNIQUE in der Spalte",
-                                 "eigene Sortierfolgen"})
+                                 "eigene Sortierfolgen", "CHECK, Trigger und erzeugte Spalte mit eigenen Mitteln"})
             QTest::newRow(fall) << QString::fromUtf8(fall) << true;
     }
 
@@ -618,6 +658,59 @@ private slots:
         QCOMPARE(ErgebnisVerbindung().isOpen(), angenommen);
         QCOMPARE(OffeneErgebnisdatei(), angenommen ? pfad : QString());
         QCOMPARE(ZeilenZahl(), 0);
+        QCOMPARE(fingerabdruck(pfad), vorher);
+        QCOMPARE(ordnerInhalt(ordner), inhaltVorher);
+    }
+
+    // A write-ahead log another tool left beside the file stays as it is, the file taken or refused.
+    void pruefungLaesstProtokoll_data()
+    {
+        QTest::addColumn<QString>("fall");
+        QTest::addColumn<bool>("angenommen");
+        QTest::newRow("angenommen") << "eigene Sortierfolgen" << true;
+        QTest::newRow("Trigger mit fremder Funktion") << QString::fromUtf8("Trigger beim Einfügen mit fremder Funktion")
+                                                      << false;
+    }
+
+    void pruefungLaesstProtokoll()
+    {
+        QFETCH(QString, fall);
+        QFETCH(bool, angenommen);
+        const QString pfad = imOrdner(QStringLiteral("wal.wdb"));
+        const QString protokoll = pfad + QStringLiteral("-wal");
+        sqlMitFremderSortierfolge(pfad,
+                                  QStringList{QStringLiteral("PRAGMA journal_mode=WAL")} + sortierfolgenfaelle().value(fall)
+                                      + QStringList{QStringLiteral("INSERT INTO Ergebnisse (U_NR) VALUES ('002')")},
+                                  true);
+        QVERIFY(QFileInfo(protokoll).size() > 0);
+        const QByteArray datei = fingerabdruck(pfad), log = fingerabdruck(protokoll);
+        QCOMPARE(IstErgebnisdatei(pfad), angenommen);
+        QCOMPARE(fingerabdruck(pfad), datei);
+        QCOMPARE(fingerabdruck(protokoll), log);
+    }
+
+    // A file the program can only read is checked as a reading connection sees it: it cannot be
+    // changed anyway, and a writing connection would open it for reading too.
+    void pruefungNurLesbar_data()
+    {
+        QTest::addColumn<QString>("fall");
+        QTest::newRow("Ergebnisdatei") << "Ergebnisdatei";
+        QTest::newRow("Trigger mit fremder Funktion") << QString::fromUtf8("Trigger beim Einfügen mit fremder Funktion");
+    }
+
+    void pruefungNurLesbar()
+    {
+        ALARIX_OHNE_ROOT();
+        QFETCH(QString, fall);
+        const QString pfad = imOrdner(QStringLiteral("lesbar.wdb"));
+        if (fall == QStringLiteral("Ergebnisdatei"))
+            QVERIFY(TabelleAnlegen(pfad));
+        else
+            fremdeDatei(fall, pfad);
+        QVERIFY(QFile::setPermissions(pfad, QFileDevice::ReadOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther));
+        const QByteArray vorher = fingerabdruck(pfad);
+        const QStringList inhaltVorher = ordnerInhalt(ordner);
+        QVERIFY(ErgebnisdateiPruefen(pfad).zustand == Dateizustand::Ergebnisdatei);
         QCOMPARE(fingerabdruck(pfad), vorher);
         QCOMPARE(ordnerInhalt(ordner), inhaltVorher);
     }

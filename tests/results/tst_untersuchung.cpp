@@ -695,6 +695,9 @@ private slots:
         z.insert("PROZENT", "O=10%  I=90%;gr=100%;;10");
         const QByteArray blob("2400 dpi /alt/Wabe 1.bmp;001/10/20;");
         z.insert("Grafik2", blob);
+        // Fields another tool left NULL: a save writes no blank into them.
+        z.insert("Grafik4", QVariant());
+        z.insert("HI_DV", QVariant());
         // Another tool's results file: Z_NAME without a type keeps a number a number.
         QStringList spalten;
         for (const QString& s : ErgebnisSpalten())
@@ -726,13 +729,16 @@ private slots:
         QCOMPARE(GrafikFeld[3], QString::fromUtf8("2400 dpi /alt/Flügel.bmp;"));
         QVERIFY(!Geaendert);
 
-        const QStringList geprueft = {"A_D", "Z_NAME", "B_NAME", "VATER", "VOLK", "Grafik2", "Grafik3"};
+        const QStringList geprueft = {"A_D",     "Z_NAME",  "B_NAME",  "VATER", "VOLK",
+                                      "Grafik2", "Grafik3", "Grafik4", "HI_DV"};
         QMap<QString, Testumgebung::Rohwert> vorher;
         for (const QString& s : geprueft)
             vorher.insert(s, Testumgebung::rohwert(datei(), "001", s));
         QCOMPARE(vorher["Z_NAME"].typ, QStringLiteral("integer"));
         QCOMPARE(vorher["Grafik2"].typ, QStringLiteral("blob"));
         QCOMPARE(vorher["VATER"].bytes, fremd["VATER"]);
+        QCOMPARE(vorher["Grafik4"].typ, QStringLiteral("null"));
+        QCOMPARE(vorher["HI_DV"].typ, QStringLiteral("null"));
         const QMap<QString, QWidget*> felder = {{"B_NAME", hg.cbo_Besitzer},
                                                 {"VOLK", hg.txt_Volk},
                                                 {"VATER", hg.cbo_Begattung},
@@ -756,6 +762,13 @@ private slots:
         QVERIFY(IstDrohnenWort(Textkodierung::dekodiere(kaste)));
         if (sprache == 2)
             QCOMPARE(kaste, fremd["A_D"]);  // the word of the language in force, as it was stored
+
+        // Saved again, after the first save put its blanks into the fields: still NULL.
+        Steuer::setzeText(hg.txt_Volk, QStringLiteral("Volk 3"));
+        antworten({Antwort::Ja});
+        QVERIFY(UntersuchungSpeichern(false));
+        for (const QString& s : {QStringLiteral("Grafik4"), QStringLiteral("HI_DV")})
+            QCOMPARE(Testumgebung::rohwert(datei(), "001", s).typ, QStringLiteral("null"));
     }
 
     void zuchtbuchnummer_data()
@@ -1624,6 +1637,43 @@ private slots:
     // number replaces it; the file never holds the number twice.
     // A field stored in Windows-1252, changed and saved, then typed back as it was and saved
     // again: the second save writes what was typed, as UTF-8, not the bytes the load found.
+    // A field that shows nothing and that the user left so keeps what the row stored there
+    // (NULL, an empty text, the one blank of a save), however the save writes a blank field.
+    void blankesFeldBleibt_data()
+    {
+        QTest::addColumn<QString>("spalte");
+        QTest::addColumn<QVariant>("wert");
+        QTest::newRow("owner NULL") << "B_NAME" << QVariant();
+        QTest::newRow("breeder empty") << "Z_NAME" << QVariant(QString(""));
+        QTest::newRow("mating one blank") << "VATER" << QVariant(QString(" "));
+        QTest::newRow("colony NULL") << "VOLK" << QVariant();
+        QTest::newRow("picture NULL") << "Grafik3" << QVariant();
+    }
+
+    void blankesFeldBleibt()
+    {
+        QFETCH(QString, spalte);
+        QFETCH(QVariant, wert);
+        QVariantMap z = volleZeile("001");
+        z.insert(spalte, wert);
+        HG& hg = start({z});
+        laden(0);
+        const Testumgebung::Rohwert vorher = Testumgebung::rohwert(datei(), "001", spalte);
+        QCOMPARE(vorher.typ, QString(wert.isNull() ? "null" : "text"));
+        const QString geaendert = spalte == "VOLK" ? "B_NAME" : "VOLK";
+        for (int mal = 0; mal < 2; ++mal) {  // the second save after the first put its blanks into the fields
+            const QString neu = QStringLiteral("anders %1").arg(mal);
+            Steuer::setzeText(spalte == "VOLK" ? static_cast<QWidget*>(hg.cbo_Besitzer) : hg.txt_Volk, neu);
+            if (spalte == "Z_NAME")
+                antworten({Antwort::Nein, Antwort::Ja});  // no to the missing breeder, yes to the save
+            else
+                antworten({Antwort::Ja});
+            QVERIFY(UntersuchungSpeichern(false));
+            QCOMPARE(Testumgebung::rohwert(datei(), "001", geaendert).bytes, neu.toUtf8());
+            QCOMPARE(Testumgebung::rohwert(datei(), "001", spalte), vorher);
+        }
+    }
+
     void fremdeKodierungZurueckGeaendert()
     {
         HG& hg = start({volleZeile("001")});

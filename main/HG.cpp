@@ -230,6 +230,7 @@ QLineEdit* neuesFeld(QWidget* eltern, double l, double o, double b, double h = 2
 {
     auto* e = new QLineEdit(eltern);
     Steuer::setzeGeometrie(e, l, o, b, h);
+    Steuer::ganzeLaenge(e);
     return e;
 }
 

@@ -27,6 +27,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
+#include <QMenuBar>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QRadioButton>
@@ -683,6 +684,7 @@ private slots:
         QTest::newRow("toolbar: clear the points") << "clear points";
         QTest::newRow("toolbar: curves view") << "curves button";
         QTest::newRow("menu: zoom") << "zoom menu";
+        QTest::newRow("menu bar: curves view") << "curves menu";
     }
 
     void tastenNachDemMessen()
@@ -720,6 +722,15 @@ private slots:
         } else if (wie == "clear points" || wie == "curves button") {
             eingaben({"M 120 140", "K 1"});
             QTest::mouseClick(hg.bef_Toolbar(wie == "clear points" ? 3 : 4), Qt::LeftButton);
+        } else if (wie == "curves menu") {
+            eingaben({"M 135 155", "K 1"});
+            QMenuBar* leiste = hg.menuBar();
+            QTest::mouseClick(leiste, Qt::LeftButton, {}, leiste->actionGeometry(hg.men_Ansicht_->menuAction()).center());
+            QMenu* menue = hg.men_Ansicht_;
+            QVERIFY(QTest::qWaitForWindowExposed(menue));
+            QTest::mouseClick(menue, Qt::LeftButton, {}, menue->actionGeometry(hg.men_Ansicht(3)).center());
+            QVERIFY(hg.men_Ansicht(3)->isChecked());
+            QVERIFY(menue->isHidden());
         } else if (wie == "zoom menu") {
             eingaben({"M 130 150", "K 1"});
             QMenu* menue = hg.men_Zoom_;

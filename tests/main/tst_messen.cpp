@@ -720,6 +720,7 @@ private slots:
             QCOMPARE(Datenbank, neu);
             aktivieren(&hg);
         } else if (wie == "clear points" || wie == "curves button") {
+            // Each row moves the mouse to a place of its own: a move to where it stands is no move.
             eingaben({"M 120 140", "K 1"});
             QTest::mouseClick(hg.bef_Toolbar(wie == "clear points" ? 3 : 4), Qt::LeftButton);
         } else if (wie == "curves menu") {
@@ -750,7 +751,7 @@ private slots:
                 QVERIFY(hg.men_Ansicht(0)->isChecked());
             }
         }
-        // Only the points went: the measuring picture stays, and its keys with it.
+        // Clearing the points and the zoom keep the measuring picture, and its keys with it.
         const bool messbild = wie == "clear points" || wie == "zoom menu";
         QCOMPARE(hg.Bild->isHidden(), !messbild);
         if (wie == "clear points")

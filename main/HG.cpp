@@ -230,6 +230,7 @@ QLineEdit* neuesFeld(QWidget* eltern, double l, double o, double b, double h = 2
 {
     auto* e = new QLineEdit(eltern);
     Steuer::setzeGeometrie(e, l, o, b, h);
+    Steuer::ganzeLaenge(e);
     return e;
 }
 
@@ -324,8 +325,11 @@ void HG::baueToolbar()
         k->setIcon(QIcon(toolbarBild(nr, px(360), px(335))));
         k->setIconSize(QSize(px(360) - 4, px(335) - 4));
         k->setAutoRaise(true);
-        // A click takes the focus, so that a header field being left is completed first.
-        k->setFocusPolicy(Qt::ClickFocus);
+        // The button never holds the focus: an arrow key would pass it along the chain into the
+        // header, the number field's text selected for the next digit. A press hands it to where
+        // the keys belong, which completes a header field being left before the command runs.
+        k->setFocusPolicy(Qt::NoFocus);
+        k->installEventFilter(this);
         bef_Toolbar[nr] = k;
         connect(k, &QToolButton::clicked, this, [this, n = nr] { bef_Toolbar_Click(n); });
     }
@@ -851,6 +855,9 @@ bool HG::eventFilter(QObject* o, QEvent* e)
         Form_Resize();
     } else if (o == pic_HG && e->type() == QEvent::Resize) {
         pic_HG_Resize();
+    } else if (o->parent() == Toolbar && e->type() == QEvent::MouseButtonPress) {
+        if (static_cast<QWidget*>(o)->isEnabled())
+            FokusVorBefehl(*this);
     } else if (o == bef_Übernehm || o == bef_Lösch) {
         QLabel* flaeche = o == bef_Übernehm ? pic_Übernehm : pic_Lösch;
         if (e->type() == QEvent::MouseButtonPress) {

@@ -385,6 +385,12 @@ void opt_Fein_Click(int k)
     HG::Form().Bild->setFocus();
 }
 
+void FokusVorBefehl(HG& hg)
+{
+    QWidget* ziel = hg.Bild->isVisibleTo(&hg) ? static_cast<QWidget*>(hg.Bild) : &hg;
+    ziel->setFocus(Qt::MouseFocusReason);
+}
+
 void Fußzeile_MessungFertig()
 {
     if (MesspunktNr == letzterPunkt())

@@ -34,6 +34,10 @@ void opt_Fein_Click(int k);
 void Fußzeile_MessungFertig();
 // Zoom item k (1..4): the enlargement of the next section.
 void men_Zoom_Click(int Nr);
+// A button of the toolbar is pressed: the keys go where the measuring keys act as after a click
+// on the picture, the measuring picture while it is shown, else to the window itself, which
+// takes no text. A header field being left is completed as it loses the focus.
+void FokusVorBefehl(HG& hg);
 
 // State of the measuring interaction that only the main window's events use.
 namespace Messen {

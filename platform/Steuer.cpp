@@ -18,6 +18,7 @@
 #include <QScreen>
 #include <QSignalBlocker>
 #include <cmath>
+#include <limits>
 
 namespace Steuer {
 namespace {
@@ -118,6 +119,13 @@ void eingabeKombi(QComboBox* box)
         return;
     box->setEditable(true);
     box->setInsertPolicy(QComboBox::NoInsert);
+    ganzeLaenge(box->lineEdit());
+}
+
+void ganzeLaenge(QLineEdit* feld)
+{
+    if (feld)
+        feld->setMaxLength(std::numeric_limits<int>::max());
 }
 
 void setzeText(QWidget* feld, const QString& text)

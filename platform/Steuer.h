@@ -9,6 +9,7 @@ class QEvent;
 class QObject;
 class QComboBox;
 class QLabel;
+class QLineEdit;
 class QListWidget;
 class QRadioButton;
 class QWidget;
@@ -55,8 +56,12 @@ void fuelle(QComboBox* box, const QStringList& eintraege);
 void leere(QComboBox* box);
 // A pick list: no typing, no keyboard search; arrow keys and the mouse still select.
 void nurAuswahl(QComboBox* box);
-// An editable combo box whose Enter never adds a list entry.
+// An editable combo box whose Enter never adds a list entry; its field takes a text of any
+// length (ganzeLaenge).
 void eingabeKombi(QComboBox* box);
+// A line edit that takes a text of any length: Qt's cuts it at 32,767 characters, and a stored
+// value shown cut would be saved cut although the user changed nothing of it.
+void ganzeLaenge(QLineEdit* feld);
 
 // Sets the text of a line edit, text box or editable combo so that its change handling runs.
 void setzeText(QWidget* feld, const QString& text);

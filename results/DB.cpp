@@ -14,6 +14,7 @@
 #include "platform/Naht.h"
 #include "platform/Pfade.h"
 #include "platform/Registry.h"
+#include "platform/Steuer.h"
 #include "platform/Zahlen.h"
 #include "results/Ergebnisdatei.h"
 #include "results/Ergebnisfilter.h"
@@ -35,6 +36,7 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QRandomGenerator>
@@ -43,6 +45,7 @@
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <QStyle>
+#include <QStyledItemDelegate>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -928,8 +931,24 @@ QWidget* Ergebnisgitter::offenerEditor() const
     return editor;
 }
 
+namespace {
+// Qt's own cell editor, taking the cell's whole value: a cell opened and left as it was writes
+// nothing, and a letter typed into a long value changes only that letter.
+class GanzerZellwert : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    QWidget* createEditor(QWidget* eltern, const QStyleOptionViewItem& option, const QModelIndex& i) const override
+    {
+        QWidget* editor = QStyledItemDelegate::createEditor(eltern, option, i);
+        Steuer::ganzeLaenge(qobject_cast<QLineEdit*>(editor));
+        return editor;
+    }
+};
+}  // namespace
+
 Ergebnisgitter::Ergebnisgitter(QWidget* parent) : QTableView(parent)
 {
+    setItemDelegate(new GanzerZellwert(this));
     // A click takes the focus only in mousePressEvent and at a row's header, once an open edit is
     // written: the platform's click focus would take it from the editor before the click is seen.
     setFocusPolicy(Qt::TabFocus);

@@ -339,6 +339,18 @@ std::optional<QVariantList> gespeicherteZeile(const QString& nr)
     return werte;
 }
 
+// A number longer than the number field holds would be shown cut and saved under the cut
+// number: such a row is not loaded, and the box quotes the number's beginning.
+bool nummerPasst(const QString& nr)
+{
+    constexpr int kAnfang = 40;
+    if (nr.size() <= HG::Form().txt_UNr->maxLength())
+        return true;
+    ladenGescheitert(QStringLiteral("' ") + nr.left(kAnfang) + QChar(0x2026) + sMsgKannNichtGeladenWerden
+                     + QStringLiteral("\r\n") + sMsgNummerZuLang);
+    return false;
+}
+
 // What the stored values say, by column.
 Felder felderAus(const QVariantList& werte)
 {
@@ -592,6 +604,8 @@ bool UntersuchungLaden()
     if (Naht::ersetzt("UntersuchungLaden", {}, &r))
         return r.toBool();
     const QString nr = DB::Form().aktuellerWert(0);
+    if (!nummerPasst(nr))
+        return false;
     const std::optional<QVariantList> zeile = gespeicherteZeile(nr);
     if (!zeile)
         return false;

@@ -47,6 +47,7 @@ QString sIstBereitsVorhanden;
 QString sMsgAndereUntersuchungErsetzen;
 QString sMsgKannNichtGeladenWerden;
 QString sMsgNichtMehrInTabelle;
+QString sMsgNummerZuLang;
 QString sMsgErgebnisdateiErsetzt;
 QString sMsgVonAnderemProgrammGeaendert;
 QString sMsgNichtGespeichert;

@@ -47,6 +47,7 @@ extern QString sIstBereitsVorhanden;
 extern QString sMsgAndereUntersuchungErsetzen;
 extern QString sMsgKannNichtGeladenWerden;
 extern QString sMsgNichtMehrInTabelle;
+extern QString sMsgNummerZuLang;
 extern QString sMsgErgebnisdateiErsetzt;
 extern QString sMsgVonAnderemProgrammGeaendert;
 extern QString sMsgNichtGespeichert;

@@ -26,6 +26,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QRadioButton>
@@ -679,6 +681,10 @@ private slots:
         QTest::newRow("F6 while measuring") << "F6";
         QTest::newRow("back from the results window after a take-over") << "results window";
         QTest::newRow("new table in the results window while measuring") << "new table";
+        QTest::newRow("toolbar: clear the points") << "clear points";
+        QTest::newRow("toolbar: curves view") << "curves button";
+        QTest::newRow("menu: zoom") << "zoom menu";
+        QTest::newRow("menu bar: curves view") << "curves menu";
     }
 
     void tastenNachDemMessen()
@@ -713,6 +719,27 @@ private slots:
             db.men_Tabelle(6)->trigger();  // a new examination: the view changes behind the window
             QCOMPARE(Datenbank, neu);
             aktivieren(&hg);
+        } else if (wie == "clear points" || wie == "curves button") {
+            // Each row moves the mouse to a place of its own: a move to where it stands is no move.
+            eingaben({"M 120 140", "K 1"});
+            QTest::mouseClick(hg.bef_Toolbar(wie == "clear points" ? 3 : 4), Qt::LeftButton);
+        } else if (wie == "curves menu") {
+            eingaben({"M 135 155", "K 1"});
+            QMenuBar* leiste = hg.menuBar();
+            QTest::mouseClick(leiste, Qt::LeftButton, {}, leiste->actionGeometry(hg.men_Ansicht_->menuAction()).center());
+            QMenu* menue = hg.men_Ansicht_;
+            QVERIFY(QTest::qWaitForWindowExposed(menue));
+            QTest::mouseClick(menue, Qt::LeftButton, {}, menue->actionGeometry(hg.men_Ansicht(3)).center());
+            QVERIFY(hg.men_Ansicht(3)->isChecked());
+            QVERIFY(menue->isHidden());
+        } else if (wie == "zoom menu") {
+            eingaben({"M 130 150", "K 1"});
+            QMenu* menue = hg.men_Zoom_;
+            menue->popup(hg.mapToGlobal(QPoint(0, 0)));
+            QVERIFY(QTest::qWaitForWindowExposed(menue));
+            QTest::mouseClick(menue, Qt::LeftButton, {}, menue->actionGeometry(hg.men_Zoom(2)).center());
+            QCOMPARE(ZoomStufe, 2);
+            QVERIFY(menue->isHidden());
         } else {
             eingaben(kAchtPunkte);
             eingaben({"R"});
@@ -724,7 +751,11 @@ private slots:
                 QVERIFY(hg.men_Ansicht(0)->isChecked());
             }
         }
-        QVERIFY(hg.Bild->isHidden());
+        // Clearing the points and the zoom keep the measuring picture, and its keys with it.
+        const bool messbild = wie == "clear points" || wie == "zoom menu";
+        QCOMPARE(hg.Bild->isHidden(), !messbild);
+        if (wie == "clear points")
+            QCOMPARE(punkte(), QStringLiteral("- - - - - - - -"));
         const QStringList vorher = feldtexte();
         if (wie != "new table")
             QCOMPARE(hg.txt_UNr->text(), QStringLiteral("003ABI2026"));
@@ -732,9 +763,14 @@ private slots:
         QVERIFY(fokus);
         QVERIFY2(!qobject_cast<QLineEdit*>(fokus) && !qobject_cast<QPlainTextEdit*>(fokus),
                  qPrintable(fokus->metaObject()->className()));
-        for (Qt::Key k : {Qt::Key_5, Qt::Key_A, Qt::Key_Backspace})
+        for (Qt::Key k : {Qt::Key_Right, Qt::Key_5, Qt::Key_A, Qt::Key_Backspace})
             QTest::keyClick(QApplication::focusWidget(), k);
         QCOMPARE(feldtexte(), vorher);
+        // The digit set its point where the mouse stands.
+        if (wie == "clear points")
+            QCOMPARE(punkte(), QStringLiteral("- - - - 120,140 - - -"));
+        else if (wie == "zoom menu")
+            QCOMPARE(punkte(), QStringLiteral("131,150 - - - 130,150 - - -"));
     }
 
     void zoomMenue()

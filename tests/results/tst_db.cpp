@@ -983,6 +983,57 @@ private slots:
         QCOMPARE(Testumgebung::rohwert(datei(), "001", "RASSE").typ, QStringLiteral("blob"));
     }
 
+    // Values longer than Qt's line edits hold by default (32,767 characters): a cell's editor
+    // opened with a double-click takes the whole value, and left again (a click on another row,
+    // or Esc, which unloads the window) it writes nothing: the file keeps its bytes.
+    void langerZellwert_data()
+    {
+        QTest::addColumn<int>("spalte");
+        QTest::addColumn<bool>("esc");
+        QTest::newRow("owner, another row") << 3 << false;
+        QTest::newRow("owner, Esc") << 3 << true;
+        QTest::newRow("number, another row") << 0 << false;
+        QTest::newRow("number, Esc") << 0 << true;
+    }
+
+    void langerZellwert()
+    {
+        QFETCH(int, spalte);
+        QFETCH(bool, esc);
+        const QString lang = QString(39996, QChar(u'\u00e4')) + QStringLiteral("Ende");
+        DB& db = fenster({zeile(lang, {{"B_NAME", lang}, {"DATUM", "2009-03-12 14:22:10"}}),
+                          zeile("002", {{"B_NAME", "Huber"}, {"DATUM", "2009-03-13 14:22:10"}})});
+        aktivieren(db);
+        const QByteArray summe = Testumgebung::pruefsumme(datei());
+        const int z = zeileVon(db, lang);
+        QVERIFY(z >= 0);
+        // The number column is as wide as the long number: the part of each cell in view is clicked.
+        const auto sichtbar = [&db](int zeile, int s) {
+            const QModelIndex i = db.Data1->index(zeile, s);
+            db.Grid->scrollTo(i);
+            return db.Grid->visualRect(i).intersected(db.Grid->viewport()->rect()).center();
+        };
+        // The first press of a double-click, then the double-click itself.
+        const QPoint zelle = sichtbar(z, spalte);
+        QTest::mouseClick(db.Grid->viewport(), Qt::LeftButton, {}, zelle);
+        QTest::mouseDClick(db.Grid->viewport(), Qt::LeftButton, {}, zelle);
+        QLineEdit* editor = offenerEditor(db);
+        QVERIFY(editor);
+        QCOMPARE(editor->text().size(), lang.size());
+        antworten({});
+        if (esc) {
+            QTest::keyClick(editor, Qt::Key_Escape);
+            QVERIFY(!DB::Geladen());
+        } else {
+            QTest::mouseClick(db.Grid->viewport(), Qt::LeftButton, {}, sichtbar(1 - z, spalte));
+            QVERIFY(!db.Grid->editorOffen());
+            QCOMPARE(db.aktuelleZeile(), 1 - z);
+            QVERIFY(db.Data1->wert(z, spalte) == lang);
+        }
+        QVERIFY(Meldung::Test::protokoll().isEmpty());
+        QCOMPARE(Testumgebung::pruefsumme(datei()), summe);
+    }
+
     void zeileFremdEntfernt()
     {
         QFETCH(QString, satz);

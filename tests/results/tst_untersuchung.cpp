@@ -1688,6 +1688,81 @@ private slots:
         }
     }
 
+    // Fields longer than Qt's line edits hold by default (32,767 characters): the load shows them
+    // whole, and a save after a change elsewhere writes each back as it was stored, under its own
+    // number. A letter typed at the end of such a field changes only that letter.
+    void langeFelder_data()
+    {
+        QTest::addColumn<QString>("feld");
+        QTest::addColumn<bool>("tippen");  // a letter typed at its end, else the colony or owner changed
+        QTest::newRow("owner") << "B_NAME" << false;
+        QTest::newRow("breeder") << "Z_NAME" << false;
+        QTest::newRow("mating") << "VATER" << false;
+        QTest::newRow("colony") << "VOLK" << false;
+        QTest::newRow("queen number") << "ZB_NR" << false;
+        QTest::newRow("number") << "U_NR" << false;
+        QTest::newRow("owner, a letter typed") << "B_NAME" << true;
+        QTest::newRow("colony, a letter typed") << "VOLK" << true;
+    }
+
+    void langeFelder()
+    {
+        QFETCH(QString, feld);
+        QFETCH(bool, tippen);
+        const QString lang = QString(39996, QChar(u'\u00e4')) + QStringLiteral("Ende");
+        const QString wert = feld == "ZB_NR" ? QStringLiteral("12-345-") + lang + QStringLiteral("-2009") : lang;
+        const QString nr = feld == "U_NR" ? wert : QStringLiteral("001");
+        QVariantMap z = volleZeile(nr);
+        z.insert(feld, wert);
+        HG& hg = start({z});
+        laden(0);
+        const QMap<QString, QLineEdit*> felder = {
+            {"B_NAME", hg.cbo_Besitzer->lineEdit()}, {"Z_NAME", hg.cbo_Name->lineEdit()},
+            {"VATER", hg.cbo_Begattung->lineEdit()}, {"VOLK", hg.txt_Volk},
+            {"ZB_NR", hg.txt_KNr},                  {"U_NR", hg.txt_UNr}};
+        QLineEdit* editor = felder[feld];
+        QCOMPARE(editor->text().size(), (feld == "ZB_NR" ? lang : wert).size());
+        QVERIFY(!Geaendert);
+        const Testumgebung::Rohwert vorher = Testumgebung::rohwert(datei(), nr, feld);
+        QCOMPARE(vorher.bytes, wert.toUtf8());
+        if (tippen) {
+            editor->end(false);
+            QTest::keyClick(editor, Qt::Key_X);
+        } else if (feld == "VOLK") {
+            Steuer::setzeText(hg.cbo_Besitzer, QStringLiteral("Huber"));
+        } else {
+            Steuer::setzeText(hg.txt_Volk, QStringLiteral("Volk 9"));
+        }
+        QVERIFY(Geaendert);
+        antworten({Antwort::Ja});
+        QVERIFY(UntersuchungSpeichern(false));
+        QCOMPARE(Testumgebung::gespeicherteNummern(datei()), QStringList{nr});
+        if (tippen)
+            QCOMPARE(Testumgebung::rohwert(datei(), nr, feld).bytes, (wert + QLatin1Char('x')).toUtf8());
+        else
+            QCOMPARE(Testumgebung::rohwert(datei(), nr, feld), vorher);
+    }
+
+    // A number longer than the number field holds is not loaded: it would be shown cut and saved
+    // under the cut number. The main window keeps its examination, the file its bytes.
+    void nummerLaengerAlsDasFeld()
+    {
+        const QString nr = QStringLiteral("001ABC2026");
+        HG& hg = start({volleZeile(nr)});
+        hg.txt_UNr->setText(QStringLiteral("007"));
+        hg.txt_UNr->setMaxLength(int(nr.size()) - 1);
+        Geaendert = false;
+        const QByteArray summe = Testumgebung::pruefsumme(datei());
+        antworten({});
+        laden(0);
+        QCOMPARE(titelDerMeldungen(), QStringList{QStringLiteral("' ") + nr + QChar(0x2026) + Texte::sMsgKannNichtGeladenWerden
+                                                  + QStringLiteral("\r\n") + Texte::sMsgNummerZuLang});
+        QCOMPARE(hg.txt_UNr->text(), QStringLiteral("007"));
+        QVERIFY(Untersuchung::GeladeneNr().isEmpty());
+        QVERIFY(DB::Geladen());
+        QCOMPARE(Testumgebung::pruefsumme(datei()), summe);
+    }
+
     void nummerIn1252Bearbeiten_data()
     {
         QTest::addColumn<QString>("weg");

@@ -265,6 +265,9 @@ int main(int argc, char** argv)
     messen("EMF traced 20000 steps", Metadateien::spirale(20000));
     messen("EMF polyline 3.9M points", Metadateien::zickzack(3900000, false));
     messen("WMF 130 x 32000 points", Metadateien::langeLinienzuege(130, 32000));
+    // Near the point limit: drawn, and converted though their records carry far more points.
+    messen("EMF 400000 points polygons", Metadateien::kleineVielecke(20000));
+    messen("WMF 130 x 32000 null pen", Metadateien::langeLinienzuege(130, 32000, true));
     messen("EMF 50000 rectangles", Metadateien::rechtecke(50000, false));
     messen("WMF 50000 rectangles", Metadateien::rechtecke(50000, true));
     messen("EMF 4096 own clips", Metadateien::eigeneClips(4096));

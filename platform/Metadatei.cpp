@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
+#include <vector>
 
 namespace Metadatei {
 
@@ -242,6 +243,150 @@ bool emfKommentarUmschreiben(unsigned char* r, std::size_t groesse)
     return true;
 }
 
+// ---- the points libemf2svg writes -----------------------------------------------------------
+//
+// What the walk counts is what the checking pass of the SVG surely counts again: the points of
+// the shapes libemf2svg writes as path data it can read, and the characters of its texts. Where
+// the walk cannot be sure, it counts nothing.
+//  - Each poly record is a path of its points; a PolyBezier's points after the last whole curve
+//    end the path's readable data. PolyDraw records and EMF+ records are not drawn.
+//  - In MM_ISOTROPIC and MM_ANISOTROPIC the points are divided by the window's extent, which is
+//    zero until the file sets it: the points come out as inf or nan, which no reader takes. They
+//    count only while both extents are set to non-zero values (libemf2svg ignores the Scale
+//    records and does not bring the extents back with RestoreDC: each makes the walk unsure).
+//  - Between BeginPath and EndPath the records write into one path's data, which AbortPath does
+//    not end; the bracket's points count at EndPath, those before an AbortPath not at all, and
+//    after a record that may write what cannot be read (an arc, a record of another kind) none.
+//  - A text counts its characters, unless it holds glyph indices (ETO_GLYPH_INDEX), which
+//    libemf2svg leaves out.
+
+// The mapping: whether the points come out as finite numbers.
+struct Abbildung {
+    uint32_t modus = 1;   // MM_TEXT
+    bool fenster = false, viewport = false;
+    bool endlich() const { return (modus != 7 && modus != 8) || (fenster && viewport); }
+    // What holds for both: a restored state may be either.
+    void auchWie(const Abbildung& a)
+    {
+        if (a.modus == 7 || a.modus == 8)
+            modus = a.modus;
+        fenster = fenster && a.fenster;
+        viewport = viewport && a.viewport;
+    }
+};
+
+struct EmfZaehlung {
+    Abbildung abbildung;
+    std::vector<Abbildung> gesichert;
+    bool imWeg = false;
+    bool wegLesbar = false;
+    uint64_t wegPunkte = 0;
+    uint64_t punkte = 0;
+};
+
+// The points of a poly record that the reader takes, and whether the path's data stays readable
+// after them.
+struct Polypunkte {
+    uint64_t anzahl = 0;
+    bool lesbarDanach = true;
+};
+
+Polypunkte emfPolypunkte(const Bytes& b, uint32_t typ, std::size_t groesse)
+{
+    const bool kurz = typ >= 85;   // the 16-bit records
+    const std::size_t punktBreite = kurz ? 4 : 8;
+    const bool mehrere = typ == 7 || typ == 8 || typ == 90 || typ == 91;
+    const std::size_t kopf = mehrere ? 32 : 28;
+    if (groesse < kopf)
+        return {0, false};
+    const std::size_t zuege = mehrere ? b.u32(24) : 0;
+    const std::size_t n = b.u32(mehrere ? 28 : 24);
+    if (!imRecord(kopf, zuege, 4, groesse) || !imRecord(kopf + 4 * zuege, n, punktBreite, groesse))
+        return {0, false};
+    if (mehrere) {
+        // libemf2svg writes the cptl points, split by the counts as far as they go.
+        uint64_t summe = 0;
+        for (std::size_t i = 0; i < zuege; ++i)
+            summe += b.u32(kopf + 4 * i);
+        return {std::min<uint64_t>(summe, n), true};
+    }
+    if (typ == 2 || typ == 85)   // PolyBezier: the start, then three points a curve
+        return n == 0 ? Polypunkte{0, true} : Polypunkte{1 + (n - 1) / 3 * 3, (n - 1) % 3 == 0};
+    if (typ == 5 || typ == 88)   // PolyBezierTo
+        return {n / 3 * 3, n % 3 == 0};
+    return {n, true};
+}
+
+bool emfPolyRecord(uint32_t typ)
+{
+    return (typ >= 2 && typ <= 8) || (typ >= 85 && typ <= 91);
+}
+
+void emfAbbildungZaehlen(const Bytes& b, uint32_t typ, std::size_t groesse, EmfZaehlung& z)
+{
+    Abbildung& a = z.abbildung;
+    const bool zwei = groesse >= 16;
+    if (typ == 17 && groesse >= 12)   // EMR_SETMAPMODE
+        a.modus = b.u32(8);
+    else if (typ == 9)                // EMR_SETWINDOWEXTEX
+        a.fenster = zwei && b.i32(8) != 0 && b.i32(12) != 0;
+    else if (typ == 11)               // EMR_SETVIEWPORTEXTEX
+        a.viewport = zwei && b.i32(8) != 0 && b.i32(12) != 0;
+    else if (typ == 31)               // EMR_SCALEVIEWPORTEXTEX
+        a.viewport = false;
+    else if (typ == 32)               // EMR_SCALEWINDOWEXTEX
+        a.fenster = false;
+    else if (typ == 33)               // EMR_SAVEDC
+        z.gesichert.push_back(a);
+    else if (typ == 34 && groesse >= 12)   // EMR_RESTOREDC: back by -n levels
+        for (int32_t n = b.i32(8); n < 0 && !z.gesichert.empty(); ++n) {
+            a.auchWie(z.gesichert.back());
+            z.gesichert.pop_back();
+        }
+}
+
+// EMR_EXTTEXTOUTA/W: its characters, unless they are glyph indices.
+uint64_t emfTextzeichen(const Bytes& b, std::size_t groesse)
+{
+    if (groesse < 76 || (b.u32(52) & 0x10))
+        return 0;
+    return b.u32(44);
+}
+
+// A record within BeginPath and EndPath.
+void emfWegZaehlen(const Bytes& b, uint32_t typ, std::size_t groesse, EmfZaehlung& z)
+{
+    if (typ == 60) {   // EMR_ENDPATH
+        z.punkte += z.wegPunkte;
+        z.imWeg = false;
+    } else if (typ == 68) {   // EMR_ABORTPATH
+        z.wegPunkte = 0;
+    } else if (emfPolyRecord(typ)) {
+        const Polypunkte p = emfPolypunkte(b, typ, groesse);
+        z.wegPunkte += z.wegLesbar ? p.anzahl : 0;
+        z.wegLesbar = z.wegLesbar && p.lesbarDanach;
+    } else if (typ != 27 && typ != 54 && typ != 61) {   // other than MoveTo, LineTo, CloseFigure
+        z.wegLesbar = false;
+    }
+}
+
+void emfZaehlen(unsigned char* r, uint32_t typ, std::size_t groesse, EmfZaehlung& z)
+{
+    const Bytes b{r, groesse};
+    emfAbbildungZaehlen(b, typ, groesse, z);
+    if (z.imWeg) {
+        emfWegZaehlen(b, typ, groesse, z);
+    } else if (typ == 59) {   // EMR_BEGINPATH
+        z.imWeg = true;
+        z.wegLesbar = z.abbildung.endlich();
+        z.wegPunkte = 0;
+    } else if (emfPolyRecord(typ)) {
+        z.punkte += z.abbildung.endlich() ? emfPolypunkte(b, typ, groesse).anzahl : 0;
+    } else if (typ == 83 || typ == 84) {
+        z.punkte += emfTextzeichen(b, groesse);
+    }
+}
+
 bool emfRecordUmschreiben(unsigned char* r, uint32_t typ, std::size_t groesse)
 {
     switch (typ) {
@@ -256,19 +401,23 @@ bool emfRecordUmschreiben(unsigned char* r, uint32_t typ, std::size_t groesse)
 
 // The records chain from the header to EMR_EOF within the bytes the header announces, are not
 // too many, and their text is rewritten.
-bool emfRecords(Bytes& b)
+bool emfRecords(Bytes& b, Vorbereitet& v)
 {
     const std::size_t grenze = std::min<std::size_t>(b.n, b.u32(48));
     std::size_t pos = 0, anzahl = 0;
+    EmfZaehlung z;
     while (pos + 8 <= grenze) {
         const uint32_t typ = b.u32(pos);
         const uint32_t groesse = b.u32(pos + 4);
         if (groesse < 8 || groesse % 4 != 0 || groesse > grenze - pos || ++anzahl > HoechstensRecords)
             return false;
-        if (typ == 14)   // EMR_EOF
+        if (typ == 14) {   // EMR_EOF
+            v.punkte = z.punkte;
             return true;
+        }
         if (!emfRecordUmschreiben(b.d + pos, typ, groesse))
             return false;
+        emfZaehlen(b.d + pos, typ, groesse, z);
         pos += groesse;
     }
     return false;
@@ -295,7 +444,7 @@ void emfVorbereiten(Bytes& b, Vorbereitet& v)
     if (!passendeBox(v.breiteMm, v.hoeheMm) || geraetX <= 0 || geraetY <= 0 || mmX <= 0 || mmY <= 0)
         return;
     const double proMmX = geraetX / mmX, proMmY = geraetY / mmY;
-    if (!emfGrenzenPassen(b, 1 / proMmX, 1 / proMmY) || !emfRecords(b))
+    if (!emfGrenzenPassen(b, 1 / proMmX, 1 / proMmY) || !emfRecords(b, v))
         return;
     // libemf2svg draws in device units moved by the bounds' top-left corner.
     v.boxX = rl / 100 * proMmX - b.i32(8);
@@ -366,11 +515,160 @@ int sicherungNach(int tiefe, uint16_t funktion, const Bytes& b, std::size_t pos,
     return tiefe;
 }
 
+// ---- the points libwmf writes ------------------------------------------------------------------
+//
+// As for EMF, only what the SVG surely holds. libwmf draws a polyline of at least two points only
+// in a pen that is not PS_NULL, a polygon of at least three (each of a polypolygon) in such a pen
+// or in a brush that is not BS_NULL (the brush it starts with draws nothing), and writes a text of
+// at most 126 bytes as its characters (a longer one as "1"). The walk follows the object table and
+// SaveDC/RestoreDC(-1) as far as it is sure which pen and brush are selected; where it is not, their
+// shapes count nothing.
+
+enum class Zeichnet { Nein, Ja, Unsicher };
+
+struct WmfObjekt {
+    enum class Art { Leer, Stift, Pinsel, Anderes } art = Art::Leer;
+    Zeichnet zeichnet = Zeichnet::Unsicher;
+};
+
+struct WmfAuswahl {
+    Zeichnet stift = Zeichnet::Ja;
+    Zeichnet pinsel = Zeichnet::Nein;
+};
+
+constexpr std::size_t wmfLaengsterText = 126;
+
+struct WmfZaehlung {
+    std::vector<WmfObjekt> objekte;
+    WmfAuswahl auswahl;
+    std::vector<WmfAuswahl> gesichert;
+    uint64_t punkte = 0;
+    // The characters of the texts, and at least as many in a double-byte code page.
+    uint64_t zeichen = 0, zeichenDoppelbyte = 0;
+};
+
+void wmfAuswaehlen(WmfZaehlung& z, std::size_t i)
+{
+    const WmfObjekt o = i < z.objekte.size() ? z.objekte[i] : WmfObjekt();
+    if (o.art == WmfObjekt::Art::Stift)
+        z.auswahl.stift = o.zeichnet;
+    else if (o.art == WmfObjekt::Art::Pinsel)
+        z.auswahl.pinsel = o.zeichnet;
+    else if (o.art == WmfObjekt::Art::Leer)
+        z.auswahl = {Zeichnet::Unsicher, Zeichnet::Unsicher};
+}
+
+// An object made by a Create record: it takes the first free place in the table, and libwmf
+// selects it at once.
+void wmfObjektNeu(WmfZaehlung& z, WmfObjekt::Art art, Zeichnet zeichnet)
+{
+    for (std::size_t i = 0; i < z.objekte.size(); ++i)
+        if (z.objekte[i].art == WmfObjekt::Art::Leer) {
+            z.objekte[i] = {art, zeichnet};
+            wmfAuswaehlen(z, i);
+            return;
+        }
+    // No place: what libwmf selects from now on is unknown.
+    for (WmfObjekt& o : z.objekte)
+        o = {WmfObjekt::Art::Anderes, Zeichnet::Unsicher};
+    z.auswahl = {Zeichnet::Unsicher, Zeichnet::Unsicher};
+    z.gesichert.assign(z.gesichert.size(), z.auswahl);
+}
+
+void wmfWiederherstellen(WmfZaehlung& z, int n)
+{
+    if (n == -1 && !z.gesichert.empty()) {
+        z.auswahl = z.gesichert.back();
+        z.gesichert.pop_back();
+        return;
+    }
+    z.auswahl = {Zeichnet::Unsicher, Zeichnet::Unsicher};
+    z.gesichert.assign(z.gesichert.size(), z.auswahl);
+}
+
+// The objects and the state the pen and brush come from.
+void wmfObjekteZaehlen(const Bytes& b, std::size_t pos, std::size_t groesse, uint16_t funktion, WmfZaehlung& z)
+{
+    using Art = WmfObjekt::Art;
+    const uint16_t wort = groesse >= 8 ? b.u16(pos + 6) : 0;
+    switch (funktion) {
+    case 0x02FA:   // META_CREATEPENINDIRECT
+        wmfObjektNeu(z, Art::Stift, groesse < 8 ? Zeichnet::Unsicher : (wort & 0x0F) == 5 ? Zeichnet::Nein : Zeichnet::Ja);
+        break;
+    case 0x02FC:   // META_CREATEBRUSHINDIRECT
+        wmfObjektNeu(z, Art::Pinsel, groesse < 8 || wort > 9 ? Zeichnet::Unsicher : wort == 1 ? Zeichnet::Nein : Zeichnet::Ja);
+        break;
+    case 0x01F9: case 0x0142:   // META_CREATEPATTERNBRUSH, META_DIBCREATEPATTERNBRUSH
+        wmfObjektNeu(z, Art::Pinsel, Zeichnet::Unsicher);
+        break;
+    case 0x02FB: case 0x00F7: case 0x06FF:   // fonts, palettes, regions
+        wmfObjektNeu(z, Art::Anderes, Zeichnet::Unsicher);
+        break;
+    case 0x012D:   // META_SELECTOBJECT
+        wmfAuswaehlen(z, groesse < 8 ? z.objekte.size() : wort);
+        break;
+    case 0x01F0:   // META_DELETEOBJECT: what is selected stays
+        if (groesse >= 8 && wort < z.objekte.size())
+            z.objekte[wort] = WmfObjekt();
+        break;
+    case 0x001E:   // META_SAVEDC
+        z.gesichert.push_back(z.auswahl);
+        break;
+    case 0x0127:   // META_RESTOREDC
+        wmfWiederherstellen(z, groesse >= 8 ? b.i16(pos + 6) : 0);
+        break;
+    default:
+        break;
+    }
+}
+
+// The points of a polyline, polygon or polypolygon that libwmf draws.
+uint64_t wmfPolypunkte(const Bytes& b, std::size_t pos, std::size_t groesse, uint16_t funktion, const WmfAuswahl& a)
+{
+    if (groesse < 8)
+        return 0;
+    const bool flaeche = funktion != 0x0325;
+    if (a.stift != Zeichnet::Ja && !(flaeche && a.pinsel == Zeichnet::Ja))
+        return 0;
+    const std::size_t n = b.u16(pos + 6);
+    if (funktion != 0x0538)
+        return imRecord(8, n, 4, groesse) && n >= (flaeche ? 3u : 2u) ? n : 0;
+    if (n == 0 || !imRecord(8, n, 2, groesse))
+        return 0;
+    uint64_t summe = 0;
+    for (std::size_t i = 0; i < n; ++i) {
+        const std::size_t k = b.u16(pos + 8 + 2 * i);
+        if (k < 3)
+            return 0;
+        summe += k;
+    }
+    return imRecord(8 + 2 * n, summe, 4, groesse) ? summe : 0;
+}
+
+void wmfZaehlen(const Bytes& b, std::size_t pos, std::size_t groesse, uint16_t funktion, WmfZaehlung& z)
+{
+    wmfObjekteZaehlen(b, pos, groesse, funktion, z);
+    if (funktion == 0x0325 || funktion == 0x0324 || funktion == 0x0538)
+        z.punkte += wmfPolypunkte(b, pos, groesse, funktion, z.auswahl);
+    const bool text = (funktion == 0x0521 && groesse >= 8) || (funktion == 0x0A32 && groesse >= 14);
+    const std::size_t n = text ? b.u16(pos + (funktion == 0x0521 ? 6 : 10)) : 0;
+    if (n <= wmfLaengsterText) {
+        z.zeichen += n;
+        z.zeichenDoppelbyte += n / 2;
+    }
+}
+
+bool doppelbyte(int codepage)
+{
+    return codepage == 932 || codepage == 936 || codepage == 949 || codepage == 950 || codepage == 1361;
+}
+
 struct WmfLauf {
     Fenster f;
     bool gezeichnet = false;
     bool schrift = false;
     int tiefe = 0;
+    WmfZaehlung zaehlung;
 };
 
 bool wmfRecord(Bytes& b, std::size_t pos, std::size_t groesse, uint16_t funktion, WmfLauf& l, Vorbereitet& v)
@@ -386,6 +684,7 @@ bool wmfRecord(Bytes& b, std::size_t pos, std::size_t groesse, uint16_t funktion
         v.codepage = codepage(b.d[pos + 19]);
         l.schrift = true;
     }
+    wmfZaehlen(b, pos, groesse, funktion, l.zaehlung);
     l.gezeichnet = l.gezeichnet || zeichnet(funktion);
     if (!l.gezeichnet && groesse >= 10 && (funktion == 0x020B || funktion == 0x020C)) {
         const double y = b.i16(pos + 6), x = b.i16(pos + 8);
@@ -406,6 +705,7 @@ bool wmfRecord(Bytes& b, std::size_t pos, std::size_t groesse, uint16_t funktion
 Fenster wmfRecords(Bytes& b, std::size_t anfang, Vorbereitet& v)
 {
     WmfLauf l;
+    l.zaehlung.objekte.resize(b.u16(anfang + 10));   // mtNoObjects
     std::size_t pos = anfang + wmfKopf, anzahl = 0;
     while (b.da(pos, 6)) {
         const std::size_t groesse = std::size_t(b.u32(pos)) * 2;
@@ -413,6 +713,8 @@ Fenster wmfRecords(Bytes& b, std::size_t anfang, Vorbereitet& v)
         if (groesse < 6 || !b.da(pos, groesse) || ++anzahl > HoechstensRecords)
             return Fenster();
         if (funktion == 0) {
+            const WmfZaehlung& z = l.zaehlung;
+            v.punkte = z.punkte + (doppelbyte(v.codepage) ? z.zeichenDoppelbyte : z.zeichen);
             l.f.vollstaendig = true;
             return l.f;
         }
@@ -494,5 +796,10 @@ Vorbereitet vorbereiten(const unsigned char* daten, std::size_t laenge)
     if (v.art == Art::Keine)
         v = Vorbereitet();
     return v;
+}
+
+std::uint64_t sicherePunkte(const unsigned char* daten, std::size_t laenge)
+{
+    return vorbereiten(daten, laenge).punkte;
 }
 }  // namespace Metadatei

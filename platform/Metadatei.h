@@ -1,5 +1,6 @@
 #pragma once
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -53,10 +54,17 @@ struct Vorbereitet {
     unsigned dokumentB = 0, dokumentH = 0;
     // WMF: the Windows code page of the text (from the first font's character set).
     int codepage = 1252;
+    // The points of the shapes and the characters of the texts the library surely writes into
+    // the SVG, as the checking pass of the SVG counts them (Vektorbild::Aufwand): no more than
+    // that pass counts, so that a file above its limit can be refused before it is converted.
+    std::uint64_t punkte = 0;
     bool gut() const { return !daten.empty(); }
 };
 
 Vorbereitet vorbereiten(const unsigned char* daten, std::size_t laenge);
+
+// The points a file surely draws (Vorbereitet::punkte); 0 for a file that is refused.
+std::uint64_t sicherePunkte(const unsigned char* daten, std::size_t laenge);
 
 // The Windows code page of a font's character set; 0 for the symbol set (no text encoding).
 int codepage(unsigned zeichensatz);

@@ -1958,9 +1958,11 @@ Vektorbild Vektorbild::laden(const QString& pfad)
 
 Vektorbild Vektorbild::ausBytes(const QByteArray& daten)
 {
-    if (daten.size() > GroesseGrenze
-        || Metadatei::art(reinterpret_cast<const unsigned char*>(daten.constData()), std::size_t(daten.size()))
-            == Metadatei::Art::Keine)
+    const auto* roh = reinterpret_cast<const unsigned char*>(daten.constData());
+    if (daten.size() > GroesseGrenze || Metadatei::art(roh, std::size_t(daten.size())) == Metadatei::Art::Keine)
+        return Vektorbild();
+    // The checking pass would count at least these points: refused without converting.
+    if (Metadatei::sicherePunkte(roh, std::size_t(daten.size())) > quint64(HoechstensPunkte))
         return Vektorbild();
     QByteArray aus = helferLauf(daten);
     return aus.isEmpty() ? Vektorbild() : ausHelferausgabe(std::move(aus));

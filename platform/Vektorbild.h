@@ -91,8 +91,9 @@ public:
     // True when the file's first bytes announce an EMF or WMF.
     static bool istMetadatei(const QString& pfad);
     // The metafile at pfad; a null picture when it is missing, unreadable, larger than
-    // GroesseGrenze, refused by its library or has nothing to draw. An unchanged file gives the
-    // outcome of its first conversion.
+    // GroesseGrenze, refused by its library or has nothing to draw. A file whose records surely
+    // draw more than HoechstensPunkte points (Metadatei::sicherePunkte) is refused before the
+    // helper converts it. An unchanged file gives the outcome of its first conversion.
     static Vektorbild laden(const QString& pfad);
     // The metafile in these bytes (same rules), converted anew.
     static Vektorbild ausBytes(const QByteArray& daten);

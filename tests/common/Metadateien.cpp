@@ -321,6 +321,24 @@ Emf& Emf::pngBitmap(int links, int oben, int rechts, int unten, const QByteArray
     return *this;
 }
 
+Emf& Emf::polydraw(const QList<QPoint>& punkte)
+{
+    QRect r;
+    QByteArray d = punkte16(punkte, r);
+    for (qsizetype i = 0; i < punkte.size(); ++i)
+        d.append(char(i == 0 ? 6 : 2));   // PT_MOVETO, PT_LINETO
+    while (d.size() % 4)
+        d.append('\0');
+    record(92, d);   // EMR_POLYDRAW16
+    return *this;
+}
+
+Emf& Emf::roh(quint32 typ, const QByteArray& daten)
+{
+    record(typ, daten);
+    return *this;
+}
+
 QByteArray Emf::bytes() const
 {
     QByteArray eof;
@@ -464,9 +482,9 @@ Wmf& Wmf::rechtecke(int anzahl, quint32 farbe)
     return *this;
 }
 
-Wmf& Wmf::linienzug(const QList<QPoint>& punkte, int breite)
+Wmf& Wmf::linienzug(const QList<QPoint>& punkte, int breite, bool leer)
 {
-    record(0x02FA, {0, breite, 0, 0, 0});   // META_CREATEPENINDIRECT, PS_SOLID, black
+    record(0x02FA, {leer ? 5 : 0, breite, 0, 0, 0});   // META_CREATEPENINDIRECT, PS_SOLID or PS_NULL, black
     record(0x012D, {m_objekte++});            // META_SELECTOBJECT
     QList<qint32> worte{qint32(punkte.size())};
     for (const QPoint& p : punkte)
@@ -631,16 +649,29 @@ QByteArray spirale(int punkte)
     return rahmen40x20().linienzug(p).bytes();
 }
 
-QByteArray langeLinienzuege(int zuege, int punkte)
+QByteArray langeLinienzuege(int zuege, int punkte, bool leer)
 {
     Wmf w = platzierbar();
     for (int z = 0; z < zuege; ++z) {
         QList<QPoint> p;
         for (qint64 i = 0; i < punkte; ++i)
             p.append(QPoint(int((i + z) * 7919 % 30000 - 13000), int((i + z) * 104729 % 30000 - 14000)));
-        w.linienzug(p, 20);
+        w.linienzug(p, 20, leer);
     }
     return w.bytes();
+}
+
+QByteArray kleineVielecke(int anzahl)
+{
+    Emf e = rahmen40x20().flaeche(0, 0, 1, 1, 0x0080C0);
+    for (int i = 0; i < anzahl; ++i) {
+        const QPoint mitte(4 + (i % 196) * 2, 4 + (i / 196) % 96 * 2);
+        QList<QPoint> kreis;
+        for (int k = 0; k < 20; ++k)
+            kreis.append(mitte + QPoint(qRound(3 * std::cos(k * M_PI / 10)), qRound(3 * std::sin(k * M_PI / 10))));
+        e.vieleck(kreis);
+    }
+    return e.grenzen(0, 0, 399, 199).bytes();
 }
 
 QByteArray rechtecke(int anzahl, bool wmf)

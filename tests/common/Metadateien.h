@@ -45,6 +45,10 @@ public:
     Emf& linienzugImStift(const QList<QPoint>& punkte);
     // EMR_STRETCHDIBITS of a picture given as PNG bytes (BI_PNG) of this size into the rectangle.
     Emf& pngBitmap(int links, int oben, int rechts, int unten, const QByteArray& png, const QSize& groesse);
+    // EMR_POLYDRAW16 through these points: a move to the first, lines to the others.
+    Emf& polydraw(const QList<QPoint>& punkte);
+    // A record of this type with these bytes after its type and size.
+    Emf& roh(quint32 typ, const QByteArray& daten);
     QByteArray bytes() const;
 
 private:
@@ -78,8 +82,8 @@ public:
     Wmf& sicherungen(int anzahl, bool paarweise);
     // One brush, then anzahl rectangles of 20 x 20 units in rows across the box.
     Wmf& rechtecke(int anzahl, quint32 farbe);
-    // META_POLYLINE through these points in a black pen of this width.
-    Wmf& linienzug(const QList<QPoint>& punkte, int breite = 0);
+    // META_POLYLINE through these points in a black pen of this width (with leer: PS_NULL).
+    Wmf& linienzug(const QList<QPoint>& punkte, int breite = 0, bool leer = false);
     QByteArray bytes() const;
 
 private:
@@ -129,8 +133,12 @@ QByteArray zickzack(int punkte, bool draussen);
 // one EMF polyline of this many short steps spiralling out from the middle of the frame in ten
 // turns, as a traced outline is;
 QByteArray spirale(int punkte);
-// a placeable WMF of this many polylines of this many points, each running far beyond the box;
-QByteArray langeLinienzuege(int zuege, int punkte);
+// a placeable WMF of this many polylines of this many points, each running far beyond the box
+// (with leer in a PS_NULL pen, which draws nothing);
+QByteArray langeLinienzuege(int zuege, int punkte, bool leer = false);
+// anzahl small polygons of 20 points each (circles of 3 pixels' radius in rows across the frame),
+// as a traced logo is, in EMF;
+QByteArray kleineVielecke(int anzahl);
 // anzahl rectangles in EMF (or WMF), each 2 x 2 pixels in rows across the frame;
 QByteArray rechtecke(int anzahl, bool wmf);
 // anzahl small squares in EMF, each under a clip of its own (each clip narrower than the last),

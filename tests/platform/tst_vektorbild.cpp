@@ -14,6 +14,7 @@
 #include <QFile>
 #include <QPaintEngine>
 #include <QPainter>
+#include <QtEndian>
 
 #include <functional>
 
@@ -383,6 +384,118 @@ private slots:
             for (int x = 0; x < bild.width() && !tinte; ++x)
                 tinte = qAlpha(bild.pixel(x, y)) > 128;
         QVERIFY(tinte);
+    }
+
+    // A file whose records surely carry more points than the budget allows is refused before the
+    // helper converts it; points the libraries do not draw leave a file to the conversion.
+    void vorabGezaehlt_data()
+    {
+        QTest::addColumn<QByteArray>("daten");
+        QTest::addColumn<bool>("laedt");
+        QTest::addColumn<bool>("konvertiert");
+        QTest::newRow("polyline 3.9 million points") << Metadateien::zickzack(3900000, false) << false << false;
+        QTest::newRow("wmf 130 long polylines") << Metadateien::langeLinienzuege(130, 32000) << false << false;
+        QTest::newRow("400,000 points in small polygons") << Metadateien::kleineVielecke(20000) << true << true;
+        QList<QPoint> ungezeichnet;
+        for (int i = 0; i < 1000000; ++i)
+            ungezeichnet.append(QPoint(i % 400, i * 7 % 200));
+        const QByteArray knapp = Metadateien::Emf(QRect(QPoint(0, 0), QPoint(4000, 2000)))
+                                     .polydraw(ungezeichnet)
+                                     .polydraw(ungezeichnet)
+                                     .bytes();
+        QTest::newRow("2 million points in polydraw records") << knapp << false << true;
+        QTest::newRow("wmf 130 long polylines in a null pen") << Metadateien::langeLinienzuege(130, 32000, true) << false << true;
+    }
+
+    void vorabGezaehlt()
+    {
+        QFETCH(QByteArray, daten);
+        QFETCH(bool, laedt);
+        QFETCH(bool, konvertiert);
+        const int vorher = Vektorbild::Test::helferLaeufe();
+        const Vektorbild v = Vektorbild::ausBytes(daten);
+        QCOMPARE(!v.isNull(), laedt);
+        QCOMPARE(Vektorbild::Test::helferLaeufe() - vorher, konvertiert ? 1 : 0);
+        if (laedt)
+            QVERIFY(v.aufwand().punkte <= Vektorbild::HoechstensPunkte);
+    }
+
+    // Just under the limit with many more points that are not drawn: drawn.
+    void knappUnterDerGrenze()
+    {
+        QList<QPoint> ungezeichnet;
+        for (int i = 0; i < 1000000; ++i)
+            ungezeichnet.append(QPoint(i % 400, i * 7 % 200));
+        QByteArray logo = Metadateien::kleineVielecke(24900);
+        const QByteArray polydraw = Metadateien::Emf(QRect(QPoint(0, 0), QPoint(4000, 2000))).polydraw(ungezeichnet).bytes();
+        // The polydraw record (after the header, before EMR_EOF) moved in front of the logo's EOF.
+        const QByteArray record = polydraw.mid(88, polydraw.size() - 88 - 20);
+        logo.insert(logo.size() - 20, record);
+        qToLittleEndian<quint32>(quint32(logo.size()), logo.data() + 48);
+        qToLittleEndian<quint32>(qFromLittleEndian<quint32>(logo.constData() + 52) + 1, logo.data() + 52);
+        const quint64 sicher = Metadatei::sicherePunkte(reinterpret_cast<const unsigned char*>(logo.constData()), std::size_t(logo.size()));
+        QCOMPARE(sicher, quint64(24900 * 20));   // not the background rectangle
+        const int vorher = Vektorbild::Test::helferLaeufe();
+        const Vektorbild v = Vektorbild::ausBytes(logo);
+        QCOMPARE(Vektorbild::Test::helferLaeufe() - vorher, 1);
+        QVERIFY(!v.isNull());
+        QCOMPARE(v.aufwand().punkte, qint64(24900 * 20 + 4));
+    }
+
+    // What the record walk counts of each kind of record: what libemf2svg and libwmf write into
+    // the SVG, or less where the walk cannot be sure.
+    void sicherePunkte_data()
+    {
+        QTest::addColumn<QByteArray>("daten");
+        QTest::addColumn<quint64>("punkte");
+        const QList<QPoint> vier{{10, 10}, {100, 50}, {200, 20}, {300, 150}};
+        const auto emf = [] { return Metadateien::Emf(QRect(QPoint(0, 0), QPoint(4000, 2000))); };
+        const auto zahlen = [](std::initializer_list<qint32> z) {
+            QByteArray d;
+            for (qint32 w : z)
+                d.append(reinterpret_cast<const char*>(&w), 4);   // little-endian here
+            return d;
+        };
+        const QByteArray leer;
+        QTest::newRow("emf polyline") << emf().linienzug(vier).bytes() << quint64(4);
+        QTest::newRow("emf polygon and polydraw") << emf().vieleck(vier).polydraw(vier).bytes() << quint64(4);
+        QTest::newRow("emf closed path bracket")
+            << emf().roh(59, leer).vieleck(vier).roh(60, leer).bytes() << quint64(4);
+        QTest::newRow("emf path bracket left open") << emf().roh(59, leer).vieleck(vier).bytes() << quint64(0);
+        QTest::newRow("emf aborted path bracket")
+            << emf().roh(59, leer).vieleck(vier).roh(68, leer).vieleck(vier).vieleck(vier).roh(60, leer).bytes() << quint64(8);
+        QTest::newRow("emf arc in a path bracket")
+            << emf().roh(59, leer).vieleck(vier).roh(45, zahlen({0, 0, 100, 80, 0, 0, 100, 80})).vieleck(vier).roh(60, leer).bytes()
+            << quint64(4);
+        QTest::newRow("emf anisotropic without extents")
+            << emf().roh(17, zahlen({8})).linienzug(vier).bytes() << quint64(0);
+        QTest::newRow("emf anisotropic with extents")
+            << emf().roh(17, zahlen({8})).roh(9, zahlen({100, 100})).roh(11, zahlen({100, 100})).linienzug(vier).bytes() << quint64(4);
+        QTest::newRow("emf extent restored") << emf()
+                                                   .roh(17, zahlen({8}))
+                                                   .roh(9, zahlen({100, 100}))
+                                                   .roh(11, zahlen({100, 100}))
+                                                   .roh(33, leer)
+                                                   .roh(9, zahlen({0, 0}))
+                                                   .roh(34, zahlen({-1}))
+                                                   .linienzug(vier)
+                                                   .bytes()
+                                            << quint64(0);
+        QTest::newRow("emf text") << emf().text(10, 10, QStringLiteral("Honig"), 20).bytes() << quint64(5);
+        QTest::newRow("wmf polyline") << Metadateien::langeLinienzuege(2, 100) << quint64(200);
+        QTest::newRow("wmf polyline in a null pen") << Metadateien::langeLinienzuege(2, 100, true) << quint64(0);
+        const auto wmf = [] { return Metadateien::Wmf().platzierbar(0, 0, 4000, 2000, 2540).fensterUrsprung(0, 0).fensterAusdehnung(4000, 2000); };
+        QTest::newRow("wmf texts") << wmf().text(10, 10, QByteArray(126, 'a')).text(10, 10, QByteArray(127, 'b')).bytes() << quint64(126);
+    }
+
+    void sicherePunkte()
+    {
+        QFETCH(QByteArray, daten);
+        QFETCH(quint64, punkte);
+        QCOMPARE(Metadatei::sicherePunkte(reinterpret_cast<const unsigned char*>(daten.constData()), std::size_t(daten.size())), punkte);
+        const Vektorbild v = Vektorbild::ausBytes(daten);
+        if (!v.isNull())
+            QVERIFY(qint64(punkte) <= v.aufwand().punkte);
     }
 
     // A file refused for what it would cost is refused again from the kept outcome, unconverted.

@@ -2,6 +2,7 @@
 
 #include "platform/Metadatei.h"
 #include "platform/Textkodierung.h"
+#include "platform/Zeichenaufwand.h"
 
 #include <QBuffer>
 #include <QCoreApplication>
@@ -19,15 +20,12 @@
 #include <QSet>
 #include <QStringDecoder>
 #include <QSvgRenderer>
-#include <QVarLengthArray>
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
 
 #include <algorithm>
 #include <array>
 #include <bitset>
-#include <charconv>
-#include <cctype>
 #include <cmath>
 #include <list>
 #include <map>
@@ -47,6 +45,13 @@ struct Vektorbild::Gerendert {
 };
 
 namespace {
+
+using Zeichenaufwand::Attribute;
+using Zeichenaufwand::eigenschaft;
+using Zeichenaufwand::gehrungsWert;
+using Zeichenaufwand::Kosten;
+using Zeichenaufwand::wert;
+using Zeichenaufwand::zahl;
 
 // ---- what the document may reference ----------------------------------------------------------
 
@@ -119,13 +124,6 @@ std::pair<const char*, QSize> bildKopf(const QByteArray& b)
     return {nullptr, QSize()};
 }
 
-// The work of decoding a picture's pixel, measured with QImage::fromData on pictures of
-// 2480 x 1754 pixels (noise, gradients, flat colours): PNG of 8 bits or less a channel 1 to 7 ns a
-// pixel, with alpha 26 ns, JPEG 4 to 12 ns, BMP 3 ns; PNG of 16 bits a channel 54 ns. At the budget's
-// rate (HoechstensArbeit in about 1.5 s, 2.7e8 a second) 26 ns are 7 units of work, 54 ns 14.4.
-constexpr double arbeitJePixel = 7;
-constexpr double arbeitJePixel16Bit = 14.4;
-
 // A picture the document may show: its data: URI as QtSvg reads it, its pixels and the work of
 // decoding them.
 struct Datenbild {
@@ -163,7 +161,7 @@ Datenbild sicheresBild(const QString& uri, qint64& restPixel)
     if (leser.format() != QByteArray(format).toLower() || leser.size() != groesse)
         return {};
     return {QStringLiteral("data:image/%1;base64,").arg(QString::fromLatin1(leser.format())) + QString::fromLatin1(bytes.toBase64()),
-            pixel, double(pixel) * (tief ? arbeitJePixel16Bit : arbeitJePixel)};
+            pixel, double(pixel) * (tief ? Zeichenaufwand::arbeitJePixel16Bit : Zeichenaufwand::arbeitJePixel)};
 }
 
 // ---- the one pass over the document -----------------------------------------------------------
@@ -213,21 +211,6 @@ QString zurueck(QStringView text)
     return s;
 }
 
-QString zahl(double wert)
-{
-    return QString::number(wert, 'g', 17);
-}
-
-using Attribute = QList<std::pair<QString, QString>>;
-
-QString wert(const Attribute& a, const QString& name)
-{
-    for (const auto& [n, w] : a)
-        if (n == name)
-            return w;
-    return QString();
-}
-
 void setze(Attribute& a, const QString& name, const QString& wert)
 {
     for (auto& [n, w] : a)
@@ -236,6 +219,20 @@ void setze(Attribute& a, const QString& name, const QString& wert)
             return;
         }
     a.append({name, wert});
+}
+
+// A rectangle with a negative extent (libwmf writes them for a flipped window) is made positive.
+void rechteckNormalisieren(Attribute& a)
+{
+    for (const auto& [pos, groesse] : {std::pair{"x", "width"}, std::pair{"y", "height"}}) {
+        bool okP = false, okG = false;
+        const double p = wert(a, QLatin1String(pos)).toDouble(&okP);
+        const double g = wert(a, QLatin1String(groesse)).toDouble(&okG);
+        if (okP && okG && g < 0) {
+            setze(a, QLatin1String(pos), zahl(p + g));
+            setze(a, QLatin1String(groesse), zahl(-g));
+        }
+    }
 }
 
 // A text without its escapes, as QtSvg's CSS reader takes a name: each backslash dropped, the
@@ -361,485 +358,6 @@ void stilAufloesen(Attribute& a)
     }
 }
 
-// A rectangle with a negative extent (libwmf writes them for a flipped window) is made positive.
-void rechteckNormalisieren(Attribute& a)
-{
-    for (const auto& [pos, groesse] : {std::pair{"x", "width"}, std::pair{"y", "height"}}) {
-        bool okP = false, okG = false;
-        const double p = wert(a, QLatin1String(pos)).toDouble(&okP);
-        const double g = wert(a, QLatin1String(groesse)).toDouble(&okG);
-        if (okP && okG && g < 0) {
-            setze(a, QLatin1String(pos), zahl(p + g));
-            setze(a, QLatin1String(groesse), zahl(-g));
-        }
-    }
-}
-
-// ---- what drawing the document costs ----------------------------------------------------------
-
-// A value's text as the bytes its numbers are read from: each character QtSvg skips as a space
-// (any Unicode space) a space, so that the count reads the numbers QtSvg draws.
-QByteArray zahlentext(const QString& wert)
-{
-    QByteArray text = wert.toLatin1();
-    for (qsizetype i = 0; i < wert.size(); ++i)
-        if (wert[i].isSpace())
-            text[i] = ' ';
-    return text;
-}
-
-// The numbers of a path's data, its points or a transform's arguments, read in order.
-class Zahlenleser {
-public:
-    explicit Zahlenleser(QByteArray text) : m_text(std::move(text)), m_p(m_text.constData()), m_ende(m_p + m_text.size()) {}
-
-    bool amEnde()
-    {
-        trennerWeg();
-        return m_p >= m_ende;
-    }
-    // The next character when it is a letter (a path command), or 0.
-    char befehl()
-    {
-        trennerWeg();
-        if (m_p < m_ende && std::isalpha(static_cast<unsigned char>(*m_p)) && *m_p != 'e' && *m_p != 'E')
-            return *m_p++;
-        return 0;
-    }
-    // A number as QtSvg reads one: a sign, digits, a point, digits, an exponent. What makes no
-    // finite number there (a sign or a point alone, an exponent beyond range) is 0, as there.
-    bool zahl(double& z)
-    {
-        trennerWeg();
-        const char* p = m_p;
-        const char* anfang = p < m_ende && *p == '+' ? p + 1 : p;
-        if (p < m_ende && (*p == '+' || *p == '-'))
-            ++p;
-        p = ziffernWeg(p);
-        if (p < m_ende && *p == '.')
-            p = ziffernWeg(p + 1);
-        if (p == m_p)
-            return false;
-        if (p < m_ende && (*p == 'e' || *p == 'E')) {
-            ++p;
-            if (p < m_ende && (*p == '+' || *p == '-'))
-                ++p;
-            p = ziffernWeg(p);
-        }
-        const auto [ende, fehler] = std::from_chars(anfang, p, z);
-        if (fehler != std::errc() || ende != p)
-            z = 0;
-        m_p = p;
-        return true;
-    }
-    // An arc's flag: one digit, with or without a separator after it.
-    bool flagge(double& z)
-    {
-        trennerWeg();
-        if (m_p >= m_ende || (*m_p != '0' && *m_p != '1'))
-            return false;
-        z = *m_p++ - '0';
-        return true;
-    }
-    // What is left after the numbers read (a unit).
-    QByteArray rest() const { return QByteArray(m_p, m_ende - m_p).trimmed(); }
-    bool punkt(QPointF& p)
-    {
-        double x = 0, y = 0;
-        if (!zahl(x) || !zahl(y))
-            return false;
-        p = QPointF(x, y);
-        return true;
-    }
-
-private:
-    const char* ziffernWeg(const char* p) const
-    {
-        while (p < m_ende && *p >= '0' && *p <= '9')
-            ++p;
-        return p;
-    }
-    void trennerWeg()
-    {
-        while (m_p < m_ende && (*m_p == ' ' || *m_p == ',' || *m_p == '\t' || *m_p == '\n' || *m_p == '\r'))
-            ++m_p;
-    }
-    QByteArray m_text;
-    const char* m_p;
-    const char* m_ende;
-};
-
-// The largest factor by which the transform stretches a length (bounded by the Frobenius norm).
-double streckung(const QTransform& m)
-{
-    return std::sqrt(m.m11() * m.m11() + m.m12() * m.m12() + m.m21() * m.m21() + m.m22() * m.m22());
-}
-
-// The largest factor by which the transform stretches a length, exactly (its largest singular value).
-double groessteStreckung(const QTransform& m)
-{
-    const double summe = m.m11() * m.m11() + m.m12() * m.m12() + m.m21() * m.m21() + m.m22() * m.m22();
-    const double det = m.m11() * m.m22() - m.m12() * m.m21();
-    return std::sqrt((summe + std::sqrt(std::max(0.0, summe * summe - 4 * det * det))) / 2);
-}
-
-// A transform attribute: its operations applied in order; the operations before an unreadable one.
-QTransform transformAus(const QString& wert)
-{
-    QTransform t;
-    const QByteArray text = zahlentext(wert);
-    int pos = 0;
-    while (pos < text.size()) {
-        const int auf = text.indexOf('(', pos), zu = text.indexOf(')', pos);
-        if (auf < 0 || zu < auf)
-            break;
-        const QByteArray name = text.mid(pos, auf - pos).trimmed().replace(',', "").trimmed();
-        Zahlenleser l(text.mid(auf + 1, zu - auf - 1));
-        QVarLengthArray<double, 6> a;
-        double z = 0;
-        while (a.size() < 6 && l.zahl(z))
-            a.append(z);
-        a.resize(6, 0.0);
-        if (name == "matrix")
-            t = QTransform(a[0], a[1], a[2], a[3], a[4], a[5]) * t;
-        else if (name == "translate")
-            t = QTransform::fromTranslate(a[0], a[1]) * t;
-        else if (name == "scale")
-            t = QTransform::fromScale(a[0], a[1] == 0 && l.amEnde() ? a[0] : a[1]) * t;
-        else if (name == "rotate")
-            t = QTransform().translate(a[1], a[2]).rotate(a[0]).translate(-a[1], -a[2]) * t;
-        else if (name == "skewX")
-            t = QTransform(1, 0, std::tan(qDegreesToRadians(a[0])), 1, 0, 0) * t;
-        else if (name == "skewY")
-            t = QTransform(1, std::tan(qDegreesToRadians(a[0])), 0, 1, 0, 0) * t;
-        else
-            break;
-        pos = zu + 1;
-    }
-    return t;
-}
-
-// The points the union of clip shapes takes a curve as: it splits each cubic into as many points
-// as its box is wide or high in the union's space, at most 64, and that space is a square of
-// 65536 units over the picture (umrissMass), whatever size it is drawn at, so that any curve wider
-// than a thousandth of the picture takes 64.
-constexpr int segmenteJeKurve = 64;
-
-// The segments the raster engine draws a quarter turn of radius r pixels with: it flattens a
-// cubic to within a quarter of a pixel, about 3 sqrt(r) segments, and splits it at most 9 times.
-qint64 gezeichneteSegmente(double r)
-{
-    return std::isfinite(r) ? qint64(std::clamp(std::ceil(3 * std::sqrt(r)), 1.0, 512.0)) : 512;
-}
-
-// The cubics QtSvg draws an arc from von to nach with: one for each quarter turn it starts (SVG's
-// arc from its ends, the radii made large enough to reach), 1 to 4.
-int bogenViertel(const QPointF& von, const QPointF& nach, double rx, double ry, double drehung, bool gross, bool positiv)
-{
-    const double phi = qDegreesToRadians(drehung), c = std::cos(phi), s = std::sin(phi);
-    const double dx = (von.x() - nach.x()) / 2, dy = (von.y() - nach.y()) / 2;
-    const double x1 = c * dx + s * dy, y1 = -s * dx + c * dy;
-    rx = std::abs(rx), ry = std::abs(ry);
-    const double lambda = x1 * x1 / (rx * rx) + y1 * y1 / (ry * ry);
-    if (lambda > 1)
-        rx *= std::sqrt(lambda), ry *= std::sqrt(lambda);
-    const double zaehler = rx * rx * ry * ry - rx * rx * y1 * y1 - ry * ry * x1 * x1;
-    const double faktor = (gross == positiv ? -1 : 1) * std::sqrt(std::max(0.0, zaehler / (rx * rx * y1 * y1 + ry * ry * x1 * x1)));
-    const double cx = faktor * rx * y1 / ry, cy = -faktor * ry * x1 / rx;
-    const double anfang = std::atan2((y1 - cy) / ry, (x1 - cx) / rx), ende = std::atan2((-y1 - cy) / ry, (-x1 - cx) / rx);
-    double winkel = ende - anfang;
-    if (positiv && winkel < 0)
-        winkel += 2 * M_PI;
-    else if (!positiv && winkel > 0)
-        winkel -= 2 * M_PI;
-    if (!std::isfinite(winkel))
-        return 4;
-    return std::clamp(int(std::ceil(std::abs(winkel) / (M_PI / 2 + 0.001))), 1, 4);
-}
-
-// One shape's outline as the pass reads it: its points mapped to pixels at the print's size,
-// the length between them and the box they span.
-class Umrisslaenge {
-public:
-    explicit Umrisslaenge(const QTransform& m) : m_matrix(m), m_streckung(streckung(m)) {}
-
-    void neu(const QPointF& p)
-    {
-        m_letzter = m_start = m_matrix.map(p);
-        dazu(m_letzter);
-    }
-    void nach(const QPointF& p)
-    {
-        const QPointF q = m_matrix.map(p);
-        m_schraeg = m_schraeg || (q.x() != m_letzter.x() && q.y() != m_letzter.y());
-        m_laenge += std::hypot(q.x() - m_letzter.x(), q.y() - m_letzter.y());
-        m_letzter = q;
-        dazu(q);
-    }
-    void schliessen()
-    {
-        m_laenge += std::hypot(m_start.x() - m_letzter.x(), m_start.y() - m_letzter.y());
-        m_letzter = m_start;
-    }
-    // An arc to p on an ellipse of these radii: at most the whole ellipse, within its radius,
-    // drawn as viertel curves (one for each quarter turn it starts), each of the segments the
-    // raster engine flattens it into.
-    void bogen(const QPointF& p, double rx, double ry, int viertel)
-    {
-        const double r = std::max(std::abs(rx), std::abs(ry)) * m_streckung;
-        const QPointF von = m_letzter;
-        nach(p);
-        m_laenge += 2 * M_PI * r;
-        for (const QPointF& ecke : {von, m_letzter})
-            umfassen(ecke, r);
-        kurve(viertel);
-        m_punkte += viertel * gezeichneteSegmente(r);
-    }
-    // Cubics (as QtSvg stores each quarter turn of an arc) in the outline: the union of clip
-    // shapes takes each as segmenteJeKurve points.
-    void kurve(int anzahl) { m_vereinigung += qint64(anzahl) * segmenteJeKurve; }
-    // The points of this outline as the union of clip shapes takes them.
-    qint64 vereinigungsPunkte() const { return m_vereinigung; }
-    // An upright rectangle: at most five points, each side upright or level.
-    bool rechteck() const { return !m_schraeg && m_punkte <= 5; }
-    // The pen's joins and dashes: a miter limit (0 for round or bevelled joins) and the pixels of
-    // the outline for each dash (0: a solid pen).
-    void stiftform(double gehrung, double strichAbstand)
-    {
-        m_gehrung = gehrung;
-        m_strichAbstand = strichAbstand;
-    }
-    // The points and the work of this outline drawn in a pen of strich pixels into the picture.
-    // An upright rectangle near the picture (within its own size around it) is filled span by span
-    // and its sides stroked along their length: its work is its outline's length times the pen's
-    // width and the pixels it fills.
-    Vektorbild::Aufwand aufwand(double strich, const QRectF& bild) const
-    {
-        const double rand = reichweite(strich) + 1;
-        const double breite = std::min(m_rechts + rand, bild.right()) - std::max(m_links - rand, bild.left());
-        const double hoehe = std::min(m_unten + rand, bild.bottom()) - std::max(m_oben - rand, bild.top());
-        const double umriss = 2 * m_laenge + double(m_punkte) * M_PI * strich + stiftZugabe(strich);
-        const bool nahe = bild.adjusted(-bild.width(), -bild.height(), bild.width(), bild.height())
-                              .contains(QRectF(QPointF(m_links, m_oben), QPointF(m_rechts, m_unten)));
-        if (rechteck() && nahe && breite > 0 && hoehe > 0)
-            return {m_punkte, umriss * (strich + 4) + breite * hoehe / 2};
-        return {m_punkte, umriss * ((breite > 0 && hoehe > 0 ? breite : 0) + 2)};
-    }
-    // The same wherever the outline is drawn (a shape drawn again elsewhere): as if its box, no
-    // larger than the picture, lay within the picture.
-    Vektorbild::Aufwand aufwandUeberall(double strich, const QRectF& bild) const
-    {
-        const double rand = reichweite(strich) + 1;
-        return aufwand(strich, QRectF(m_links - rand, m_oben - rand, std::min(m_rechts - m_links + 2 * rand, bild.width()),
-                                      std::min(m_unten - m_oben + 2 * rand, bild.height())));
-    }
-
-private:
-    // How far the pen's ink reaches beyond the outline: half the pen, a miter up to its limit
-    // times that (beyond the limit QtSvg bevels the join).
-    double reichweite(double strich) const { return std::max(1.0, m_gehrung) * strich / 2; }
-    // The outline the pen adds beyond a round join at each point: a miter's two edges, each up to
-    // its reach; each dash a short segment of its own with its caps at the pen's width (its
-    // length lies within the outline's).
-    double stiftZugabe(double strich) const
-    {
-        const double gehrung = double(m_punkte) * std::max(0.0, m_gehrung - M_PI) * strich;
-        const double striche = m_strichAbstand > 0 ? m_laenge / m_strichAbstand + 1 : 0;
-        return gehrung + striche * (4 * strich + 2);
-    }
-    void dazu(const QPointF& p) { ++m_punkte, ++m_vereinigung, umfassen(p, 0); }
-    void umfassen(const QPointF& p, double r)
-    {
-        m_links = std::min(m_links, p.x() - r), m_rechts = std::max(m_rechts, p.x() + r);
-        m_oben = std::min(m_oben, p.y() - r), m_unten = std::max(m_unten, p.y() + r);
-    }
-    QTransform m_matrix;
-    double m_streckung;
-    QPointF m_start, m_letzter;
-    qint64 m_punkte = 0;
-    qint64 m_vereinigung = 0;
-    double m_laenge = 0;
-    bool m_schraeg = false;
-    double m_gehrung = 0;
-    double m_strichAbstand = 0;
-    double m_links = INFINITY, m_rechts = -INFINITY, m_oben = INFINITY, m_unten = -INFINITY;
-};
-
-// A path's data; reading stops where the data cannot be read, as QtSvg's does.
-void wegLesen(const QString& d, Umrisslaenge& u)
-{
-    Zahlenleser l(zahlentext(d));
-    // The control point of the last quadratic curve, which a smooth one reflects (as QtSvg does).
-    QPointF aktuell, start, kontrolle;
-    char befehl = 0, vorher = 0;
-    while (!l.amEnde()) {
-        if (const char b = l.befehl())
-            befehl = b;
-        else if (!befehl)
-            return;
-        const bool rel = std::islower(static_cast<unsigned char>(befehl));
-        const QPointF basis = rel ? aktuell : QPointF();
-        QPointF p, c;
-        double z[5] = {};
-        const char art = char(std::toupper(static_cast<unsigned char>(befehl)));
-        const char davor = std::exchange(vorher, art);
-        const bool glatt = davor == 'Q' || davor == 'T';
-        switch (art) {
-        case 'Z':
-            u.schliessen();
-            aktuell = start;
-            befehl = 0;
-            continue;
-        case 'M':
-            if (!l.punkt(p))
-                return;
-            aktuell = start = basis + p;
-            u.neu(aktuell);
-            befehl = rel ? 'l' : 'L';
-            continue;
-        case 'T':
-            if (!l.punkt(p))
-                return;
-            kontrolle = glatt ? 2 * aktuell - kontrolle : aktuell;
-            u.nach(kontrolle);
-            break;
-        case 'L':
-            if (!l.punkt(p))
-                return;
-            break;
-        case 'H':
-            if (!l.zahl(z[0]))
-                return;
-            p = QPointF(z[0], rel ? 0 : aktuell.y());
-            break;
-        case 'V':
-            if (!l.zahl(z[0]))
-                return;
-            p = QPointF(rel ? 0 : aktuell.x(), z[0]);
-            break;
-        case 'C':
-            if (!l.punkt(c))
-                return;
-            u.nach(basis + c);
-            [[fallthrough]];
-        case 'S': case 'Q':
-            if (!l.punkt(c) || !l.punkt(p))
-                return;
-            kontrolle = basis + c;
-            u.nach(kontrolle);
-            break;
-        case 'A':
-            if (!l.zahl(z[0]) || !l.zahl(z[1]) || !l.zahl(z[2]) || !l.flagge(z[3]) || !l.flagge(z[4]) || !l.punkt(p))
-                return;
-            u.bogen(basis + p, z[0], z[1], bogenViertel(aktuell, basis + p, z[0], z[1], z[2], z[3] != 0, z[4] != 0));
-            aktuell = basis + p;
-            continue;
-        default:
-            return;
-        }
-        aktuell = basis + p;
-        u.nach(aktuell);
-    }
-}
-
-// The points of a polyline or polygon.
-void punkteLesen(const QString& punkte, bool geschlossen, Umrisslaenge& u)
-{
-    Zahlenleser l(zahlentext(punkte));
-    QPointF p;
-    for (bool erster = true; l.punkt(p); erster = false)
-        erster ? u.neu(p) : u.nach(p);
-    if (geschlossen)
-        u.schliessen();
-}
-
-// A number attribute (0 where there is none); read as the path data are, QString::toDouble being
-// slow for tens of thousands of elements.
-double zahlAttribut(const Attribute& a, const char* name)
-{
-    double z = 0;
-    return Zahlenleser(zahlentext(wert(a, QLatin1String(name)))).zahl(z) ? z : 0;
-}
-
-// The outline of a basic shape; false for an element that draws no shape.
-bool formLesen(const QString& lokal, const Attribute& a, Umrisslaenge& u)
-{
-    if (lokal == QLatin1String("path")) {
-        wegLesen(wert(a, QStringLiteral("d")), u);
-    } else if (lokal == QLatin1String("polyline") || lokal == QLatin1String("polygon")) {
-        punkteLesen(wert(a, QStringLiteral("points")), lokal == QLatin1String("polygon"), u);
-    } else if (lokal == QLatin1String("line")) {
-        u.neu(QPointF(zahlAttribut(a, "x1"), zahlAttribut(a, "y1")));
-        u.nach(QPointF(zahlAttribut(a, "x2"), zahlAttribut(a, "y2")));
-    } else if (lokal == QLatin1String("rect") || lokal == QLatin1String("image")) {
-        const QRectF r(zahlAttribut(a, "x"), zahlAttribut(a, "y"), zahlAttribut(a, "width"), zahlAttribut(a, "height"));
-        u.neu(r.topLeft());
-        for (const QPointF& p : {r.topRight(), r.bottomRight(), r.bottomLeft()})
-            u.nach(p);
-        u.schliessen();
-    } else if (lokal == QLatin1String("circle") || lokal == QLatin1String("ellipse")) {
-        // The polygon of 16 corners around it: its outline is longer than the ellipse's.
-        const bool kreis = lokal == QLatin1String("circle");
-        const double aussen = 1 / std::cos(M_PI / 16);
-        const double rx = std::abs(zahlAttribut(a, kreis ? "r" : "rx")) * aussen, ry = std::abs(zahlAttribut(a, kreis ? "r" : "ry")) * aussen;
-        const QPointF m(zahlAttribut(a, "cx"), zahlAttribut(a, "cy"));
-        for (int k = 0; k < 16; ++k) {
-            const QPointF p = m + QPointF(rx * std::cos(k * M_PI / 8), ry * std::sin(k * M_PI / 8));
-            k == 0 ? u.neu(p) : u.nach(p);
-        }
-        u.schliessen();
-    } else {
-        return false;
-    }
-    return true;
-}
-
-// A length in user units (px, pt, pc, mm, cm, in as SVG takes them); other units as px.
-double laengeAus(const QString& text, double vorgabe)
-{
-    Zahlenleser l(zahlentext(text));
-    double z = 0;
-    if (!l.zahl(z))
-        return vorgabe;
-    const QByteArray einheit = l.rest();
-    const double faktor = einheit == "pt" ? 1.25 : einheit == "pc" ? 15 : einheit == "mm" ? 3.543307
-        : einheit == "cm" ? 35.43307 : einheit == "in" ? 90 : 1;
-    return std::abs(z) * faktor;
-}
-
-// A presentation attribute as the element sets it (its style is written as attributes before the
-// count reads it, see stilAufloesen); empty when it sets none.
-QString eigenschaft(const Attribute& a, const QString& name)
-{
-    return wert(a, name).trimmed();
-}
-
-// The pen width an element draws with, in user units: 0 without a pen; vorgabe (the parent's
-// width, negative when the parent has no pen) where it sets neither.
-double strichbreite(const Attribute& a, double vorgabe)
-{
-    const QString stift = eigenschaft(a, QStringLiteral("stroke"));
-    const QString breite = eigenschaft(a, QStringLiteral("stroke-width"));
-    double b = breite.isEmpty() ? std::abs(vorgabe) : laengeAus(breite, std::abs(vorgabe));
-    if (stift == QLatin1String("none") || (stift.isEmpty() && vorgabe < 0))
-        b = -b;
-    return b;
-}
-
-// The miter limit QtSvg draws with where a file asks for more: the limit Windows draws
-// metafiles with (QtSvg's own is 4), beyond which a join is bevelled. A larger limit only lets
-// the joins of nearly parallel lines throw spikes up to that many half pens long.
-constexpr double hoechstensGehrung = 10;
-
-// A miter limit as the checked document gives it to QtSvg: its number (0 where it has none, as
-// QtSvg reads it) no larger than hoechstensGehrung.
-QString gehrungsWert(const QString& wert)
-{
-    double z = 0;
-    Zahlenleser(zahlentext(wert)).zahl(z);
-    return zahl(std::clamp(z, 0.0, hoechstensGehrung));
-}
-
 // The miter limit the element sets, lowered to hoechstensGehrung.
 void gehrungBegrenzen(Attribute& a)
 {
@@ -847,22 +365,6 @@ void gehrungBegrenzen(Attribute& a)
     const QString grenze = wert(a, name).trimmed();
     if (!grenze.isEmpty() && grenze != QLatin1String("inherit"))
         setze(a, name, gehrungsWert(grenze));
-}
-
-// The dashes a stroke-dasharray makes on each user unit of outline, at most: QtSvg repeats a list
-// of odd length twice and skips a pattern of no length; the reader here may read numbers beyond
-// where QtSvg stops (after two commas), so each start of the list counts as a pattern of its own.
-// 0 for a solid pen.
-double strichDichte(const QString& muster)
-{
-    Zahlenleser l(zahlentext(muster));
-    double z = 0, summe = 0, dichte = 0;
-    for (int n = 1; n <= 32 && l.zahl(z); ++n) {
-        summe += std::max(0.0, z);
-        if (summe > 0)
-            dichte = std::max(dichte, n % 2 ? n / (2 * summe) : n / 2 / summe);
-    }
-    return dichte;
 }
 
 // An element as it is written: its attributes in their order, or dropped with its content.
@@ -934,47 +436,6 @@ struct Geprueft {
     bool geclippt = false;
     bool zeichnet = false;
     int laeufe = 0;
-};
-
-// What the pass counts of the drawing's cost. For each open element: its matrix to pixels at the
-// print's size, its pen width in user units (negative: no pen), the cost of its content where it
-// stands and wherever it were drawn, its id and whether its content references other elements. The
-// cost of each element with an id wherever it is drawn, with the matrix of the place it stands;
-// each reference (use, clip-path) with the matrix of the place it is drawn.
-struct Kosten {
-    static constexpr int N = Vektorbild::HoechstensTiefe + 2;
-    std::array<QTransform, N> matrix;
-    std::array<double, N> strich{};
-    std::array<Vektorbild::Aufwand, N> summe{};
-    std::array<Vektorbild::Aufwand, N> ueberall{};
-    std::array<QString, N> id;
-    std::array<bool, N> verweist{};
-    std::array<bool, N> gezeichnet{};
-    std::array<bool, N> imClip{};
-    std::array<double, N> schrift{};
-    std::array<bool, N> imText{};
-    // The pen's joins (mitred, and the limit) and dashes (per user unit; 0: solid).
-    std::array<bool, N> gehrt{};
-    std::array<double, N> gehrungsgrenze{};
-    std::array<double, N> strichDichte{};
-    // The joins and dashes as the element or its parents set them.
-    std::array<QString, N> fuge;
-    std::array<QString, N> muster;
-    // The element may be drawn elsewhere: it or a parent has an id, or it is not drawn in place.
-    std::array<bool, N> verweisbar{};
-    struct Benannt {
-        Vektorbild::Aufwand aufwand;
-        QTransform ort;
-        bool verweist = false;
-        // The id is given to elements at places of different matrices.
-        bool mehrdeutig = false;
-    };
-    QHash<QString, Benannt> nachId;
-    QList<std::pair<QString, QTransform>> verweise;
-    QRectF bild;
-    // The shapes of the clip path open now and the points of those that are not upright rectangles.
-    int clipFormen = 0;
-    qint64 clipPunkte = 0;
 };
 
 // ---- the fonts of the texts ------------------------------------------------------------------
@@ -1165,191 +626,6 @@ QStringList verweiseVon(const Element& e, const QString& lokal)
     return ids;
 }
 
-// The joins and dashes of the pen at depth t, each inherited where the element sets none.
-void stiftLesen(Kosten& k, int t, const Attribute& a)
-{
-    const QString fuge = eigenschaft(a, QStringLiteral("stroke-linejoin"));
-    const QString grenze = eigenschaft(a, QStringLiteral("stroke-miterlimit"));
-    const QString muster = eigenschaft(a, QStringLiteral("stroke-dasharray"));
-    const auto erbt = [](const QString& w) { return w.isEmpty() || w == QLatin1String("inherit"); };
-    k.fuge[t] = erbt(fuge) ? k.fuge[t - 1] : fuge;
-    k.gehrt[t] = k.fuge[t] != QLatin1String("round") && k.fuge[t] != QLatin1String("bevel");
-    k.gehrungsgrenze[t] = erbt(grenze) ? k.gehrungsgrenze[t - 1] : gehrungsWert(grenze).toDouble();
-    k.muster[t] = erbt(muster) ? k.muster[t - 1] : muster;
-    k.strichDichte[t] = erbt(muster) ? k.strichDichte[t - 1] : muster == QLatin1String("none") ? 0 : strichDichte(muster);
-}
-
-// The smallest factor by which the transform stretches a length.
-double kleinsteStreckung(const QTransform& m)
-{
-    const double groesste = groessteStreckung(m);
-    return groesste > 0 ? std::abs(m.m11() * m.m22() - m.m12() * m.m21()) / groesste : 0;
-}
-
-// The pen's joins and dashes at depth t for an outline in pixels: dashes lie in user units
-// (a pen of no width draws them in pixels), so that a pixel of outline holds at most the dashes
-// of the shortest length the transform makes of one.
-void stiftformSetzen(Umrisslaenge& u, const Kosten& k, int t)
-{
-    const double mass = k.strich[t] == 0 ? std::min(1.0, kleinsteStreckung(k.matrix[t])) : kleinsteStreckung(k.matrix[t]);
-    const double dichte = k.strichDichte[t] > 0 ? k.strichDichte[t] / mass : 0;
-    u.stiftform(k.gehrt[t] ? k.gehrungsgrenze[t] : 0, dichte > 0 ? 1 / dichte : 0);
-}
-
-// Counts an element opened at depth t: its own shape and the elements it draws again.
-void kostenAnfang(Kosten& k, int t, const Element& e, const QString& lokal)
-{
-    const QString transform = wert(e.attribute, QStringLiteral("transform"));
-    k.matrix[t] = transform.isEmpty() ? k.matrix[t - 1] : transformAus(transform) * k.matrix[t - 1];
-    k.strich[t] = strichbreite(e.attribute, k.strich[t - 1]);
-    stiftLesen(k, t, e.attribute);
-    k.summe[t] = {};
-    k.ueberall[t] = {};
-    k.id[t] = wert(e.attribute, QStringLiteral("id"));
-    k.gezeichnet[t] = !nichtGezeichnet().contains(lokal);
-    k.verweisbar[t] = k.verweisbar[t - 1] || !k.id[t].isEmpty() || !k.gezeichnet[t];
-    k.imClip[t] = k.imClip[t - 1] || lokal == QLatin1String("clipPath");
-    const QString schrift = eigenschaft(e.attribute, QStringLiteral("font-size"));
-    k.schrift[t] = schrift.isEmpty() ? k.schrift[t - 1] : laengeAus(schrift, k.schrift[t - 1]);
-    k.imText[t] = k.imText[t - 1] || lokal == QLatin1String("text") || lokal == QLatin1String("textArea");
-    const double s = streckung(k.matrix[t]);
-    Umrisslaenge u(k.matrix[t]);
-    stiftformSetzen(u, k, t);
-    if (formLesen(lokal, e.attribute, u)) {
-        // A painter clips to an upright rectangle without filling its outline.
-        const double strich = std::max(0.0, k.strich[t]) * s;
-        const bool clipRechteck = k.imClip[t] && u.rechteck();
-        const Vektorbild::Aufwand a = u.aufwand(strich, k.bild), b = u.aufwandUeberall(strich, k.bild);
-        k.summe[t] += clipRechteck ? Vektorbild::Aufwand{a.punkte, 0} : a;
-        k.ueberall[t] += clipRechteck ? Vektorbild::Aufwand{b.punkte, 0} : b;
-        k.clipFormen += k.imClip[t];
-        k.clipPunkte += k.imClip[t] && !clipRechteck ? u.vereinigungsPunkte() : 0;
-    }
-    const QStringList ids = verweiseVon(e, lokal);
-    for (const QString& id : ids)
-        k.verweise.append({id, k.matrix[t]});
-    k.verweist[t] = !ids.isEmpty();
-}
-
-// What the count read of an element's pen and font where it stands, written on an element that
-// may be drawn elsewhere (by a use, as a clip path's shape): there QtSvg takes what the element
-// does not set from the place it is drawn, which the count does not know.
-void kontextFestschreiben(const Kosten& k, int t, Attribute& a, const QString& lokal)
-{
-    if (!k.verweisbar[t])
-        return;
-    if (lokal == QLatin1String("text") || lokal == QLatin1String("textArea") || lokal == QLatin1String("tspan")) {
-        setze(a, QStringLiteral("font-size"), zahl(k.schrift[t]));
-        return;
-    }
-    static const QSet<QString> formen{QStringLiteral("path"), QStringLiteral("polyline"), QStringLiteral("polygon"), QStringLiteral("line"),
-                                      QStringLiteral("rect"), QStringLiteral("circle"), QStringLiteral("ellipse")};
-    if (!formen.contains(lokal))
-        return;
-    if (k.strich[t] < 0) {
-        setze(a, QStringLiteral("stroke"), QStringLiteral("none"));
-        return;
-    }
-    setze(a, QStringLiteral("stroke-width"), zahl(k.strich[t]));
-    setze(a, QStringLiteral("stroke-linejoin"), k.fuge[t]);
-    setze(a, QStringLiteral("stroke-miterlimit"), zahl(k.gehrungsgrenze[t]));
-    setze(a, QStringLiteral("stroke-dasharray"), k.muster[t]);
-}
-
-// A picture at depth t: its pixels decoded each time a document of it is parsed, where it stands
-// and wherever it is drawn again.
-void kostenBild(Kosten& k, int t, double arbeit)
-{
-    k.summe[t] += {0, arbeit};
-    k.ueberall[t] += {0, arbeit};
-}
-
-// Characters at depth t, drawn only in a text: each laid out (as much work as a few hundred
-// pixels of outline) and filled as a glyph at the font's size, whether or not it lies in the
-// picture; measured, a glyph's work grows with the cube of its size in pixels (220 of them take as
-// long as a pixel of outline across the width of 220 pixels).
-void kostenText(Kosten& k, int t, qsizetype zeichen)
-{
-    if (!k.imText[t])
-        return;
-    const double groesse = k.schrift[t] * streckung(k.matrix[t]) / M_SQRT2;
-    const double glyphe = 800 + groesse * groesse * std::min(groesse, k.bild.width()) / 220;
-    k.summe[t] += {zeichen, double(zeichen) * glyphe};
-    k.ueberall[t] += {zeichen, double(zeichen) * glyphe};
-}
-
-// Work for each pair of points when the shapes of a clip path are united: shapes that cross
-// themselves and each other take the square of their points (measured: two such shapes of 300
-// points each take 2.5 s to unite, where 4e8 of drawing work takes about 1.5 s).
-constexpr double vereinigenJePaar = 1500;
-
-// Closes it: its content counts for its parent where it is drawn in place; a clip path of several
-// shapes, the work of uniting them, for each element it clips.
-void kostenEnde(Kosten& k, int t)
-{
-    if (k.imClip[t] && !k.imClip[t - 1]) {
-        if (k.clipFormen > 1) {
-            const double vereinigen = vereinigenJePaar * double(k.clipPunkte) * double(k.clipPunkte);
-            k.summe[t] += {0, vereinigen};
-            k.ueberall[t] += {0, vereinigen};
-        }
-        k.clipFormen = 0;
-        k.clipPunkte = 0;
-    }
-    if (!k.id[t].isEmpty()) {
-        // Each element of an id counts where the id is drawn again.
-        const auto benannt = k.nachId.find(k.id[t]);
-        if (benannt == k.nachId.end()) {
-            k.nachId.insert(k.id[t], {k.ueberall[t], k.matrix[t - 1], k.verweist[t]});
-        } else {
-            benannt->aufwand += k.ueberall[t];
-            benannt->verweist = benannt->verweist || k.verweist[t];
-            benannt->mehrdeutig = benannt->mehrdeutig || benannt->ort != k.matrix[t - 1];
-        }
-    }
-    if (k.gezeichnet[t]) {
-        k.summe[t - 1] += k.summe[t];
-        k.ueberall[t - 1] += k.ueberall[t];
-    }
-    k.verweist[t - 1] = k.verweist[t - 1] || k.verweist[t];
-}
-
-// The document's whole cost: what it draws in place and each element drawn again, stretched as
-// it is drawn there; nullopt when an element drawn again draws others again (each level could
-// multiply the cost), when its id stands at places of different matrices or its place flattens it.
-std::optional<Vektorbild::Aufwand> gesamtKosten(const Kosten& k)
-{
-    Vektorbild::Aufwand a = k.summe[0];
-    for (const auto& [id, dort] : k.verweise) {
-        const auto it = k.nachId.constFind(id);
-        if (it == k.nachId.cend())
-            continue;
-        bool umkehrbar = false;
-        const QTransform vonOrt = it->ort.inverted(&umkehrbar);
-        if (it->verweist || it->mehrdeutig || !umkehrbar)
-            return std::nullopt;
-        const double f = groessteStreckung(vonOrt * dort);
-        a.punkte += it->aufwand.punkte;
-        a.arbeit += it->aufwand.arbeit * std::max(1.0, f * f);
-    }
-    return a;
-}
-
-// The pixels of the largest raster the document's box is drawn into, and the matrix there.
-void druckgroesse(Kosten& k, const QRectF& box, const QSizeF& mm)
-{
-    const double b = mm.width() / 25.4 * Vektorbild::RasterDpi, h = mm.height() / 25.4 * Vektorbild::RasterDpi;
-    const double sx = b / box.width(), sy = h / box.height();
-    k.matrix[0] = QTransform(sx, 0, 0, sy, -box.x() * sx, -box.y() * sy);
-    k.strich[0] = -1;   // no pen, 1 wide
-    k.schrift[0] = 16;
-    k.gehrt[0] = true;   // QtSvg's pen: mitred joins, limit 4, solid
-    k.fuge[0] = QStringLiteral("miter");
-    k.gehrungsgrenze[0] = 4;
-    k.muster[0] = QStringLiteral("none");
-    k.bild = QRectF(0, 0, b, h);
-}
-
 // A look at the raw text before the XML reader's: no tag with more than HoechstensAttribute
 // attributes (the reader compares each with all before it) and no attribute value or text longer
 // than HoechstensWert characters.
@@ -1441,12 +717,37 @@ bool textSchreiben(Durchgang& d, QXmlStreamWriter& w, QXmlStreamWriter& s, QStri
     const QString zeichen = zurueck(text);
     spanSetzen(w, f.spanImDokument, *vorgabe, f.spanName[d.tiefe]);
     w.writeCharacters(zeichen);
-    kostenText(d.kosten, d.tiefe, text.size());
+    Zeichenaufwand::kostenText(d.kosten, d.tiefe, text.size());
     if (!d.skelettWegAb) {
         spanSetzen(s, f.spanImSkelett, *vorgabe, f.spanName[d.tiefe]);
         s.writeCharacters(zeichen);
     }
     return true;
+}
+
+// What the count read of an element's pen and font where it stands, written on an element that
+// may be drawn elsewhere (by a use, as a clip path's shape): there QtSvg takes what the element
+// does not set from the place it is drawn, which the count does not know.
+void kontextFestschreiben(const Kosten& k, int t, Attribute& a, const QString& lokal)
+{
+    if (!k.verweisbar[t])
+        return;
+    if (lokal == QLatin1String("text") || lokal == QLatin1String("textArea") || lokal == QLatin1String("tspan")) {
+        setze(a, QStringLiteral("font-size"), zahl(k.schrift[t]));
+        return;
+    }
+    static const QSet<QString> formen{QStringLiteral("path"), QStringLiteral("polyline"), QStringLiteral("polygon"), QStringLiteral("line"),
+                                      QStringLiteral("rect"), QStringLiteral("circle"), QStringLiteral("ellipse")};
+    if (!formen.contains(lokal))
+        return;
+    if (k.strich[t] < 0) {
+        setze(a, QStringLiteral("stroke"), QStringLiteral("none"));
+        return;
+    }
+    setze(a, QStringLiteral("stroke-width"), zahl(k.strich[t]));
+    setze(a, QStringLiteral("stroke-linejoin"), k.fuge[t]);
+    setze(a, QStringLiteral("stroke-miterlimit"), zahl(k.gehrungsgrenze[t]));
+    setze(a, QStringLiteral("stroke-dasharray"), k.muster[t]);
 }
 
 bool anfang(const QXmlStreamReader& r, Durchgang& d, QXmlStreamWriter& w, QXmlStreamWriter& s, Geprueft& g, const QRectF& box)
@@ -1464,9 +765,9 @@ bool anfang(const QXmlStreamReader& r, Durchgang& d, QXmlStreamWriter& w, QXmlSt
     }
     const QString lokal = lokalerName(e.name);
     schnittAnfang(d.schriften, d.tiefe, e, lokal);
-    kostenAnfang(d.kosten, d.tiefe, e, lokal);
+    Zeichenaufwand::kostenAnfang(d.kosten, d.tiefe, e.attribute, lokal, !nichtGezeichnet().contains(lokal), verweiseVon(e, lokal));
     kontextFestschreiben(d.kosten, d.tiefe, e.attribute, lokal);
-    kostenBild(d.kosten, d.tiefe, e.bildArbeit);
+    Zeichenaufwand::kostenBild(d.kosten, d.tiefe, e.bildArbeit);
     if (!d.nichtGezeichnetAb && nichtGezeichnet().contains(lokal))
         d.nichtGezeichnetAb = d.tiefe;
     g.zeichnet = g.zeichnet || (!d.nichtGezeichnetAb && !istGruppe(lokal));
@@ -1486,7 +787,7 @@ void ende(Durchgang& d, QXmlStreamWriter& w, QXmlStreamWriter& s)
         w.writeEndElement();
         if (!d.skelettWegAb)
             s.writeEndElement();
-        kostenEnde(d.kosten, d.tiefe);
+        Zeichenaufwand::kostenEnde(d.kosten, d.tiefe);
     }
     for (int* ab : {&d.nichtGezeichnetAb, &d.blattAb, &d.skelettWegAb})
         if (*ab == d.tiefe)
@@ -1504,7 +805,7 @@ std::optional<Geprueft> pruefen(const QString& text, const QRectF& box, const QS
     QXmlStreamWriter w(&g.svg);
     QXmlStreamWriter s(&g.skelett);
     Durchgang d;
-    druckgroesse(d.kosten, box, mm);
+    Zeichenaufwand::druckgroesse(d.kosten, box, mm);
     while (!r.atEnd()) {
         switch (r.readNext()) {
         case QXmlStreamReader::StartElement:
@@ -1528,7 +829,7 @@ std::optional<Geprueft> pruefen(const QString& text, const QRectF& box, const QS
     }
     if (r.hasError() || d.elemente == 0)
         return std::nullopt;
-    const std::optional<Vektorbild::Aufwand> aufwand = gesamtKosten(d.kosten);
+    const std::optional<Vektorbild::Aufwand> aufwand = Zeichenaufwand::gesamtKosten(d.kosten);
     // A work that is not a number (shapes at infinite coordinates) is beyond every budget too.
     if (!aufwand || aufwand->punkte > Vektorbild::HoechstensPunkte || !(aufwand->arbeit <= Vektorbild::HoechstensArbeit))
         return std::nullopt;

@@ -21,10 +21,10 @@ class QSvgRenderer;
 //  - The SVG is read once with QXmlStreamReader before QDom or QtSvg see it: at most
 //    HoechstensTiefe deep and HoechstensElemente elements, at most HoechstensAttribute attributes
 //    on one element and HoechstensWert characters in one text or attribute value, else it is
-//    refused. The same pass counts what drawing the document costs (see Aufwand) and refuses a
-//    document beyond HoechstensPunkte or HoechstensArbeit before anything is parsed. That pass writes
-//    the document anew: the text's placeholders turned back into the characters they stand for
-//    (escaped by the writer), CDATA as escaped text.
+//    refused. The same pass counts what drawing the document costs (see Aufwand and
+//    platform/Zeichenaufwand.h) and refuses a document beyond HoechstensPunkte or HoechstensArbeit
+//    before anything is parsed. That pass writes the document anew: the text's placeholders turned
+//    back into the characters they stand for (escaped by the writer), CDATA as escaped text.
 //  - Nothing the file names is fetched: references to other documents (files, relative paths,
 //    web addresses) are stripped before rendering; references within the document (#id,
 //    url(#id)) stay, and a data: picture stays only when its bytes are a PNG, JPEG, BMP or GIF

@@ -2,7 +2,8 @@
 // (one rectangle record each, in one brush), files of few records that draw much (zigzag
 // polylines inside and far beyond the frame, a polyline of 3.9 million points, long WMF
 // polylines, texts each in a font of its own, clip paths of crossing arcs, mitred joins, fine
-// dashes, large pictures) and files at the limits, and the start of the helper program.
+// dashes, large pictures, a pen or font size a use sets around its element, repeated style
+// declarations, a 16-bit PNG) and files at the limits, and the start of the helper program.
 //
 //   bench_briefkopf [--laeufe N] [--nur TEXT]
 //
@@ -33,6 +34,7 @@
 #include "platform/Vektorbild.h"
 
 #include <QApplication>
+#include <QBuffer>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -288,6 +290,28 @@ int main(int argc, char** argv)
     messen("EMF 2 PNG 4961x3508", Metadateien::pngBitmaps(2, QSize(4961, 3508)));
     messen("EMF PNG 4961x3508", Metadateien::pngBitmaps(1, QSize(4961, 3508)));
     messen("EMF logo photo 1200x600", Metadateien::pngBitmaps(1, QSize(1200, 600)));
+    // What a use sets around an element, repeated declarations in a style, a 16-bit PNG.
+    const QString kopf = QStringLiteral("<svg xmlns=\"http://www.w3.org/2000/svg\" xmlns:xlink=\"http://www.w3.org/1999/xlink\">");
+    messenSvg("SVG use: text of size 2000", kopf + QStringLiteral("<defs><text id=\"t\" x=\"-3000\" y=\"150\">") + QString(20, u'W')
+                  + QStringLiteral("</text></defs><use xlink:href=\"#t\" font-size=\"2000\"/></svg>"));
+    QStringList zacken;
+    for (int i = 0; i < 200; ++i)
+        zacken << QStringLiteral("%1 %2").arg(i % 2 ? 0 : 40).arg(i);
+    messenSvg("SVG use: pen of 200 on a zigzag", kopf + QStringLiteral("<defs><polyline id=\"z\" fill=\"none\" points=\"") + zacken.join(u' ')
+                  + QStringLiteral("\"/></defs><use xlink:href=\"#z\" stroke=\"#000000\" stroke-width=\"200\" stroke-linejoin=\"round\"/></svg>"));
+    messenSvg("SVG style: width 0.1 then 200", kopf + QStringLiteral("<polyline fill=\"none\" stroke=\"#000000\" style=\"stroke-width:0.1;stroke-width:200;stroke-linejoin:round\" points=\"")
+                  + zacken.join(u' ') + QStringLiteral("\"/></svg>"));
+    {
+        QImage tief(4961, 2700, QImage::Format_RGBX64);
+        tief.fill(QColor(0, 160, 0));
+        QByteArray png;
+        QBuffer puffer(&png);
+        puffer.open(QIODevice::WriteOnly);
+        tief.save(&puffer, "PNG");
+        const QString bild = QStringLiteral("<image width=\"200\" height=\"200\" x=\"%1\" xlink:href=\"data:image/png;base64,")
+            + QString::fromLatin1(png.toBase64()) + QStringLiteral("\"/>");
+        messenSvg("SVG 2 PNG 16 bit 4961x2700", kopf + bild.arg(0) + bild.arg(200) + QStringLiteral("<rect width=\"10\" height=\"10\" fill=\"#ff0000\"/></svg>"));
+    }
 
     if (!nurZeilen().isEmpty())
         return 0;

@@ -137,7 +137,8 @@ struct Datenbild {
 // read its bytes as the format and size its header names (QtSvg lets Qt guess the format from the
 // bytes, and must not take them for another, an SVG above all). Each picture takes its pixels
 // from restPixel, which starts at an A4 page at 600 dpi for the whole document, so that many
-// pictures together cannot take more memory than one such page.
+// pictures together cannot take more memory than one such page: Qt decodes a PNG of 16 bits a
+// channel at 8 bytes a pixel (twice the 4 of the others), so its pixels count twice.
 Datenbild sicheresBild(const QString& uri, qint64& restPixel)
 {
     const int komma = uri.indexOf(u',');
@@ -149,15 +150,16 @@ Datenbild sicheresBild(const QString& uri, qint64& restPixel)
         ? QByteArray::fromBase64(nutzlast) : QByteArray::fromPercentEncoding(nutzlast);
     const auto [format, groesse] = bildKopf(bytes);
     const qint64 pixel = qint64(groesse.width()) * groesse.height();
-    if (!format || groesse.width() <= 0 || groesse.height() <= 0 || pixel > restPixel)
+    const bool tief = format && qstrcmp(format, "PNG") == 0 && bytes.size() > 24 && quint8(bytes[24]) == 16;
+    const qint64 anteil = tief ? 2 * pixel : pixel;
+    if (!format || groesse.width() <= 0 || groesse.height() <= 0 || anteil > restPixel)
         return {};
-    restPixel -= pixel;
+    restPixel -= anteil;
     QBuffer puffer(&bytes);
     puffer.open(QIODevice::ReadOnly);
     QImageReader leser(&puffer);
     if (leser.format() != QByteArray(format).toLower() || leser.size() != groesse)
         return {};
-    const bool tief = qstrcmp(format, "PNG") == 0 && bytes.size() > 24 && quint8(bytes[24]) == 16;
     return {QStringLiteral("data:image/%1;base64,").arg(QString::fromLatin1(leser.format())) + QString::fromLatin1(bytes.toBase64()),
             pixel, double(pixel) * (tief ? Zeichenaufwand::arbeitJePixel16Bit : Zeichenaufwand::arbeitJePixel)};
 }
@@ -233,8 +235,8 @@ void rechteckNormalisieren(Attribute& a)
     }
 }
 
-// A style's declaration without its escapes, as QtSvg's CSS reader takes a name: each backslash
-// dropped, the character after it kept.
+// A text without its escapes, as QtSvg's CSS reader takes a name: each backslash dropped, the
+// character after it kept.
 QString ohneEscapes(const QString& teil)
 {
     QString s;
@@ -243,27 +245,126 @@ QString ohneEscapes(const QString& teil)
     return s;
 }
 
-// Each miter limit the element sets, as an attribute or in its style, lowered to
-// hoechstensGehrung; a declaration that names it in other letters' case is replaced by one the
-// count reads, and declarations with escapes are written without them.
+void entfernen(Attribute& a, const QString& name)
+{
+    a.removeIf([&](const std::pair<QString, QString>& x) { return x.first == name; });
+}
+
+// The presentation properties QtSvg reads from a style as it reads them from attributes.
+const QSet<QString>& stilEigenschaften()
+{
+    static const QSet<QString> namen{
+        QStringLiteral("color"), QStringLiteral("comp-op"), QStringLiteral("display"), QStringLiteral("fill"),
+        QStringLiteral("fill-opacity"), QStringLiteral("fill-rule"), QStringLiteral("font-family"), QStringLiteral("font-size"),
+        QStringLiteral("font-style"), QStringLiteral("font-variant"), QStringLiteral("font-weight"), QStringLiteral("image-rendering"),
+        QStringLiteral("offset"), QStringLiteral("opacity"), QStringLiteral("stop-color"), QStringLiteral("stop-opacity"),
+        QStringLiteral("stroke"), QStringLiteral("stroke-dasharray"), QStringLiteral("stroke-dashoffset"),
+        QStringLiteral("stroke-linecap"), QStringLiteral("stroke-linejoin"), QStringLiteral("stroke-miterlimit"),
+        QStringLiteral("stroke-opacity"), QStringLiteral("stroke-width"), QStringLiteral("text-anchor"),
+        QStringLiteral("transform"), QStringLiteral("vector-effect"), QStringLiteral("visibility")};
+    return namen;
+}
+
+// A style as QtSvg's CSS reader prepares it: escapes of hex digits as their character, comments as
+// a space. True when an escape of another character is left (its backslash is dropped later).
+bool stilVorbereiten(QString& stil)
+{
+    bool escape = false;
+    for (qsizetype i = 0; i < stil.size(); ++i) {
+        if (stil[i] == u'/' && i + 1 < stil.size() && stil[i + 1] == u'*') {
+            const qsizetype ende = stil.indexOf(QLatin1String("*/"), i + 2);
+            stil.replace(i, (ende < 0 ? stil.size() : ende + 2) - i, u' ');
+            continue;
+        }
+        if (stil[i] != u'\\')
+            continue;
+        qsizetype n = 0;
+        while (n < 6 && i + 1 + n < stil.size() && std::isxdigit(static_cast<unsigned char>(stil[i + 1 + n].toLatin1())))
+            ++n;
+        if (n == 0) {
+            escape = true;
+            ++i;
+            continue;
+        }
+        stil.replace(i, n + 1, QChar(char16_t(QStringView(stil).sliced(i + 1, n).toUInt(nullptr, 16))));
+    }
+    return escape;
+}
+
+// A name as CSS takes one: letters, digits, '-' and '_', not starting with a digit.
+bool cssName(const QString& name)
+{
+    static const QRegularExpression muster(QStringLiteral("^-?[A-Za-z_\\x{80}-\\x{FFFF}][A-Za-z0-9_\\-\\x{80}-\\x{FFFF}]*$"));
+    return muster.match(name).hasMatch();
+}
+
+// The declarations of a style in order, as QtSvg's CSS reader takes them: a name, a colon and the
+// value up to a semicolon outside quotes; what is not such a declaration (an empty one, too) ends
+// the reading. Where an escape of another character than a hex digit is left, QtSvg's reader
+// leaves out the value's last word in the last declaration (its last symbol).
+QList<std::pair<QString, QString>> deklarationen(QString stil)
+{
+    const bool escape = stilVorbereiten(stil);
+    QList<std::pair<QString, QString>> liste;
+    QStringList teile;
+    qsizetype anfang = 0;
+    QChar zitat;
+    for (qsizetype i = 0; i <= stil.size(); ++i) {
+        const QChar c = i < stil.size() ? stil[i] : QChar(u';');
+        if (i < stil.size() && c == u'\\') {
+            ++i;
+        } else if (!zitat.isNull()) {
+            zitat = c == zitat ? QChar() : zitat;
+        } else if (c == u'"' || c == u'\'') {
+            zitat = c;
+        } else if (c == u';') {
+            teile.append(stil.mid(anfang, i - anfang));
+            anfang = i + 1;
+        }
+    }
+    if (teile.size() > 1 && teile.last().trimmed().isEmpty())
+        teile.removeLast();
+    for (const QString& teil : std::as_const(teile)) {
+        const qsizetype doppelpunkt = teil.indexOf(u':');
+        const QString name = (escape ? ohneEscapes(teil.left(doppelpunkt)) : teil.left(doppelpunkt)).trimmed();
+        const QString wert = teil.mid(doppelpunkt + 1).trimmed();
+        if (doppelpunkt < 0 || !cssName(name) || wert.isEmpty())
+            break;
+        liste.append({name, escape ? ohneEscapes(wert) : wert});
+    }
+    if (escape && !liste.isEmpty()) {
+        QString& letzter = liste.last().second;
+        letzter = letzter.left(std::max<qsizetype>(0, letzter.lastIndexOf(u' '))).trimmed();
+    }
+    return liste;
+}
+
+// The element's style written as its attributes, as QtSvg applies them: over the attributes, the
+// last of a declaration repeated; a declaration QtSvg leaves empty unsets the property. The style
+// goes, so that the count and QtSvg read the same attributes.
+void stilAufloesen(Attribute& a)
+{
+    const QString stil = wert(a, QStringLiteral("style"));
+    if (stil.isNull())
+        return;
+    entfernen(a, QStringLiteral("style"));
+    for (const auto& [name, inhalt] : deklarationen(stil)) {
+        if (!stilEigenschaften().contains(name))
+            continue;
+        if (inhalt.isEmpty())
+            entfernen(a, name);
+        else
+            setze(a, name, inhalt);
+    }
+}
+
+// The miter limit the element sets, lowered to hoechstensGehrung.
 void gehrungBegrenzen(Attribute& a)
 {
     const QString name = QStringLiteral("stroke-miterlimit");
     const QString grenze = wert(a, name).trimmed();
     if (!grenze.isEmpty() && grenze != QLatin1String("inherit"))
         setze(a, name, gehrungsWert(grenze));
-    const QString stil = wert(a, QStringLiteral("style"));
-    if (!stil.contains(QLatin1String("miterlimit"), Qt::CaseInsensitive) && !stil.contains(u'\\'))
-        return;
-    QStringList teile = stil.split(u';');
-    for (QString& teil : teile) {
-        if (teil.contains(u'\\'))
-            teil = ohneEscapes(teil);
-        const QString w = teil.section(u':', 1).trimmed();
-        if (teil.section(u':', 0, 0).contains(QLatin1String("miterlimit"), Qt::CaseInsensitive) && w != QLatin1String("inherit"))
-            teil = name + u':' + gehrungsWert(w);
-    }
-    setze(a, QStringLiteral("style"), teile.join(u';'));
 }
 
 // An element as it is written: its attributes in their order, or dropped with its content.
@@ -321,6 +422,7 @@ Element element(const QXmlStreamReader& r, int tiefe, const QRectF& box, qint64&
     } else if (lokal == QLatin1String("rect")) {
         rechteckNormalisieren(e.attribute);
     }
+    stilAufloesen(e.attribute);
     gehrungBegrenzen(e.attribute);
     return e;
 }
@@ -377,29 +479,13 @@ Schnitt schnittVon(const Attribute& a, const Schnitt& eltern)
     return s;
 }
 
-// Sets a presentation attribute and drops it from the element's style, where it would win.
-void eigenschaftSetzen(Attribute& a, const QString& name, const QString& inhalt)
-{
-    const QString stil = wert(a, QStringLiteral("style"));
-    if (stil.contains(name)) {
-        QStringList teile;
-        for (QStringView teil : QStringView(stil).split(u';')) {
-            const qsizetype doppelpunkt = teil.indexOf(u':');
-            if (doppelpunkt <= 0 || teil.first(doppelpunkt).trimmed() != name)
-                teile.append(teil.toString());
-        }
-        setze(a, QStringLiteral("style"), teile.join(u';'));
-    }
-    setze(a, name, inhalt);
-}
-
 // The font stated on an element, so that it holds wherever QtSvg draws the element (a use or a
 // clip path draws it under other parents).
 void schnittSchreiben(Attribute& a, const Schnitt& s)
 {
-    eigenschaftSetzen(a, QStringLiteral("font-family"), s.familie);
-    eigenschaftSetzen(a, QStringLiteral("font-weight"), QString::number(s.gewicht));
-    eigenschaftSetzen(a, QStringLiteral("font-style"), s.stil);
+    setze(a, QStringLiteral("font-family"), s.familie);
+    setze(a, QStringLiteral("font-weight"), QString::number(s.gewicht));
+    setze(a, QStringLiteral("font-style"), s.stil);
 }
 
 // The scripts of the letters as the font look-up takes them: Latin, common and inherited letters
@@ -639,6 +725,31 @@ bool textSchreiben(Durchgang& d, QXmlStreamWriter& w, QXmlStreamWriter& s, QStri
     return true;
 }
 
+// What the count read of an element's pen and font where it stands, written on an element that
+// may be drawn elsewhere (by a use, as a clip path's shape): there QtSvg takes what the element
+// does not set from the place it is drawn, which the count does not know.
+void kontextFestschreiben(const Kosten& k, int t, Attribute& a, const QString& lokal)
+{
+    if (!k.verweisbar[t])
+        return;
+    if (lokal == QLatin1String("text") || lokal == QLatin1String("textArea") || lokal == QLatin1String("tspan")) {
+        setze(a, QStringLiteral("font-size"), zahl(k.schrift[t]));
+        return;
+    }
+    static const QSet<QString> formen{QStringLiteral("path"), QStringLiteral("polyline"), QStringLiteral("polygon"), QStringLiteral("line"),
+                                      QStringLiteral("rect"), QStringLiteral("circle"), QStringLiteral("ellipse")};
+    if (!formen.contains(lokal))
+        return;
+    if (k.strich[t] < 0) {
+        setze(a, QStringLiteral("stroke"), QStringLiteral("none"));
+        return;
+    }
+    setze(a, QStringLiteral("stroke-width"), zahl(k.strich[t]));
+    setze(a, QStringLiteral("stroke-linejoin"), k.fuge[t]);
+    setze(a, QStringLiteral("stroke-miterlimit"), zahl(k.gehrungsgrenze[t]));
+    setze(a, QStringLiteral("stroke-dasharray"), k.muster[t]);
+}
+
 bool anfang(const QXmlStreamReader& r, Durchgang& d, QXmlStreamWriter& w, QXmlStreamWriter& s, Geprueft& g, const QRectF& box)
 {
     if (++d.tiefe > Vektorbild::HoechstensTiefe || ++d.elemente > Vektorbild::HoechstensElemente)
@@ -655,6 +766,7 @@ bool anfang(const QXmlStreamReader& r, Durchgang& d, QXmlStreamWriter& w, QXmlSt
     const QString lokal = lokalerName(e.name);
     schnittAnfang(d.schriften, d.tiefe, e, lokal);
     Zeichenaufwand::kostenAnfang(d.kosten, d.tiefe, e.attribute, lokal, !nichtGezeichnet().contains(lokal), verweiseVon(e, lokal));
+    kontextFestschreiben(d.kosten, d.tiefe, e.attribute, lokal);
     Zeichenaufwand::kostenBild(d.kosten, d.tiefe, e.bildArbeit);
     if (!d.nichtGezeichnetAb && nichtGezeichnet().contains(lokal))
         d.nichtGezeichnetAb = d.tiefe;

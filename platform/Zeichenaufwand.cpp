@@ -28,17 +28,8 @@ QString wert(const Attribute& a, const QString& name)
     return QString();
 }
 
-// A presentation attribute as the element sets it, in its style or as an attribute; empty when
-// it sets none.
 QString eigenschaft(const Attribute& a, const QString& name)
 {
-    const QString stil = wert(a, QStringLiteral("style"));
-    if (stil.contains(name))
-        for (QStringView teil : QStringView(stil).split(u';')) {
-            const qsizetype doppelpunkt = teil.indexOf(u':');
-            if (doppelpunkt > 0 && teil.first(doppelpunkt).trimmed() == name)
-                return teil.sliced(doppelpunkt + 1).trimmed().toString();
-        }
     return wert(a, name).trimmed();
 }
 
@@ -510,13 +501,12 @@ void stiftLesen(Kosten& k, int t, const Attribute& a)
     const QString fuge = eigenschaft(a, QStringLiteral("stroke-linejoin"));
     const QString grenze = eigenschaft(a, QStringLiteral("stroke-miterlimit"));
     const QString muster = eigenschaft(a, QStringLiteral("stroke-dasharray"));
-    const bool erben = fuge.isEmpty() || fuge == QLatin1String("inherit");
-    k.gehrt[t] = erben ? k.gehrt[t - 1] : fuge != QLatin1String("round") && fuge != QLatin1String("bevel");
-    k.gehrungsgrenze[t] = grenze.isEmpty() || grenze == QLatin1String("inherit") ? k.gehrungsgrenze[t - 1]
-                                                                                  : gehrungsWert(grenze).toDouble();
-    k.strichDichte[t] = muster.isEmpty() || muster == QLatin1String("inherit") ? k.strichDichte[t - 1]
-        : muster == QLatin1String("none")                                     ? 0
-                                                                              : strichDichte(muster);
+    const auto erbt = [](const QString& w) { return w.isEmpty() || w == QLatin1String("inherit"); };
+    k.fuge[t] = erbt(fuge) ? k.fuge[t - 1] : fuge;
+    k.gehrt[t] = k.fuge[t] != QLatin1String("round") && k.fuge[t] != QLatin1String("bevel");
+    k.gehrungsgrenze[t] = erbt(grenze) ? k.gehrungsgrenze[t - 1] : gehrungsWert(grenze).toDouble();
+    k.muster[t] = erbt(muster) ? k.muster[t - 1] : muster;
+    k.strichDichte[t] = erbt(muster) ? k.strichDichte[t - 1] : muster == QLatin1String("none") ? 0 : strichDichte(muster);
 }
 
 // The smallest factor by which the transform stretches a length.
@@ -558,6 +548,7 @@ void kostenAnfang(Kosten& k, int t, const Attribute& attribute, const QString& l
     k.ueberall[t] = {};
     k.id[t] = wert(attribute, QStringLiteral("id"));
     k.gezeichnet[t] = gezeichnet;
+    k.verweisbar[t] = k.verweisbar[t - 1] || !k.id[t].isEmpty() || !gezeichnet;
     k.imClip[t] = k.imClip[t - 1] || lokal == QLatin1String("clipPath");
     const QString schrift = eigenschaft(attribute, QStringLiteral("font-size"));
     k.schrift[t] = schrift.isEmpty() ? k.schrift[t - 1] : laengeAus(schrift, k.schrift[t - 1]);
@@ -667,8 +658,10 @@ void druckgroesse(Kosten& k, const QRectF& box, const QSizeF& mm)
     k.matrix[0] = QTransform(sx, 0, 0, sy, -box.x() * sx, -box.y() * sy);
     k.strich[0] = -1;   // no pen, 1 wide
     k.schrift[0] = 16;
-    k.gehrt[0] = true;   // QtSvg's pen: mitred joins, limit 4
+    k.gehrt[0] = true;   // QtSvg's pen: mitred joins, limit 4, solid
+    k.fuge[0] = QStringLiteral("miter");
     k.gehrungsgrenze[0] = 4;
+    k.muster[0] = QStringLiteral("none");
     k.bild = QRectF(0, 0, b, h);
 }
 

@@ -36,8 +36,8 @@ using Attribute = QList<std::pair<QString, QString>>;
 QString zahl(double wert);
 // An attribute's value; empty where the element has none.
 QString wert(const Attribute& a, const QString& name);
-// A presentation attribute as the element sets it, in its style or as an attribute; empty when
-// it sets none.
+// A presentation attribute as the element sets it; empty when it sets none. The checked document
+// writes each style as attributes before the count reads them.
 QString eigenschaft(const Attribute& a, const QString& name);
 
 // The work of decoding a picture's pixel, measured with QImage::fromData on pictures of
@@ -78,6 +78,11 @@ struct Kosten {
     std::array<bool, N> gehrt{};
     std::array<double, N> gehrungsgrenze{};
     std::array<double, N> strichDichte{};
+    // The joins and dashes as the element or its parents set them.
+    std::array<QString, N> fuge;
+    std::array<QString, N> muster;
+    // The element may be drawn elsewhere: it or a parent has an id, or it is not drawn in place.
+    std::array<bool, N> verweisbar{};
     struct Benannt {
         Vektorbild::Aufwand aufwand;
         QTransform ort;

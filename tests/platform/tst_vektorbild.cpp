@@ -14,6 +14,7 @@
 #include <QFile>
 #include <QPaintEngine>
 #include <QPainter>
+#include <QSvgRenderer>
 #include <QtEndian>
 
 #include <functional>
@@ -577,6 +578,138 @@ private slots:
                                               "<image x=\"0\" y=\"0\" width=\"20\" height=\"20\" xlink:href=\"data:image/png;base64,%1\"/>"
                                               "<image x=\"20\" y=\"0\" width=\"20\" height=\"20\" xlink:href=\"data:image/png;base64,%2\"/></svg>")
                                    .arg(bild(Qt::green), bild(Qt::blue)).toUtf8();
+        const QImage gemalt = Vektorbild::ausSvg(svg, QRectF(0, 0, 40, 20), QSizeF(40, 20)).bild(bildGroesse);
+        QVERIFY(Testbilder::nahe(flaeche(gemalt, Qt::green), QRect(0, 0, 200, 200), 2));
+        QVERIFY(flaeche(gemalt, Qt::blue).isNull());
+    }
+
+    // A use draws its element under its own parents: what the count reads of the pen and the
+    // font holds there, whatever the use sets around it. Each row is drawn as the document
+    // without the use's properties; the ordinary rows (a logo drawn twice, a text in the
+    // definitions drawn in place) as the same shapes written out.
+    void verwendungsKontext_data()
+    {
+        QTest::addColumn<QString>("svg");
+        QTest::addColumn<QString>("wie");
+        const QString kopf = QStringLiteral("<svg xmlns=\"http://www.w3.org/2000/svg\" xmlns:xlink=\"http://www.w3.org/1999/xlink\">");
+        const QString dreieck = QStringLiteral("<path id=\"p\" d=\"M4 4 L36 4 L20 6 Z\" fill=\"#ff0000\"%1/>");
+        const QString text = QStringLiteral("<text id=\"t\" x=\"2\" y=\"15\" fill=\"#000000\"%1>Wg</text>");
+        const auto zeile = [&](const char* name, const QString& def, const QString& um, const QString& ohne) {
+            QTest::newRow(name) << kopf + QStringLiteral("<defs>") + def + QStringLiteral("</defs>") + um + QStringLiteral("</svg>")
+                                << kopf + QStringLiteral("<defs>") + def + QStringLiteral("</defs>") + ohne + QStringLiteral("</svg>");
+        };
+        const QString nutzeP = QStringLiteral("<use xlink:href=\"#p\"%1/>"), nutzeT = QStringLiteral("<use xlink:href=\"#t\"%1/>");
+        zeile("text without a size, use of size 2000", text.arg(QString()), nutzeT.arg(QStringLiteral(" font-size=\"2000\"")), nutzeT.arg(QString()));
+        zeile("text in a group, use of the group in a group of size 300",
+              QStringLiteral("<g id=\"g\">") + text.arg(QString()) + QStringLiteral("</g>"),
+              QStringLiteral("<g font-size=\"300\"><use xlink:href=\"#g\"/></g>"), QStringLiteral("<use xlink:href=\"#g\"/>"));
+        zeile("shape without a pen, use with a pen of 200", dreieck.arg(QString()),
+              nutzeP.arg(QStringLiteral(" stroke=\"#000000\" stroke-width=\"200\"")), nutzeP.arg(QString()));
+        zeile("pen without a width, use of width 200", dreieck.arg(QStringLiteral(" stroke=\"#0000ff\"")),
+              nutzeP.arg(QStringLiteral(" stroke-width=\"200\"")), nutzeP.arg(QString()));
+        zeile("pen without joins, use of miter limit and round joins", dreieck.arg(QStringLiteral(" stroke=\"#0000ff\" stroke-width=\"3\"")),
+              nutzeP.arg(QStringLiteral(" stroke-miterlimit=\"10\"")) + QStringLiteral("<g stroke-linejoin=\"round\">") + nutzeP.arg(QString()) + QStringLiteral("</g>"),
+              nutzeP.arg(QString()) + nutzeP.arg(QString()));
+        zeile("solid pen, use of dashes", dreieck.arg(QStringLiteral(" stroke=\"#0000ff\" stroke-width=\"3\"")),
+              nutzeP.arg(QStringLiteral(" stroke-dasharray=\"0.2\"")), nutzeP.arg(QString()));
+        QTest::newRow("text in a clip path under a group of size 2000")
+            << kopf + QStringLiteral("<clipPath id=\"c\"><text x=\"2\" y=\"15\">Wg</text></clipPath><g font-size=\"2000\">"
+                                     "<rect width=\"40\" height=\"20\" fill=\"#ff0000\" clip-path=\"url(#c)\"/></g></svg>")
+            << kopf + QStringLiteral("<clipPath id=\"c\"><text x=\"2\" y=\"15\">Wg</text></clipPath><g>"
+                                     "<rect width=\"40\" height=\"20\" fill=\"#ff0000\" clip-path=\"url(#c)\"/></g></svg>");
+        QTest::newRow("logo drawn twice")
+            << kopf + QStringLiteral("<defs><g id=\"l\" stroke=\"#0000ff\" stroke-width=\"0.5\"><circle cx=\"5\" cy=\"5\" r=\"4\" fill=\"#ff0000\"/></g></defs>"
+                                     "<use xlink:href=\"#l\"/><use xlink:href=\"#l\" transform=\"translate(20 8)\"/></svg>")
+            << kopf + QStringLiteral("<g stroke=\"#0000ff\" stroke-width=\"0.5\"><circle cx=\"5\" cy=\"5\" r=\"4\" fill=\"#ff0000\"/></g>"
+                                     "<g transform=\"translate(20 8)\"><g stroke=\"#0000ff\" stroke-width=\"0.5\"><circle cx=\"5\" cy=\"5\" r=\"4\" fill=\"#ff0000\"/></g></g></svg>");
+        QTest::newRow("text in the definitions drawn in place")
+            << kopf + QStringLiteral("<g font-size=\"8\"><defs>") + text.arg(QStringLiteral(" font-family=\"serif\"")) + QStringLiteral("</defs>") + nutzeT.arg(QString())
+                   + QStringLiteral("</g></svg>")
+            << kopf + QStringLiteral("<g font-size=\"8\">") + text.arg(QStringLiteral(" font-family=\"serif\"")) + QStringLiteral("</g></svg>");
+    }
+
+    void verwendungsKontext()
+    {
+        QFETCH(QString, svg);
+        QFETCH(QString, wie);
+        const Vektorbild v = Vektorbild::ausText(svg, QRectF(0, 0, 40, 20), QSizeF(40, 20));
+        const Vektorbild w = Vektorbild::ausText(wie, QRectF(0, 0, 40, 20), QSizeF(40, 20));
+        QVERIFY(!v.isNull() && !w.isNull());
+        QVERIFY(v.aufwand().arbeit <= Vektorbild::HoechstensArbeit);
+        QVERIFY(v.bild(bildGroesse) == w.bild(bildGroesse));
+    }
+
+    // A style's declarations as QtSvg applies them (the last of a repeated one, over the
+    // attribute, comments and escapes read as its CSS reader reads them): the count reads the same,
+    // as in the document that sets the applied value as an attribute. Each row checks first that
+    // QtSvg draws the two documents alike.
+    void stilWieQtSvg_data()
+    {
+        QTest::addColumn<QString>("stil");
+        QTest::addColumn<QString>("attribut");
+        const QString pfad = QStringLiteral("<svg xmlns=\"http://www.w3.org/2000/svg\"><g stroke-width=\"5\">"
+                                            "<path d=\"M4 4 L36 16 L4 16\" fill=\"none\" stroke=\"#000000\" %1/></g></svg>");
+        const auto zeile = [&](const char* name, const char* stil, const char* attribut) {
+            QTest::newRow(name) << pfad.arg(QLatin1String(stil)) << pfad.arg(QLatin1String(attribut));
+        };
+        zeile("repeated", "style=\"stroke-width:1;stroke-width:3\"", "stroke-width=\"3\"");
+        zeile("style over the attribute", "stroke-width=\"1\" style=\"stroke-width:3\"", "stroke-width=\"3\"");
+        zeile("important ignored", "style=\"stroke-width:3 !important;stroke-width:1\"", "stroke-width=\"1\"");
+        zeile("inherit last", "style=\"stroke-width:1;stroke-width:inherit\"", "");
+        zeile("name in capitals ignored", "style=\"STROKE-WIDTH:3\"", "");
+        zeile("comments around the colon", "style=\"stroke-width/*a*/:/*b*/3\"", "stroke-width=\"3\"");
+        zeile("semicolon in a comment", "style=\"stroke-width:1;/*;*/stroke-width:3\"", "stroke-width=\"3\"");
+        // With an escape QtSvg's reader leaves out the last word of the last declaration.
+        zeile("escape in the name", "style=\"stroke-width:1;stroke-wid\\th:3\"", "");
+        zeile("hex escape in the value", "style=\"stroke-width:\\33 \"", "stroke-width=\"3\"");
+        zeile("declaration after a brace ignored", "style=\"stroke-width:1;{stroke-width:3}\"", "stroke-width=\"1\"");
+        zeile("joins repeated", "style=\"stroke-linejoin:round;stroke-linejoin:miter\"", "stroke-linejoin=\"miter\"");
+        zeile("dashes repeated", "style=\"stroke-dasharray:none;stroke-dasharray:0.3\"", "stroke-dasharray=\"0.3\"");
+        QTest::newRow("font size repeated")
+            << QStringLiteral("<svg xmlns=\"http://www.w3.org/2000/svg\"><text x=\"1\" y=\"15\" style=\"font-size:1;font-size:12\">Wg</text></svg>")
+            << QStringLiteral("<svg xmlns=\"http://www.w3.org/2000/svg\"><text x=\"1\" y=\"15\" font-size=\"12\">Wg</text></svg>");
+        QTest::newRow("transform in the style")
+            << QStringLiteral("<svg xmlns=\"http://www.w3.org/2000/svg\"><g style=\"transform:scale(4)\"><path d=\"M1 1 L9 4 L1 4\" stroke=\"#000000\"/></g></svg>")
+            << QStringLiteral("<svg xmlns=\"http://www.w3.org/2000/svg\"><g transform=\"scale(4)\"><path d=\"M1 1 L9 4 L1 4\" stroke=\"#000000\"/></g></svg>");
+    }
+
+    void stilWieQtSvg()
+    {
+        QFETCH(QString, stil);
+        QFETCH(QString, attribut);
+        const auto qtSvg = [](const QString& svg) {
+            QSvgRenderer r(svg.toUtf8());
+            QImage b(bildGroesse, QImage::Format_ARGB32_Premultiplied);
+            b.fill(Qt::transparent);
+            QPainter p(&b);
+            r.render(&p);
+            return b;
+        };
+        QVERIFY(qtSvg(stil) == qtSvg(attribut));
+        const Vektorbild v = Vektorbild::ausText(stil, QRectF(0, 0, 40, 20), QSizeF(40, 20));
+        const Vektorbild w = Vektorbild::ausText(attribut, QRectF(0, 0, 40, 20), QSizeF(40, 20));
+        QVERIFY(!v.isNull() && !w.isNull());
+        QCOMPARE(v.aufwand().arbeit, w.aufwand().arbeit);
+        QCOMPARE(v.aufwand().punkte, w.aufwand().punkte);
+        QVERIFY(v.bild(bildGroesse) == w.bild(bildGroesse));
+    }
+
+    // A PNG of 16 bits a channel is decoded at 8 bytes a pixel: the pictures' allowance (an A4
+    // page at 600 dpi, at 4 bytes a pixel) counts it twice. Such a picture of 2,480 x 3,508 with a
+    // picture of 4,000 x 4,400 fit in the page's pixels, not in its bytes: the second is stripped.
+    void datenBilder16Bit()
+    {
+        QImage tief(2480, 3508, QImage::Format_RGBX64);
+        tief.fill(QColor(0, 255, 0));
+        const QString tiefPng = png(tief);
+        QCOMPARE(quint8(QByteArray::fromBase64(tiefPng.toLatin1())[24]), quint8(16));
+        QImage b(4000, 4400, QImage::Format_Mono);
+        b.setColorTable({QColor(Qt::blue).rgb(), QColor(Qt::blue).rgb()});
+        b.fill(0);
+        const QByteArray svg = QStringLiteral("<svg xmlns=\"http://www.w3.org/2000/svg\" xmlns:xlink=\"http://www.w3.org/1999/xlink\">"
+                                              "<image x=\"0\" y=\"0\" width=\"20\" height=\"20\" xlink:href=\"data:image/png;base64,%1\"/>"
+                                              "<image x=\"20\" y=\"0\" width=\"20\" height=\"20\" xlink:href=\"data:image/png;base64,%2\"/></svg>")
+                                   .arg(tiefPng, png(b)).toUtf8();
         const QImage gemalt = Vektorbild::ausSvg(svg, QRectF(0, 0, 40, 20), QSizeF(40, 20)).bild(bildGroesse);
         QVERIFY(Testbilder::nahe(flaeche(gemalt, Qt::green), QRect(0, 0, 200, 200), 2));
         QVERIFY(flaeche(gemalt, Qt::blue).isNull());

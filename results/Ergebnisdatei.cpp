@@ -70,6 +70,7 @@ Dateikennung kennungVon(const QString& pfad)
 
 Dateikennung offeneKennung;  // the file open on the shared connection, as it was when opened
 int oeffnungen = 0;          // how often a file was opened on the shared connection
+bool mitZeilennummern = true;  // the table of the file open on the shared connection has rowids
 QString ungespeicherteWahl;  // the results file chosen in this run when its path could not be stored
 
 // An SQLite URI for a file: "ro" and "rw" never create the file, whatever happens to it
@@ -687,6 +688,8 @@ bool ErgebnisdateiOeffnen(const QString& pfad)
     }
     offenerPfad = voll;
     Sperren::wartenEinrichten(db, &offenerPfad);
+    // A table WITHOUT ROWID has no column rowid (none of the table's own columns is named so).
+    mitZeilennummern = QSqlQuery(db).prepare(QStringLiteral("SELECT rowid FROM Ergebnisse"));
     offeneKennung = kennung;
     ++oeffnungen;
     return true;
@@ -728,78 +731,146 @@ int ZeilenZahl()
     return q.value(0).toInt();
 }
 
-bool ZeileErsetzen(const Ergebniszeile& zeile, QString* fehler)
+Schreibtransaktion::Schreibtransaktion()
 {
-    QSqlDatabase db = ErgebnisVerbindung();
-    auto scheitern = [&](const QString& text) {
-        if (fehler)
-            *fehler = text;
+    QSqlQuery q(ErgebnisVerbindung());
+    m_offen = q.exec(QStringLiteral("BEGIN IMMEDIATE"));
+    if (!m_offen)
+        m_fehler = q.lastError();
+}
+
+Schreibtransaktion::~Schreibtransaktion() { zuruecknehmen(); }
+
+bool Schreibtransaktion::festschreiben()
+{
+    QSqlQuery q(ErgebnisVerbindung());
+    if (!q.exec(QStringLiteral("COMMIT"))) {
+        m_fehler = q.lastError();
         return false;
-    };
-    if (!db.isOpen() || OffeneErgebnisdatei().isEmpty())
-        return scheitern(QStringLiteral("no results file is open"));
-    QVariant unr;
-    QStringList namen, stellen;
-    for (const auto& [name, wert] : zeile) {
-        if (name == QStringLiteral("U_NR"))
-            unr = wert;
-        namen << name;
-        stellen << platzhalter(wert);
     }
-    if (!db.transaction())
-        return scheitern(db.lastError().text());
-    // The row replaced is the one the number finds, also one stored in another code page.
-    QSqlQuery loeschen(db);
-    if (istFremdtext(unr)) {
-        loeschen.prepare(QStringLiteral("DELETE FROM Ergebnisse WHERE U_NR = ") + platzhalter(unr));
-        loeschen.addBindValue(gebunden(unr));
-    } else {
-        loeschen.prepare(QStringLiteral("DELETE FROM Ergebnisse WHERE ") + NummerBedingung(unr.toString()));
-        for (const QVariant& w : NummerWerte(unr.toString()))
-            loeschen.addBindValue(w);
+    m_offen = false;
+    return true;
+}
+
+void Schreibtransaktion::zuruecknehmen()
+{
+    if (m_offen)
+        QSqlQuery(ErgebnisVerbindung()).exec(QStringLiteral("ROLLBACK"));
+    m_offen = false;
+}
+
+std::optional<qint64> Zeilenanzahl(QSqlError* fehler)
+{
+    QSqlQuery q(ErgebnisVerbindung());
+    if (q.exec(QStringLiteral("SELECT COUNT(*) FROM Ergebnisse")) && q.next())
+        return q.value(0).toLongLong();
+    Sperren::fehlerText(q.lastError());
+    if (fehler)
+        *fehler = q.lastError();
+    return std::nullopt;
+}
+
+QString WerteBedingung(const Ergebniszeile& werte, QVariantList& bindungen)
+{
+    QStringList teile;
+    for (const auto& [name, wert] : werte) {
+        teile << name + QStringLiteral(" IS ") + platzhalter(wert);
+        bindungen << gebunden(wert);
     }
-    QSqlQuery einfuegen(db);
-    einfuegen.prepare(QStringLiteral("INSERT INTO Ergebnisse (") + namen.join(QStringLiteral(", "))
-                      + QStringLiteral(") VALUES (") + stellen.join(QStringLiteral(", ")) + QLatin1Char(')'));
-    for (const auto& eintrag : zeile)
-        einfuegen.addBindValue(gebunden(eintrag.second));
+    return teile.join(QStringLiteral(" AND "));
+}
+
+QString Schreibfehlertext(const QSqlError& fehler) { return Sperren::fehlerText(fehler); }
+
+namespace {
+// Inside a write: runs q, which is to change exactly one row of Ergebnisse.
+Schreibausgang eineZeileAendern(QSqlQuery& q, QString& fehler)
+{
+    if (!q.exec()) {
+        fehler = Sperren::fehlerText(q.lastError());
+        return Schreibausgang::Fehler;
+    }
+    return q.numRowsAffected() == 1 ? Schreibausgang::Geschrieben : Schreibausgang::NichtUebernommen;
+}
+
+// Inside a write, after it: whether the table holds erwartet rows; zeile, when given, is then
+// read back with every value written, as exactly one row, whose identity neu takes.
+Schreibausgang wieGemeint(qint64 erwartet, const Ergebniszeile& zeile, Zeilenkennung* neu, QString& fehler)
+{
+    QSqlError lesefehler;
+    const std::optional<qint64> anzahl = Zeilenanzahl(&lesefehler);
+    std::optional<QList<GeleseneZeile>> gelesen = QList<GeleseneZeile>();
+    if (anzahl && *anzahl == erwartet && !zeile.isEmpty()) {
+        QVariantList werte;
+        const QString bedingung = WerteBedingung(zeile, werte);
+        gelesen = ZeilenLesen({}, bedingung, werte, &lesefehler);
+    }
+    if (!anzahl || !gelesen) {
+        fehler = lesefehler.text();
+        return Schreibausgang::Fehler;
+    }
+    if (*anzahl != erwartet || (!zeile.isEmpty() && gelesen->size() != 1))
+        return Schreibausgang::NichtUebernommen;
+    if (neu && !gelesen->isEmpty())
+        *neu = gelesen->first().kennung;
+    return Schreibausgang::Geschrieben;
+}
+}  // namespace
+
+Schreibausgang ZeileErsetzen(const Ergebniszeile& zeile, const std::optional<Zeilenkennung>& ersetzt,
+                             Zeilenkennung* neu, QString* fehler)
+{
     QString text;
-    if (!loeschen.exec())
-        text = Sperren::fehlerText(loeschen.lastError());
-    else if (!einfuegen.exec())
-        text = Sperren::fehlerText(einfuegen.lastError());
-    else if (!db.commit())
-        text = Sperren::fehlerText(db.lastError());
-    else
-        return true;
-    db.rollback();
-    return scheitern(text);
+    const Schreibausgang ausgang = [&] {
+        if (OffeneErgebnisdatei().isEmpty()) {
+            text = QStringLiteral("no results file is open");
+            return Schreibausgang::Fehler;
+        }
+        QStringList namen, stellen;
+        for (const auto& [name, wert] : zeile) {
+            namen << name;
+            stellen << platzhalter(wert);
+        }
+        Schreibtransaktion transaktion;
+        if (!transaktion.offen()) {
+            text = Sperren::fehlerText(transaktion.fehler());
+            return Schreibausgang::Fehler;
+        }
+        QSqlError lesefehler;
+        const std::optional<qint64> vorher = Zeilenanzahl(&lesefehler);
+        if (!vorher) {
+            text = lesefehler.text();
+            return Schreibausgang::Fehler;
+        }
+        QSqlQuery loeschen(ErgebnisVerbindung());
+        if (ersetzt) {
+            loeschen.prepare(QStringLiteral("DELETE FROM Ergebnisse WHERE ") + KennungsBedingung(*ersetzt));
+            loeschen.addBindValue(KennungsWert(*ersetzt));
+        }
+        QSqlQuery einfuegen(ErgebnisVerbindung());
+        einfuegen.prepare(QStringLiteral("INSERT INTO Ergebnisse (") + namen.join(QStringLiteral(", "))
+                          + QStringLiteral(") VALUES (") + stellen.join(QStringLiteral(", ")) + QLatin1Char(')'));
+        for (const auto& eintrag : zeile)
+            einfuegen.addBindValue(gebunden(eintrag.second));
+        Schreibausgang schritt = ersetzt ? eineZeileAendern(loeschen, text) : Schreibausgang::Geschrieben;
+        if (schritt == Schreibausgang::Geschrieben)
+            schritt = eineZeileAendern(einfuegen, text);
+        if (schritt == Schreibausgang::Geschrieben)
+            schritt = wieGemeint(*vorher + (ersetzt ? 0 : 1), zeile, neu, text);
+        if (schritt == Schreibausgang::Geschrieben && !transaktion.festschreiben()) {
+            text = Sperren::fehlerText(transaktion.fehler());
+            return Schreibausgang::Fehler;
+        }
+        return schritt;
+    }();
+    if (fehler)
+        *fehler = text;
+    return ausgang;
 }
 
 QString Textspalte(const QString& spalte)
 {
     return QStringLiteral("coalesce(Dekodiert(%1), %1)").arg(spalte);
-}
-
-namespace {
-// ASCII reads the same in every code page the file's text may be in.
-bool nurAscii(const QString& text)
-{
-    return std::all_of(text.cbegin(), text.cend(), [](QChar c) { return c.unicode() < 0x80; });
-}
-}
-
-QString NummerBedingung(const QString& nr)
-{
-    if (nurAscii(nr))
-        return QStringLiteral("U_NR = ?");
-    return QStringLiteral("(U_NR = ? OR (Dekodiert(U_NR) = ? AND "
-                          "(SELECT COUNT(*) FROM Ergebnisse WHERE U_NR = ? OR Dekodiert(U_NR) = ?) = 1))");
-}
-
-QVariantList NummerWerte(const QString& nr)
-{
-    return nurAscii(nr) ? QVariantList{nr} : QVariantList{nr, nr, nr, nr};
 }
 
 QString GespeicherterText(const QVariant& wert)
@@ -811,77 +882,147 @@ QString GespeicherterText(const QVariant& wert)
     return wert.toString();
 }
 
-std::optional<QVariantList> GespeicherteAuswahl(const QStringList& auswahl, const QString& unr, QSqlError* fehler)
+bool GleicherSchluessel(const QVariant& a, const QVariant& b)
+{
+    if (a.metaType() != b.metaType())
+        return false;
+    if (istFremdtext(a))
+        return a.value<Fremdtext>() == b.value<Fremdtext>();
+    return a.isNull() ? b.isNull() : !b.isNull() && a == b;
+}
+
+bool GleicheZeile(const Zeilenkennung& a, const Zeilenkennung& b)
+{
+    return GleicherSchluessel(a.nummer, b.nummer) && (!a.rowid || !b.rowid || *a.rowid == *b.rowid);
+}
+
+bool GleicheZeile(const std::optional<Zeilenkennung>& a, const std::optional<Zeilenkennung>& b)
+{
+    return a && b && GleicheZeile(*a, *b);
+}
+
+QString KennungsBedingung(const Zeilenkennung& kennung)
+{
+    // IS: a key another program left NULL is found too; the key's index serves it as it serves "=".
+    return QStringLiteral("U_NR IS ") + platzhalter(kennung.nummer);
+}
+
+QVariant KennungsWert(const Zeilenkennung& kennung) { return gebunden(kennung.nummer); }
+
+bool HatZeilennummern() { return mitZeilennummern; }
+
+QString KennungsAuswahl()
+{
+    return HatZeilennummern() ? QStringLiteral("U_NR, FremdeBytes(U_NR), rowid")
+                              : QStringLiteral("U_NR, FremdeBytes(U_NR)");
+}
+
+Zeilenkennung KennungAus(const QVariantList& werte)
+{
+    const QVariant& fremd = werte.value(1);
+    Zeilenkennung kennung{fremd.isNull() ? werte.value(0) : QVariant::fromValue(Fremdtext{fremd.toByteArray()}),
+                          std::nullopt};
+    if (werte.size() > 2 && !werte[2].isNull())
+        kennung.rowid = werte[2].toLongLong();
+    return kennung;
+}
+
+std::optional<QList<GeleseneZeile>> ZeilenLesen(const QStringList& auswahl, const QString& bedingung,
+                                                const QVariantList& gebunden, QSqlError* fehler)
 {
     QSqlQuery q(ErgebnisVerbindung());
     q.setForwardOnly(true);
-    const bool vorbereitet = q.prepare(QStringLiteral("SELECT ") + auswahl.join(QStringLiteral(", "))
-                                       + QStringLiteral(" FROM Ergebnisse WHERE ") + NummerBedingung(unr));
-    for (const QVariant& w : NummerWerte(unr))
+    QStringList spalten = auswahl;
+    spalten << KennungsAuswahl();
+    const bool vorbereitet = q.prepare(QStringLiteral("SELECT ") + spalten.join(QStringLiteral(", "))
+                                       + QStringLiteral(" FROM Ergebnisse WHERE ") + bedingung);
+    for (const QVariant& w : gebunden)
         q.addBindValue(w);
-    QVariantList werte;
-    if (vorbereitet && q.exec() && q.next()) {
-        for (int i = 0; i < auswahl.size(); ++i)
-            werte << q.value(i);
-        return werte;
+    QList<GeleseneZeile> zeilen;
+    if (vorbereitet && q.exec()) {
+        const int kennungsspalten = HatZeilennummern() ? 3 : 2;
+        while (q.next()) {
+            GeleseneZeile z;
+            for (int i = 0; i < auswahl.size(); ++i)
+                z.werte << q.value(i);
+            QVariantList kennung;
+            for (int i = 0; i < kennungsspalten; ++i)
+                kennung << q.value(int(auswahl.size()) + i);
+            z.kennung = KennungAus(kennung);
+            zeilen << z;
+        }
     }
     if (!q.lastError().isValid())
-        return werte;
+        return zeilen;
+    Sperren::fehlerText(q.lastError());
     if (fehler)
         *fehler = q.lastError();
     return std::nullopt;
 }
 
-std::optional<QVariantList> GespeicherteWerte(const QString& unr, QString* fehler)
+std::optional<QVariantList> GespeicherteAuswahl(const QStringList& auswahl, const Zeilenkennung& kennung,
+                                                QSqlError* fehler, Zeilenkennung* gelesen)
+{
+    const std::optional<QList<GeleseneZeile>> zeilen =
+        ZeilenLesen(auswahl, KennungsBedingung(kennung), {KennungsWert(kennung)}, fehler);
+    if (!zeilen)
+        return std::nullopt;
+    if (zeilen->isEmpty())
+        return QVariantList();
+    if (gelesen)
+        *gelesen = zeilen->first().kennung;
+    return zeilen->first().werte;
+}
+
+std::optional<QVariantList> GespeicherteWerte(const Zeilenkennung& kennung, QString* fehler, Zeilenkennung* gelesen)
 {
     QStringList auswahl;
     for (const QString& spalte : ErgebnisSpalten())
         auswahl << spalte << QStringLiteral("FremdeBytes(%1)").arg(spalte);
     QSqlError lesefehler;
-    const std::optional<QVariantList> gelesen = GespeicherteAuswahl(auswahl, unr, &lesefehler);
-    if (!gelesen) {
+    const std::optional<QVariantList> roh = GespeicherteAuswahl(auswahl, kennung, &lesefehler, gelesen);
+    if (!roh) {
         if (fehler)
             *fehler = lesefehler.text();
         return std::nullopt;
     }
     QVariantList werte;
-    for (int i = 0; 2 * i + 1 < gelesen->size(); ++i) {
-        const QVariant& fremd = gelesen->at(2 * i + 1);
-        werte << (fremd.isNull() ? gelesen->at(2 * i) : QVariant::fromValue(Fremdtext{fremd.toByteArray()}));
+    for (int i = 0; 2 * i + 1 < roh->size(); ++i) {
+        const QVariant& fremd = roh->at(2 * i + 1);
+        werte << (fremd.isNull() ? roh->at(2 * i) : QVariant::fromValue(Fremdtext{fremd.toByteArray()}));
     }
     return werte;
 }
 
-bool GespeicherteNummer(const QString& unr, std::optional<QString>& gespeichert, QString* fehler)
+bool NummerFinden(const QString& nr, Nummernfund& fund, QString* fehler)
 {
-    gespeichert.reset();
-    QSqlDatabase db = ErgebnisVerbindung();
-    if (!db.isOpen() || OffeneErgebnisdatei().isEmpty()) {
-        if (fehler)
-            *fehler = QStringLiteral("no results file is open");
-        return false;
-    }
-    // The key's own collation compares: no collation is named here.
-    QSqlQuery q(db);
-    // A locked file fails already here, with the lock as its error.
-    const bool vorbereitet = q.prepare(QStringLiteral("SELECT ") + Textspalte(QStringLiteral("U_NR"))
-                                       + QStringLiteral(" FROM Ergebnisse WHERE ") + NummerBedingung(unr));
-    for (const QVariant& w : NummerWerte(unr))
-        q.addBindValue(w);
-    if (!vorbereitet || !q.exec()) {
-        const QString text = Sperren::fehlerText(q.lastError());
+    fund = {};
+    const auto gescheitert = [fehler](const QString& text) {
         if (fehler)
             *fehler = text;
         return false;
+    };
+    if (OffeneErgebnisdatei().isEmpty())
+        return gescheitert(QStringLiteral("no results file is open"));
+    // The key's own collation compares: no collation is named here. Only a number no key holds
+    // is looked for among the keys stored in another code page or as a BLOB (Dekodiert).
+    QSqlError lesefehler;
+    const std::optional<QList<GeleseneZeile>> gleich =
+        ZeilenLesen({}, QStringLiteral("U_NR = ?"), {nr}, &lesefehler);
+    if (!gleich)
+        return gescheitert(lesefehler.text());
+    if (!gleich->isEmpty()) {
+        fund = {Nummernfund::Art::Zeile, gleich->first().kennung};
+        return true;
     }
-    if (q.next())
-        gespeichert = q.value(0).toString();
-    else if (q.lastError().isValid()) {
-        const QString text = Sperren::fehlerText(q.lastError());
-        if (fehler)
-            *fehler = text;
-        return false;
-    }
+    const std::optional<QList<GeleseneZeile>> gelesen =
+        ZeilenLesen({}, QStringLiteral("Dekodiert(U_NR) = ?"), {nr}, &lesefehler);
+    if (!gelesen)
+        return gescheitert(lesefehler.text());
+    if (gelesen->size() == 1)
+        fund = {Nummernfund::Art::Zeile, gelesen->first().kennung};
+    else if (gelesen->size() > 1)
+        fund.art = Nummernfund::Art::Mehrdeutig;
     return true;
 }
 

@@ -180,6 +180,24 @@ bool sqlAusfuehren(const QString& pfad, const QStringList& saetze)
     });
 }
 
+bool tabelleUmbauen(const QString& pfad, const std::function<QString(const QString&)>& aendern)
+{
+    return mitVerbindung(pfad, [&](QSqlDatabase& db) {
+        QSqlQuery q(db);
+        if (!q.exec(QStringLiteral("SELECT sql FROM sqlite_master WHERE type = 'table' AND name = 'Ergebnisse'"))
+            || !q.next())
+            return false;
+        const QString neu = aendern(q.value(0).toString());
+        q.finish();
+        bool ok = db.transaction();
+        for (const QString& satz : {QStringLiteral("ALTER TABLE Ergebnisse RENAME TO Ergebnisse_alt"), neu,
+                                    QStringLiteral("INSERT INTO Ergebnisse SELECT * FROM Ergebnisse_alt"),
+                                    QStringLiteral("DROP TABLE Ergebnisse_alt")})
+            ok = ok && QSqlQuery(db).exec(satz);
+        return ok ? db.commit() : (db.rollback(), false);
+    });
+}
+
 namespace {
 const QString kAnderesProgramm = QStringLiteral("anderesProgramm");
 QSqlDatabase anderesProgramm() { return QSqlDatabase::database(kAnderesProgramm, false); }

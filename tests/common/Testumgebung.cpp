@@ -180,14 +180,25 @@ bool sqlAusfuehren(const QString& pfad, const QStringList& saetze)
     });
 }
 
-bool tabelleUmbauen(const QString& pfad, const std::function<QString(const QString&)>& aendern)
+namespace {
+QString geaendert(QString sql, const QString& aenderung)
+{
+    if (aenderung.startsWith(QStringLiteral("++")))
+        return sql + aenderung.mid(2);
+    if (aenderung.startsWith(QLatin1Char('+')))
+        return sql.left(sql.lastIndexOf(QLatin1Char(')'))) + aenderung.mid(1) + QLatin1Char(')');
+    return sql.replace(aenderung.section(QStringLiteral("=>"), 0, 0), aenderung.section(QStringLiteral("=>"), 1));
+}
+}  // namespace
+
+bool tabelleUmbauen(const QString& pfad, const QString& aenderung)
 {
     return mitVerbindung(pfad, [&](QSqlDatabase& db) {
         QSqlQuery q(db);
         if (!q.exec(QStringLiteral("SELECT sql FROM sqlite_master WHERE type = 'table' AND name = 'Ergebnisse'"))
             || !q.next())
             return false;
-        const QString neu = aendern(q.value(0).toString());
+        const QString neu = geaendert(q.value(0).toString(), aenderung);
         q.finish();
         bool ok = db.transaction();
         for (const QString& satz : {QStringLiteral("ALTER TABLE Ergebnisse RENAME TO Ergebnisse_alt"), neu,

@@ -468,9 +468,7 @@ private slots:
                                             {"UPDATE Ergebnisse SET ZB_NR = 'Q', A_D = 'Arbeiter' WHERE U_NR = '1'",
                                              "UPDATE Ergebnisse SET ZB_NR = 'Q', A_D = 'Workers' WHERE U_NR = '2'"}));
         if (!schema.isEmpty())
-            QVERIFY(Testumgebung::tabelleUmbauen(Haupt::Datenbank, [&schema](const QString& sql) {
-                return sql.left(sql.lastIndexOf(')')) + schema.mid(1) + ')';
-            }));
+            QVERIFY(Testumgebung::tabelleUmbauen(Haupt::Datenbank, schema));
         QVERIFY(Testumgebung::sqlAusfuehren(Haupt::Datenbank, saetze));
         const QByteArray summe = Testumgebung::pruefsumme(Haupt::Datenbank);
         Meldung::Test::ein();

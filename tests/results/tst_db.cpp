@@ -1168,7 +1168,7 @@ private slots:
     // column declared INTEGER leave edits and deletions as they always were.
     void fremdeRegeln_data()
     {
-        QTest::addColumn<QString>("schema");     // "+clause" appended to the CREATE TABLE, or ""
+        QTest::addColumn<QString>("schema");     // "+clause" put into the CREATE TABLE, "++clause" after it, or ""
         QTest::addColumn<QStringList>("vorher"); // run before the window opens
         QTest::addColumn<QStringList>("saetze"); // run by another program while it is open
         QTest::addColumn<QString>("nr");         // the row acted on
@@ -1209,6 +1209,10 @@ private slots:
         QTest::newRow("another program's VACUUM, edit")
             << "" << keine << QStringList{"DELETE FROM Ergebnisse WHERE U_NR = '001'", "VACUUM"} << "003" << 2
             << "Huber" << "geschrieben";
+        QTest::newRow("WITHOUT ROWID, edit") << "++ WITHOUT ROWID" << keine << keine << "002" << 2 << "Huber"
+                                             << "geschrieben";
+        QTest::newRow("WITHOUT ROWID, Delete") << "++ WITHOUT ROWID" << keine << keine << "002" << -1 << ""
+                                               << "geschrieben";
         QTest::newRow("breeder declared INTEGER, digits")
             << "Z_NAME TEXT(30) COLLATE NOCASE=>Z_NAME INTEGER" << keine << keine << "002" << 2 << "12"
             << "geschrieben";
@@ -1225,11 +1229,7 @@ private slots:
         QFETCH(QString, ausgang);
         QVERIFY(Testumgebung::ergebnisdatei(datei(), dreiUntersuchungen()));
         if (!schema.isEmpty())
-            QVERIFY(Testumgebung::tabelleUmbauen(datei(), [&schema](QString sql) {
-                if (schema.startsWith('+'))
-                    return sql.left(sql.lastIndexOf(')')) + schema.mid(1) + ')';
-                return sql.replace(schema.section("=>", 0, 0), schema.section("=>", 1));
-            }));
+            QVERIFY(Testumgebung::tabelleUmbauen(datei(), schema));
         QVERIFY(Testumgebung::sqlAusfuehren(datei(), vorher));
         DB& db = fenster({});
         aktivieren(db);

@@ -1879,7 +1879,7 @@ private slots:
     // as they always did.
     void fremdeRegeln_data()
     {
-        QTest::addColumn<QString>("schema");    // the CREATE TABLE changed: "alt=>neu", "+clause" appended
+        QTest::addColumn<QString>("schema");    // the CREATE TABLE changed: "alt=>neu", "+clause" put in, "++clause" after it
         QTest::addColumn<QStringList>("saetze"); // run on the file before the load
         QTest::addColumn<QString>("kopfNr");    // the queen number typed, "" for none
         QTest::addColumn<bool>("gespeichert");
@@ -1898,6 +1898,7 @@ private slots:
             << "" << QStringList{"CREATE TABLE Archiv(nr, volk)",
                                  "CREATE TRIGGER t AFTER DELETE ON Ergebnisse BEGIN"
                                  " INSERT INTO Archiv VALUES (OLD.U_NR, OLD.VOLK); END"} << "" << true;
+        QTest::newRow("WITHOUT ROWID") << "++ WITHOUT ROWID" << QStringList() << "" << true;
         QTest::newRow("colony declared INTEGER")
             << "VOLK TEXT(30) COLLATE NOCASE=>VOLK INTEGER" << QStringList() << "" << true;
     }
@@ -1912,11 +1913,7 @@ private slots:
         zweite.insert("ZB_NR", "12-345-68-2009");
         HG& hg = start({volleZeile("001"), zweite});
         if (!schema.isEmpty())
-            QVERIFY(Testumgebung::tabelleUmbauen(datei(), [&schema](QString sql) {
-                if (schema.startsWith('+'))
-                    return sql.left(sql.lastIndexOf(')')) + schema.mid(1) + ')';
-                return sql.replace(schema.section("=>", 0, 0), schema.section("=>", 1));
-            }));
+            QVERIFY(Testumgebung::tabelleUmbauen(datei(), schema));
         QVERIFY(Testumgebung::sqlAusfuehren(datei(), saetze));
         laden(zeileMitNummer("001"));
         QCOMPARE(hg.txt_UNr->text(), QStringLiteral("001"));

@@ -83,11 +83,11 @@ void woerterUmwandeln(int sprache)
         qWarning("DBSpracheEinstellen: %s", qPrintable(Schreibfehlertext(transaktion.fehler())));
         return;
     }
-    const std::optional<qint64> vorher = Zeilenanzahl();
-    bool gemeint = vorher.has_value();
+    Zeilenzaehlung zaehlung;
+    bool gemeint = zaehlung.beginnen();
     for (const Umwandlung& u : statements(sprache))
         gemeint = gemeint && umwandeln(u);
-    if (gemeint && Zeilenanzahl() == vorher && transaktion.festschreiben())
+    if (gemeint && zaehlung.stimmt(0).value_or(false) && transaktion.festschreiben())
         return;
     transaktion.zuruecknehmen();
     Meldung::zeige(sMsgNichtUebernommen, Meldung::Symbol::Ausruf, Meldung::Knoepfe::OK, QStringLiteral("Alarix"));

@@ -247,18 +247,15 @@ Zeilenkennung Ergebnismodell::kennung(int zeile) const
 
 bool Ergebnismodell::zeilenUebernehmen(QSqlQuery& q)
 {
-    const int kennungsspalten = HatZeilennummern() ? 3 : 2;
-    const int spalten = std::max(0, q.record().count() - kennungsspalten);
+    const bool zeilennummern = HatZeilennummern();
+    const int spalten = std::max(0, q.record().count() - (zeilennummern ? 2 : 1));
     QVariantList werte;
     QList<Zeilenkennung> kennungen;
-    QVariantList kennung;
-    while (q.next()) {
+    while (q.next() && spalten > 0) {
         for (int s = 0; s < spalten; ++s)
             werte << q.value(s);
-        kennung.clear();
-        for (int s = 0; s < kennungsspalten; ++s)
-            kennung << q.value(spalten + s);
-        kennungen << KennungAus(kennung);
+        kennungen << KennungAus(werte.at(werte.size() - spalten),
+                                {q.value(spalten), zeilennummern ? q.value(spalten + 1) : QVariant()});
     }
     if (q.lastError().isValid())
         return false;
@@ -867,13 +864,13 @@ DB::Schreibversuch DB::gezeigteZeileAendern(int zeile, const Aenderung& aenderun
     const Zeilenkennung kennung = Data1->kennung(zeile);
     if (aenderung.neueNummer && nummerVergeben(*aenderung.neueNummer, kennung))
         return {Schreibversuch::Ausgang::NummerVergeben, {}, {}, {}};
-    const std::optional<qint64> vorher = Zeilenanzahl(&fehler);
-    if (!vorher)
+    Zeilenzaehlung zaehlung;
+    if (!zaehlung.beginnen(&fehler))
         return {Schreibversuch::Ausgang::Fehler, fehler, {}, {}};
     QSqlQuery q = gebundeneAbfrage(aenderung.satz, aenderung.werte);
     Schreibversuch versuch;
     Zeilenstand::EigenesSchreiben([&] {
-        versuch = aenderungAusfuehren(q, kennung, aenderung, *vorher);
+        versuch = aenderungAusfuehren(q, kennung, aenderung, zaehlung);
         if (versuch.ausgang != Schreibversuch::Ausgang::Geschrieben)
             return false;
         if (!transaktion.festschreiben()) {
@@ -887,7 +884,7 @@ DB::Schreibversuch DB::gezeigteZeileAendern(int zeile, const Aenderung& aenderun
 }
 
 DB::Schreibversuch DB::aenderungAusfuehren(QSqlQuery& q, const Zeilenkennung& kennung, const Aenderung& aenderung,
-                                           qint64 vorher)
+                                           const Zeilenzaehlung& zaehlung)
 {
     using Ausgang = Schreibversuch::Ausgang;
     if (!q.exec())
@@ -904,10 +901,10 @@ DB::Schreibversuch DB::aenderungAusfuehren(QSqlQuery& q, const Zeilenkennung& ke
         return {da->isEmpty() ? Ausgang::Weg : Ausgang::NichtUebernommen, {}, {}, {}};
     }
     const bool loeschen = aenderung.geschrieben.isEmpty();
-    const std::optional<qint64> nachher = Zeilenanzahl(&fehler);
-    if (!nachher)
+    const std::optional<bool> anzahl = zaehlung.stimmt(loeschen ? -1 : 0, &fehler);
+    if (!anzahl)
         return {Ausgang::Fehler, fehler, {}, {}};
-    if (geaendert != 1 || *nachher != vorher - (loeschen ? 1 : 0))
+    if (geaendert != 1 || !*anzahl)
         return {Ausgang::NichtUebernommen, {}, {}, {}};
     if (loeschen)
         return {Ausgang::Geschrieben, {}, {}, {}};

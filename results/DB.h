@@ -53,8 +53,8 @@ public:
     // The stored row that row zeile shows.
     Zeilenkennung kennung(int zeile) const;
     // Takes every row of a query that has run, in its order: the columns it gives before the
-    // last ones, which read the row's identity (KennungsAuswahl); false, with the rows unchanged,
-    // when a row cannot be read.
+    // last ones, which read the row's identity (KennungsAuswahl) with the first column (what the
+    // number reads as); false, with the rows unchanged, when a row cannot be read.
     bool zeilenUebernehmen(QSqlQuery& q);
     // Row zeile shows the values of the stored row kennung, in the grid's column order.
     void zeileErsetzen(int zeile, const QVariantList& werte, const Zeilenkennung& kennung);
@@ -256,10 +256,10 @@ private:
     // fewer after a deletion), and an updated row reads back under its identity with what was
     // written. Says nothing to the user, so that no box waits while the lock is held.
     Schreibversuch gezeigteZeileAendern(int zeile, const Aenderung& aenderung);
-    // Inside that transaction: runs q (the change of the stored row kennung) and checks its effect
-    // on a table that held vorher rows.
+    // Inside that transaction: runs q (the change of the stored row kennung) and checks its effect,
+    // the rows counted before it by zaehlung.
     static Schreibversuch aenderungAusfuehren(QSqlQuery& q, const Zeilenkennung& kennung, const Aenderung& aenderung,
-                                              qint64 vorher);
+                                              const Zeilenzaehlung& zaehlung);
     // Row zeile shows the stored row it was found not to be; one message says so.
     void fremdGeaendert(int zeile, const QVariantList& gespeichert, const Zeilenkennung& kennung,
                         const QString& meldung);

@@ -71,6 +71,8 @@ Dateikennung kennungVon(const QString& pfad)
 Dateikennung offeneKennung;  // the file open on the shared connection, as it was when opened
 int oeffnungen = 0;          // how often a file was opened on the shared connection
 bool mitZeilennummern = true;  // the table of the file open on the shared connection has rowids
+const char kFremdtextMarke = 't';  // Kennungsrest: a TEXT that is no UTF-8
+const char kBlobMarke = 'b';       // Kennungsrest: a BLOB
 QString ungespeicherteWahl;  // the results file chosen in this run when its path could not be stored
 
 // An SQLite URI for a file: "ro" and "rw" never create the file, whatever happens to it
@@ -502,6 +504,29 @@ void dekodiert(sqlite3_context* kontext, int, sqlite3_value** argv)
     sqlite3_result_null(kontext);
 }
 
+// Kennungsrest(X): what a stored key holds besides the text it reads as (Textspalte): NULL for a
+// UTF-8 text and for NULL, which are what they read as; a number as it is; the bytes of a TEXT
+// that is no UTF-8 and of a BLOB, as a BLOB after a byte that tells which (kFremdtextMarke,
+// kBlobMarke).
+void kennungsrest(sqlite3_context* kontext, int, sqlite3_value** argv)
+{
+    sqlite3_value* wert = argv[0];
+    const int typ = sqlite3_value_type(wert);
+    if (typ == SQLITE_INTEGER || typ == SQLITE_FLOAT) {
+        sqlite3_result_value(kontext, wert);
+        return;
+    }
+    if (typ == SQLITE_TEXT || typ == SQLITE_BLOB) {
+        const QByteArray bytes = bytesVon(wert);
+        if (typ == SQLITE_BLOB || !Textkodierung::istUtf8(bytes)) {
+            const QByteArray rest = (typ == SQLITE_BLOB ? kBlobMarke : kFremdtextMarke) + bytes;
+            sqlite3_result_blob(kontext, rest.constData(), int(rest.size()), SQLITE_TRANSIENT);
+            return;
+        }
+    }
+    sqlite3_result_null(kontext);
+}
+
 // FremdeBytes(X): the bytes of a TEXT that is no UTF-8, as a BLOB; NULL for any other value.
 void fremdeBytes(sqlite3_context* kontext, int, sqlite3_value** argv)
 {
@@ -534,7 +559,7 @@ bool sqlFunktionenEinrichten(const QSqlDatabase& db)
     };
     return einrichten("like", 2, wortLike, false) && einrichten("like", 3, wortLike, false)
            && einrichten("GleichesWort", 2, wortGleich, true) && lesen("Dekodiert", dekodiert)
-           && lesen("FremdeBytes", fremdeBytes);
+           && lesen("FremdeBytes", fremdeBytes) && lesen("Kennungsrest", kennungsrest);
 }
 
 bool istFremdtext(const QVariant& wert) { return wert.metaType() == QMetaType::fromType<Fremdtext>(); }
@@ -759,15 +784,51 @@ void Schreibtransaktion::zuruecknehmen()
     m_offen = false;
 }
 
-std::optional<qint64> Zeilenanzahl(QSqlError* fehler)
+namespace {
+// A number a statement on the shared connection reads; nullopt, with the error, when it fails.
+std::optional<qint64> zahlLesen(const QString& satz, QSqlError* fehler)
 {
     QSqlQuery q(ErgebnisVerbindung());
-    if (q.exec(QStringLiteral("SELECT COUNT(*) FROM Ergebnisse")) && q.next())
+    if (q.exec(satz) && q.next())
         return q.value(0).toLongLong();
     Sperren::fehlerText(q.lastError());
     if (fehler)
         *fehler = q.lastError();
     return std::nullopt;
+}
+
+const QString kZeilenanzahl = QStringLiteral("SELECT COUNT(*) FROM Ergebnisse");
+// Whatever can add or remove rows beyond those a statement changes: triggers (a trigger on
+// another table fires only from a trigger on this one), a REPLACE conflict clause in the table's
+// definition (a keyword cannot be written but as itself: a comment or a string can only make this
+// count once too often), foreign key actions.
+const QString kEigeneRegeln = QStringLiteral(
+    "SELECT (SELECT COUNT(*) FROM sqlite_master WHERE type = 'trigger')"
+    " + (SELECT COUNT(*) FROM sqlite_master WHERE type = 'table' AND name = 'Ergebnisse' COLLATE NOCASE"
+    " AND instr(upper(sql), 'REPLACE') > 0)"
+    " + (SELECT foreign_keys FROM pragma_foreign_keys)");
+}  // namespace
+
+bool Zeilenzaehlung::beginnen(QSqlError* fehler)
+{
+    m_vorher.reset();
+    const std::optional<qint64> regeln = zahlLesen(kEigeneRegeln, fehler);
+    if (!regeln)
+        return false;
+    if (*regeln == 0)
+        return true;
+    m_vorher = zahlLesen(kZeilenanzahl, fehler);
+    return m_vorher.has_value();
+}
+
+std::optional<bool> Zeilenzaehlung::stimmt(qint64 dazu, QSqlError* fehler) const
+{
+    if (!m_vorher)
+        return true;
+    const std::optional<qint64> jetzt = zahlLesen(kZeilenanzahl, fehler);
+    if (!jetzt)
+        return std::nullopt;
+    return *jetzt == *m_vorher + dazu;
 }
 
 QString WerteBedingung(const Ergebniszeile& werte, QVariantList& bindungen)
@@ -793,14 +854,15 @@ Schreibausgang eineZeileAendern(QSqlQuery& q, QString& fehler)
     return q.numRowsAffected() == 1 ? Schreibausgang::Geschrieben : Schreibausgang::NichtUebernommen;
 }
 
-// Inside a write, after it: whether the table holds erwartet rows; zeile, when given, is then
-// read back with every value written, as exactly one row, whose identity neu takes.
-Schreibausgang wieGemeint(qint64 erwartet, const Ergebniszeile& zeile, Zeilenkennung* neu, QString& fehler)
+// Inside a write, after it: whether the table holds as many rows as before plus dazu, and the row
+// zeile then reads back with every value written, as exactly one row, whose identity neu takes.
+Schreibausgang wieGemeint(const Zeilenzaehlung& zaehlung, qint64 dazu, const Ergebniszeile& zeile, Zeilenkennung* neu,
+                          QString& fehler)
 {
     QSqlError lesefehler;
-    const std::optional<qint64> anzahl = Zeilenanzahl(&lesefehler);
+    const std::optional<bool> anzahl = zaehlung.stimmt(dazu, &lesefehler);
     std::optional<QList<GeleseneZeile>> gelesen = QList<GeleseneZeile>();
-    if (anzahl && *anzahl == erwartet && !zeile.isEmpty()) {
+    if (anzahl && *anzahl) {
         QVariantList werte;
         const QString bedingung = WerteBedingung(zeile, werte);
         gelesen = ZeilenLesen({}, bedingung, werte, &lesefehler);
@@ -809,9 +871,9 @@ Schreibausgang wieGemeint(qint64 erwartet, const Ergebniszeile& zeile, Zeilenken
         fehler = lesefehler.text();
         return Schreibausgang::Fehler;
     }
-    if (*anzahl != erwartet || (!zeile.isEmpty() && gelesen->size() != 1))
+    if (!*anzahl || gelesen->size() != 1)
         return Schreibausgang::NichtUebernommen;
-    if (neu && !gelesen->isEmpty())
+    if (neu)
         *neu = gelesen->first().kennung;
     return Schreibausgang::Geschrieben;
 }
@@ -837,8 +899,8 @@ Schreibausgang ZeileErsetzen(const Ergebniszeile& zeile, const std::optional<Zei
             return Schreibausgang::Fehler;
         }
         QSqlError lesefehler;
-        const std::optional<qint64> vorher = Zeilenanzahl(&lesefehler);
-        if (!vorher) {
+        Zeilenzaehlung zaehlung;
+        if (!zaehlung.beginnen(&lesefehler)) {
             text = lesefehler.text();
             return Schreibausgang::Fehler;
         }
@@ -856,7 +918,7 @@ Schreibausgang ZeileErsetzen(const Ergebniszeile& zeile, const std::optional<Zei
         if (schritt == Schreibausgang::Geschrieben)
             schritt = eineZeileAendern(einfuegen, text);
         if (schritt == Schreibausgang::Geschrieben)
-            schritt = wieGemeint(*vorher + (ersetzt ? 0 : 1), zeile, neu, text);
+            schritt = wieGemeint(zaehlung, ersetzt ? 0 : 1, zeile, neu, text);
         if (schritt == Schreibausgang::Geschrieben && !transaktion.festschreiben()) {
             text = Sperren::fehlerText(transaktion.fehler());
             return Schreibausgang::Fehler;
@@ -913,17 +975,22 @@ bool HatZeilennummern() { return mitZeilennummern; }
 
 QString KennungsAuswahl()
 {
-    return HatZeilennummern() ? QStringLiteral("U_NR, FremdeBytes(U_NR), rowid")
-                              : QStringLiteral("U_NR, FremdeBytes(U_NR)");
+    return HatZeilennummern() ? QStringLiteral("Kennungsrest(U_NR), rowid") : QStringLiteral("Kennungsrest(U_NR)");
 }
 
-Zeilenkennung KennungAus(const QVariantList& werte)
+Zeilenkennung KennungAus(const QVariant& gelesen, const QVariantList& werte)
 {
-    const QVariant& fremd = werte.value(1);
-    Zeilenkennung kennung{fremd.isNull() ? werte.value(0) : QVariant::fromValue(Fremdtext{fremd.toByteArray()}),
-                          std::nullopt};
-    if (werte.size() > 2 && !werte[2].isNull())
-        kennung.rowid = werte[2].toLongLong();
+    const QVariant& rest = werte.value(0);
+    Zeilenkennung kennung{gelesen, std::nullopt};
+    if (rest.metaType() == QMetaType::fromType<QByteArray>()) {
+        const QByteArray bytes = rest.toByteArray();
+        kennung.nummer = bytes.startsWith(kFremdtextMarke) ? QVariant::fromValue(Fremdtext{bytes.mid(1)})
+                                                           : QVariant(bytes.mid(1));
+    } else if (!rest.isNull()) {
+        kennung.nummer = rest;
+    }
+    if (werte.size() > 1 && !werte[1].isNull())
+        kennung.rowid = werte[1].toLongLong();
     return kennung;
 }
 
@@ -933,22 +1000,19 @@ std::optional<QList<GeleseneZeile>> ZeilenLesen(const QStringList& auswahl, cons
     QSqlQuery q(ErgebnisVerbindung());
     q.setForwardOnly(true);
     QStringList spalten = auswahl;
-    spalten << KennungsAuswahl();
+    spalten << Textspalte(QStringLiteral("U_NR")) << KennungsAuswahl();
     const bool vorbereitet = q.prepare(QStringLiteral("SELECT ") + spalten.join(QStringLiteral(", "))
                                        + QStringLiteral(" FROM Ergebnisse WHERE ") + bedingung);
     for (const QVariant& w : gebunden)
         q.addBindValue(w);
     QList<GeleseneZeile> zeilen;
     if (vorbereitet && q.exec()) {
-        const int kennungsspalten = HatZeilennummern() ? 3 : 2;
+        const int n = int(auswahl.size());
         while (q.next()) {
             GeleseneZeile z;
-            for (int i = 0; i < auswahl.size(); ++i)
+            for (int i = 0; i < n; ++i)
                 z.werte << q.value(i);
-            QVariantList kennung;
-            for (int i = 0; i < kennungsspalten; ++i)
-                kennung << q.value(int(auswahl.size()) + i);
-            z.kennung = KennungAus(kennung);
+            z.kennung = KennungAus(q.value(n), {q.value(n + 1), HatZeilennummern() ? q.value(n + 2) : QVariant()});
             zeilen << z;
         }
     }

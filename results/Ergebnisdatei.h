@@ -116,10 +116,11 @@ bool GleicheZeile(const std::optional<Zeilenkennung>& a, const std::optional<Zei
 // The condition that finds the row of kennung by its stored key, and the value to bind for it.
 QString KennungsBedingung(const Zeilenkennung& kennung);
 QVariant KennungsWert(const Zeilenkennung& kennung);
-// The expressions that read a row's identity, to be put after the other expressions of a SELECT
-// on Ergebnisse, and the identity read from their values (in the same order).
+// The expressions that read a row's identity besides what its number reads as (Textspalte of
+// U_NR), and the identity made of that reading and their values (in the same order): a number
+// stored as UTF-8 text is the text read, any other is read in full.
 QString KennungsAuswahl();
-Zeilenkennung KennungAus(const QVariantList& werte);
+Zeilenkennung KennungAus(const QVariant& gelesen, const QVariantList& werte);
 // Whether the table of the open file has rowids (a table WITHOUT ROWID has none).
 bool HatZeilennummern();
 
@@ -181,9 +182,22 @@ private:
     bool m_offen = false;
     QSqlError m_fehler;
 };
-// Inside a write: the rows of Ergebnisse (SELECT COUNT(*)); nullopt, with the error, when the
-// file could not be read.
-std::optional<qint64> Zeilenanzahl(QSqlError* fehler = nullptr);
+// Inside a write: the row count of Ergebnisse before it, for the check after it. A statement that
+// changed exactly the rows it was meant to change (changes()) adds or removes other rows only
+// through the file's own rules: a trigger, a REPLACE conflict clause of the table, foreign key
+// actions. Only a file that has any of them is counted (SELECT COUNT(*) reads the whole key
+// index); in any other the count follows from the rows changed.
+class Zeilenzaehlung {
+public:
+    // False, with the database's error in fehler, when the file could not be read.
+    bool beginnen(QSqlError* fehler = nullptr);
+    // Whether the table now holds as many rows as before plus dazu; nullopt, with the database's
+    // error in fehler, when the file could not be read.
+    std::optional<bool> stimmt(qint64 dazu, QSqlError* fehler = nullptr) const;
+
+private:
+    std::optional<qint64> m_vorher;  // not counted: the count follows from the rows changed
+};
 // The condition that a row holds the values of werte, each compared as SQLite compares a stored
 // value with a bound one (the column's affinity and collation apply: "col IS ?"), with the values
 // to bind appended to gebunden.

@@ -1773,16 +1773,18 @@ private slots:
 
     // Another tool stored two numbers that read alike (Windows-1252 text and a BLOB of the UTF-8
     // bytes): they show as two rows, and an edit or a Delete in the grid acts on its own row only.
+    // A new examination saved under the number they read as replaces neither: a message says so.
     void gleichGeleseneNummern_data()
     {
-        QTest::addColumn<bool>("loeschen");
-        QTest::newRow("grid edit") << false;
-        QTest::newRow("grid delete") << true;
+        QTest::addColumn<QString>("weg");
+        QTest::newRow("grid edit") << "bearbeiten";
+        QTest::newRow("grid delete") << "loeschen";
+        QTest::newRow("new examination under that number") << "neu";
     }
 
     void gleichGeleseneNummern()
     {
-        QFETCH(bool, loeschen);
+        QFETCH(QString, weg);
         const QString nr = QString::fromUtf8("001MÜ2026");
         start({volleZeile(nr), volleZeile("002")});
         QVERIFY(Testumgebung::textBytesSetzen(datei(), nr, "U_NR", QByteArray("001M\xDC" "2026")));
@@ -1795,13 +1797,26 @@ private slots:
         QCOMPARE(db.Data1->wert(0, 0), nr);
         QCOMPARE(db.Data1->wert(1, 0), nr);
         Meldung::Test::ein();
-        if (loeschen)
+        QMap<QString, QStringList> erwartet = zeilenRoh();
+        if (weg == "loeschen") {
             imGitterLoeschen(1);
-        else
+            erwartet.remove("blob:3030314DC39C32303236");
+        } else if (weg == "bearbeiten") {
             imGitterBearbeiten(1, int(DB::Gitterspalten().indexOf("B_NAME")), "Becker");
-        QMap<QString, QStringList> erwartet = {{"text:3030314DDC32303236", {kName40, "Volk 7 am Waldrand"}}};
-        if (!loeschen)
-            erwartet.insert("blob:3030314DC39C32303236", {"Becker", "Volk 7 am Waldrand"});
+            erwartet["blob:3030314DC39C32303236"][0] = "Becker";
+        } else {
+            HG& hg = HG::Form();
+            QVERIFY(NeueUntersuchung(false));
+            hg.txt_UNr->setText(nr);
+            hg.cbo_Name->setEditText("Maier");
+            hg.txt_KNr->setText("7");
+            hg.txt_Jahr->setText("2009");
+            antworten({Antwort::Ja});
+            QVERIFY(!UntersuchungSpeichern(false));
+            QCOMPARE(titelDerMeldungen().last(),
+                     Texte::sMsgSpeichernNichtMoeglich + "\r\n' " + nr + Texte::sMsgNummerMehrdeutig);
+            QVERIFY(Geaendert);
+        }
         QCOMPARE(zeilenRoh(), erwartet);
     }
 

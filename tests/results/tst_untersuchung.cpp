@@ -201,17 +201,25 @@ int zeileMitBesitzer(const QString& besitzer)
     return -1;
 }
 
-// Every stored row by its number's type and bytes: its owner and colony.
-QMap<QString, QStringList> zeilenRoh()
+// Every stored row by its number's type and bytes: its owner and colony, then the type and bytes
+// of each column of mehr.
+QMap<QString, QStringList> zeilenRoh(const QStringList& mehr = {})
 {
     QMap<QString, QStringList> zeilen;
     {
         QSqlDatabase v = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("zeilenRoh"));
         v.setDatabaseName(datei());
         if (v.open()) {
-            QSqlQuery q(QStringLiteral("SELECT typeof(U_NR) || ':' || hex(U_NR), B_NAME, VOLK FROM Ergebnisse"), v);
-            while (q.next())
-                zeilen.insert(q.value(0).toString(), {q.value(1).toString(), q.value(2).toString()});
+            QString auswahl = QStringLiteral("typeof(U_NR) || ':' || hex(U_NR), B_NAME, VOLK");
+            for (const QString& spalte : mehr)
+                auswahl += QStringLiteral(", typeof(%1) || ':' || hex(%1)").arg(spalte);
+            QSqlQuery q(QStringLiteral("SELECT %1 FROM Ergebnisse").arg(auswahl), v);
+            while (q.next()) {
+                QStringList werte;
+                for (int i = 1; i < 3 + mehr.size(); ++i)
+                    werte << q.value(i).toString();
+                zeilen.insert(q.value(0).toString(), werte);
+            }
         }
     }
     QSqlDatabase::removeDatabase(QStringLiteral("zeilenRoh"));
@@ -1995,6 +2003,31 @@ private slots:
             QVERIFY2(titelDerMeldungen().isEmpty(), qPrintable(titelDerMeldungen().join('|')));
         }
         QCOMPARE(zeilenRoh(), erwartet);
+    }
+
+    // Fields another tool left NULL, untouched in a save of the Windows-1252 twin of a number: they
+    // stay NULL in that row, its key keeps its bytes, and every other row keeps every byte.
+    void zwillingBehaeltNull()
+    {
+        QVariantMap z = volleZeile("002");
+        z.insert("VATER", QVariant());
+        z.insert("Grafik4", QVariant());
+        HG& hg = start({z});
+        zwillingeAnlegen(true);
+        const QMap<QString, QStringList> vorher = zeilenRoh(ErgebnisSpalten());
+        const QString schluessel = rohSchluessel(vorher, "Zeile1252");
+        laden(zeileMitBesitzer("Zeile1252"));
+        hg.txt_Volk->setText("Volk 9");
+        antworten({Antwort::Ja});
+        QVERIFY(UntersuchungSpeichern(false));
+        QMap<QString, QStringList> nachher = zeilenRoh(ErgebnisSpalten());
+        QCOMPARE(nachher.keys(), vorher.keys());
+        const QStringList gespeichert = nachher.take(schluessel);
+        QCOMPARE(gespeichert.value(1), QStringLiteral("Volk 9"));
+        for (const char* spalte : {"VATER", "Grafik4"})
+            QCOMPARE(gespeichert.value(2 + int(ErgebnisSpalten().indexOf(spalte))), QStringLiteral("null:"));
+        for (auto it = nachher.cbegin(); it != nachher.cend(); ++it)
+            QCOMPARE(it.value(), vorher.value(it.key()));
     }
 
     // A changed examination, and Öffnen on the second of two rows whose numbers read alike, Yes to

@@ -216,6 +216,7 @@ int main(int argc, char** argv)
         QString fuerShell = Gitterabfrage(quelle.text);
         fuerShell.replace(QRegularExpression(QStringLiteral("coalesce\\(Dekodiert\\((\\w+)\\), \\w+\\)")), QStringLiteral("\\1"));
         fuerShell.replace(QStringLiteral("GleichesWort(RASSE, ?)"), QStringLiteral("RASSE = ? COLLATE NOCASE"));
+        fuerShell.replace(QStringLiteral("Kennungsrest(U_NR)"), QStringLiteral("NULL"));
         for (const QVariant& w : quelle.werte)
             fuerShell.replace(fuerShell.indexOf(QLatin1Char('?')), 1, QLatin1Char('\'') + w.toString() + QLatin1Char('\''));
         const double shell = shellMs(datei, fuerShell);

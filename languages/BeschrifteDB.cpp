@@ -3,6 +3,7 @@
 #include "main/HG.h"
 #include "main/Variablen.h"
 #include "main/texts/Texte.h"
+#include "platform/Meldung.h"
 #include "platform/Naht.h"
 #include "results/DB.h"
 #include "results/Ergebnisdatei.h"
@@ -13,28 +14,70 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QSqlError>
 #include <QSqlQuery>
 
 using namespace Texte;
 
 namespace {
 
-// The four statements of a language: each sets its word where a field holds the same word of
-// one of the two other languages.
-QStringList umwandlung(int sprache)
+// The four statements of a language.
+QList<Umwandlung> umwandlung(int sprache)
 {
     static const int andere[GespeicherteSprachen][2] = {{1, 2}, {0, 2}, {1, 0}};
     const GespeicherteWoerter& w = WoerterDerSprache(sprache);
     const GespeicherteWoerter& a = WoerterDerSprache(andere[sprache][0]);
     const GespeicherteWoerter& b = WoerterDerSprache(andere[sprache][1]);
     auto satz = [](const QString& feld, const QString& leer, const QString& ziel, const QString& x, const QString& y) {
-        return QStringLiteral("UPDATE Ergebnisse SET %1 = '%2' WHERE %3%1 LIKE '%4' OR %1 LIKE '%5'")
-            .arg(feld, ziel, leer, x, y);
+        const QString bedingung = QStringLiteral("%3%1 LIKE '%4' OR %1 LIKE '%5'").arg(feld, leer, x, y);
+        return Umwandlung{QStringLiteral("UPDATE Ergebnisse SET %1 = '%2' WHERE ").arg(feld, ziel) + bedingung,
+                          bedingung};
     };
     const QString ergebnis = QStringLiteral("ERGEBNIS");
     const QString ad = QStringLiteral("A_D");
     return {satz(ergebnis, QStringLiteral(" "), w.Ja, a.Ja, b.Ja), satz(ergebnis, QStringLiteral(" "), w.Nein, a.Nein, b.Nein),
             satz(ad, QString(), w.Arbeiter, a.Arbeiter, b.Arbeiter), satz(ad, QString(), w.Drohnen, a.Drohnen, b.Drohnen)};
+}
+
+// Runs one statement inside the conversion's transaction: the rows its condition selects are
+// counted first, and only a statement that has rows to change runs. False when it failed or
+// changed another number of rows than selected.
+bool umwandeln(const Umwandlung& u)
+{
+    QSqlQuery zaehlen(ErgebnisVerbindung());
+    if (!zaehlen.exec(u.zaehlung()) || !zaehlen.next()) {
+        qWarning("DBSpracheEinstellen: %s", qPrintable(zaehlen.lastError().text()));
+        return false;
+    }
+    const qint64 ausgewaehlt = zaehlen.value(0).toLongLong();
+    if (ausgewaehlt == 0)
+        return true;
+    QSqlQuery q(ErgebnisVerbindung());
+    if (!q.exec(u.satz)) {
+        qWarning("DBSpracheEinstellen: %s: %s", qPrintable(u.satz), qPrintable(q.lastError().text()));
+        return false;
+    }
+    return q.numRowsAffected() == ausgewaehlt;
+}
+
+// The four statements in one write transaction; before the commit the table must hold as many
+// rows as before and each statement must have changed the rows its condition selected. Otherwise
+// nothing is changed, and one message says that the results file did not take the conversion.
+void woerterUmwandeln(int sprache)
+{
+    Schreibtransaktion transaktion;
+    if (!transaktion.offen()) {
+        qWarning("DBSpracheEinstellen: %s", qPrintable(Schreibfehlertext(transaktion.fehler())));
+        return;
+    }
+    Zeilenzaehlung zaehlung;
+    bool gemeint = zaehlung.beginnen();
+    for (const Umwandlung& u : SprachUmwandlung(sprache))
+        gemeint = gemeint && umwandeln(u);
+    if (gemeint && zaehlung.stimmt(0).value_or(false) && transaktion.festschreiben())
+        return;
+    transaktion.zuruecknehmen();
+    Meldung::zeige(sMsgNichtUebernommen, Meldung::Symbol::Ausruf, Meldung::Knoepfe::OK, QStringLiteral("Alarix"));
 }
 
 void texteSetzen(DB& db)
@@ -86,9 +129,11 @@ int angekreuzteSprache()
 
 }  // namespace
 
-const QStringList& SprachUmwandlung(int sprache)
+QString Umwandlung::zaehlung() const { return QStringLiteral("SELECT COUNT(*) FROM Ergebnisse WHERE ") + bedingung; }
+
+const QList<Umwandlung>& SprachUmwandlung(int sprache)
 {
-    static const QStringList s[GespeicherteSprachen] = {umwandlung(0), umwandlung(1), umwandlung(2)};
+    static const QList<Umwandlung> s[GespeicherteSprachen] = {umwandlung(0), umwandlung(1), umwandlung(2)};
     return s[sprache];
 }
 
@@ -109,11 +154,7 @@ void DBSpracheEinstellen()
     if (sprache < 0 || !IstErgebnisdatei(Haupt::Datenbank) || !DB::verbindungSicherstellen())
         return;
     Zeilenstand::EigenesSchreiben([sprache] {
-        for (const QString& satz : SprachUmwandlung(sprache)) {
-            QSqlQuery q(ErgebnisVerbindung());
-            if (!q.exec(satz))
-                qWarning("DBSpracheEinstellen: %s", qPrintable(satz));
-        }
+        woerterUmwandeln(sprache);
         return true;
     });
     if (!db.RecordSource.text.isEmpty())

@@ -96,44 +96,6 @@ void schreibfehlerMelden(const QSqlError& fehler)
                    Meldung::Knoepfe::OK, kAlarix);
 }
 
-// One write of the grid in a transaction that takes the write lock at once (BEGIN IMMEDIATE): what
-// is read in it stays as read until the write is committed. Rolled back unless committed.
-class Schreibtransaktion {
-public:
-    Schreibtransaktion()
-    {
-        QSqlQuery q(ErgebnisVerbindung());
-        m_offen = q.exec(QStringLiteral("BEGIN IMMEDIATE"));
-        if (!m_offen)
-            m_fehler = q.lastError();
-    }
-    ~Schreibtransaktion() { zuruecknehmen(); }
-    Schreibtransaktion(const Schreibtransaktion&) = delete;
-    Schreibtransaktion& operator=(const Schreibtransaktion&) = delete;
-    bool offen() const { return m_offen; }
-    const QSqlError& fehler() const { return m_fehler; }
-    bool festschreiben()
-    {
-        QSqlQuery q(ErgebnisVerbindung());
-        if (!q.exec(QStringLiteral("COMMIT"))) {
-            m_fehler = q.lastError();
-            return false;
-        }
-        m_offen = false;
-        return true;
-    }
-    void zuruecknehmen()
-    {
-        if (m_offen)
-            QSqlQuery(ErgebnisVerbindung()).exec(QStringLiteral("ROLLBACK"));
-        m_offen = false;
-    }
-
-private:
-    bool m_offen = false;
-    QSqlError m_fehler;
-};
-
 // The nine grid columns as the grid shows them: what each stored value says (Textspalte).
 QStringList gitterauswahl()
 {
@@ -186,7 +148,8 @@ QString Gitterabfrage(const QString& recordSource)
     const QRegularExpressionMatch m = stern.match(text);
     if (m.hasMatch())
         text.replace(0, m.capturedLength(),
-                     QStringLiteral("SELECT ") + gitterauswahl().join(QStringLiteral(", ")));
+                     QStringLiteral("SELECT ") + gitterauswahl().join(QStringLiteral(", ")) + QStringLiteral(", ")
+                         + KennungsAuswahl());
     return text;
 }
 
@@ -280,28 +243,40 @@ bool Ergebnismodell::setData(const QModelIndex& i, const QVariant& value, int ro
     return letztesSchreiben == Schreibergebnis::Geschrieben;
 }
 
+Zeilenkennung Ergebnismodell::kennung(int zeile) const
+{
+    return m_kennungen.value(zeile);
+}
+
 bool Ergebnismodell::zeilenUebernehmen(QSqlQuery& q)
 {
-    const int spalten = q.record().count();
+    const bool zeilennummern = HatZeilennummern();
+    const int spalten = std::max(0, q.record().count() - (zeilennummern ? 2 : 1));
     QVariantList werte;
-    while (q.next())
+    QList<Zeilenkennung> kennungen;
+    while (q.next() && spalten > 0) {
         for (int s = 0; s < spalten; ++s)
             werte << q.value(s);
+        kennungen << KennungAus(werte.at(werte.size() - spalten),
+                                {q.value(spalten), zeilennummern ? q.value(spalten + 1) : QVariant()});
+    }
     if (q.lastError().isValid())
         return false;
     beginResetModel();
     m_werte.swap(werte);
+    m_kennungen.swap(kennungen);
     m_spalten = spalten;
     endResetModel();
     return true;
 }
 
-void Ergebnismodell::zeileErsetzen(int zeile, const QVariantList& werte)
+void Ergebnismodell::zeileErsetzen(int zeile, const QVariantList& werte, const Zeilenkennung& kennung)
 {
     if (zeile < 0 || zeile >= rowCount())
         return;
     for (int s = 0; s < m_spalten; ++s)
         m_werte[qsizetype(zeile) * m_spalten + s] = werte.value(s);
+    m_kennungen[zeile] = kennung;
     emit dataChanged(index(zeile, 0), index(zeile, std::max(0, m_spalten - 1)));
 }
 
@@ -311,6 +286,7 @@ void Ergebnismodell::zeileEntfernen(int zeile)
         return;
     beginRemoveRows(QModelIndex(), zeile, zeile);
     m_werte.remove(qsizetype(zeile) * m_spalten, m_spalten);
+    m_kennungen.remove(zeile);
     endRemoveRows();
 }
 
@@ -318,6 +294,7 @@ void Ergebnismodell::clear()
 {
     beginResetModel();
     m_werte.clear();
+    m_kennungen.clear();
     m_spalten = 0;
     endResetModel();
 }
@@ -642,12 +619,26 @@ void DB::abfrageAusfuehren(int zeile)
     positionAnzeigen();
 }
 
-int DB::zeileDerNummer(const QString& nr)
+int DB::zeileDerNummer(const Zeilenkennung& kennung)
 {
-    for (int zeile = 0; zeile < Data1->rowCount(); ++zeile)
-        if (Data1->wert(zeile, 0) == nr)
+    int mitSchluessel = -1;
+    int gleicheSchluessel = 0;
+    for (int zeile = 0; zeile < Data1->rowCount(); ++zeile) {
+        const Zeilenkennung k = Data1->kennung(zeile);
+        if (!GleicherSchluessel(k.nummer, kennung.nummer))
+            continue;
+        if (k.rowid == kennung.rowid)
             return zeile;
-    return -1;
+        mitSchluessel = zeile;
+        ++gleicheSchluessel;
+    }
+    return gleicheSchluessel == 1 ? mitSchluessel : -1;
+}
+
+std::optional<Zeilenkennung> DB::aktuelleKennung() const
+{
+    const int zeile = aktuelleZeile();
+    return zeile < 0 ? std::nullopt : std::optional<Zeilenkennung>(Data1->kennung(zeile));
 }
 
 bool DB::abfrageLaden()
@@ -764,11 +755,13 @@ Schreibergebnis DB::zelleSchreiben(int zeile, int spalte, const QVariant& wert)
             return Schreibergebnis::Abgelehnt;
         }
     }
-    QVariantList werte{text.trimmed().isEmpty() ? QVariant() : QVariant(text)};
-    werte << NummerWerte(nr);
+    const QVariant neu = text.trimmed().isEmpty() ? QVariant() : QVariant(text);
+    const Zeilenkennung kennung = Data1->kennung(zeile);
     const QString satz = Zellensatz(spalte, [&](int s) { return Data1->wert(zeile, s).trimmed().isEmpty(); },
-                                    NummerBedingung(nr));
-    const Schreibversuch versuch = gezeigteZeileAendern(zeile, {satz, werte, spalte == 0 ? text : nr, spalte == 0});
+                                    KennungsBedingung(kennung));
+    const Schreibversuch versuch =
+        gezeigteZeileAendern(zeile, {satz, {neu, KennungsWert(kennung)}, {{Gitterspalten()[spalte], neu}},
+                                     spalte == 0 ? std::optional<QString>(text) : std::nullopt});
     switch (versuch.ausgang) {
     case Schreibversuch::Ausgang::Fehler:
         schreibfehlerMelden(versuch.fehler);
@@ -784,20 +777,23 @@ Schreibergebnis DB::zelleSchreiben(int zeile, int spalte, const QVariant& wert)
                        Meldung::Symbol::Ausruf, Meldung::Knoepfe::OK, kAlarix);
         return Schreibergebnis::Abgelehnt;
     case Schreibversuch::Ausgang::Anders:
-        fremdGeaendert(zeile, versuch.zeile,
+        fremdGeaendert(zeile, versuch.zeile, versuch.kennung,
                        sMsgSpeichernNichtMoeglich + QStringLiteral("\r\n' ") + nr + sMsgVonAnderemProgrammGeaendert
                            + QStringLiteral("\r\n") + sMsgNichtGespeichert + QLatin1Char(' ') + wert.toString());
+        return Schreibergebnis::Verworfen;
+    case Schreibversuch::Ausgang::NichtUebernommen:
+        nichtUebernommen(zeile, sMsgSpeichernNichtMoeglich + QStringLiteral("\r\n") + sMsgNichtUebernommen
+                                    + QStringLiteral("\r\n") + sMsgNichtGespeichert + QLatin1Char(' ') + wert.toString());
         return Schreibergebnis::Verworfen;
     case Schreibversuch::Ausgang::Geschrieben: break;
     }
     // The row changes where it stands; the order and the filters apply again at the next command.
-    if (!versuch.zeile.isEmpty())
-        Data1->zeileErsetzen(zeile, versuch.zeile);
+    Data1->zeileErsetzen(zeile, versuch.zeile, versuch.kennung);
     if (spalte == 0) {
         // The loaded examination keeps its row under its new number: a row given its old number
         // later is another examination.
-        if (!nr.isEmpty() && nr == Untersuchung::GeladeneNr())
-            Untersuchung::GeladeneNrSetzen(text);
+        if (GleicheZeile(kennung, Untersuchung::GeladeneKennung()))
+            Untersuchung::GeladeneKennungSetzen(versuch.kennung);
         nummernspalteEinpassen();
     }
     return Schreibergebnis::Geschrieben;
@@ -816,14 +812,18 @@ QString DB::Zellensatz(int spalte, const std::function<bool(int)>& leer, const Q
            + bedingung;
 }
 
-bool DB::nummerVergeben(const QString& neu, const QString& nr)
+bool DB::nummerVergeben(const QString& neu, const Zeilenkennung& eigene)
 {
     // The key compares in its own collation: the row's own number in other letters is its own.
-    std::optional<QString> gespeichert;
-    return !neu.trimmed().isEmpty() && GespeicherteNummer(neu, gespeichert) && gespeichert && *gespeichert != nr;
+    Nummernfund fund;
+    if (neu.trimmed().isEmpty() || !NummerFinden(neu, fund))
+        return false;
+    return fund.art == Nummernfund::Art::Mehrdeutig
+           || (fund.art == Nummernfund::Art::Zeile && !GleicheZeile(fund.kennung, eigene));
 }
 
-DB::Zeilenbefund DB::gezeigteZeilePruefen(int zeile, QVariantList& gespeichert, QSqlError& fehler)
+DB::Zeilenbefund DB::gezeigteZeilePruefen(int zeile, QVariantList& gespeichert, Zeilenkennung& gelesen,
+                                          QSqlError& fehler)
 {
     QString versionsfehler;
     const std::optional<qint64> version = DatenVersion(&versionsfehler);
@@ -833,15 +833,21 @@ DB::Zeilenbefund DB::gezeigteZeilePruefen(int zeile, QVariantList& gespeichert, 
     }
     if (m_gelesenBei && m_gelesenBei->oeffnung == Oeffnungen() && m_gelesenBei->version == *version)
         return Zeilenbefund::Gleich;
-    const std::optional<QVariantList> jetzt = GespeicherteAuswahl(gitterauswahl(), Data1->wert(zeile, 0), &fehler);
+    const Zeilenkennung kennung = Data1->kennung(zeile);
+    const std::optional<QVariantList> jetzt = GespeicherteAuswahl(gitterauswahl(), kennung, &fehler, &gelesen);
     if (!jetzt)
         return Zeilenbefund::Fehler;
     if (jetzt->isEmpty())
         return Zeilenbefund::Weg;
     QStringList gezeigt;
-    for (int s = 0; s < Data1->columnCount(); ++s)
+    bool nurNummer = true;
+    for (int s = 0; s < Data1->columnCount(); ++s) {
         gezeigt << Data1->wert(zeile, s);
-    if (ZeileWieGezeigt(gezeigt, *jetzt))
+        nurNummer = nurNummer && (s == 0 || gezeigt.last().trimmed().isEmpty());
+    }
+    // A row that shows no field but its number has nothing else to compare: the rowid tells
+    // whether its key still holds the row read (another program's VACUUM may move it).
+    if (ZeileWieGezeigt(gezeigt, *jetzt) && (!nurNummer || gelesen.rowid == kennung.rowid))
         return Zeilenbefund::Gleich;
     gespeichert = *jetzt;
     return Zeilenbefund::Anders;
@@ -852,52 +858,95 @@ DB::Schreibversuch DB::gezeigteZeileAendern(int zeile, const Aenderung& aenderun
     // The user is told nothing while the lock is held: the caller says what became of it.
     Schreibtransaktion transaktion;
     if (!transaktion.offen())
-        return {Schreibversuch::Ausgang::Fehler, transaktion.fehler(), {}};
+        return {Schreibversuch::Ausgang::Fehler, transaktion.fehler(), {}, {}};
     QVariantList gespeichert;
+    Zeilenkennung gelesen;
     QSqlError fehler;
-    switch (gezeigteZeilePruefen(zeile, gespeichert, fehler)) {
-    case Zeilenbefund::Fehler: return {Schreibversuch::Ausgang::Fehler, fehler, {}};
-    case Zeilenbefund::Weg: return {Schreibversuch::Ausgang::Weg, {}, {}};
-    case Zeilenbefund::Anders: return {Schreibversuch::Ausgang::Anders, {}, gespeichert};
+    switch (gezeigteZeilePruefen(zeile, gespeichert, gelesen, fehler)) {
+    case Zeilenbefund::Fehler: return {Schreibversuch::Ausgang::Fehler, fehler, {}, {}};
+    case Zeilenbefund::Weg: return {Schreibversuch::Ausgang::Weg, {}, {}, {}};
+    case Zeilenbefund::Anders: return {Schreibversuch::Ausgang::Anders, {}, gespeichert, gelesen};
     case Zeilenbefund::Gleich: break;
     }
-    if (aenderung.neueNummer && nummerVergeben(aenderung.nrDanach, Data1->wert(zeile, 0)))
-        return {Schreibversuch::Ausgang::NummerVergeben, {}, {}};
+    const Zeilenkennung kennung = Data1->kennung(zeile);
+    if (aenderung.neueNummer && nummerVergeben(*aenderung.neueNummer, kennung))
+        return {Schreibversuch::Ausgang::NummerVergeben, {}, {}, {}};
+    Zeilenzaehlung zaehlung;
+    if (!zaehlung.beginnen(&fehler))
+        return {Schreibversuch::Ausgang::Fehler, fehler, {}, {}};
     QSqlQuery q = gebundeneAbfrage(aenderung.satz, aenderung.werte);
     Schreibversuch versuch;
     Zeilenstand::EigenesSchreiben([&] {
-        if (!q.exec()) {
-            versuch = {Schreibversuch::Ausgang::Fehler, q.lastError(), {}};
+        versuch = aenderungAusfuehren(q, kennung, aenderung, zaehlung);
+        if (versuch.ausgang != Schreibversuch::Ausgang::Geschrieben)
             return false;
-        }
-        if (q.numRowsAffected() == 0) {
-            // Another program deleted the row or gave it another number since it was read.
-            versuch.ausgang = Schreibversuch::Ausgang::Weg;
-            return false;
-        }
-        q.finish();
-        if (!aenderung.nrDanach.isEmpty()) {
-            QSqlError lesefehler;
-            versuch.zeile =
-                GespeicherteAuswahl(gitterauswahl(), aenderung.nrDanach, &lesefehler).value_or(QVariantList());
-            if (versuch.zeile.isEmpty())
-                qWarning("Ergebnisse: row %s not read again: %s", qPrintable(aenderung.nrDanach),
-                         qPrintable(lesefehler.text()));
-        }
         if (!transaktion.festschreiben()) {
-            versuch = {Schreibversuch::Ausgang::Fehler, transaktion.fehler(), {}};
+            versuch = {Schreibversuch::Ausgang::Fehler, transaktion.fehler(), {}, {}};
             transaktion.zuruecknehmen();
             return false;
         }
-        versuch.ausgang = Schreibversuch::Ausgang::Geschrieben;
         return true;
     });
     return versuch;
 }
 
-void DB::fremdGeaendert(int zeile, const QVariantList& gespeichert, const QString& meldung)
+DB::Schreibversuch DB::aenderungAusfuehren(QSqlQuery& q, const Zeilenkennung& kennung, const Aenderung& aenderung,
+                                           const Zeilenzaehlung& zaehlung)
 {
-    Data1->zeileErsetzen(zeile, gespeichert);
+    using Ausgang = Schreibversuch::Ausgang;
+    if (!q.exec())
+        return {Ausgang::Fehler, q.lastError(), {}, {}};
+    const int geaendert = q.numRowsAffected();
+    q.finish();
+    QSqlError fehler;
+    if (geaendert == 0) {
+        // Another program deleted the row or gave it another number since it was read; or the
+        // file's own rules let the statement change nothing.
+        const std::optional<QVariantList> da = GespeicherteAuswahl({QStringLiteral("1")}, kennung, &fehler);
+        if (!da)
+            return {Ausgang::Fehler, fehler, {}, {}};
+        return {da->isEmpty() ? Ausgang::Weg : Ausgang::NichtUebernommen, {}, {}, {}};
+    }
+    const bool loeschen = aenderung.geschrieben.isEmpty();
+    const std::optional<bool> anzahl = zaehlung.stimmt(loeschen ? -1 : 0, &fehler);
+    if (!anzahl)
+        return {Ausgang::Fehler, fehler, {}, {}};
+    if (geaendert != 1 || !*anzahl)
+        return {Ausgang::NichtUebernommen, {}, {}, {}};
+    if (loeschen)
+        return {Ausgang::Geschrieben, {}, {}, {}};
+    // The row written reads back under its identity (its new number, when it got one) with what
+    // was written.
+    QVariantList werte;
+    QString bedingung = WerteBedingung(aenderung.geschrieben, werte);
+    if (!aenderung.neueNummer) {
+        bedingung = KennungsBedingung(kennung) + QStringLiteral(" AND ") + bedingung;
+        werte.prepend(KennungsWert(kennung));
+    }
+    const std::optional<QList<GeleseneZeile>> zeilen = ZeilenLesen(gitterauswahl(), bedingung, werte, &fehler);
+    if (!zeilen)
+        return {Ausgang::Fehler, fehler, {}, {}};
+    if (zeilen->size() != 1)
+        return {Ausgang::NichtUebernommen, {}, {}, {}};
+    return {Ausgang::Geschrieben, {}, zeilen->first().werte, zeilen->first().kennung};
+}
+
+void DB::fremdGeaendert(int zeile, const QVariantList& gespeichert, const Zeilenkennung& kennung,
+                        const QString& meldung)
+{
+    Data1->zeileErsetzen(zeile, gespeichert, kennung);
+    nummernspalteEinpassen();
+    Meldung::zeige(meldung, Meldung::Symbol::Ausruf, Meldung::Knoepfe::OK, kAlarix);
+}
+
+void DB::nichtUebernommen(int zeile, const QString& meldung)
+{
+    Zeilenkennung gelesen;
+    QSqlError fehler;
+    const std::optional<QVariantList> gespeichert =
+        GespeicherteAuswahl(gitterauswahl(), Data1->kennung(zeile), &fehler, &gelesen);
+    if (gespeichert && !gespeichert->isEmpty())
+        Data1->zeileErsetzen(zeile, *gespeichert, gelesen);
     nummernspalteEinpassen();
     Meldung::zeige(meldung, Meldung::Symbol::Ausruf, Meldung::Knoepfe::OK, kAlarix);
 }
@@ -906,10 +955,10 @@ bool DB::dateiUnveraendert()
 {
     if (!ErgebnisdateiErsetzt())
         return verbindungSicherstellen();
-    const QString nr = aktuellerWert(0);
+    const std::optional<Zeilenkennung> kennung = aktuelleKennung();
     const int spalte = std::max(0, Grid->currentIndex().column());
     verbindungSicherstellen();
-    const int zeile = nr.isEmpty() ? -1 : zeileDerNummer(nr);
+    const int zeile = kennung ? zeileDerNummer(*kennung) : -1;
     if (zeile >= 0) {
         Grid->setCurrentIndex(Data1->index(zeile, spalte));
         Grid->scrollTo(Data1->index(zeile, spalte));
@@ -1125,8 +1174,9 @@ void DB::zeileLoeschen()
 void DB::gezeigteZeileLoeschen(int zeile)
 {
     const QString nr = Data1->wert(zeile, 0);
+    const Zeilenkennung kennung = Data1->kennung(zeile);
     const Schreibversuch versuch =
-        gezeigteZeileAendern(zeile, {LoeschenSatz(NummerBedingung(nr)), NummerWerte(nr), QString()});
+        gezeigteZeileAendern(zeile, {LoeschenSatz(KennungsBedingung(kennung)), {KennungsWert(kennung)}, {}, std::nullopt});
     switch (versuch.ausgang) {
     case Schreibversuch::Ausgang::Fehler: schreibfehlerMelden(versuch.fehler); return;
     case Schreibversuch::Ausgang::Weg:
@@ -1134,15 +1184,18 @@ void DB::gezeigteZeileLoeschen(int zeile)
                        Meldung::Symbol::Ausruf, Meldung::Knoepfe::OK, kAlarix);
         return;
     case Schreibversuch::Ausgang::Anders:
-        fremdGeaendert(zeile, versuch.zeile,
+        fremdGeaendert(zeile, versuch.zeile, versuch.kennung,
                        QStringLiteral("' ") + nr + sMsgVonAnderemProgrammGeaendert + QStringLiteral("\r\n")
                            + sMsgNichtsGeloescht);
+        return;
+    case Schreibversuch::Ausgang::NichtUebernommen:
+        nichtUebernommen(zeile, sMsgNichtUebernommen + QStringLiteral("\r\n") + sMsgNichtsGeloescht);
         return;
     case Schreibversuch::Ausgang::NummerVergeben:
     case Schreibversuch::Ausgang::Geschrieben: break;
     }
     // A row given the deleted examination's number later is another examination.
-    if (nr == Untersuchung::GeladeneNr())
+    if (GleicheZeile(kennung, Untersuchung::GeladeneKennung()))
         Untersuchung::GeladeneNrLoeschen();
     // The other rows keep their places; the row that takes this one's place is current.
     Data1->zeileEntfernen(zeile);
@@ -1179,10 +1232,10 @@ void DB::ÖffnenStart()
 bool DB::aenderungVorDemLadenSichern()
 {
     // The save runs the grid's query again with the first row current: find the chosen row again.
-    const QString nr = aktuellerWert(0);
+    const std::optional<Zeilenkennung> kennung = aktuelleKennung();
     if (!UntersuchungSpeichern(false) || !DB::Geladen())
         return false;
-    const int zeile = zeileDerNummer(nr);
+    const int zeile = kennung ? zeileDerNummer(*kennung) : -1;
     zeileWaehlen(zeile);
     return zeile >= 0;
 }

@@ -1,6 +1,7 @@
 #pragma once
 #include "platform/Fenster.h"
 #include "platform/Steuer.h"
+#include "results/Ergebnisdatei.h"
 
 #include <QAbstractTableModel>
 #include <QSqlError>
@@ -31,7 +32,7 @@ enum class Schreibergebnis { Geschrieben, Abgelehnt, Verworfen };
 // The grid's rows: the nine grid columns of the rows the record source gave when it last ran,
 // held here so that a row can change where it stands. Column 0 shows a whole number with at
 // least three digits, column 8 the date in the locale's format with a four-digit year and
-// seconds; edits are written to the stored row at once, keyed by its stored U_NR.
+// seconds; edits are written to the stored row at once, found by its identity (Zeilenkennung).
 class Ergebnismodell : public QAbstractTableModel {
     Q_OBJECT
 public:
@@ -49,17 +50,21 @@ public:
     bool setData(const QModelIndex& index, const QVariant& value, int role = Qt::EditRole) override;
     // The stored value of a cell (NULL reads as the empty text).
     QString wert(int zeile, int spalte) const;
-    // Takes every row of a query that has run, in its order, with as many columns as it gives;
-    // false, with the rows unchanged, when a row cannot be read.
+    // The stored row that row zeile shows.
+    Zeilenkennung kennung(int zeile) const;
+    // Takes every row of a query that has run, in its order: the columns it gives before the
+    // last ones, which read the row's identity (KennungsAuswahl) with the first column (what the
+    // number reads as); false, with the rows unchanged, when a row cannot be read.
     bool zeilenUebernehmen(QSqlQuery& q);
-    // Row zeile shows the values of one stored row, in the grid's column order.
-    void zeileErsetzen(int zeile, const QVariantList& werte);
+    // Row zeile shows the values of the stored row kennung, in the grid's column order.
+    void zeileErsetzen(int zeile, const QVariantList& werte, const Zeilenkennung& kennung);
     void zeileEntfernen(int zeile);
     // No rows and no columns: no results file is open.
     void clear();
 
 private:
     QVariantList m_werte;  // row after row, m_spalten values each
+    QList<Zeilenkennung> m_kennungen;  // the stored row of each row
     int m_spalten = 0;
 };
 
@@ -166,8 +171,11 @@ public:
     enum class Zeile { Erste, Letzte };
     void abfrageAusfuehren(Zeile welche);
     void abfrageAusfuehren(int zeile);
-    // The row of examination nr (its stored U_NR); -1 when the rows hold none.
-    int zeileDerNummer(const QString& nr);
+    // The row that shows the stored row kennung: the one with its key and rowid, else the only
+    // one with its key (a file replaced on disk, a row stored anew); -1 when the rows hold none.
+    int zeileDerNummer(const Zeilenkennung& kennung);
+    // The stored row of the current row; none when no row is current.
+    std::optional<Zeilenkennung> aktuelleKennung() const;
     // Rows the grid shows; 0 when no results file is open.
     int RecordCount() const;
     int aktuelleZeile() const;   // -1: none
@@ -215,39 +223,53 @@ private:
     // Width in pixels that the widest date of the grid needs in the given font.
     static int Datumsspaltenbreite(const QFont& schrift);
     Schreibergebnis zelleSchreiben(int zeile, int spalte, const QVariant& wert);
-    // Whether another row than examination nr holds the number neu.
-    bool nummerVergeben(const QString& neu, const QString& nr);
+    // Whether another stored row than eigene holds the number neu, or more than one reads as it
+    // (NummerFinden).
+    bool nummerVergeben(const QString& neu, const Zeilenkennung& eigene);
     // Inside a write transaction, before row zeile is written or deleted: whether its number
     // still holds the examination the row shows. While no other program has committed to the
     // file since the rows were read (m_gelesenBei), nothing is read; else the stored row is read
-    // and compared with the row shown (ZeileWieGezeigt). Anders leaves the stored row in
-    // gespeichert.
+    // by its key and compared with the row shown (ZeileWieGezeigt; a row that shows no field but
+    // its number is compared by its rowid too). Anders leaves the stored row in gespeichert.
     enum class Zeilenbefund { Gleich, Anders, Weg, Fehler };
-    Zeilenbefund gezeigteZeilePruefen(int zeile, QVariantList& gespeichert, QSqlError& fehler);
-    // An UPDATE or DELETE of the row shown in row zeile: the statement with its values (the row's
-    // U_NR bound last); for an UPDATE the row's number afterwards, read back, and whether the
-    // UPDATE gives it that number, which must then be free.
+    Zeilenbefund gezeigteZeilePruefen(int zeile, QVariantList& gespeichert, Zeilenkennung& gelesen, QSqlError& fehler);
+    // An UPDATE or DELETE of the row shown in row zeile: the statement with its values (its
+    // condition the row's identity, KennungsBedingung, bound last); for an UPDATE the columns it
+    // sets with their values, read back afterwards, and the number it gives the row, which must
+    // then be free.
     struct Aenderung {
         QString satz;
         QVariantList werte;
-        QString nrDanach;  // empty: nothing is read back (a deletion)
-        bool neueNummer = false;
+        Ergebniszeile geschrieben;  // empty: a deletion
+        std::optional<QString> neueNummer;
     };
-    // What became of it: written (zeile holds the row as now stored, when read back); refused by
-    // the database (fehler); the row gone; the new number another row's; or the number holding
-    // another stored row than the one shown (zeile holds it).
+    // What became of it: written (zeile holds the row as now stored, with its identity, when
+    // read back); refused by the database (fehler); the row gone; the new number another row's;
+    // the number holding another stored row than the one shown (zeile holds it); or not taken:
+    // the file did something else than was meant, which was rolled back.
     struct Schreibversuch {
-        enum class Ausgang { Geschrieben, Fehler, Weg, NummerVergeben, Anders };
+        enum class Ausgang { Geschrieben, Fehler, Weg, NummerVergeben, Anders, NichtUebernommen };
         Ausgang ausgang = Ausgang::Fehler;
         QSqlError fehler;
         QVariantList zeile;
+        Zeilenkennung kennung;
     };
     // Runs the change in one write transaction (BEGIN IMMEDIATE) after gezeigteZeilePruefen has
-    // found the row as shown; says nothing to the user, so that no box waits while the lock is
-    // held.
+    // found the row as shown, and makes sure before the commit that the file did what was meant:
+    // the statement changed exactly the one row, the table holds as many rows as before (one
+    // fewer after a deletion), and an updated row reads back under its identity with what was
+    // written. Says nothing to the user, so that no box waits while the lock is held.
     Schreibversuch gezeigteZeileAendern(int zeile, const Aenderung& aenderung);
+    // Inside that transaction: runs q (the change of the stored row kennung) and checks its effect,
+    // the rows counted before it by zaehlung.
+    static Schreibversuch aenderungAusfuehren(QSqlQuery& q, const Zeilenkennung& kennung, const Aenderung& aenderung,
+                                              const Zeilenzaehlung& zaehlung);
     // Row zeile shows the stored row it was found not to be; one message says so.
-    void fremdGeaendert(int zeile, const QVariantList& gespeichert, const QString& meldung);
+    void fremdGeaendert(int zeile, const QVariantList& gespeichert, const Zeilenkennung& kennung,
+                        const QString& meldung);
+    // A change of row zeile that the file did not take: the row shows what is stored under its
+    // identity (when it can be read); one message says so.
+    void nichtUebernommen(int zeile, const QString& meldung);
     // Before a write or a deletion: true when the file at the path is still the one open. A file
     // replaced on disk is opened anew, its rows are shown with the current examination kept
     // current where it holds it, and the user is told; nothing may be written then.

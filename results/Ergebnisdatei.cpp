@@ -72,6 +72,9 @@ Dateikennung kennungVon(const QString& pfad)
 
 Dateikennung offeneKennung;  // the file open on the shared connection, as it was when opened
 int oeffnungen = 0;          // how often a file was opened on the shared connection
+bool mitZeilennummern = true;  // the table of the file open on the shared connection has rowids
+const char kFremdtextMarke = 't';  // Kennungsrest: a TEXT that is no UTF-8
+const char kBlobMarke = 'b';       // Kennungsrest: a BLOB
 QString ungespeicherteWahl;  // the results file chosen in this run when its path could not be stored
 
 // An SQLite URI for a file: "ro" and "rw" never create the file, whatever happens to it
@@ -517,6 +520,29 @@ void dekodiert(sqlite3_context* kontext, int, sqlite3_value** argv)
     sqlite3_result_null(kontext);
 }
 
+// Kennungsrest(X): what a stored key holds besides the text it reads as (Textspalte): NULL for a
+// UTF-8 text and for NULL, which are what they read as; a number as it is; the bytes of a TEXT
+// that is no UTF-8 and of a BLOB, as a BLOB after a byte that tells which (kFremdtextMarke,
+// kBlobMarke).
+void kennungsrest(sqlite3_context* kontext, int, sqlite3_value** argv)
+{
+    sqlite3_value* wert = argv[0];
+    const int typ = sqlite3_value_type(wert);
+    if (typ == SQLITE_INTEGER || typ == SQLITE_FLOAT) {
+        sqlite3_result_value(kontext, wert);
+        return;
+    }
+    if (typ == SQLITE_TEXT || typ == SQLITE_BLOB) {
+        const QByteArray bytes = bytesVon(wert);
+        if (typ == SQLITE_BLOB || !Textkodierung::istUtf8(bytes)) {
+            const QByteArray rest = (typ == SQLITE_BLOB ? kBlobMarke : kFremdtextMarke) + bytes;
+            sqlite3_result_blob(kontext, rest.constData(), int(rest.size()), SQLITE_TRANSIENT);
+            return;
+        }
+    }
+    sqlite3_result_null(kontext);
+}
+
 // FremdeBytes(X): the bytes of a TEXT that is no UTF-8, as a BLOB; NULL for any other value.
 void fremdeBytes(sqlite3_context* kontext, int, sqlite3_value** argv)
 {
@@ -549,8 +575,8 @@ bool sqlFunktionenEinrichten(const QSqlDatabase& db)
     };
     return einrichten("like", 2, wortLike, false) && einrichten("like", 3, wortLike, false)
            && einrichten("GleichesWort", 2, wortGleich, true) && einrichten("Gefaltet", 1, textGefaltet, false)
-           && lesen("Dekodiert", dekodiert)
-           && lesen("FremdeBytes", fremdeBytes);
+           && lesen("Dekodiert", dekodiert) && lesen("FremdeBytes", fremdeBytes)
+           && lesen("Kennungsrest", kennungsrest);
 }
 
 bool istFremdtext(const QVariant& wert) { return wert.metaType() == QMetaType::fromType<Fremdtext>(); }
@@ -565,6 +591,47 @@ QVariant gebunden(const QVariant& wert)
 {
     return istFremdtext(wert) ? QVariant(wert.value<Fremdtext>().bytes) : wert;
 }
+
+// The INSERT of a row, each value at its place.
+QString einfuegenSatz(const Ergebniszeile& zeile)
+{
+    QStringList namen, stellen;
+    for (const auto& [name, wert] : zeile) {
+        namen << name;
+        stellen << platzhalter(wert);
+    }
+    return EinfuegenSatz(namen, stellen);
+}
+
+// Whether the table Ergebnisse on db has rowids: a table WITHOUT ROWID has no column rowid (none
+// of the table's own columns is named so).
+bool zeilennummernIn(QSqlDatabase& db) { return QSqlQuery(db).prepare(QStringLiteral("SELECT rowid FROM Ergebnisse")); }
+
+QString kennungsAuswahl(bool zeilennummern)
+{
+    return zeilennummern ? QStringLiteral("Kennungsrest(U_NR), rowid") : QStringLiteral("Kennungsrest(U_NR)");
+}
+
+// The SELECT of ZeilenLesen: the expressions auswahl, what the number reads as and the row's
+// identity, of the rows that meet bedingung.
+QString zeilenSatz(const QStringList& auswahl, const QString& bedingung, bool zeilennummern)
+{
+    QStringList spalten = auswahl;
+    spalten << Textspalte(QStringLiteral("U_NR")) << kennungsAuswahl(zeilennummern);
+    return QStringLiteral("SELECT ") + spalten.join(QStringLiteral(", ")) + QStringLiteral(" FROM Ergebnisse WHERE ")
+           + bedingung;
+}
+
+const QString kZeilenanzahl = QStringLiteral("SELECT COUNT(*) FROM Ergebnisse");
+// Whatever can add or remove rows beyond those a statement changes: triggers (a trigger on
+// another table fires only from a trigger on this one), a REPLACE conflict clause in the table's
+// definition (a keyword cannot be written but as itself: a comment or a string can only make this
+// count once too often), foreign key actions.
+const QString kEigeneRegeln = QStringLiteral(
+    "SELECT (SELECT COUNT(*) FROM sqlite_master WHERE type = 'trigger')"
+    " + (SELECT COUNT(*) FROM sqlite_master WHERE type = 'table' AND name = 'Ergebnisse' COLLATE NOCASE"
+    " AND instr(upper(sql), 'REPLACE') > 0)"
+    " + (SELECT foreign_keys FROM pragma_foreign_keys)");
 
 }  // namespace
 
@@ -602,18 +669,29 @@ bool TabelleAnlegen(const QString& Dateiname)
 }
 
 namespace {
-// The statements with which the program changes the rows of Ergebnisse: a save's INSERT and
-// DELETE, the grid's write of each column (with every other cell stored NULL) and the language
-// switch's conversions. The condition is one that finds a number beyond ASCII.
-QStringList aenderungsSaetze()
+// The statements with which the program changes the rows of Ergebnisse, as it runs them in its
+// writes, on a table with rowids or without (zeilennummern): the counts a write checks the rows
+// by; a save's DELETE of the row replaced, its INSERT and its read-back of the row written; the
+// grid's write of each column (with every other cell stored NULL) and its Delete; each addressing
+// a row by its key as a text and as the bytes of a text in another code page; and the language
+// switch's conversions with the counts of the rows they select.
+QStringList aenderungsSaetze(bool zeilennummern)
 {
-    const QString bedingung = NummerBedingung(QStringLiteral("\u00e4"));
-    QStringList saetze = {EinfuegenSatz(ErgebnisSpalten(), QStringList(ErgebnisSpalten().size(), QStringLiteral("?"))),
-                          LoeschenSatz(bedingung)};
-    for (int spalte = 0; spalte < DB::Gitterspalten().size(); ++spalte)
-        saetze << DB::Zellensatz(spalte, [](int) { return true; }, bedingung);
+    QStringList saetze = {kEigeneRegeln, kZeilenanzahl};
+    for (const QVariant& wert : {QVariant(QStringLiteral("\u00e4")), QVariant::fromValue(Fremdtext{"\xe4"})}) {
+        const QString bedingung = KennungsBedingung({wert, std::nullopt});
+        Ergebniszeile zeile;
+        for (const QString& spalte : ErgebnisSpalten())
+            zeile.append({spalte, wert});
+        QVariantList werte;
+        saetze << LoeschenSatz(bedingung) << einfuegenSatz(zeile)
+               << zeilenSatz({}, WerteBedingung(zeile, werte), zeilennummern);
+        for (int spalte = 0; spalte < DB::Gitterspalten().size(); ++spalte)
+            saetze << DB::Zellensatz(spalte, [](int) { return true; }, bedingung);
+    }
     for (int sprache = 0; sprache < GespeicherteSprachen; ++sprache)
-        saetze << SprachUmwandlung(sprache);
+        for (const Umwandlung& u : SprachUmwandlung(sprache))
+            saetze << u.zaehlung() << u.satz;
     return saetze;
 }
 
@@ -632,7 +710,7 @@ bool aenderungenVorbereitbar(QSqlDatabase& db, Dateipruefung& pruefung)
         return false;
     if (sqlite3_db_readonly(handle, "main") != 0)
         return true;
-    for (const QString& satz : aenderungsSaetze()) {
+    for (const QString& satz : aenderungsSaetze(zeilennummernIn(db))) {
         QSqlQuery q(db);
         if (!q.prepare(satz)) {
             if (IstGesperrt(q.lastError()))
@@ -755,6 +833,7 @@ bool ErgebnisdateiOeffnen(const QString& pfad)
     }
     offenerPfad = voll;
     Sperren::wartenEinrichten(db, &offenerPfad);
+    mitZeilennummern = zeilennummernIn(db);
     offeneKennung = kennung;
     ++oeffnungen;
     return true;
@@ -796,51 +875,161 @@ int ZeilenZahl()
     return q.value(0).toInt();
 }
 
-bool ZeileErsetzen(const Ergebniszeile& zeile, QString* fehler)
+Schreibtransaktion::Schreibtransaktion()
 {
-    QSqlDatabase db = ErgebnisVerbindung();
-    auto scheitern = [&](const QString& text) {
-        if (fehler)
-            *fehler = text;
+    QSqlQuery q(ErgebnisVerbindung());
+    m_offen = q.exec(QStringLiteral("BEGIN IMMEDIATE"));
+    if (!m_offen)
+        m_fehler = q.lastError();
+}
+
+Schreibtransaktion::~Schreibtransaktion() { zuruecknehmen(); }
+
+bool Schreibtransaktion::festschreiben()
+{
+    QSqlQuery q(ErgebnisVerbindung());
+    if (!q.exec(QStringLiteral("COMMIT"))) {
+        m_fehler = q.lastError();
         return false;
-    };
-    if (!db.isOpen() || OffeneErgebnisdatei().isEmpty())
-        return scheitern(QStringLiteral("no results file is open"));
-    QVariant unr;
-    QStringList namen, stellen;
-    for (const auto& [name, wert] : zeile) {
-        if (name == QStringLiteral("U_NR"))
-            unr = wert;
-        namen << name;
-        stellen << platzhalter(wert);
     }
-    if (!db.transaction())
-        return scheitern(db.lastError().text());
-    // The row replaced is the one the number finds, also one stored in another code page.
-    QSqlQuery loeschen(db);
-    if (istFremdtext(unr)) {
-        loeschen.prepare(LoeschenSatz(QStringLiteral("U_NR = ") + platzhalter(unr)));
-        loeschen.addBindValue(gebunden(unr));
-    } else {
-        loeschen.prepare(LoeschenSatz(NummerBedingung(unr.toString())));
-        for (const QVariant& w : NummerWerte(unr.toString()))
-            loeschen.addBindValue(w);
-    }
-    QSqlQuery einfuegen(db);
-    einfuegen.prepare(EinfuegenSatz(namen, stellen));
-    for (const auto& eintrag : zeile)
-        einfuegen.addBindValue(gebunden(eintrag.second));
-    QString text;
-    if (!loeschen.exec())
-        text = Sperren::fehlerText(loeschen.lastError());
-    else if (!einfuegen.exec())
-        text = Sperren::fehlerText(einfuegen.lastError());
-    else if (!db.commit())
-        text = Sperren::fehlerText(db.lastError());
-    else
+    m_offen = false;
+    return true;
+}
+
+void Schreibtransaktion::zuruecknehmen()
+{
+    if (m_offen)
+        QSqlQuery(ErgebnisVerbindung()).exec(QStringLiteral("ROLLBACK"));
+    m_offen = false;
+}
+
+namespace {
+// A number a statement on the shared connection reads; nullopt, with the error, when it fails.
+std::optional<qint64> zahlLesen(const QString& satz, QSqlError* fehler)
+{
+    QSqlQuery q(ErgebnisVerbindung());
+    if (q.exec(satz) && q.next())
+        return q.value(0).toLongLong();
+    Sperren::fehlerText(q.lastError());
+    if (fehler)
+        *fehler = q.lastError();
+    return std::nullopt;
+}
+}  // namespace
+
+bool Zeilenzaehlung::beginnen(QSqlError* fehler)
+{
+    m_vorher.reset();
+    const std::optional<qint64> regeln = zahlLesen(kEigeneRegeln, fehler);
+    if (!regeln)
+        return false;
+    if (*regeln == 0)
         return true;
-    db.rollback();
-    return scheitern(text);
+    m_vorher = zahlLesen(kZeilenanzahl, fehler);
+    return m_vorher.has_value();
+}
+
+std::optional<bool> Zeilenzaehlung::stimmt(qint64 dazu, QSqlError* fehler) const
+{
+    if (!m_vorher)
+        return true;
+    const std::optional<qint64> jetzt = zahlLesen(kZeilenanzahl, fehler);
+    if (!jetzt)
+        return std::nullopt;
+    return *jetzt == *m_vorher + dazu;
+}
+
+QString WerteBedingung(const Ergebniszeile& werte, QVariantList& bindungen)
+{
+    QStringList teile;
+    for (const auto& [name, wert] : werte) {
+        teile << name + QStringLiteral(" IS ") + platzhalter(wert);
+        bindungen << gebunden(wert);
+    }
+    return teile.join(QStringLiteral(" AND "));
+}
+
+QString Schreibfehlertext(const QSqlError& fehler) { return Sperren::fehlerText(fehler); }
+
+namespace {
+// Inside a write: runs q, which is to change exactly one row of Ergebnisse.
+Schreibausgang eineZeileAendern(QSqlQuery& q, QString& fehler)
+{
+    if (!q.exec()) {
+        fehler = Sperren::fehlerText(q.lastError());
+        return Schreibausgang::Fehler;
+    }
+    return q.numRowsAffected() == 1 ? Schreibausgang::Geschrieben : Schreibausgang::NichtUebernommen;
+}
+
+// Inside a write, after it: whether the table holds as many rows as before plus dazu, and the row
+// zeile then reads back with every value written, as exactly one row, whose identity neu takes.
+Schreibausgang wieGemeint(const Zeilenzaehlung& zaehlung, qint64 dazu, const Ergebniszeile& zeile, Zeilenkennung* neu,
+                          QString& fehler)
+{
+    QSqlError lesefehler;
+    const std::optional<bool> anzahl = zaehlung.stimmt(dazu, &lesefehler);
+    std::optional<QList<GeleseneZeile>> gelesen = QList<GeleseneZeile>();
+    if (anzahl && *anzahl) {
+        QVariantList werte;
+        const QString bedingung = WerteBedingung(zeile, werte);
+        gelesen = ZeilenLesen({}, bedingung, werte, &lesefehler);
+    }
+    if (!anzahl || !gelesen) {
+        fehler = lesefehler.text();
+        return Schreibausgang::Fehler;
+    }
+    if (!*anzahl || gelesen->size() != 1)
+        return Schreibausgang::NichtUebernommen;
+    if (neu)
+        *neu = gelesen->first().kennung;
+    return Schreibausgang::Geschrieben;
+}
+}  // namespace
+
+Schreibausgang ZeileErsetzen(const Ergebniszeile& zeile, const std::optional<Zeilenkennung>& ersetzt,
+                             Zeilenkennung* neu, QString* fehler)
+{
+    QString text;
+    const Schreibausgang ausgang = [&] {
+        if (OffeneErgebnisdatei().isEmpty()) {
+            text = QStringLiteral("no results file is open");
+            return Schreibausgang::Fehler;
+        }
+        Schreibtransaktion transaktion;
+        if (!transaktion.offen()) {
+            text = Sperren::fehlerText(transaktion.fehler());
+            return Schreibausgang::Fehler;
+        }
+        QSqlError lesefehler;
+        Zeilenzaehlung zaehlung;
+        if (!zaehlung.beginnen(&lesefehler)) {
+            text = lesefehler.text();
+            return Schreibausgang::Fehler;
+        }
+        QSqlQuery loeschen(ErgebnisVerbindung());
+        if (ersetzt) {
+            loeschen.prepare(LoeschenSatz(KennungsBedingung(*ersetzt)));
+            loeschen.addBindValue(KennungsWert(*ersetzt));
+        }
+        QSqlQuery einfuegen(ErgebnisVerbindung());
+        einfuegen.prepare(einfuegenSatz(zeile));
+        for (const auto& eintrag : zeile)
+            einfuegen.addBindValue(gebunden(eintrag.second));
+        Schreibausgang schritt = ersetzt ? eineZeileAendern(loeschen, text) : Schreibausgang::Geschrieben;
+        if (schritt == Schreibausgang::Geschrieben)
+            schritt = eineZeileAendern(einfuegen, text);
+        if (schritt == Schreibausgang::Geschrieben)
+            schritt = wieGemeint(zaehlung, ersetzt ? 0 : 1, zeile, neu, text);
+        if (schritt == Schreibausgang::Geschrieben && !transaktion.festschreiben()) {
+            text = Sperren::fehlerText(transaktion.fehler());
+            return Schreibausgang::Fehler;
+        }
+        return schritt;
+    }();
+    if (fehler)
+        *fehler = text;
+    return ausgang;
 }
 
 QString EinfuegenSatz(const QStringList& namen, const QStringList& stellen)
@@ -856,27 +1045,6 @@ QString Textspalte(const QString& spalte)
     return QStringLiteral("coalesce(Dekodiert(%1), %1)").arg(spalte);
 }
 
-namespace {
-// ASCII reads the same in every code page the file's text may be in.
-bool nurAscii(const QString& text)
-{
-    return std::all_of(text.cbegin(), text.cend(), [](QChar c) { return c.unicode() < 0x80; });
-}
-}
-
-QString NummerBedingung(const QString& nr)
-{
-    if (nurAscii(nr))
-        return QStringLiteral("U_NR = ?");
-    return QStringLiteral("(U_NR = ? OR (Dekodiert(U_NR) = ? AND "
-                          "(SELECT COUNT(*) FROM Ergebnisse WHERE U_NR = ? OR Dekodiert(U_NR) = ?) = 1))");
-}
-
-QVariantList NummerWerte(const QString& nr)
-{
-    return nurAscii(nr) ? QVariantList{nr} : QVariantList{nr, nr, nr, nr};
-}
-
 QString GespeicherterText(const QVariant& wert)
 {
     if (istFremdtext(wert))
@@ -886,77 +1054,143 @@ QString GespeicherterText(const QVariant& wert)
     return wert.toString();
 }
 
-std::optional<QVariantList> GespeicherteAuswahl(const QStringList& auswahl, const QString& unr, QSqlError* fehler)
+bool GleicherSchluessel(const QVariant& a, const QVariant& b)
+{
+    if (a.metaType() != b.metaType())
+        return false;
+    if (istFremdtext(a))
+        return a.value<Fremdtext>() == b.value<Fremdtext>();
+    return a.isNull() ? b.isNull() : !b.isNull() && a == b;
+}
+
+bool GleicheZeile(const Zeilenkennung& a, const Zeilenkennung& b)
+{
+    return GleicherSchluessel(a.nummer, b.nummer) && (!a.rowid || !b.rowid || *a.rowid == *b.rowid);
+}
+
+bool GleicheZeile(const std::optional<Zeilenkennung>& a, const std::optional<Zeilenkennung>& b)
+{
+    return a && b && GleicheZeile(*a, *b);
+}
+
+QString KennungsBedingung(const Zeilenkennung& kennung)
+{
+    // IS: a key another program left NULL is found too; the key's index serves it as it serves "=".
+    return QStringLiteral("U_NR IS ") + platzhalter(kennung.nummer);
+}
+
+QVariant KennungsWert(const Zeilenkennung& kennung) { return gebunden(kennung.nummer); }
+
+bool HatZeilennummern() { return mitZeilennummern; }
+
+QString KennungsAuswahl() { return kennungsAuswahl(HatZeilennummern()); }
+
+Zeilenkennung KennungAus(const QVariant& gelesen, const QVariantList& werte)
+{
+    const QVariant& rest = werte.value(0);
+    Zeilenkennung kennung{gelesen, std::nullopt};
+    if (rest.metaType() == QMetaType::fromType<QByteArray>()) {
+        const QByteArray bytes = rest.toByteArray();
+        kennung.nummer = bytes.startsWith(kFremdtextMarke) ? QVariant::fromValue(Fremdtext{bytes.mid(1)})
+                                                           : QVariant(bytes.mid(1));
+    } else if (!rest.isNull()) {
+        kennung.nummer = rest;
+    }
+    if (werte.size() > 1 && !werte[1].isNull())
+        kennung.rowid = werte[1].toLongLong();
+    return kennung;
+}
+
+std::optional<QList<GeleseneZeile>> ZeilenLesen(const QStringList& auswahl, const QString& bedingung,
+                                                const QVariantList& gebunden, QSqlError* fehler)
 {
     QSqlQuery q(ErgebnisVerbindung());
     q.setForwardOnly(true);
-    const bool vorbereitet = q.prepare(QStringLiteral("SELECT ") + auswahl.join(QStringLiteral(", "))
-                                       + QStringLiteral(" FROM Ergebnisse WHERE ") + NummerBedingung(unr));
-    for (const QVariant& w : NummerWerte(unr))
+    const bool vorbereitet = q.prepare(zeilenSatz(auswahl, bedingung, HatZeilennummern()));
+    for (const QVariant& w : gebunden)
         q.addBindValue(w);
-    QVariantList werte;
-    if (vorbereitet && q.exec() && q.next()) {
-        for (int i = 0; i < auswahl.size(); ++i)
-            werte << q.value(i);
-        return werte;
+    QList<GeleseneZeile> zeilen;
+    if (vorbereitet && q.exec()) {
+        const int n = int(auswahl.size());
+        while (q.next()) {
+            GeleseneZeile z;
+            for (int i = 0; i < n; ++i)
+                z.werte << q.value(i);
+            z.kennung = KennungAus(q.value(n), {q.value(n + 1), HatZeilennummern() ? q.value(n + 2) : QVariant()});
+            zeilen << z;
+        }
     }
     if (!q.lastError().isValid())
-        return werte;
+        return zeilen;
+    Sperren::fehlerText(q.lastError());
     if (fehler)
         *fehler = q.lastError();
     return std::nullopt;
 }
 
-std::optional<QVariantList> GespeicherteWerte(const QString& unr, QString* fehler)
+std::optional<QVariantList> GespeicherteAuswahl(const QStringList& auswahl, const Zeilenkennung& kennung,
+                                                QSqlError* fehler, Zeilenkennung* gelesen)
+{
+    const std::optional<QList<GeleseneZeile>> zeilen =
+        ZeilenLesen(auswahl, KennungsBedingung(kennung), {KennungsWert(kennung)}, fehler);
+    if (!zeilen)
+        return std::nullopt;
+    if (zeilen->isEmpty())
+        return QVariantList();
+    if (gelesen)
+        *gelesen = zeilen->first().kennung;
+    return zeilen->first().werte;
+}
+
+std::optional<QVariantList> GespeicherteWerte(const Zeilenkennung& kennung, QString* fehler, Zeilenkennung* gelesen)
 {
     QStringList auswahl;
     for (const QString& spalte : ErgebnisSpalten())
         auswahl << spalte << QStringLiteral("FremdeBytes(%1)").arg(spalte);
     QSqlError lesefehler;
-    const std::optional<QVariantList> gelesen = GespeicherteAuswahl(auswahl, unr, &lesefehler);
-    if (!gelesen) {
+    const std::optional<QVariantList> roh = GespeicherteAuswahl(auswahl, kennung, &lesefehler, gelesen);
+    if (!roh) {
         if (fehler)
             *fehler = lesefehler.text();
         return std::nullopt;
     }
     QVariantList werte;
-    for (int i = 0; 2 * i + 1 < gelesen->size(); ++i) {
-        const QVariant& fremd = gelesen->at(2 * i + 1);
-        werte << (fremd.isNull() ? gelesen->at(2 * i) : QVariant::fromValue(Fremdtext{fremd.toByteArray()}));
+    for (int i = 0; 2 * i + 1 < roh->size(); ++i) {
+        const QVariant& fremd = roh->at(2 * i + 1);
+        werte << (fremd.isNull() ? roh->at(2 * i) : QVariant::fromValue(Fremdtext{fremd.toByteArray()}));
     }
     return werte;
 }
 
-bool GespeicherteNummer(const QString& unr, std::optional<QString>& gespeichert, QString* fehler)
+bool NummerFinden(const QString& nr, Nummernfund& fund, QString* fehler)
 {
-    gespeichert.reset();
-    QSqlDatabase db = ErgebnisVerbindung();
-    if (!db.isOpen() || OffeneErgebnisdatei().isEmpty()) {
-        if (fehler)
-            *fehler = QStringLiteral("no results file is open");
-        return false;
-    }
-    // The key's own collation compares: no collation is named here.
-    QSqlQuery q(db);
-    // A locked file fails already here, with the lock as its error.
-    const bool vorbereitet = q.prepare(QStringLiteral("SELECT ") + Textspalte(QStringLiteral("U_NR"))
-                                       + QStringLiteral(" FROM Ergebnisse WHERE ") + NummerBedingung(unr));
-    for (const QVariant& w : NummerWerte(unr))
-        q.addBindValue(w);
-    if (!vorbereitet || !q.exec()) {
-        const QString text = Sperren::fehlerText(q.lastError());
+    fund = {};
+    const auto gescheitert = [fehler](const QString& text) {
         if (fehler)
             *fehler = text;
         return false;
+    };
+    if (OffeneErgebnisdatei().isEmpty())
+        return gescheitert(QStringLiteral("no results file is open"));
+    // The key's own collation compares: no collation is named here. Only a number no key holds
+    // is looked for among the keys stored in another code page or as a BLOB (Dekodiert).
+    QSqlError lesefehler;
+    const std::optional<QList<GeleseneZeile>> gleich =
+        ZeilenLesen({}, QStringLiteral("U_NR = ?"), {nr}, &lesefehler);
+    if (!gleich)
+        return gescheitert(lesefehler.text());
+    if (!gleich->isEmpty()) {
+        fund = {Nummernfund::Art::Zeile, gleich->first().kennung};
+        return true;
     }
-    if (q.next())
-        gespeichert = q.value(0).toString();
-    else if (q.lastError().isValid()) {
-        const QString text = Sperren::fehlerText(q.lastError());
-        if (fehler)
-            *fehler = text;
-        return false;
-    }
+    const std::optional<QList<GeleseneZeile>> gelesen =
+        ZeilenLesen({}, QStringLiteral("Dekodiert(U_NR) = ?"), {nr}, &lesefehler);
+    if (!gelesen)
+        return gescheitert(lesefehler.text());
+    if (gelesen->size() == 1)
+        fund = {Nummernfund::Art::Zeile, gelesen->first().kennung};
+    else if (gelesen->size() > 1)
+        fund.art = Nummernfund::Art::Mehrdeutig;
     return true;
 }
 

@@ -101,37 +101,129 @@ QString GespeicherterText(const QVariant& wert);
 // UTF-8 text GespeicherterText makes of it.
 QString Textspalte(const QString& spalte);
 
-// The condition of a statement that finds examination nr as the program shows it. A number of
-// letters beyond ASCII may be stored by another tool in another code page (it reads as nr through
-// Textspalte): such a row is found too, while it is the only row that holds or reads as nr, so
-// that one statement never meets two rows. The values to bind for the condition's places, in
-// order: NummerWerte.
-QString NummerBedingung(const QString& nr);
-QVariantList NummerWerte(const QString& nr);
-// The values of the expressions auswahl (over the columns of Ergebnisse) in the row of
-// examination unr in the open file. An empty list when no row has the number; nullopt, with the
-// database's error in fehler, when the file could not be read.
-std::optional<QVariantList> GespeicherteAuswahl(const QStringList& auswahl, const QString& unr,
-                                                QSqlError* fehler = nullptr);
-// The stored row of examination unr in the open file, every column of ErgebnisSpalten() as
-// stored. An empty list when no row has the number; nullopt, with the database's error in
+// What identifies a stored row of Ergebnisse: its U_NR exactly as stored (a value as
+// GespeicherteWerte reads it: NULL, a UTF-8 text, a Fremdtext, a BLOB or a number) and the rowid
+// it was read with, where the table has rowids. A statement addresses the row by its stored key
+// alone (KennungsBedingung: its type and bytes, compared as the key compares); the rowid tells two
+// rows apart whose keys are alike (another program dropped the key) and a row another program put
+// in the place of the one read.
+struct Zeilenkennung {
+    QVariant nummer;
+    std::optional<qint64> rowid;
+};
+// The same stored key: the same type and the same bytes.
+bool GleicherSchluessel(const QVariant& a, const QVariant& b);
+// The same row: the same stored key, and the same rowid where both have one.
+bool GleicheZeile(const Zeilenkennung& a, const Zeilenkennung& b);
+bool GleicheZeile(const std::optional<Zeilenkennung>& a, const std::optional<Zeilenkennung>& b);
+// The condition that finds the row of kennung by its stored key, and the value to bind for it.
+QString KennungsBedingung(const Zeilenkennung& kennung);
+QVariant KennungsWert(const Zeilenkennung& kennung);
+// The expressions that read a row's identity besides what its number reads as (Textspalte of
+// U_NR), and the identity made of that reading and their values (in the same order): a number
+// stored as UTF-8 text is the text read, any other is read in full.
+QString KennungsAuswahl();
+Zeilenkennung KennungAus(const QVariant& gelesen, const QVariantList& werte);
+// Whether the table of the open file has rowids (a table WITHOUT ROWID has none).
+bool HatZeilennummern();
+
+// One row read with its identity.
+struct GeleseneZeile {
+    QVariantList werte;  // the expressions asked for
+    Zeilenkennung kennung;
+};
+// The rows of Ergebnisse that meet bedingung (its "?" bound to gebunden, in order), each with the
+// values of the expressions auswahl and its identity. nullopt, with the database's error in
 // fehler, when the file could not be read.
-std::optional<QVariantList> GespeicherteWerte(const QString& unr, QString* fehler = nullptr);
-// Replaces the row whose U_NR equals the row's U_NR by the row, in one transaction on the shared
-// connection: the old row is deleted and the new one inserted, or nothing changes. A Fremdtext
-// is written as a text of its bytes, any other value as it is. False with
-// the database's error text in fehler when no file is open or a statement fails.
-bool ZeileErsetzen(const Ergebniszeile& zeile, QString* fehler = nullptr);
+std::optional<QList<GeleseneZeile>> ZeilenLesen(const QStringList& auswahl, const QString& bedingung,
+                                                const QVariantList& gebunden, QSqlError* fehler = nullptr);
+// The values of the expressions auswahl (over the columns of Ergebnisse) in the row of kennung in
+// the open file, found by its stored key. An empty list when no row has that key; nullopt, with
+// the database's error in fehler, when the file could not be read. gelesen, when given, takes the
+// identity of the row read.
+std::optional<QVariantList> GespeicherteAuswahl(const QStringList& auswahl, const Zeilenkennung& kennung,
+                                                QSqlError* fehler = nullptr, Zeilenkennung* gelesen = nullptr);
+// The stored row of kennung in the open file, every column of ErgebnisSpalten() as stored. An
+// empty list when no row has its key; nullopt, with the database's error in fehler, when the file
+// could not be read.
+std::optional<QVariantList> GespeicherteWerte(const Zeilenkennung& kennung, QString* fehler = nullptr,
+                                              Zeilenkennung* gelesen = nullptr);
+
+// The stored row that a number the user typed names: the row whose key equals nr as the key
+// compares (in a file made by this program "012mkw2009" finds "012MKW2009"; in a file whose key
+// compares in BINARY it does not), else the one row whose key reads as nr (another tool stored
+// it in another code page, or as a BLOB). Mehrdeutig: no key equals nr and more than one reads
+// as it, so that no row may be taken for it.
+struct Nummernfund {
+    enum class Art { Keine, Zeile, Mehrdeutig };
+    Art art = Art::Keine;
+    Zeilenkennung kennung;  // the row found (Zeile)
+};
+// False, with the database's error in fehler, when the file could not be asked.
+bool NummerFinden(const QString& nr, Nummernfund& fund, QString* fehler = nullptr);
+
+// What became of a write: written; refused by the database (a lock, a constraint; its error);
+// or not taken: the file did something else than was meant (a trigger, a conflict clause, a key
+// that no longer holds), so that it was rolled back and nothing changed.
+enum class Schreibausgang { Geschrieben, Fehler, NichtUebernommen };
+
+// One write on the shared connection in a transaction that takes the write lock at once (BEGIN
+// IMMEDIATE): what is read in it stays as read until the write is committed. Rolled back unless
+// committed.
+class Schreibtransaktion {
+public:
+    Schreibtransaktion();
+    ~Schreibtransaktion();
+    Schreibtransaktion(const Schreibtransaktion&) = delete;
+    Schreibtransaktion& operator=(const Schreibtransaktion&) = delete;
+    bool offen() const { return m_offen; }
+    const QSqlError& fehler() const { return m_fehler; }
+    bool festschreiben();
+    void zuruecknehmen();
+
+private:
+    bool m_offen = false;
+    QSqlError m_fehler;
+};
+// Inside a write: the row count of Ergebnisse before it, for the check after it. A statement that
+// changed exactly the rows it was meant to change (changes()) adds or removes other rows only
+// through the file's own rules: a trigger, a REPLACE conflict clause of the table, foreign key
+// actions. Only a file that has any of them is counted (SELECT COUNT(*) reads the whole key
+// index); in any other the count follows from the rows changed.
+class Zeilenzaehlung {
+public:
+    // False, with the database's error in fehler, when the file could not be read.
+    bool beginnen(QSqlError* fehler = nullptr);
+    // Whether the table now holds as many rows as before plus dazu; nullopt, with the database's
+    // error in fehler, when the file could not be read.
+    std::optional<bool> stimmt(qint64 dazu, QSqlError* fehler = nullptr) const;
+
+private:
+    std::optional<qint64> m_vorher;  // not counted: the count follows from the rows changed
+};
+// The condition that a row holds the values of werte, each compared as SQLite compares a stored
+// value with a bound one (the column's affinity and collation apply: "col IS ?"), with the values
+// to bind appended to gebunden.
+QString WerteBedingung(const Ergebniszeile& werte, QVariantList& gebunden);
+// The text of a database error; a lock held by another program is kept as found for the open file.
+QString Schreibfehlertext(const QSqlError& fehler);
+
 // The statements with which the program adds and deletes rows: the INSERT of the values of the
 // columns namen at the places stellen ("?" or an expression of one), and the DELETE of the rows
 // that bedingung finds.
 QString EinfuegenSatz(const QStringList& namen, const QStringList& stellen);
 QString LoeschenSatz(const QString& bedingung);
-// The stored U_NR that the open file's key takes unr for, compared in the key's own collation
-// (in a file made by this program "012mkw2009" finds "012MKW2009"; in a file whose key compares
-// in BINARY it does not). gespeichert stays empty when no row has that number. False, with the
-// database's error in fehler, when the file could not be asked (no file open, locked).
-bool GespeicherteNummer(const QString& unr, std::optional<QString>& gespeichert, QString* fehler = nullptr);
+
+// Replaces the stored row ersetzt (none: a new examination) by the row, in one write transaction
+// on the shared connection: the old row is deleted and the new one inserted. Before the commit
+// the file must have done exactly that: the deletion removed the one row, the insert added one,
+// the table holds as many rows as before (one more for a new examination), and the row reads
+// back with every value written. A Fremdtext is written as a text of its bytes, any other value
+// as it is. Geschrieben, with the new row's identity in neu; Fehler with the database's error
+// text in fehler (also when no file is open); NichtUebernommen when the file did something else,
+// which is rolled back.
+Schreibausgang ZeileErsetzen(const Ergebniszeile& zeile, const std::optional<Zeilenkennung>& ersetzt,
+                             Zeilenkennung* neu = nullptr, QString* fehler = nullptr);
 // SQLite's PRAGMA data_version of the shared connection: it changes when another program commits
 // to the open file (or copies another file over it in place), not for this program's own writes.
 // nullopt, with the error in fehler, when no file is open or the file cannot be read.

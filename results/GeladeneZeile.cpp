@@ -16,7 +16,7 @@ constexpr int kVierteRasse = 3;
 
 struct Zeile {
     QString datei;       // full path of the results file the row is in; empty: nothing loaded
-    QString nr;
+    Zeilenkennung kennung;  // the row's stored key; the rowid is not compared, a save renews it
     QVariant zbnr;
     QStringList kopf;    // the texts the load put into txt_LV, txt_ZNr, txt_KNr, txt_Jahr
     QString datum;       // a stored DATUM the program cannot read; empty for any other
@@ -28,9 +28,10 @@ Zeile s_zeile;
 
 QString vollerPfad(const QString& pfad) { return pfad.isEmpty() ? QString() : QFileInfo(pfad).absoluteFilePath(); }
 
-bool istGeladen(const QString& nr)
+bool istGeladen(const std::optional<Zeilenkennung>& ziel)
 {
-    return !s_zeile.datei.isEmpty() && s_zeile.datei == vollerPfad(Haupt::Datenbank) && s_zeile.nr == nr;
+    return ziel && !s_zeile.datei.isEmpty() && s_zeile.datei == vollerPfad(Haupt::Datenbank)
+           && GleicherSchluessel(s_zeile.kennung.nummer, ziel->nummer);
 }
 
 bool drohnenZaehlform(const QString& merkmal)
@@ -75,11 +76,11 @@ int KasteWaehlen(const QString& ad, const QString& merkmal)
     return drohnenZaehlform(merkmal) ? 1 : 0;
 }
 
-void Merken(const QString& nr, const QVariant& zbnr, const QStringList& kopf, const QString& datum,
+void Merken(const Zeilenkennung& kennung, const QVariant& zbnr, const QStringList& kopf, const QString& datum,
             const QVariantList& gespeichert)
 {
     s_zeile.datei = vollerPfad(Haupt::Datenbank);
-    s_zeile.nr = nr;
+    s_zeile.kennung = kennung;
     s_zeile.zbnr = zbnr;
     s_zeile.kopf = kopf;
     s_zeile.datum = !datum.trimmed().isEmpty() && !DatumAusText(datum).isValid() ? datum : QString();
@@ -109,33 +110,27 @@ void VierteRasseZeigen(const QString& wort)
     box->setItemText(kVierteRasse, wort);
 }
 
-QVariant Zuchtbuchnummer(const QString& nr, const QStringList& kopf, const QVariant& zusammengesetzt)
+QVariant Zuchtbuchnummer(const std::optional<Zeilenkennung>& ziel, const QStringList& kopf,
+                         const QVariant& zusammengesetzt)
 {
-    return istGeladen(nr) && kopf == s_zeile.kopf ? s_zeile.zbnr : zusammengesetzt;
+    return istGeladen(ziel) && kopf == s_zeile.kopf ? s_zeile.zbnr : zusammengesetzt;
 }
 
-QVariant Datum(const QString& nr, bool geaendert, const QVariant& aktuell)
+QVariant Datum(const std::optional<Zeilenkennung>& ziel, bool geaendert, const QVariant& aktuell)
 {
-    return !geaendert && istGeladen(nr) && !s_zeile.datum.isEmpty() ? QVariant(s_zeile.datum) : aktuell;
+    return !geaendert && istGeladen(ziel) && !s_zeile.datum.isEmpty() ? QVariant(s_zeile.datum) : aktuell;
 }
 
 namespace {
-// Whether zeile is a row of the loaded examination.
-bool istGeladeneZeile(const Ergebniszeile& zeile)
-{
-    const auto nr =
-        std::find_if(zeile.cbegin(), zeile.cend(), [](const auto& w) { return w.first == QStringLiteral("U_NR"); });
-    return nr != zeile.cend() && istGeladen(GespeicherterText(nr->second));
-}
-
 // Whether a stored value's text says nothing: empty, or the one blank a save writes for a blank field.
 bool sagtNichts(const QString& text) { return text.isEmpty() || text == QStringLiteral(" "); }
 }
 
-Ergebniszeile WieGespeichert(const Ergebniszeile& zeile, const QStringList& blank)
+Ergebniszeile WieGespeichert(const Ergebniszeile& zeile, const std::optional<Zeilenkennung>& ziel,
+                             const QStringList& blank)
 {
     Ergebniszeile ergebnis = zeile;
-    if (!istGeladeneZeile(zeile))
+    if (!istGeladen(ziel))
         return ergebnis;
     for (auto& [name, wert] : ergebnis) {
         const qsizetype i = ErgebnisSpalten().indexOf(name);
@@ -149,10 +144,11 @@ Ergebniszeile WieGespeichert(const Ergebniszeile& zeile, const QStringList& blan
     return ergebnis;
 }
 
-void Gespeichert(const Ergebniszeile& zeile)
+void Gespeichert(const Ergebniszeile& zeile, const std::optional<Zeilenkennung>& ziel, const Zeilenkennung& neu)
 {
-    if (!istGeladeneZeile(zeile))
+    if (!istGeladen(ziel))
         return;
+    s_zeile.kennung = neu;
     for (const auto& [name, wert] : zeile) {
         const qsizetype i = ErgebnisSpalten().indexOf(name);
         if (i >= 0 && i < s_zeile.gespeichert.size())

@@ -3,6 +3,7 @@
 #include <QStringList>
 #include <QVariant>
 #include <QVariantList>
+#include <optional>
 
 #include "results/Ergebnisdatei.h"
 
@@ -33,11 +34,11 @@ int KasteWaehlen(const QString& ad, const QString& merkmal);
 
 // ---- The loaded row ------------------------------------------------------------------------------
 
-// Remembers, for examination nr of the current results file, the stored ZB_NR with the texts the
+// Remembers, for the stored row kennung of the current results file, the stored ZB_NR with the texts the
 // load put into the four header boxes (association, breeder number, queen number, year), a
 // stored DATUM text that the program cannot read, and the stored values of the row (those of
 // ErgebnisSpalten(), as GespeicherteWerte reads them).
-void Merken(const QString& nr, const QVariant& zbnr, const QStringList& kopf, const QString& datum,
+void Merken(const Zeilenkennung& kennung, const QVariant& zbnr, const QStringList& kopf, const QString& datum,
             const QVariantList& gespeichert);
 // Forgets the loaded row; the race box's fourth entry shows its own name again.
 void Vergessen();
@@ -46,19 +47,23 @@ void DateiGebunden();
 // Shows a stored race word as the text of the race box's fourth entry until the row is forgotten.
 void VierteRasseZeigen(const QString& wort);
 
-// The ZB_NR a save of examination nr stores: the stored one while nr is the loaded examination
-// and the four header boxes hold exactly the texts the load put there; else zusammengesetzt.
-QVariant Zuchtbuchnummer(const QString& nr, const QStringList& kopf, const QVariant& zusammengesetzt);
-// The DATUM a save of examination nr stores: an unreadable stored date as it was stored when
-// the loaded examination is saved unchanged; else aktuell.
-QVariant Datum(const QString& nr, bool geaendert, const QVariant& aktuell);
-// The row a save of the loaded examination stores: every value that says what the loaded row's
-// stored value says (GespeicherterText) is that stored value, with its type and bytes; any other
-// (the user changed it), and every value of another examination, as composed. A column of blank
-// (its field is blank and the row holds a placeholder for it) keeps a stored value that says
-// nothing either (NULL, an empty text, one blank) as it was stored.
-Ergebniszeile WieGespeichert(const Ergebniszeile& zeile, const QStringList& blank = {});
-// A save of the loaded examination stored zeile: its values are now the ones stored, so that a
-// field changed and then typed back is written as typed.
-void Gespeichert(const Ergebniszeile& zeile);
+// A save replaces the stored row ziel (none: it stores a new row). The ZB_NR it stores: the
+// stored one while ziel is the loaded row (its stored key, type and bytes) and the four header
+// boxes hold exactly the texts the load put there; else zusammengesetzt.
+QVariant Zuchtbuchnummer(const std::optional<Zeilenkennung>& ziel, const QStringList& kopf,
+                         const QVariant& zusammengesetzt);
+// The DATUM a save into ziel stores: an unreadable stored date as it was stored when the loaded
+// examination is saved unchanged; else aktuell.
+QVariant Datum(const std::optional<Zeilenkennung>& ziel, bool geaendert, const QVariant& aktuell);
+// The row a save into the loaded row stores: every value that says what the loaded row's stored
+// value says (GespeicherterText) is that stored value, with its type and bytes; any other (the
+// user changed it), and every value saved into another row, as composed. A column of blank (its
+// field is blank and the row holds a placeholder for it) keeps a stored value that says nothing
+// either (NULL, an empty text, one blank) as it was stored.
+Ergebniszeile WieGespeichert(const Ergebniszeile& zeile, const std::optional<Zeilenkennung>& ziel,
+                             const QStringList& blank = {});
+// A save into ziel stored zeile as the row neu: when ziel was the loaded row, its values are now
+// the ones stored, so that a field changed and then typed back is written as typed, and the
+// loaded row is neu.
+void Gespeichert(const Ergebniszeile& zeile, const std::optional<Zeilenkennung>& ziel, const Zeilenkennung& neu);
 }

@@ -48,8 +48,8 @@ using namespace Texte;
 
 namespace {
 
-QString s_geladeneNr;
-QString s_geladenIn;  // the results file s_geladeneNr belongs to
+std::optional<Zeilenkennung> s_geladen;
+QString s_geladenIn;  // the results file s_geladen belongs to
 // The examination as it stood when the user last answered the save question.
 QByteArray s_gefragterStand;
 
@@ -229,20 +229,50 @@ std::optional<bool> rueckfragen(HG& hg, const QString& nr, bool OhneRueckfrage)
     }
 }
 
-// Whether the number belongs to another stored examination than the one loaded or last saved:
-// the file's key tells which stored number the typed one is, and only that very text is the
-// loaded examination's. A change by another program to the loaded row makes it another one.
-// nullopt, with the database's error in fehler, when the file could not be asked.
-std::optional<bool> andereUntersuchung(const QString& nr, QString* fehler)
+// The stored row that a save under the number nr replaces: the loaded row while nr reads as its
+// number, else the row the number names (NummerFinden; Keine: a new row is stored). nullopt,
+// with the database's error in fehler, when the file could not be asked.
+std::optional<Nummernfund> speicherziel(const QString& nr, QString* fehler)
 {
-    const bool geladen = !Untersuchung::GeladeneNr().isEmpty();
-    std::optional<QString> gespeichert;
-    if (!Zeilenstand::Pruefen(fehler) || !GespeicherteNummer(nr, gespeichert, fehler))
+    const bool geladen = Untersuchung::GeladeneKennung().has_value();
+    if (!Zeilenstand::Pruefen(fehler))
         return std::nullopt;
     // Another program changed the loaded row: the results window shows the rows as they now are.
-    if (geladen && Untersuchung::GeladeneNr().isEmpty() && DB::Geladen())
+    if (geladen && !Untersuchung::GeladeneKennung() && DB::Geladen())
         DB::Form().abfrageAusfuehren(DB::Zeile::Letzte);
-    return gespeichert && *gespeichert != Untersuchung::GeladeneNr();
+    const std::optional<Zeilenkennung> kennung = Untersuchung::GeladeneKennung();
+    if (kennung && GespeicherterText(kennung->nummer) == nr) {
+        QSqlError lesefehler;
+        const std::optional<QVariantList> da = GespeicherteAuswahl({QStringLiteral("1")}, *kennung, &lesefehler);
+        if (!da) {
+            if (fehler)
+                *fehler = lesefehler.text();
+            return std::nullopt;
+        }
+        if (!da->isEmpty())
+            return Nummernfund{Nummernfund::Art::Zeile, *kennung};
+    }
+    Nummernfund fund;
+    if (!NummerFinden(nr, fund, fehler))
+        return std::nullopt;
+    return fund;
+}
+
+// Whether the row a save replaces is another stored examination than the one loaded or last
+// saved. A change by another program to the loaded row makes it another one.
+bool andereUntersuchung(const Nummernfund& ziel)
+{
+    return ziel.art == Nummernfund::Art::Zeile && !GleicheZeile(ziel.kennung, Untersuchung::GeladeneKennung());
+}
+
+// A save the results file did not take (it was rolled back), or one under a number that more
+// than one stored examination reads as: nothing is stored, the examination stays changed.
+bool nichtUebernommen(const QString& text)
+{
+    Geaendert = true;
+    Meldung::zeige(sMsgSpeichernNichtMoeglich + QStringLiteral("\r\n") + text, Meldung::Symbol::Ausruf,
+                   Meldung::Knoepfe::OK, sSpeichern);
+    return false;
 }
 
 // The failed save's box; a lock held by another program that a step of the save met is named
@@ -259,11 +289,11 @@ bool speichernGescheitert(const QString& fehler)
 
 // The 18 values of the row, in the order they are composed; sets GrafikFeld, MerkmalText,
 // txt_Volk and DatumAenderung on the way.
-Ergebniszeile zusammenstellen(HG& hg, const QString& nr)
+Ergebniszeile zusammenstellen(HG& hg, const QString& nr, const std::optional<Zeilenkennung>& ziel)
 {
     const QString ad = hg.cbo_A_D->currentIndex() == 0 ? sArbeiter : sDrohnen;
     const QStringList kopf = {hg.txt_LV->text(), hg.txt_ZNr->text(), hg.txt_KNr->text(), hg.txt_Jahr->text()};
-    const QVariant zbnr = GeladeneZeile::Zuchtbuchnummer(nr, kopf, ZuchtbuchnummerZusammensetzen(kopf[0], kopf[1], kopf[2], kopf[3]));
+    const QVariant zbnr = GeladeneZeile::Zuchtbuchnummer(ziel, kopf, ZuchtbuchnummerZusammensetzen(kopf[0], kopf[1], kopf[2], kopf[3]));
     const QString ergebnis = Protokoll::RasseEntspricht ? sJa : sNein;
     if (Geaendert)
         Protokoll::DatumAenderung = QDateTime::currentDateTime();
@@ -294,7 +324,7 @@ Ergebniszeile zusammenstellen(HG& hg, const QString& nr)
             {QStringLiteral("RASSE"), hg.cbo_Rasse->currentText()},
             {QStringLiteral("B_NAME"), bname},
             {QStringLiteral("ERGEBNIS"), ergebnis},
-            {QStringLiteral("DATUM"), GeladeneZeile::Datum(nr, Geaendert, wert(datum))},
+            {QStringLiteral("DATUM"), GeladeneZeile::Datum(ziel, Geaendert, wert(datum))},
             {QStringLiteral("VATER"), vater},
             {QStringLiteral("VOLK"), volk},
             {QStringLiteral("CI"), ci},
@@ -304,7 +334,7 @@ Ergebniszeile zusammenstellen(HG& hg, const QString& nr)
             {QStringLiteral("Grafik1"), GrafikFeld[1]},
             {QStringLiteral("Grafik2"), GrafikFeld[2]},
             {QStringLiteral("Grafik3"), GrafikFeld[3]},
-            {QStringLiteral("Grafik4"), GrafikFeld[4]}}, blank);
+            {QStringLiteral("Grafik4"), GrafikFeld[4]}}, ziel, blank);
 }
 
 // ---- loading ---------------------------------------------------------------------------------
@@ -316,20 +346,20 @@ void ladenGescheitert(const QString& text)
     Meldung::zeige(text, Meldung::Symbol::Kritisch, Meldung::Knoepfe::OK, sOeffnen);
 }
 
-// The stored row of examination nr in the results file as it now stands, its values as stored
-// (GespeicherteWerte). A row that cannot be read as a whole (the file cannot be opened, the query
-// fails, no row has the number) gives nullopt after a box naming the number and the reason: an
-// empty row is never an examination.
-std::optional<QVariantList> gespeicherteZeile(const QString& nr)
+// The stored row kennung in the results file as it now stands, found by its stored key, its
+// values as stored (GespeicherteWerte); gelesen takes its identity as read. A row that cannot be
+// read as a whole (the file cannot be opened, the query fails, no row has the key) gives nullopt
+// after a box naming the number and the reason: an empty row is never an examination.
+std::optional<QVariantList> gespeicherteZeile(const Zeilenkennung& kennung, Zeilenkennung& gelesen)
 {
-    const QString kopf = QStringLiteral("' ") + nr;
+    const QString kopf = QStringLiteral("' ") + GespeicherterText(kennung.nummer);
     if (!DB::verbindungSicherstellen()) {
         ladenGescheitert(kopf + sMsgKannNichtGeladenWerden + QStringLiteral("\r\n") + Datenbank + QStringLiteral("\r\n")
                          + sMsgDateiNichtGefunden);
         return std::nullopt;
     }
     QString fehler;
-    const std::optional<QVariantList> werte = GespeicherteWerte(nr, &fehler);
+    const std::optional<QVariantList> werte = GespeicherteWerte(kennung, &fehler, &gelesen);
     if (!werte)
         ladenGescheitert(kopf + sMsgKannNichtGeladenWerden + QStringLiteral("\r\n") + fehler);
     else if (werte->isEmpty())
@@ -458,21 +488,40 @@ void bildLadenAusGrafik1(HG& hg, const QString& grafik1)
 
 namespace Untersuchung {
 
+std::optional<Zeilenkennung> GeladeneKennung()
+{
+    return s_geladenIn == vollerPfad(Datenbank) ? s_geladen : std::nullopt;
+}
+
+void GeladeneKennungSetzen(const Zeilenkennung& kennung)
+{
+    s_geladen = kennung;
+    s_geladenIn = vollerPfad(Datenbank);
+    Zeilenstand::Merken(kennung);
+}
+
+void GeladeneKennungErneuern(const Zeilenkennung& kennung)
+{
+    if (GeladeneKennung())
+        s_geladen = kennung;
+}
+
 QString GeladeneNr()
 {
-    return s_geladenIn == vollerPfad(Datenbank) ? s_geladeneNr : QString();
+    const std::optional<Zeilenkennung> kennung = GeladeneKennung();
+    return kennung ? GespeicherterText(kennung->nummer) : QString();
 }
 
 void GeladeneNrSetzen(const QString& nr)
 {
-    s_geladeneNr = nr;
-    s_geladenIn = vollerPfad(Datenbank);
-    Zeilenstand::Merken(nr);
+    Nummernfund fund;
+    const bool gefunden = NummerFinden(nr, fund) && fund.art == Nummernfund::Art::Zeile;
+    GeladeneKennungSetzen(gefunden ? fund.kennung : Zeilenkennung{nr, std::nullopt});
 }
 
 void GeladeneNrLoeschen()
 {
-    s_geladeneNr.clear();
+    s_geladen.reset();
     s_geladenIn.clear();
     Zeilenstand::Vergessen();
 }
@@ -577,19 +626,28 @@ bool UntersuchungSpeichern(bool OhneRueckfrage)
     const bool dateiOffen = pruefung.zustand == Dateizustand::Ergebnisdatei && DB::verbindungSicherstellen();
     QString fehler = pruefung.fehler;
     // A check that fails is a failed save: a number the file was not asked about may be held.
-    const std::optional<bool> andere = dateiOffen ? andereUntersuchung(nr, &fehler) : false;
-    if (!andere)
+    const std::optional<Nummernfund> ziel = dateiOffen ? speicherziel(nr, &fehler) : Nummernfund();
+    if (!ziel)
         return speichernGescheitert(fehler);
-    if (*andere
+    if (ziel->art == Nummernfund::Art::Mehrdeutig)
+        return nichtUebernommen(QStringLiteral("' ") + nr + sMsgNummerMehrdeutig);
+    if (andereUntersuchung(*ziel)
         && Meldung::zeige(QStringLiteral("' ") + nr + sMsgAndereUntersuchungErsetzen, Meldung::Symbol::Frage,
                           Meldung::Knoepfe::JaNein, sSpeichern, 1)
                != Meldung::Antwort::Ja)
         return false;
-    const Ergebniszeile zeile = zusammenstellen(hg, nr);
-    if (!dateiOffen || !ZeileErsetzen(zeile, &fehler))
+    const std::optional<Zeilenkennung> ersetzt =
+        ziel->art == Nummernfund::Art::Zeile ? std::optional<Zeilenkennung>(ziel->kennung) : std::nullopt;
+    const Ergebniszeile zeile = zusammenstellen(hg, nr, ersetzt);
+    Zeilenkennung neu;
+    const Schreibausgang ausgang = dateiOffen ? ZeileErsetzen(zeile, ersetzt, &neu, &fehler) : Schreibausgang::Fehler;
+    if (ausgang == Schreibausgang::NichtUebernommen)
+        return nichtUebernommen(sMsgNichtUebernommen);
+    if (ausgang != Schreibausgang::Geschrieben)
         return speichernGescheitert(fehler);
-    GeladeneZeile::Gespeichert(zeile);
-    Untersuchung::GeladeneNrSetzen(nr);
+    GeladeneZeile::Gespeichert(zeile, ersetzt, neu);
+    // The row stored anew has a new rowid, and its key as stored.
+    Untersuchung::GeladeneKennungSetzen(neu);
     if (!OhneRueckfrage)
         s_gefragterStand = stand(hg);
     Ablauf::DoEvents();
@@ -603,11 +661,15 @@ bool UntersuchungLaden()
     QVariant r;
     if (Naht::ersetzt("UntersuchungLaden", {}, &r))
         return r.toBool();
-    const QString nr = DB::Form().aktuellerWert(0);
-    if (!nummerPasst(nr))
+    const std::optional<Zeilenkennung> kennung = DB::Form().aktuelleKennung();
+    if (!kennung)
         return false;
-    const std::optional<QVariantList> zeile = gespeicherteZeile(nr);
+    Zeilenkennung gelesen;
+    const std::optional<QVariantList> zeile = gespeicherteZeile(*kennung, gelesen);
     if (!zeile)
+        return false;
+    const QString nr = GespeicherterText(gelesen.nummer);
+    if (!nummerPasst(nr))
         return false;
     // From here on the main window takes the examination of the row read.
     const Felder f = felderAus(*zeile);
@@ -621,7 +683,7 @@ bool UntersuchungLaden()
     hg.txt_ZNr->setText(z.zuechter);
     hg.txt_KNr->setText(z.koenigin);
     hg.txt_Jahr->setText(z.jahr);
-    GeladeneZeile::Merken(nr, f.value(QStringLiteral("ZB_NR")), {z.verband, z.zuechter, z.koenigin, z.jahr},
+    GeladeneZeile::Merken(gelesen, f.value(QStringLiteral("ZB_NR")), {z.verband, z.zuechter, z.koenigin, z.jahr},
                           f.value(QStringLiteral("DATUM")), *zeile);
     hg.cbo_Name->setEditText(f.value(QStringLiteral("Z_NAME")));
     hg.cbo_Besitzer->setEditText(f.value(QStringLiteral("B_NAME")));
@@ -651,7 +713,7 @@ bool UntersuchungLaden()
     s_gefragterStand.clear();
     if (DB::Geladen())
         DB::Entladen();
-    Untersuchung::GeladeneNrSetzen(nr);
+    Untersuchung::GeladeneKennungSetzen(gelesen);
     return true;
 }
 

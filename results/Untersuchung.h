@@ -1,5 +1,8 @@
 #pragma once
+#include "results/Ergebnisdatei.h"
+
 #include <QString>
+#include <optional>
 
 // The examination in the main window and its row in the results table.
 // Empties the main window for a new examination (first offering to save the current one when
@@ -23,9 +26,16 @@ void ErgebnisseImportieren();
 void NamenslistenFuellen();
 
 namespace Untersuchung {
-// The number the current examination was loaded or last saved under, in the results file it
-// belongs to: empty while another file is the current one (Haupt::Datenbank).
+// The stored row the current examination was loaded from or last saved into, in the results
+// file it belongs to: none while another file is the current one (Haupt::Datenbank).
+std::optional<Zeilenkennung> GeladeneKennung();
+void GeladeneKennungSetzen(const Zeilenkennung& kennung);
+// The loaded row holds what it held under a new rowid: it stays the loaded one.
+void GeladeneKennungErneuern(const Zeilenkennung& kennung);
+// What the loaded row's number reads as; empty when none is loaded.
 QString GeladeneNr();
+// The loaded row is the row that the number nr names (NummerFinden), or a row yet to be stored
+// under nr.
 void GeladeneNrSetzen(const QString& nr);
 void GeladeneNrLoeschen();
 // True when the examination in the main window changed and the user was not asked about saving

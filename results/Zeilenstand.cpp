@@ -14,7 +14,7 @@ namespace {
 struct Stand {
     bool gueltig = false;
     QString datei;        // the results file the row is in
-    QString nr;
+    Zeilenkennung kennung;
     QVariantList zeile;   // the stored values; empty when no row had the number
     int oeffnung = 0;     // the opening of the shared connection the version was read on
     qint64 version = 0;
@@ -28,18 +28,18 @@ bool imOffenenFile()
 }
 }  // namespace
 
-void Merken(const QString& nr)
+void Merken(const Zeilenkennung& kennung)
 {
-    const QString nummer = nr;  // nr may be the kept number itself
+    const Zeilenkennung gemerkt = kennung;  // kennung may be the kept one itself
     Vergessen();
-    if (nummer.isEmpty() || OffeneErgebnisdatei().isEmpty()
+    if (OffeneErgebnisdatei().isEmpty()
         || OffeneErgebnisdatei() != QFileInfo(Haupt::Datenbank).absoluteFilePath())
         return;
     const std::optional<qint64> version = DatenVersion();
-    const std::optional<QVariantList> zeile = version ? GespeicherteWerte(nummer) : std::nullopt;
+    const std::optional<QVariantList> zeile = version ? GespeicherteWerte(gemerkt) : std::nullopt;
     if (!zeile)
         return;
-    s_stand = {true, OffeneErgebnisdatei(), nummer, *zeile, Oeffnungen(), *version};
+    s_stand = {true, OffeneErgebnisdatei(), gemerkt, *zeile, Oeffnungen(), *version};
 }
 
 void Vergessen() { s_stand = Stand(); }
@@ -53,12 +53,17 @@ bool Pruefen(QString* fehler)
         return false;
     if (s_stand.oeffnung == Oeffnungen() && s_stand.version == *version)
         return true;
-    const std::optional<QVariantList> zeile = GespeicherteWerte(s_stand.nr, fehler);
+    Zeilenkennung gelesen;
+    const std::optional<QVariantList> zeile = GespeicherteWerte(s_stand.kennung, fehler, &gelesen);
     if (!zeile)
         return false;
     if (*zeile != s_stand.zeile) {
         Untersuchung::GeladeneNrLoeschen();
         return true;
+    }
+    if (!zeile->isEmpty() && !GleicheZeile(gelesen, s_stand.kennung)) {
+        s_stand.kennung = gelesen;
+        Untersuchung::GeladeneKennungErneuern(gelesen);
     }
     s_stand.oeffnung = Oeffnungen();
     s_stand.version = *version;
@@ -71,7 +76,7 @@ bool EigenesSchreiben(const std::function<bool()>& schreiben)
     const bool ergebnis = schreiben();
     // Without the check a change by another program could be taken for this write's.
     if (geprueft && imOffenenFile())
-        Merken(s_stand.nr);
+        Merken(s_stand.kennung);
     return ergebnis;
 }
 }

@@ -52,6 +52,8 @@ QString sMsgErgebnisdateiErsetzt;
 QString sMsgVonAnderemProgrammGeaendert;
 QString sMsgNichtGespeichert;
 QString sMsgNichtsGeloescht;
+QString sMsgNichtUebernommen;
+QString sMsgNummerMehrdeutig;
 QString sMsgErgebnisdateiNichtLesbar;
 QString sMsgTabelleNurFuerDiesenLauf;
 QString sMsgWollenDateiErsetzen;

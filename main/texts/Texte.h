@@ -52,6 +52,8 @@ extern QString sMsgErgebnisdateiErsetzt;
 extern QString sMsgVonAnderemProgrammGeaendert;
 extern QString sMsgNichtGespeichert;
 extern QString sMsgNichtsGeloescht;
+extern QString sMsgNichtUebernommen;
+extern QString sMsgNummerMehrdeutig;
 extern QString sMsgErgebnisdateiNichtLesbar;
 extern QString sMsgTabelleNurFuerDiesenLauf;
 extern QString sMsgWollenDateiErsetzen;

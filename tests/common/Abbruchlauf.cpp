@@ -88,7 +88,13 @@ int Abbruchlauf::kind(int argc, char** argv)
         return 2;
     for (int v = std::atoi(argv[3]);; ++v) {
         melden('S', v);
-        if (!ZeileErsetzen(zeileNr(v)))
+        const Ergebniszeile zeile = zeileNr(v);
+        Nummernfund fund;
+        if (!NummerFinden(zeile.first().second.toString(), fund))
+            return 3;
+        const std::optional<Zeilenkennung> ersetzt =
+            fund.art == Nummernfund::Art::Zeile ? std::optional<Zeilenkennung>(fund.kennung) : std::nullopt;
+        if (ZeileErsetzen(zeile, ersetzt) != Schreibausgang::Geschrieben)
             return 3;
         melden('E', v);
     }

@@ -181,6 +181,35 @@ bool sqlAusfuehren(const QString& pfad, const QStringList& saetze)
 }
 
 namespace {
+QString geaendert(QString sql, const QString& aenderung)
+{
+    if (aenderung.startsWith(QStringLiteral("++")))
+        return sql + aenderung.mid(2);
+    if (aenderung.startsWith(QLatin1Char('+')))
+        return sql.left(sql.lastIndexOf(QLatin1Char(')'))) + aenderung.mid(1) + QLatin1Char(')');
+    return sql.replace(aenderung.section(QStringLiteral("=>"), 0, 0), aenderung.section(QStringLiteral("=>"), 1));
+}
+}  // namespace
+
+bool tabelleUmbauen(const QString& pfad, const QString& aenderung)
+{
+    return mitVerbindung(pfad, [&](QSqlDatabase& db) {
+        QSqlQuery q(db);
+        if (!q.exec(QStringLiteral("SELECT sql FROM sqlite_master WHERE type = 'table' AND name = 'Ergebnisse'"))
+            || !q.next())
+            return false;
+        const QString neu = geaendert(q.value(0).toString(), aenderung);
+        q.finish();
+        bool ok = db.transaction();
+        for (const QString& satz : {QStringLiteral("ALTER TABLE Ergebnisse RENAME TO Ergebnisse_alt"), neu,
+                                    QStringLiteral("INSERT INTO Ergebnisse SELECT * FROM Ergebnisse_alt"),
+                                    QStringLiteral("DROP TABLE Ergebnisse_alt")})
+            ok = ok && QSqlQuery(db).exec(satz);
+        return ok ? db.commit() : (db.rollback(), false);
+    });
+}
+
+namespace {
 const QString kAnderesProgramm = QStringLiteral("anderesProgramm");
 QSqlDatabase anderesProgramm() { return QSqlDatabase::database(kAnderesProgramm, false); }
 }  // namespace

@@ -40,6 +40,11 @@ bool ergebnisdatei(const QString& pfad, const QList<QVariantMap>& zeilen);
 void registrieren(const QString& pfad);
 // Runs statements on a connection of its own to the file pfad (test setup: triggers, pragmas).
 bool sqlAusfuehren(const QString& pfad, const QStringList& saetze);
+// Rebuilds the table Ergebnisse of the file pfad, as another tool's schema would have it, and
+// copies its rows over: its CREATE TABLE statement changed as aenderung says ("+clause" puts a
+// table constraint into it, "++clause" appends to it, as " WITHOUT ROWID", "alt=>neu" replaces a
+// part of it).
+bool tabelleUmbauen(const QString& pfad, const QString& aenderung);
 // A connection of another program to the file pfad, for as long as the object lives; it never
 // waits for a lock. sperren() takes the file's exclusive lock, which the program then meets;
 // the lock is given back at freigeben() or at the end.

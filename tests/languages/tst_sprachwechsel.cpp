@@ -440,6 +440,46 @@ private slots:
             QCOMPARE(gespeichert.bytes, nachher[i].bytes);
         }
     }
+
+    // The conversion of the stored words over a file whose own rules would lose rows (a trigger
+    // that deletes an updated row, a conflict clause that replaces another row): nothing changes,
+    // no row is lost, and one message says that the results file did not take the change.
+    void gespeicherteWoerterNichtUebernommen_data()
+    {
+        QTest::addColumn<QString>("schema");  // "+clause" appended to the CREATE TABLE, or ""
+        QTest::addColumn<QStringList>("saetze");
+        QTest::newRow("AFTER UPDATE deletes the row")
+            << "" << QStringList{"CREATE TRIGGER t AFTER UPDATE ON Ergebnisse BEGIN"
+                                 " DELETE FROM Ergebnisse WHERE U_NR = NEW.U_NR; END"};
+        QTest::newRow("UNIQUE(ZB_NR, A_D) ON CONFLICT REPLACE")
+            << "+, UNIQUE(ZB_NR, A_D) ON CONFLICT REPLACE" << QStringList();
+    }
+
+    void gespeicherteWoerterNichtUebernommen()
+    {
+        QFETCH(QString, schema);
+        QFETCH(QStringList, saetze);
+        Testumgebung::hauptfenster();
+        waehleSprache(0);
+        Haupt::Datenbank = Testumgebung::heim() + QStringLiteral("/Wabenhof/Woerter.wdb");
+        QVERIFY(Testumgebung::ergebnisdatei(Haupt::Datenbank, {{"1", "2024-05-01 10:00:00"},
+                                                               {"2", "2024-05-02 10:00:00"}}));
+        QVERIFY(Testumgebung::sqlAusfuehren(Haupt::Datenbank,
+                                            {"UPDATE Ergebnisse SET ZB_NR = 'Q', A_D = 'Arbeiter' WHERE U_NR = '1'",
+                                             "UPDATE Ergebnisse SET ZB_NR = 'Q', A_D = 'Workers' WHERE U_NR = '2'"}));
+        if (!schema.isEmpty())
+            QVERIFY(Testumgebung::tabelleUmbauen(Haupt::Datenbank, schema));
+        QVERIFY(Testumgebung::sqlAusfuehren(Haupt::Datenbank, saetze));
+        const QByteArray summe = Testumgebung::pruefsumme(Haupt::Datenbank);
+        Meldung::Test::ein();
+        waehleSprache(1);
+        QCOMPARE(Testumgebung::pruefsumme(Haupt::Datenbank), summe);
+        QCOMPARE(Testumgebung::gespeicherteNummern(Haupt::Datenbank), (QStringList{"1", "2"}));
+        QStringList texte;
+        for (const Meldung::Eintrag& e : Meldung::Test::protokoll())
+            texte << e.text;
+        QCOMPARE(texte, QStringList{Texte::sMsgNichtUebernommen});
+    }
 };
 
 ALARIX_TEST_MAIN(TestSprachwechsel)

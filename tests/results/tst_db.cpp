@@ -1212,6 +1212,119 @@ private slots:
         }
     }
 
+    // The file's own rules (another tool's triggers and conflict clauses, a key another program
+    // dropped, a row put in the place of one that shows nothing but its number) would make an edit
+    // or a Delete lose or misplace an examination: nothing changes in the file, one message says
+    // so, and the row shows what is stored. An archiving trigger, another program's VACUUM and a
+    // column declared INTEGER leave edits and deletions as they always were.
+    void fremdeRegeln_data()
+    {
+        QTest::addColumn<QString>("schema");     // "+clause" put into the CREATE TABLE, "++clause" after it, or ""
+        QTest::addColumn<QStringList>("vorher"); // run before the window opens
+        QTest::addColumn<QStringList>("saetze"); // run by another program while it is open
+        QTest::addColumn<QString>("nr");         // the row acted on
+        QTest::addColumn<int>("spalte");         // the column edited; -1: Delete
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("ausgang");    // "geschrieben", "nicht" (not taken) or "geaendert"
+        const QStringList keine;
+        const QString zbnr1 = "12-345-1-2009";
+        QTest::newRow("UNIQUE ON CONFLICT REPLACE, edit")
+            << "+, UNIQUE(ZB_NR) ON CONFLICT REPLACE" << keine << keine << "002" << 1 << zbnr1 << "nicht";
+        QTest::newRow("UNIQUE ON CONFLICT IGNORE, edit")
+            << "+, UNIQUE(ZB_NR) ON CONFLICT IGNORE" << keine << keine << "002" << 1 << zbnr1 << "nicht";
+        const QStringList loeschtZeile = {"CREATE TRIGGER t AFTER UPDATE ON Ergebnisse BEGIN"
+                                          " DELETE FROM Ergebnisse WHERE U_NR = NEW.U_NR; END"};
+        QTest::newRow("AFTER UPDATE deletes the row") << "" << loeschtZeile << keine << "002" << 2 << "Huber" << "nicht";
+        const QStringList nummeriert = {"CREATE TRIGGER t AFTER UPDATE ON Ergebnisse BEGIN"
+                                        " UPDATE Ergebnisse SET U_NR = NEW.U_NR || 'x' WHERE U_NR = NEW.U_NR; END"};
+        QTest::newRow("AFTER UPDATE renumbers the row") << "" << nummeriert << keine << "002" << 2 << "Huber" << "nicht";
+        const QStringList zweite002 = {"ALTER TABLE Ergebnisse RENAME TO alt",
+                                       "CREATE TABLE Ergebnisse AS SELECT * FROM alt", "DROP TABLE alt",
+                                       "INSERT INTO Ergebnisse SELECT * FROM Ergebnisse WHERE U_NR = '002'"};
+        QTest::newRow("key dropped, a second 002, edit") << "" << keine << zweite002 << "002" << 2 << "Huber" << "nicht";
+        QTest::newRow("key dropped, a second 002, Delete") << "" << keine << zweite002 << "002" << -1 << "" << "nicht";
+        const QStringList blank = {"INSERT INTO Ergebnisse (U_NR) VALUES ('004')"};
+        const QStringList umnummeriert = {"DELETE FROM Ergebnisse WHERE U_NR = '004'",
+                                          "UPDATE Ergebnisse SET U_NR = '004' WHERE U_NR = '003'"};
+        QTest::newRow("a row blank but its number, another put in its place, edit")
+            << "" << blank << umnummeriert << "004" << 2 << "Huber" << "geaendert";
+        QTest::newRow("a row blank but its number, another put in its place, Delete")
+            << "" << blank << umnummeriert << "004" << -1 << "" << "geaendert";
+        const QStringList archiv = {"CREATE TABLE Archiv(nr, name)",
+                                    "CREATE TRIGGER a AFTER UPDATE ON Ergebnisse BEGIN"
+                                    " INSERT INTO Archiv VALUES (OLD.U_NR, OLD.Z_NAME); END",
+                                    "CREATE TRIGGER b AFTER DELETE ON Ergebnisse BEGIN"
+                                    " INSERT INTO Archiv VALUES (OLD.U_NR, OLD.Z_NAME); END"};
+        QTest::newRow("archiving trigger, edit") << "" << archiv << keine << "002" << 2 << "Huber" << "geschrieben";
+        QTest::newRow("archiving trigger, Delete") << "" << archiv << keine << "002" << -1 << "" << "geschrieben";
+        QTest::newRow("another program's VACUUM, edit")
+            << "" << keine << QStringList{"DELETE FROM Ergebnisse WHERE U_NR = '001'", "VACUUM"} << "003" << 2
+            << "Huber" << "geschrieben";
+        QTest::newRow("WITHOUT ROWID, edit") << "++ WITHOUT ROWID" << keine << keine << "002" << 2 << "Huber"
+                                             << "geschrieben";
+        QTest::newRow("WITHOUT ROWID, Delete") << "++ WITHOUT ROWID" << keine << keine << "002" << -1 << ""
+                                               << "geschrieben";
+        QTest::newRow("breeder declared INTEGER, digits")
+            << "Z_NAME TEXT(30) COLLATE NOCASE=>Z_NAME INTEGER" << keine << keine << "002" << 2 << "12"
+            << "geschrieben";
+    }
+
+    void fremdeRegeln()
+    {
+        QFETCH(QString, schema);
+        QFETCH(QStringList, vorher);
+        QFETCH(QStringList, saetze);
+        QFETCH(QString, nr);
+        QFETCH(int, spalte);
+        QFETCH(QString, text);
+        QFETCH(QString, ausgang);
+        QVERIFY(Testumgebung::ergebnisdatei(datei(), dreiUntersuchungen()));
+        if (!schema.isEmpty())
+            QVERIFY(Testumgebung::tabelleUmbauen(datei(), schema));
+        QVERIFY(Testumgebung::sqlAusfuehren(datei(), vorher));
+        DB& db = fenster({});
+        aktivieren(db);
+        const int zeile = zeileVon(db, nr);
+        QVERIFY(zeile >= 0);
+        const int zeilen = db.Data1->rowCount();
+        QVERIFY(Testumgebung::sqlAusfuehren(datei(), saetze));
+        const QMap<QString, QVariantMap> davor = alleZeilen();
+        const QByteArray summe = Testumgebung::pruefsumme(datei());
+        QLineEdit* editor = nullptr;
+        if (spalte < 0)
+            zeileWaehlenUeberKopf(db, zeile);
+        else
+            QVERIFY(editor = eintippen(db, zeile, spalte, text));
+        antworten({Antwort::Ja});
+        QTest::keyClick(spalte < 0 ? static_cast<QWidget*>(db.Grid) : editor, spalte < 0 ? Qt::Key_Delete : Qt::Key_Tab);
+        QStringList texte = boxtexte(std::nullopt);
+        if (spalte < 0)
+            texte.removeFirst();  // Delete's question
+        if (ausgang == "geschrieben") {
+            QCOMPARE(texte, QStringList());
+            QCOMPARE(db.Data1->rowCount(), zeilen - (spalte < 0 ? 1 : 0));
+            if (spalte >= 0) {
+                QCOMPARE(gespeichert(nr, "Z_NAME").toString(), text);
+                QCOMPARE(db.Data1->wert(zeile, spalte), text);
+            } else {
+                QVERIFY(!alleZeilen().contains(nr));
+            }
+            return;
+        }
+        QCOMPARE(Testumgebung::pruefsumme(datei()), summe);
+        QCOMPARE(alleZeilen(), davor);
+        QCOMPARE(db.Data1->rowCount(), zeilen);
+        QVERIFY(!offenerEditor(db));
+        const QString grund = ausgang == "nicht" ? Texte::sMsgNichtUebernommen
+                                                 : "' " + nr + Texte::sMsgVonAnderemProgrammGeaendert;
+        QCOMPARE(texte, QStringList{spalte < 0 ? grund + "\n" + Texte::sMsgNichtsGeloescht
+                                               : Texte::sMsgSpeichernNichtMoeglich + "\n" + grund + "\n"
+                                                     + Texte::sMsgNichtGespeichert + " " + text});
+        // The row shows what is stored under its number.
+        for (int s = 0; s < DB::Gitterspalten().size(); ++s)
+            QCOMPARE(db.Data1->wert(zeile, s), davor.value(nr).value(DB::Gitterspalten()[s]).toString());
+    }
+
     // A write or a deletion the database refuses says so in the user's language with the
     // database's text; a lock held by another program gives the lock's box. Nothing changes, and
     // an edit keeps its text.

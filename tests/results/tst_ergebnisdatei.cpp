@@ -505,18 +505,19 @@ private slots:
         QCOMPARE(ZeilenZahl(), angenommen ? 2 : 1);
         QCOMPARE(abfrage(QStringLiteral("SELECT Z_NAME FROM Ergebnisse WHERE U_NR = '012MKW2009'")),
                  (Zeilen{{QStringLiteral("erster")}}));
-        std::optional<QString> gespeichert;
-        QVERIFY(GespeicherteNummer(zweite.toString(), gespeichert));
-        QCOMPARE(gespeichert.value_or(QStringLiteral("-")), gefunden);
+        Nummernfund fund;
+        QVERIFY(NummerFinden(zweite.toString(), fund));
+        QCOMPARE(fund.art == Nummernfund::Art::Zeile ? GespeicherterText(fund.kennung.nummer) : QStringLiteral("-"),
+                 gefunden);
     }
 
     // A number check that cannot ask the file fails: it never reads as "not held".
     void nummerOhneAntwort()
     {
-        std::optional<QString> gespeichert = QStringLiteral("x");
+        Nummernfund fund{Nummernfund::Art::Zeile, {}};
         QString fehler;
-        QVERIFY(!GespeicherteNummer(QStringLiteral("012MKW2009"), gespeichert, &fehler));
-        QVERIFY(!gespeichert);
+        QVERIFY(!NummerFinden(QStringLiteral("012MKW2009"), fund, &fehler));
+        QVERIFY(fund.art == Nummernfund::Art::Keine);
         QVERIFY(!fehler.isEmpty());
         const QString pfad = imOrdner(QStringLiteral("Bienen.wdb"));
         QVERIFY(TabelleAnlegen(pfad));
@@ -526,12 +527,12 @@ private slots:
         QVERIFY(QSqlQuery(ErgebnisVerbindung()).exec(QStringLiteral("PRAGMA busy_timeout = 0")));
         QVERIFY(andere.sperren());
         fehler.clear();
-        QVERIFY(!GespeicherteNummer(QStringLiteral("012MKW2009"), gespeichert, &fehler));
+        QVERIFY(!NummerFinden(QStringLiteral("012MKW2009"), fund, &fehler));
         QVERIFY2(fehler.contains(QStringLiteral("locked")), qPrintable(fehler));
         QVERIFY(!DatenVersion());
         QVERIFY(andere.freigeben());
-        QVERIFY(GespeicherteNummer(QStringLiteral("012MKW2009"), gespeichert, &fehler));
-        QVERIFY(!gespeichert);
+        QVERIFY(NummerFinden(QStringLiteral("012MKW2009"), fund, &fehler));
+        QVERIFY(fund.art == Nummernfund::Art::Keine);
     }
 
     void ordnungUndZahl()

@@ -111,12 +111,22 @@ void laden(int zeile)
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
-// Types text over the cell of examination nr in column spalte of the loaded results window and
-// writes it.
-void imGitterBearbeiten(const QString& nr, int spalte, const QString& text)
+// The grid's row that shows the number nr; -1 when none does.
+int zeileMitNummer(const QString& nr)
 {
     DB& db = DB::Form();
-    const QModelIndex zelle = db.Data1->index(db.zeileDerNummer(nr), spalte);
+    for (int i = 0; i < db.Data1->rowCount(); ++i)
+        if (db.Data1->wert(i, 0) == nr)
+            return i;
+    return -1;
+}
+
+// Types text over the cell of the grid's row zeile in column spalte of the loaded results window
+// and writes it.
+void imGitterBearbeiten(int zeile, int spalte, const QString& text)
+{
+    DB& db = DB::Form();
+    const QModelIndex zelle = db.Data1->index(zeile, spalte);
     db.Grid->setCurrentIndex(zelle);
     db.Grid->edit(zelle);
     QLineEdit* editor = nullptr;
@@ -127,6 +137,11 @@ void imGitterBearbeiten(const QString& nr, int spalte, const QString& text)
     editor->selectAll();
     QTest::keyClicks(editor, text);
     QVERIFY(db.Grid->editorAbschliessen());
+}
+
+void imGitterBearbeiten(const QString& nr, int spalte, const QString& text)
+{
+    imGitterBearbeiten(zeileMitNummer(nr), spalte, text);
 }
 
 QStringList titelDerMeldungen()
@@ -145,17 +160,79 @@ void antworten(std::initializer_list<Antwort> a)
         Meldung::Test::antworte(x);
 }
 
-// Chooses the grid's row of examination nr at its header, as Delete wants it, and deletes it
-// with the answer Yes to the question.
-void imGitterLoeschen(const QString& nr)
+// Chooses the grid's row zeile at its header, as Delete wants it, and deletes it with the answer
+// Yes to the question.
+void imGitterLoeschen(int zeile)
 {
     DB& db = DB::Form();
-    const int zeile = db.zeileDerNummer(nr);
     QHeaderView* kopf = db.Grid->verticalHeader();
     QTest::mouseClick(kopf->viewport(), Qt::LeftButton, {},
                       QPoint(5, kopf->sectionViewportPosition(zeile) + kopf->sectionSize(zeile) / 2));
     antworten({Antwort::Ja});
     QTest::keyClick(db.Grid, Qt::Key_Delete);
+}
+
+void imGitterLoeschen(const QString& nr) { imGitterLoeschen(zeileMitNummer(nr)); }
+
+// Rows whose numbers read alike, as another tool may leave them next to examination 002: the
+// number 005Mä2026 in UTF-8 (owner "UTF8-Zeile") and in Windows-1252 ("Zeile1252"), in this order
+// of insertion (their rowids), and the ASCII number 006ABI2026 stored as a BLOB ("Blob-Zeile").
+// Each is a copy of 002 but for its number and owner.
+void zwillingeAnlegen(bool utf8Zuerst)
+{
+    const QString kopie = QStringLiteral(
+        "INSERT INTO Ergebnisse SELECT %1, ZB_NR, Z_NAME, A_D, RASSE, '%2', ERGEBNIS, DATUM, VATER, VOLK, CI,"
+        " HI_DV, PROZENT, MERKMAL, Grafik1, Grafik2, Grafik3, Grafik4 FROM Ergebnisse WHERE U_NR = '002'");
+    QStringList saetze = {kopie.arg(QString::fromUtf8("'005Mä2026'"), "UTF8-Zeile"),
+                          kopie.arg("CAST(X'3030354DE432303236' AS TEXT)", "Zeile1252")};
+    if (!utf8Zuerst)
+        std::swap(saetze[0], saetze[1]);
+    saetze << kopie.arg("X'30303641424932303236'", "Blob-Zeile");
+    QVERIFY(Testumgebung::sqlAusfuehren(datei(), saetze));
+}
+
+// The grid's row that shows the owner besitzer; -1 when none does.
+int zeileMitBesitzer(const QString& besitzer)
+{
+    DB& db = DB::Form();
+    for (int i = 0; i < db.Data1->rowCount(); ++i)
+        if (db.Data1->wert(i, 3) == besitzer)
+            return i;
+    return -1;
+}
+
+// Every stored row by its number's type and bytes: its owner and colony, then the type and bytes
+// of each column of mehr.
+QMap<QString, QStringList> zeilenRoh(const QStringList& mehr = {})
+{
+    QMap<QString, QStringList> zeilen;
+    {
+        QSqlDatabase v = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("zeilenRoh"));
+        v.setDatabaseName(datei());
+        if (v.open()) {
+            QString auswahl = QStringLiteral("typeof(U_NR) || ':' || hex(U_NR), B_NAME, VOLK");
+            for (const QString& spalte : mehr)
+                auswahl += QStringLiteral(", typeof(%1) || ':' || hex(%1)").arg(spalte);
+            QSqlQuery q(QStringLiteral("SELECT %1 FROM Ergebnisse").arg(auswahl), v);
+            while (q.next()) {
+                QStringList werte;
+                for (int i = 1; i < 3 + mehr.size(); ++i)
+                    werte << q.value(i).toString();
+                zeilen.insert(q.value(0).toString(), werte);
+            }
+        }
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("zeilenRoh"));
+    return zeilen;
+}
+
+// The key of zeilenRoh() whose row has the owner besitzer.
+QString rohSchluessel(const QMap<QString, QStringList>& zeilen, const QString& besitzer)
+{
+    for (auto it = zeilen.cbegin(); it != zeilen.cend(); ++it)
+        if (it.value().value(0) == besitzer)
+            return it.key();
+    return QString();
 }
 
 const QString kArbeiterZahlen = QStringLiteral("3;5;2;0;4;4;2;1;6;3;");
@@ -1783,10 +1860,10 @@ private slots:
         QVERIFY(Testumgebung::textBytesSetzen(datei(), nr, "U_NR", roh));
         const QString neu = QStringLiteral("Becker");  // typed into the grid's editor too
         DB& db = DB::Form();
-        QCOMPARE(db.Data1->wert(db.zeileDerNummer(nr), 0), nr);
+        QCOMPARE(db.Data1->wert(zeileMitNummer(nr), 0), nr);
         Meldung::Test::ein();
         if (weg == "laden") {
-            laden(db.zeileDerNummer(nr));
+            laden(zeileMitNummer(nr));
             QCOMPARE(hg.txt_UNr->text(), nr);
             QCOMPARE(hg.cbo_Besitzer->currentText(), kName40);
             Steuer::setzeText(hg.cbo_Besitzer, neu);
@@ -1828,36 +1905,212 @@ private slots:
     }
 
     // Another tool stored two numbers that read alike (Windows-1252 text and a BLOB of the UTF-8
-    // bytes): an edit or a Delete in the grid over one of them acts on neither, and says so.
+    // bytes): they show as two rows, and an edit or a Delete in the grid acts on its own row only.
+    // A new examination saved under the number they read as replaces neither: a message says so.
     void gleichGeleseneNummern_data()
     {
-        QTest::addColumn<bool>("loeschen");
-        QTest::newRow("grid edit") << false;
-        QTest::newRow("grid delete") << true;
+        QTest::addColumn<QString>("weg");
+        QTest::newRow("grid edit") << "bearbeiten";
+        QTest::newRow("grid delete") << "loeschen";
+        QTest::newRow("new examination under that number") << "neu";
     }
 
     void gleichGeleseneNummern()
     {
-        QFETCH(bool, loeschen);
+        QFETCH(QString, weg);
         const QString nr = QString::fromUtf8("001MÜ2026");
         start({volleZeile(nr), volleZeile("002")});
         QVERIFY(Testumgebung::textBytesSetzen(datei(), nr, "U_NR", QByteArray("001M\xDC" "2026")));
         QVERIFY(Testumgebung::sqlAusfuehren(
-            datei(), {"UPDATE Ergebnisse SET U_NR = CAST(X'3030314DC39C32303236' AS BLOB) WHERE U_NR = '002'"}));
+            datei(), {"UPDATE Ergebnisse SET U_NR = CAST(X'3030314DC39C32303236' AS BLOB), B_NAME = 'Blob'"
+                      " WHERE U_NR = '002'"}));
         DB& db = DB::Form();
         db.Auf_Tabellenende();
         QCOMPARE(db.Data1->rowCount(), 2);
+        QCOMPARE(db.Data1->wert(0, 0), nr);
         QCOMPARE(db.Data1->wert(1, 0), nr);
-        const QByteArray summe = Testumgebung::pruefsumme(datei());
         Meldung::Test::ein();
-        if (loeschen)
-            imGitterLoeschen(nr);
-        else
-            imGitterBearbeiten(nr, int(DB::Gitterspalten().indexOf("B_NAME")), "Becker");
+        QMap<QString, QStringList> erwartet = zeilenRoh();
+        if (weg == "loeschen") {
+            imGitterLoeschen(1);
+            erwartet.remove("blob:3030314DC39C32303236");
+        } else if (weg == "bearbeiten") {
+            imGitterBearbeiten(1, int(DB::Gitterspalten().indexOf("B_NAME")), "Becker");
+            erwartet["blob:3030314DC39C32303236"][0] = "Becker";
+        } else {
+            HG& hg = HG::Form();
+            QVERIFY(NeueUntersuchung(false));
+            hg.txt_UNr->setText(nr);
+            hg.cbo_Name->setEditText("Maier");
+            hg.txt_KNr->setText("7");
+            hg.txt_Jahr->setText("2009");
+            antworten({Antwort::Ja});
+            QVERIFY(!UntersuchungSpeichern(false));
+            QCOMPARE(titelDerMeldungen().last(),
+                     Texte::sMsgSpeichernNichtMoeglich + "\r\n' " + nr + Texte::sMsgNummerMehrdeutig);
+            QVERIFY(Geaendert);
+        }
+        QCOMPARE(zeilenRoh(), erwartet);
+    }
+
+    // Two rows whose numbers read alike, in both orders of insertion, and an ASCII number stored
+    // as a BLOB: each row of the grid loads, edits, deletes and saves its own stored row, and
+    // every other row keeps its bytes.
+    void eigeneZeile_data()
+    {
+        QTest::addColumn<bool>("utf8Zuerst");
+        QTest::addColumn<QString>("besitzer");  // the row acted on, by its owner
+        QTest::addColumn<QString>("aktion");
+        for (const bool utf8Zuerst : {true, false})
+            for (const char* besitzer : {"UTF8-Zeile", "Zeile1252"})
+                for (const char* aktion : {"loeschen", "bearbeiten", "laden", "speichern"})
+                    QTest::addRow("%s first, %s, %s", utf8Zuerst ? "UTF-8" : "1252", besitzer, aktion)
+                        << utf8Zuerst << besitzer << aktion;
+        for (const char* aktion : {"loeschen", "bearbeiten", "laden", "speichern"})
+            QTest::addRow("ASCII BLOB, %s", aktion) << true << "Blob-Zeile" << aktion;
+    }
+
+    void eigeneZeile()
+    {
+        QFETCH(bool, utf8Zuerst);
+        QFETCH(QString, besitzer);
+        QFETCH(QString, aktion);
+        HG& hg = start({volleZeile("002")});
+        zwillingeAnlegen(utf8Zuerst);
+        const int zeile = zeileMitBesitzer(besitzer);
+        QVERIFY(zeile >= 0);
+        QMap<QString, QStringList> erwartet = zeilenRoh();
+        QCOMPARE(erwartet.size(), 4);
+        const QString schluessel = rohSchluessel(erwartet, besitzer);
+        antworten({});
+        if (aktion == "loeschen") {
+            imGitterLoeschen(zeile);
+            erwartet.remove(schluessel);
+        } else if (aktion == "bearbeiten") {
+            imGitterBearbeiten(zeile, int(DB::Gitterspalten().indexOf("B_NAME")), "Neu");
+            erwartet[schluessel][0] = "Neu";
+        } else {
+            laden(zeile);
+            QCOMPARE(hg.cbo_Besitzer->currentText(), besitzer);
+        }
+        if (aktion == "speichern") {
+            hg.txt_Volk->setText("Volk 9");
+            antworten({Antwort::Ja});
+            QVERIFY(UntersuchungSpeichern(false));
+            QCOMPARE(titelDerMeldungen().size(), 1);  // the save's question, none about another examination
+            erwartet[schluessel][1] = "Volk 9";
+        } else if (aktion != "loeschen") {
+            QVERIFY2(titelDerMeldungen().isEmpty(), qPrintable(titelDerMeldungen().join('|')));
+        }
+        QCOMPARE(zeilenRoh(), erwartet);
+    }
+
+    // Fields another tool left NULL, untouched in a save of the Windows-1252 twin of a number: they
+    // stay NULL in that row, its key keeps its bytes, and every other row keeps every byte.
+    void zwillingBehaeltNull()
+    {
+        QVariantMap z = volleZeile("002");
+        z.insert("VATER", QVariant());
+        z.insert("Grafik4", QVariant());
+        HG& hg = start({z});
+        zwillingeAnlegen(true);
+        const QMap<QString, QStringList> vorher = zeilenRoh(ErgebnisSpalten());
+        const QString schluessel = rohSchluessel(vorher, "Zeile1252");
+        laden(zeileMitBesitzer("Zeile1252"));
+        hg.txt_Volk->setText("Volk 9");
+        antworten({Antwort::Ja});
+        QVERIFY(UntersuchungSpeichern(false));
+        QMap<QString, QStringList> nachher = zeilenRoh(ErgebnisSpalten());
+        QCOMPARE(nachher.keys(), vorher.keys());
+        const QStringList gespeichert = nachher.take(schluessel);
+        QCOMPARE(gespeichert.value(1), QStringLiteral("Volk 9"));
+        for (const char* spalte : {"VATER", "Grafik4"})
+            QCOMPARE(gespeichert.value(2 + int(ErgebnisSpalten().indexOf(spalte))), QStringLiteral("null:"));
+        for (auto it = nachher.cbegin(); it != nachher.cend(); ++it)
+            QCOMPARE(it.value(), vorher.value(it.key()));
+    }
+
+    // A changed examination, and Öffnen on the second of two rows whose numbers read alike, Yes to
+    // the save: that row's examination is loaded.
+    void zwillingNachDemSpeichernGeladen()
+    {
+        HG& hg = start({volleZeile("002")});
+        zwillingeAnlegen(true);
+        laden(zeileMitNummer("002"));
+        hg.txt_Volk->setText("Volk 9");
+        AnsichtEinstellen(QStringLiteral("Tabelle"));
+        antworten({Antwort::Ja});
+        laden(zeileMitBesitzer("Zeile1252"));
+        QCOMPARE(hg.cbo_Besitzer->currentText(), QStringLiteral("Zeile1252"));
+        QCOMPARE(Testumgebung::gespeicherteZeile(datei(), "002").value("VOLK").toString(), QStringLiteral("Volk 9"));
+    }
+
+    // The file's own rules (another tool's triggers and conflict clauses) that would make a save
+    // lose an examination: the save is rolled back, the file's
+    // bytes stay, one message says that the results file did not take the change, and the
+    // examination stays unsaved. An archiving trigger and a colony column declared INTEGER save
+    // as they always did.
+    void fremdeRegeln_data()
+    {
+        QTest::addColumn<QString>("schema");    // the CREATE TABLE changed: "alt=>neu", "+clause" put in, "++clause" after it
+        QTest::addColumn<QStringList>("saetze"); // run on the file before the load
+        QTest::addColumn<QString>("kopfNr");    // the queen number typed, "" for none
+        QTest::addColumn<bool>("gespeichert");
+        QTest::newRow("RAISE(IGNORE) on insert")
+            << "" << QStringList{"CREATE TRIGGER t BEFORE INSERT ON Ergebnisse BEGIN SELECT RAISE(IGNORE); END"}
+            << "" << false;
+        QTest::newRow("UNIQUE ON CONFLICT REPLACE")
+            << "+, UNIQUE(ZB_NR) ON CONFLICT REPLACE" << QStringList() << "68" << false;
+        QTest::newRow("UNIQUE ON CONFLICT IGNORE")
+            << "+, UNIQUE(ZB_NR) ON CONFLICT IGNORE" << QStringList() << "68" << false;
+        QTest::newRow("cascading AFTER DELETE")
+            << "" << QStringList{"UPDATE Ergebnisse SET ZB_NR = '12-345-67-2009'",
+                                 "CREATE TRIGGER t AFTER DELETE ON Ergebnisse BEGIN"
+                                 " DELETE FROM Ergebnisse WHERE ZB_NR = OLD.ZB_NR; END"} << "" << false;
+        QTest::newRow("archiving trigger")
+            << "" << QStringList{"CREATE TABLE Archiv(nr, volk)",
+                                 "CREATE TRIGGER t AFTER DELETE ON Ergebnisse BEGIN"
+                                 " INSERT INTO Archiv VALUES (OLD.U_NR, OLD.VOLK); END"} << "" << true;
+        QTest::newRow("WITHOUT ROWID") << "++ WITHOUT ROWID" << QStringList() << "" << true;
+        QTest::newRow("colony declared INTEGER")
+            << "VOLK TEXT(30) COLLATE NOCASE=>VOLK INTEGER" << QStringList() << "" << true;
+    }
+
+    void fremdeRegeln()
+    {
+        QFETCH(QString, schema);
+        QFETCH(QStringList, saetze);
+        QFETCH(QString, kopfNr);
+        QFETCH(bool, gespeichert);
+        QVariantMap zweite = volleZeile("002");
+        zweite.insert("ZB_NR", "12-345-68-2009");
+        HG& hg = start({volleZeile("001"), zweite});
+        if (!schema.isEmpty())
+            QVERIFY(Testumgebung::tabelleUmbauen(datei(), schema));
+        QVERIFY(Testumgebung::sqlAusfuehren(datei(), saetze));
+        laden(zeileMitNummer("001"));
+        QCOMPARE(hg.txt_UNr->text(), QStringLiteral("001"));
+        hg.txt_Volk->setText("12");
+        if (!kopfNr.isEmpty())
+            hg.txt_KNr->setText(kopfNr);
+        const QByteArray summe = Testumgebung::pruefsumme(datei());
+        antworten({Antwort::Ja});
+        QCOMPARE(UntersuchungSpeichern(false), gespeichert);
+        if (gespeichert) {
+            QCOMPARE(titelDerMeldungen().size(), 1);
+            QCOMPARE(Testumgebung::gespeicherteZeile(datei(), "001").value("VOLK").toString(), QStringLiteral("12"));
+            QCOMPARE(Testumgebung::gespeicherteNummern(datei()).size(), 2);
+            antworten({Antwort::Ja});
+            hg.txt_Volk->setText("13");
+            QVERIFY(UntersuchungSpeichern(false));  // saved again into the same row
+            QCOMPARE(Testumgebung::gespeicherteZeile(datei(), "001").value("VOLK").toString(), QStringLiteral("13"));
+            return;
+        }
         QCOMPARE(Testumgebung::pruefsumme(datei()), summe);
-        const QStringList texte = titelDerMeldungen();
-        QVERIFY(std::any_of(texte.cbegin(), texte.cend(),
-                            [](const QString& t) { return t.contains(Texte::sMsgNichtMehrInTabelle); }));
+        QCOMPARE(titelDerMeldungen(), (QStringList{QStringLiteral("' 001") + Texte::sMsgGeaendertWollenAenderungSpeichern,
+                                                   Texte::sMsgSpeichernNichtMoeglich + "\r\n"
+                                                       + Texte::sMsgNichtUebernommen}));
+        QVERIFY(Geaendert);
     }
 
     void nummerAus_data()

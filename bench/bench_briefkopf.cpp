@@ -46,6 +46,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <functional>
+#include <tuple>
 #include <vector>
 
 #include <sys/resource.h>
@@ -301,6 +302,25 @@ int main(int argc, char** argv)
                   + QStringLiteral("\"/></defs><use xlink:href=\"#z\" stroke=\"#000000\" stroke-width=\"200\" stroke-linejoin=\"round\"/></svg>"));
     messenSvg("SVG style: width 0.1 then 200", kopf + QStringLiteral("<polyline fill=\"none\" stroke=\"#000000\" style=\"stroke-width:0.1;stroke-width:200;stroke-linejoin:round\" points=\"")
                   + zacken.join(u' ') + QStringLiteral("\"/></svg>"));
+    // A pen QtSvg draws in device pixels (vector-effect) under a transform that shrinks it, on long
+    // crossing lines and on a small knot; font sizes QtSvg reads as keywords or with units.
+    const QString nichtSkalierend = QStringLiteral("vector-effect=\"non-scaling-stroke\"");
+    for (const auto& [punkte, weite, breite] : {std::tuple{1000, 400.0, 500.0}, std::tuple{3000, 400.0, 500.0}, std::tuple{2500, 400.0, 2000.0},
+                                                 std::tuple{3000, 4.0, 500.0}, std::tuple{20000, 4.0, 2000.0}})
+        for (const QString& effekt : {QString(), nichtSkalierend})
+            messenSvg(qPrintable(QStringLiteral("SVG %1 pen %2/1000 %3 pts over %4").arg(effekt.isEmpty() ? QStringLiteral("scaled") : QStringLiteral("device"))
+                                     .arg(breite).arg(punkte).arg(weite)),
+                      Metadateien::duennGezeichnetSvg(punkte, weite, breite, effekt));
+    for (const char* kappe : {"butt", "round"}) {
+        QString senkrecht = QStringLiteral("<svg xmlns=\"http://www.w3.org/2000/svg\">");
+        for (int i = 0; i < 300; ++i)
+            senkrecht += QStringLiteral("<line x1=\"%1\" y1=\"0\" x2=\"%1\" y2=\"200\" stroke=\"#000000\" stroke-width=\"3\" "
+                                        "stroke-dasharray=\"0.5\" stroke-linecap=\"%2\"/>").arg(1 + i * 1.3).arg(QLatin1String(kappe));
+        messenSvg(qPrintable(QStringLiteral("SVG 300 upright lines dashed 0.5, %1 caps").arg(QLatin1String(kappe))), senkrecht + QStringLiteral("</svg>"));
+    }
+    for (const char* groesse : {"xx-large", "20.7", "200%", "2em", "larger"})
+        messenSvg(qPrintable(QStringLiteral("SVG 40 letters font-size %1 x100").arg(QLatin1String(groesse))),
+                  Metadateien::schriftgroesseSvg(40, QLatin1String(groesse), 100));
     {
         QImage tief(4961, 2700, QImage::Format_RGBX64);
         tief.fill(QColor(0, 160, 0));

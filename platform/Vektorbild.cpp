@@ -367,6 +367,29 @@ void gehrungBegrenzen(Attribute& a)
         setze(a, name, gehrungsWert(grenze));
 }
 
+// The font size the element sets, as the number QtSvg applies; left out where QtSvg would take the
+// application's font (or the parent's) for it.
+void schriftgroesseAufloesen(Attribute& a)
+{
+    const QString name = QStringLiteral("font-size");
+    const QString groesse = wert(a, name);
+    if (groesse.isNull())
+        return;
+    if (const std::optional<double> g = Zeichenaufwand::schriftgroesse(groesse))
+        setze(a, name, zahl(*g));
+    else
+        entfernen(a, name);
+}
+
+// A vector-effect QtSvg would not read goes: the pen stays as the parent's, for QtSvg and the count.
+void vektoreffektPruefen(Attribute& a)
+{
+    const QString name = QStringLiteral("vector-effect");
+    const QString effekt = wert(a, name);
+    if (!effekt.isNull() && !Zeichenaufwand::geraetestift(effekt))
+        entfernen(a, name);
+}
+
 // An element as it is written: its attributes in their order, or dropped with its content.
 struct Element {
     QString name;
@@ -424,6 +447,10 @@ Element element(const QXmlStreamReader& r, int tiefe, const QRectF& box, qint64&
     }
     stilAufloesen(e.attribute);
     gehrungBegrenzen(e.attribute);
+    schriftgroesseAufloesen(e.attribute);
+    vektoreffektPruefen(e.attribute);
+    if (tiefe == 1 && wert(e.attribute, QStringLiteral("font-size")).isNull())
+        setze(e.attribute, QStringLiteral("font-size"), zahl(Zeichenaufwand::vorgabeSchrift));
     return e;
 }
 
@@ -745,6 +772,7 @@ void kontextFestschreiben(const Kosten& k, int t, Attribute& a, const QString& l
         return;
     }
     setze(a, QStringLiteral("stroke-width"), zahl(k.strich[t]));
+    setze(a, QStringLiteral("vector-effect"), k.geraetestift[t] ? QStringLiteral("non-scaling-stroke") : QStringLiteral("none"));
     setze(a, QStringLiteral("stroke-linejoin"), k.fuge[t]);
     setze(a, QStringLiteral("stroke-miterlimit"), zahl(k.gehrungsgrenze[t]));
     setze(a, QStringLiteral("stroke-dasharray"), k.muster[t]);

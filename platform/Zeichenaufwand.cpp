@@ -517,11 +517,12 @@ double kleinsteStreckung(const QTransform& m)
 }
 
 // The pen's joins and dashes at depth t for an outline in pixels: dashes lie in user units
-// (a pen of no width draws them in pixels), so that a pixel of outline holds at most the dashes
-// of the shortest length the transform makes of one.
+// (a pen of no width or in device pixels draws them in pixels), so that a pixel of outline holds
+// at most the dashes of the shortest length the transform makes of one.
 void stiftformSetzen(Umrisslaenge& u, const Kosten& k, int t)
 {
-    const double mass = k.strich[t] == 0 ? std::min(1.0, kleinsteStreckung(k.matrix[t])) : kleinsteStreckung(k.matrix[t]);
+    const double streckung = k.geraetestift[t] ? 1 : kleinsteStreckung(k.matrix[t]);
+    const double mass = k.strich[t] == 0 ? std::min(1.0, streckung) : streckung;
     const double dichte = k.strichDichte[t] > 0 ? k.strichDichte[t] / mass : 0;
     u.stiftform(k.gehrt[t] ? k.gehrungsgrenze[t] : 0, dichte > 0 ? 1 / dichte : 0);
 }
@@ -537,12 +538,50 @@ QString gehrungsWert(const QString& wert)
     return zahl(std::clamp(z, 0.0, hoechstensGehrung));
 }
 
+std::optional<double> schriftgroesse(const QString& wert)
+{
+    static const std::pair<QLatin1String, double> tabelle[] = {
+        {QLatin1String("xx-small"), 6.9}, {QLatin1String("x-small"), 8.3}, {QLatin1String("small"), 10},
+        {QLatin1String("medium"), 12}, {QLatin1String("large"), 14.4}, {QLatin1String("x-large"), 17.3},
+        {QLatin1String("xx-large"), 20.7}};
+    static const std::pair<QLatin1String, double> einheiten[] = {
+        {QLatin1String("%"), 1}, {QLatin1String("px"), 1}, {QLatin1String("pc"), 1}, {QLatin1String("pt"), 1.25},
+        {QLatin1String("mm"), 3.543307}, {QLatin1String("cm"), 35.43307}, {QLatin1String("in"), 90}};
+    if (wert.isEmpty() || wert == QLatin1String("inherit") || wert == QLatin1String("none"))
+        return std::nullopt;
+    for (const auto& [name, groesse] : tabelle)
+        if (wert == name)
+            return groesse;
+    QString text = wert.trimmed();
+    double faktor = 1;
+    for (const auto& [einheit, f] : einheiten)
+        if (text.endsWith(einheit)) {
+            text.chop(einheit.size());
+            faktor = f;
+            break;
+        }
+    double z = 0;
+    if (text.startsWith(u',') || !Zahlenleser(zahlentext(text)).zahl(z) || !(z * faktor > 0))
+        return std::nullopt;
+    return std::min(z * faktor, 65535.0);
+}
+
+std::optional<bool> geraetestift(const QString& wert)
+{
+    if (wert == QLatin1String("non-scaling-stroke"))
+        return true;
+    if (wert == QLatin1String("none"))
+        return false;
+    return std::nullopt;
+}
+
 // Counts an element opened at depth t: its own shape and the elements it draws again.
 void kostenAnfang(Kosten& k, int t, const Attribute& attribute, const QString& lokal, bool gezeichnet, const QStringList& ids)
 {
     const QString transform = wert(attribute, QStringLiteral("transform"));
     k.matrix[t] = transform.isEmpty() ? k.matrix[t - 1] : transformAus(transform) * k.matrix[t - 1];
     k.strich[t] = strichbreite(attribute, k.strich[t - 1]);
+    k.geraetestift[t] = geraetestift(wert(attribute, QStringLiteral("vector-effect"))).value_or(k.geraetestift[t - 1]);
     stiftLesen(k, t, attribute);
     k.summe[t] = {};
     k.ueberall[t] = {};
@@ -550,15 +589,15 @@ void kostenAnfang(Kosten& k, int t, const Attribute& attribute, const QString& l
     k.gezeichnet[t] = gezeichnet;
     k.verweisbar[t] = k.verweisbar[t - 1] || !k.id[t].isEmpty() || !gezeichnet;
     k.imClip[t] = k.imClip[t - 1] || lokal == QLatin1String("clipPath");
-    const QString schrift = eigenschaft(attribute, QStringLiteral("font-size"));
-    k.schrift[t] = schrift.isEmpty() ? k.schrift[t - 1] : laengeAus(schrift, k.schrift[t - 1]);
+    k.schrift[t] = schriftgroesse(wert(attribute, QStringLiteral("font-size"))).value_or(k.schrift[t - 1]);
     k.imText[t] = k.imText[t - 1] || lokal == QLatin1String("text") || lokal == QLatin1String("textArea");
     const double s = streckung(k.matrix[t]);
     Umrisslaenge u(k.matrix[t]);
     stiftformSetzen(u, k, t);
     if (formLesen(lokal, attribute, u)) {
-        // A painter clips to an upright rectangle without filling its outline.
-        const double strich = std::max(0.0, k.strich[t]) * s;
+        // A painter clips to an upright rectangle without filling its outline. A pen in device
+        // pixels is as wide on every raster, the budget's the largest.
+        const double strich = std::max(0.0, k.strich[t]) * (k.geraetestift[t] ? 1 : s);
         const bool clipRechteck = k.imClip[t] && u.rechteck();
         const Vektorbild::Aufwand a = u.aufwand(strich, k.bild), b = u.aufwandUeberall(strich, k.bild);
         k.summe[t] += clipRechteck ? Vektorbild::Aufwand{a.punkte, 0} : a;
@@ -657,7 +696,7 @@ void druckgroesse(Kosten& k, const QRectF& box, const QSizeF& mm)
     const double sx = b / box.width(), sy = h / box.height();
     k.matrix[0] = QTransform(sx, 0, 0, sy, -box.x() * sx, -box.y() * sy);
     k.strich[0] = -1;   // no pen, 1 wide
-    k.schrift[0] = 16;
+    k.schrift[0] = vorgabeSchrift;
     k.gehrt[0] = true;   // QtSvg's pen: mitred joins, limit 4, solid
     k.fuge[0] = QStringLiteral("miter");
     k.gehrungsgrenze[0] = 4;

@@ -55,6 +55,20 @@ constexpr double hoechstensGehrung = 10;
 // no larger than hoechstensGehrung.
 QString gehrungsWert(const QString& wert);
 
+// The font size of a text that nothing sets one for: the document's root states it, so that QtSvg
+// does not take the application's font (the desktop's choice) for it.
+constexpr double vorgabeSchrift = 16;
+// The font size QtSvg applies for a font-size value: a keyword of its table (xx-small 6.9 to
+// xx-large 20.7), or the number before a unit (pt, mm, cm and in converted; px, pc, % and what
+// else follows it as the number), at most 65535. nullopt where QtSvg applies none of the
+// element's own: inherit and none, which keep the parent's, and what it reads as no positive size
+// (larger, 2em, -5), for which it takes the application's font; the checked document leaves those
+// out, so that the element takes its parent's size there too.
+std::optional<double> schriftgroesse(const QString& wert);
+// A vector-effect value as QtSvg reads it: true for a pen in device pixels (non-scaling-stroke),
+// false for one in user units (none); nullopt where the pen stays as the parent's.
+std::optional<bool> geraetestift(const QString& wert);
+
 // ---- the count ----------------------------------------------------------------------------------
 
 // What the pass counts of the drawing's cost. For each open element: its matrix to pixels at the
@@ -78,6 +92,8 @@ struct Kosten {
     std::array<bool, N> gehrt{};
     std::array<double, N> gehrungsgrenze{};
     std::array<double, N> strichDichte{};
+    // The pen's width and dashes lie in device pixels (vector-effect), not in user units.
+    std::array<bool, N> geraetestift{};
     // The joins and dashes as the element or its parents set them.
     std::array<QString, N> fuge;
     std::array<QString, N> muster;

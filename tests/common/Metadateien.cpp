@@ -770,6 +770,22 @@ QString gestrichelteLinienSvg(int anzahl, double breite, const QString& muster)
     return svg + QStringLiteral("</svg>");
 }
 
+QString duennGezeichnetSvg(int punkte, double weite, double breite, const QString& attribute)
+{
+    QStringList p;
+    for (qint64 i = 0; i < punkte; ++i)
+        p << QStringLiteral("%1 %2").arg(i * 7919 % 1000 * weite).arg(i * 104729 % 1000 * weite / 2);
+    return QStringLiteral("<svg xmlns=\"http://www.w3.org/2000/svg\"><g transform=\"scale(0.001)\"><polyline points=\"") + p.join(u' ')
+        + QStringLiteral("\" fill=\"none\" stroke=\"#ff0000\" stroke-width=\"%1\" %2/></g></svg>").arg(breite).arg(attribute);
+}
+
+QString schriftgroesseSvg(int zeichen, const QString& groesse, double faktor)
+{
+    return QStringLiteral("<svg xmlns=\"http://www.w3.org/2000/svg\"><g font-size=\"1\" transform=\"scale(%1)\">"
+                          "<text x=\"0\" y=\"%2\" font-size=\"%3\" fill=\"#ff0000\">%4</text></g></svg>")
+        .arg(faktor).arg(100 / faktor).arg(groesse, QString(zeichen, u'W'));
+}
+
 QList<Feindlich> feindlicheBeispiele()
 {
     return {

@@ -176,4 +176,11 @@ QByteArray pngBitmaps(int anzahl, const QSize& pixel);
 QString gehrungSvg(int punkte);
 // anzahl lines across the picture in a pen of this width, dashed by this stroke-dasharray.
 QString gestrichelteLinienSvg(int anzahl, double breite, const QString& muster);
+// A polyline of this many points zigzagging across a square of this size (in the box's units) at
+// the picture's top left, drawn a thousandth of its size (scale(0.001)) in a pen of this width
+// with these attributes (e.g. vector-effect).
+QString duennGezeichnetSvg(int punkte, double weite, double breite, const QString& attribute);
+// A text of this many letters at the picture's left edge in this font-size, under a group of size
+// 1 scaled by this factor.
+QString schriftgroesseSvg(int zeichen, const QString& groesse, double faktor);
 }

@@ -12,6 +12,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QGuiApplication>
 #include <QPaintEngine>
 #include <QPainter>
 #include <QSvgRenderer>
@@ -610,6 +611,9 @@ private slots:
         zeile("pen without joins, use of miter limit and round joins", dreieck.arg(QStringLiteral(" stroke=\"#0000ff\" stroke-width=\"3\"")),
               nutzeP.arg(QStringLiteral(" stroke-miterlimit=\"10\"")) + QStringLiteral("<g stroke-linejoin=\"round\">") + nutzeP.arg(QString()) + QStringLiteral("</g>"),
               nutzeP.arg(QString()) + nutzeP.arg(QString()));
+        zeile("pen in user units, use of a pen in device pixels", dreieck.arg(QStringLiteral(" stroke=\"#0000ff\" stroke-width=\"3\"")),
+              QStringLiteral("<g transform=\"scale(2)\">") + nutzeP.arg(QStringLiteral(" vector-effect=\"non-scaling-stroke\"")) + QStringLiteral("</g>"),
+              QStringLiteral("<g transform=\"scale(2)\">") + nutzeP.arg(QString()) + QStringLiteral("</g>"));
         zeile("solid pen, use of dashes", dreieck.arg(QStringLiteral(" stroke=\"#0000ff\" stroke-width=\"3\"")),
               nutzeP.arg(QStringLiteral(" stroke-dasharray=\"0.2\"")), nutzeP.arg(QString()));
         QTest::newRow("text in a clip path under a group of size 2000")
@@ -692,6 +696,94 @@ private slots:
         QCOMPARE(v.aufwand().arbeit, w.aufwand().arbeit);
         QCOMPARE(v.aufwand().punkte, w.aufwand().punkte);
         QVERIFY(v.bild(bildGroesse) == w.bild(bildGroesse));
+    }
+
+    // A pen of vector-effect="non-scaling-stroke" is as wide in device pixels as its number,
+    // whatever the transform: under scale(0.001) a pen of 2000 is 2000 pixels on the budget's
+    // raster, not 2.4. Counted so, the crossing lines and the knot are refused; the same pen in
+    // user units, a thin pen in device pixels and a value QtSvg does not read are drawn.
+    void geraetestift_data()
+    {
+        QTest::addColumn<QString>("svg");
+        QTest::addColumn<bool>("laedt");
+        const QString effekt = QStringLiteral("vector-effect=\"non-scaling-stroke\"");
+        QTest::newRow("2500 crossing points, pen of 2000 pixels") << Metadateien::duennGezeichnetSvg(2500, 400, 2000, effekt) << false;
+        QTest::newRow("the same in a style")
+            << Metadateien::duennGezeichnetSvg(2500, 400, 2000, QStringLiteral("style=\"vector-effect:non-scaling-stroke\"")) << false;
+        QString gruppe = Metadateien::duennGezeichnetSvg(2500, 400, 2000, QString());
+        gruppe.replace(QLatin1String("<g "), QStringLiteral("<g %1 ").arg(effekt));
+        QTest::newRow("the same set on the group") << gruppe << false;
+        QTest::newRow("knot of 20000 points, pen of 2000 pixels") << Metadateien::duennGezeichnetSvg(20000, 4, 2000, effekt) << false;
+        QTest::newRow("2500 crossing points, pen in user units") << Metadateien::duennGezeichnetSvg(2500, 400, 2000, QString()) << true;
+        QTest::newRow("2500 crossing points, pen of 1 pixel") << Metadateien::duennGezeichnetSvg(2500, 400, 1, effekt) << true;
+        QTest::newRow("value with a space, read as none")
+            << Metadateien::duennGezeichnetSvg(2500, 400, 2000, QStringLiteral("vector-effect=\" non-scaling-stroke\"")) << true;
+    }
+
+    void geraetestift()
+    {
+        QFETCH(QString, svg);
+        QFETCH(bool, laedt);
+        const Vektorbild v = Vektorbild::ausText(svg, QRectF(0, 0, 400, 200), QSizeF(40, 20));
+        QCOMPARE(!v.isNull(), laedt);
+        if (laedt)
+            QVERIFY(!flaeche(v.bild(bildGroesse), Qt::red).isNull());
+    }
+
+    // A font-size as QtSvg applies it: a keyword of its table, the number before any unit but pt,
+    // mm, cm and in; what it reads as no positive size gives the element its parent's size (QtSvg
+    // would take the application's font). The count reads the same as for the number, and the
+    // picture is the same; a text under a group of size 1 scaled 100 times in xx-large is refused
+    // as in 20.7.
+    void schriftgroessen_data()
+    {
+        QTest::addColumn<QString>("groesse");
+        QTest::addColumn<QString>("wie");
+        QTest::addColumn<double>("faktor");
+        QTest::newRow("xx-large, scaled 100 times") << "xx-large" << "20.7" << 100.0;
+        QTest::newRow("xx-large") << "xx-large" << "20.7" << 2.0;
+        QTest::newRow("small") << "small" << "10" << 2.0;
+        QTest::newRow("percent as the number") << "200%" << "200" << 0.1;
+        QTest::newRow("pica as the number") << "10pc" << "10" << 2.0;
+        QTest::newRow("points") << "12pt" << "15" << 2.0;
+        QTest::newRow("millimetres") << "2mm" << "7.086614" << 2.0;
+        QTest::newRow("capped at 65535") << "1e9" << "65535" << 0.0001;
+        for (const char* ohne : {"larger", "smaller", "2em", "-5", "0", "inherit", " xx-large", "XX-LARGE"})
+            QTest::addRow("%s takes the parent's", ohne) << ohne << "" << 20.0;
+    }
+
+    void schriftgroessen()
+    {
+        QFETCH(QString, groesse);
+        QFETCH(QString, wie);
+        QFETCH(double, faktor);
+        const Vektorbild v = Vektorbild::ausText(Metadateien::schriftgroesseSvg(40, groesse, faktor), QRectF(0, 0, 400, 200), QSizeF(40, 20));
+        const Vektorbild w = Vektorbild::ausText(Metadateien::schriftgroesseSvg(40, wie, faktor), QRectF(0, 0, 400, 200), QSizeF(40, 20));
+        QCOMPARE(v.isNull(), w.isNull());
+        QCOMPARE(v.aufwand().arbeit, w.aufwand().arbeit);
+        QVERIFY(v.bild(bildGroesse) == w.bild(bildGroesse));
+        if (faktor == 100.0)
+            QVERIFY(v.isNull());
+        else
+            QVERIFY(!flaeche(v.bild(bildGroesse), Qt::red).isNull());
+    }
+
+    // A text that no element gives a size is drawn in the count's size, not in the application's
+    // font, whichever that is.
+    void schriftOhneGroesse()
+    {
+        const QFont vorher = QGuiApplication::font();
+        QFont gross = vorher;
+        gross.setPointSizeF(40);
+        QGuiApplication::setFont(gross);
+        const QString text = QStringLiteral("<svg xmlns=\"http://www.w3.org/2000/svg\"><text x=\"2\" y=\"18\" fill=\"#ff0000\"%1>Wg</text></svg>");
+        const Vektorbild v = Vektorbild::ausText(text.arg(QString()), QRectF(0, 0, 40, 20), QSizeF(40, 20));
+        const Vektorbild w = Vektorbild::ausText(text.arg(QStringLiteral(" font-size=\"16\"")), QRectF(0, 0, 40, 20), QSizeF(40, 20));
+        const QImage ohne = v.bild(bildGroesse), mit = w.bild(bildGroesse);
+        QGuiApplication::setFont(vorher);
+        QVERIFY(!v.isNull() && !w.isNull());
+        QCOMPARE(v.aufwand().arbeit, w.aufwand().arbeit);
+        QVERIFY(ohne == mit);
     }
 
     // A PNG of 16 bits a channel is decoded at 8 bytes a pixel: the pictures' allowance (an A4

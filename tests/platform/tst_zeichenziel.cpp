@@ -551,7 +551,8 @@ void TestZeichenziel::nichtEndlicheKoordinatenZeichnenNichts_data()
     QTest::addColumn<double>("wert");
     const double nan = std::nan("");
     const double inf = std::numeric_limits<double>::infinity();
-    for (const QString& a : {"Line x1", "Line y2", "Box x2", "LineTo", "Print", "PaintPicture x", "PaintPicture h"}) {
+    for (const char* name : {"Line x1", "Line y2", "Box x2", "LineTo", "Print", "PaintPicture x", "PaintPicture h"}) {
+        const QString a = QString::fromLatin1(name);
         QTest::newRow(qPrintable(a + " nan")) << a << nan;
         QTest::newRow(qPrintable(a + " -inf")) << a << -inf;
     }

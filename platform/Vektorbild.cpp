@@ -1099,22 +1099,22 @@ constexpr qint64 hoechstensBytes = 4 * Vektorbild::GroesseGrenze;
 // Clip outlines are kept for a square of this size and mapped onto the target when drawn.
 constexpr double umrissMass = 65536;
 
-QPainterPath umriss(QSvgRenderer& clip, const QRectF& ziel);
+QPainterPath umriss(QSvgRenderer& clip, const QSizeF& pixel);
 
-// A part drawn under the clips of its carriers.
+// A part drawn under the clips of its carriers, for a picture of these pixels at RasterDpi.
 Vektorbild::Teil geclipptesTeil(std::shared_ptr<QSvgRenderer> inhalt, const QDomElement& wurzel,
-                                const QHash<QString, QDomElement>& ids, const QList<QDomElement>& traeger)
+                                const QHash<QString, QDomElement>& ids, const QList<QDomElement>& traeger, const QSizeF& pixel)
 {
     Vektorbild::Teil teil{std::move(inhalt), {}};
     if (!teil.inhalt)
         return teil;
     for (const QDomElement& t : traeger)
         if (auto c = clipDokument(wurzel, ids, t))
-            teil.clips.append(umriss(*c, QRectF(0, 0, umrissMass, umrissMass)));
+            teil.clips.append(umriss(*c, pixel));
     return teil;
 }
 
-QList<Vektorbild::Teil> teile(const QDomElement& wurzel, const QList<Blatt>& blaetter)
+QList<Vektorbild::Teil> teile(const QDomElement& wurzel, const QList<Blatt>& blaetter, const QSizeF& pixel)
 {
     const QHash<QString, QDomElement> ids = nachId(wurzel);
     QList<Vektorbild::Teil> liste;
@@ -1128,7 +1128,7 @@ QList<Vektorbild::Teil> teile(const QDomElement& wurzel, const QList<Blatt>& bla
         bytes += svg.size();
         if (liste.size() >= hoechstensTeile || bytes > hoechstensBytes)
             return {};
-        const Vektorbild::Teil teil = geclipptesTeil(renderer(svg), wurzel, ids, blaetter[i].traeger);
+        const Vektorbild::Teil teil = geclipptesTeil(renderer(svg), wurzel, ids, blaetter[i].traeger, pixel);
         if (!teil.inhalt)
             return {};
         liste.append(teil);
@@ -1139,10 +1139,38 @@ QList<Vektorbild::Teil> teile(const QDomElement& wurzel, const QList<Blatt>& bla
 
 // ---- outlines of clip paths -------------------------------------------------------------------
 
-// A paint device that keeps the outline of everything filled on it.
+// The shape with each cubic split into its chords (kurvensegmente), for pixels at RasterDpi of
+// these many for each unit of it.
+QPainterPath flach(const QPainterPath& weg, const QSizeF& proEinheit)
+{
+    const auto inPixel = [&](const QPointF& p) { return QPointF(p.x() * proEinheit.width(), p.y() * proEinheit.height()); };
+    QPainterPath f;
+    f.setFillRule(weg.fillRule());
+    for (int i = 0; i < weg.elementCount(); ++i) {
+        const QPainterPath::Element e = weg.elementAt(i);
+        if (e.isMoveTo()) {
+            f.moveTo(e);
+        } else if (e.isLineTo() || i + 2 >= weg.elementCount()) {
+            f.lineTo(e);
+        } else {
+            const QPointF a = f.currentPosition(), b = weg.elementAt(i), c = weg.elementAt(i + 1), d = weg.elementAt(i + 2);
+            const int n = Zeichenaufwand::kurvensegmente(Zeichenaufwand::zweiteDifferenz(inPixel(a), inPixel(b), inPixel(c), inPixel(d)));
+            for (int k = 1; k < n; ++k) {
+                const double t = double(k) / n, s = 1 - t;
+                f.lineTo(s * s * s * a + 3 * s * s * t * b + 3 * s * t * t * c + t * t * t * d);
+            }
+            f.lineTo(d);
+            i += 2;
+        }
+    }
+    return f;
+}
+
+// A paint device that keeps the outline of everything filled on it, its curves split into chords
+// for pixels at RasterDpi of these many for each of its units.
 class Umrissmaler : public QPaintEngine {
 public:
-    Umrissmaler() : QPaintEngine(QPaintEngine::AllFeatures) {}
+    explicit Umrissmaler(const QSizeF& proEinheit) : QPaintEngine(QPaintEngine::AllFeatures), m_proEinheit(proEinheit) {}
     bool begin(QPaintDevice*) override { return true; }
     bool end() override { return true; }
     void updateState(const QPaintEngineState& s) override
@@ -1150,7 +1178,7 @@ public:
         if (s.state() & QPaintEngine::DirtyTransform)
             m_matrix = s.transform();
     }
-    void drawPath(const QPainterPath& weg) override { m_formen.append(m_matrix.map(weg)); }
+    void drawPath(const QPainterPath& weg) override { m_formen.append(flach(m_matrix.map(weg), m_proEinheit)); }
     void drawPolygon(const QPointF* punkte, int anzahl, PolygonDrawMode modus) override
     {
         QPainterPath weg;
@@ -1166,6 +1194,7 @@ public:
 
 private:
     QTransform m_matrix;
+    QSizeF m_proEinheit;
 };
 
 // The union of the shapes, each taken with its own fill rule: united in pairs, level by level,
@@ -1188,6 +1217,7 @@ QPainterPath vereinigt(QList<QPainterPath> formen)
 
 class Umrissflaeche : public QPaintDevice {
 public:
+    explicit Umrissflaeche(const QSizeF& proEinheit) : m_maler(proEinheit) {}
     QPaintEngine* paintEngine() const override { return &m_maler; }
     int metric(PaintDeviceMetric m) const override
     {
@@ -1208,12 +1238,13 @@ private:
     mutable Umrissmaler m_maler;
 };
 
-QPainterPath umriss(QSvgRenderer& clip, const QRectF& ziel)
+// The clip in the square of umrissMass units over a picture of these pixels at RasterDpi.
+QPainterPath umriss(QSvgRenderer& clip, const QSizeF& pixel)
 {
-    Umrissflaeche flaeche;
+    Umrissflaeche flaeche(pixel / umrissMass);
     {
         QPainter p(&flaeche);
-        clip.render(&p, ziel);
+        clip.render(&p, QRectF(0, 0, umrissMass, umrissMass));
     }
     return flaeche.umriss();
 }
@@ -1240,9 +1271,10 @@ QList<Vektorbild::Teil> svgTeile(QString text, const QRectF& box, const QSizeF& 
     const QList<Blatt> blaetter = sammeln(wurzel);
     if (blaetter.isEmpty())
         return {};
+    const QSizeF pixel = mm / 25.4 * Vektorbild::RasterDpi;
     if (!einLauf)
-        return teile(wurzel, blaetter);
-    const Vektorbild::Teil teil = geclipptesTeil(renderer(g->svg), wurzel, nachId(wurzel), blaetter.first().traeger);
+        return teile(wurzel, blaetter, pixel);
+    const Vektorbild::Teil teil = geclipptesTeil(renderer(g->svg), wurzel, nachId(wurzel), blaetter.first().traeger, pixel);
     return teil.inhalt ? QList<Vektorbild::Teil>{teil} : QList<Vektorbild::Teil>{};
 }
 

@@ -715,8 +715,8 @@ void kostenEnde(Kosten& k, int t)
     if (k.imClip[t] && !k.imClip[t - 1]) {
         if (k.clipFormen > 1) {
             const double vereinigen = vereinigenJePaar * double(k.clipPunkte) * double(k.clipPunkte);
-            k.summe[t] += {0, vereinigen};
-            k.ueberall[t] += {0, vereinigen};
+            k.summe[t] += {0, vereinigen, 0, vereinigen};
+            k.ueberall[t] += {0, vereinigen, 0, vereinigen};
         }
         k.clipFormen = 0;
         k.clipPunkte = 0;
@@ -756,6 +756,7 @@ std::optional<Vektorbild::Aufwand> gesamtKosten(const Kosten& k)
         const double f = groessteStreckung(vonOrt * dort);
         a.punkte += it->aufwand.punkte;
         a.arbeit += it->aufwand.arbeit * std::max(1.0, f * f);
+        a.vereinigen += it->aufwand.vereinigen;
     }
     return a;
 }

@@ -1264,6 +1264,48 @@ private slots:
         QVERIFY2(abweichung <= 160, qPrintable(QString::number(abweichung)));
     }
 
+    // Uniting a clip's shapes takes time with the points where their edges meet and the heights
+    // of all points: crossing grids are refused however few their points or however plain their
+    // shapes (upright bars), a clip region of many rectangles side by side is drawn.
+    void clipKreuzungen_data()
+    {
+        QTest::addColumn<QString>("formen");
+        QTest::addColumn<bool>("laedt");
+        const auto zickzack = [](int punkte, bool quer) {
+            QStringList p;
+            for (int i = 0; i < punkte; ++i) {
+                const double a = i % 2 ? 39 : 1, b = 1 + 18.0 * i / punkte;
+                p << (quer ? QStringLiteral("%1,%2").arg(a).arg(b) : QStringLiteral("%1,%2").arg(b * 2).arg(a / 2));
+            }
+            return QStringLiteral("<polygon points=\"%1\"/>").arg(p.join(u' '));
+        };
+        QTest::newRow("two crossing zigzags of 160 points") << zickzack(160, true) + zickzack(160, false) << false;
+        QTest::newRow("two crossing zigzags of 20 points") << zickzack(20, true) + zickzack(20, false) << true;
+        QString balken;
+        for (int i = 0; i < 2000; ++i)
+            balken += QStringLiteral("<rect x=\"0\" y=\"%1\" width=\"40\" height=\"0.005\"/><rect x=\"%2\" y=\"0\" width=\"0.01\" height=\"20\"/>")
+                          .arg(i * 0.01).arg(i * 0.02);
+        QTest::newRow("2000 level and 2000 upright bars") << balken << false;
+        // A region as a metafile's clip gives it: bands of rectangles, each band's touching the next.
+        QString region;
+        for (int band = 0; band < 30; ++band)
+            for (int i = 0; i < 10; ++i)
+                region += QStringLiteral("<rect x=\"%1\" y=\"%2\" width=\"%3\" height=\"0.5\"/>").arg(4 * i + band % 3 * 0.5).arg(2 + band * 0.5).arg(2 + band % 4 * 0.25);
+        QTest::newRow("a region of 300 rectangles") << region << true;
+    }
+
+    void clipKreuzungen()
+    {
+        QFETCH(QString, formen);
+        QFETCH(bool, laedt);
+        const Vektorbild v = Vektorbild::ausText(QStringLiteral("<svg xmlns=\"http://www.w3.org/2000/svg\" viewBox=\"0 0 40 20\"><clipPath id=\"c\">") + formen
+                                                     + QStringLiteral("</clipPath><rect width=\"40\" height=\"20\" fill=\"#ff0000\" clip-path=\"url(#c)\"/></svg>"),
+                                                 QRectF(0, 0, 40, 20), QSizeF(40, 20));
+        QCOMPARE(!v.isNull(), laedt);
+        if (laedt)
+            QVERIFY(!flaeche(v.bild(bildGroesse), Qt::red).isNull());
+    }
+
     // The record walk and the text rules on their own, without the helper.
     void metadatei()
     {

@@ -282,6 +282,10 @@ int main(int argc, char** argv)
     messenSvg("SVG clip of 2 x 220 arcs", Metadateien::bogenClip(220, 2), QRectF(0, 0, 40, 20));
     messenSvg("SVG clip of 2 x 220 arcs, 0.2 mm", Metadateien::bogenClip(220, 0.2), QRectF(0, 0, 40, 20));
     messenSvg("SVG clip of 2 x 20 arcs", Metadateien::bogenClip(20, 2), QRectF(0, 0, 40, 20));
+    for (const auto& [befehl, kurven] : {std::pair{'C', 220}, {'C', 85}, {'S', 128}, {'Q', 128}, {'T', 128}, {'T', 250}})
+        for (double seite : {2.0, 0.2})
+            messenSvg(qPrintable(QStringLiteral("SVG clip of 2 x %1 %2 curves, %3 mm").arg(kurven).arg(QLatin1Char(befehl)).arg(seite)),
+                      Metadateien::kurvenClip(befehl, kurven, seite), QRectF(0, 0, 40, 20));
     // Mitred joins of a thick pen, dashes far shorter than the pen, pictures of many pixels.
     messen("EMF miter zigzag 100000", Metadateien::gehrungsZickzack(100000));
     messenSvg("SVG miterlimit 1e6 outside", Metadateien::gehrungSvg(50000));

@@ -32,6 +32,7 @@
 #include <optional>
 #include <tuple>
 #include <utility>
+#include <vector>
 
 #include <sys/stat.h>
 
@@ -1099,22 +1100,35 @@ constexpr qint64 hoechstensBytes = 4 * Vektorbild::GroesseGrenze;
 // Clip outlines are kept for a square of this size and mapped onto the target when drawn.
 constexpr double umrissMass = 65536;
 
-QPainterPath umriss(QSvgRenderer& clip, const QRectF& ziel);
+// The clips of a document are united for a picture of these pixels at RasterDpi, within the work
+// left of the budget once its drawing is counted (the count's own estimate of the unions replaced
+// by the work predicted for each union from the shapes it takes).
+struct Clipvereinigung {
+    QSizeF pixel;
+    double rest = 0;
+};
 
-// A part drawn under the clips of its carriers.
+std::optional<QPainterPath> umriss(QSvgRenderer& clip, Clipvereinigung& v);
+
+// A part drawn under the clips of its carriers; none (no content) where uniting a clip's shapes
+// would take more than the work left.
 Vektorbild::Teil geclipptesTeil(std::shared_ptr<QSvgRenderer> inhalt, const QDomElement& wurzel,
-                                const QHash<QString, QDomElement>& ids, const QList<QDomElement>& traeger)
+                                const QHash<QString, QDomElement>& ids, const QList<QDomElement>& traeger, Clipvereinigung& v)
 {
     Vektorbild::Teil teil{std::move(inhalt), {}};
     if (!teil.inhalt)
         return teil;
     for (const QDomElement& t : traeger)
-        if (auto c = clipDokument(wurzel, ids, t))
-            teil.clips.append(umriss(*c, QRectF(0, 0, umrissMass, umrissMass)));
+        if (auto c = clipDokument(wurzel, ids, t)) {
+            std::optional<QPainterPath> u = umriss(*c, v);
+            if (!u)
+                return {};
+            teil.clips.append(std::move(*u));
+        }
     return teil;
 }
 
-QList<Vektorbild::Teil> teile(const QDomElement& wurzel, const QList<Blatt>& blaetter)
+QList<Vektorbild::Teil> teile(const QDomElement& wurzel, const QList<Blatt>& blaetter, Clipvereinigung& v)
 {
     const QHash<QString, QDomElement> ids = nachId(wurzel);
     QList<Vektorbild::Teil> liste;
@@ -1128,7 +1142,7 @@ QList<Vektorbild::Teil> teile(const QDomElement& wurzel, const QList<Blatt>& bla
         bytes += svg.size();
         if (liste.size() >= hoechstensTeile || bytes > hoechstensBytes)
             return {};
-        const Vektorbild::Teil teil = geclipptesTeil(renderer(svg), wurzel, ids, blaetter[i].traeger);
+        const Vektorbild::Teil teil = geclipptesTeil(renderer(svg), wurzel, ids, blaetter[i].traeger, v);
         if (!teil.inhalt)
             return {};
         liste.append(teil);
@@ -1139,10 +1153,38 @@ QList<Vektorbild::Teil> teile(const QDomElement& wurzel, const QList<Blatt>& bla
 
 // ---- outlines of clip paths -------------------------------------------------------------------
 
-// A paint device that keeps the outline of everything filled on it.
+// The shape with each cubic split into its chords (kurvensegmente), for pixels at RasterDpi of
+// these many for each unit of it.
+QPainterPath flach(const QPainterPath& weg, const QSizeF& proEinheit)
+{
+    const auto inPixel = [&](const QPointF& p) { return QPointF(p.x() * proEinheit.width(), p.y() * proEinheit.height()); };
+    QPainterPath f;
+    f.setFillRule(weg.fillRule());
+    for (int i = 0; i < weg.elementCount(); ++i) {
+        const QPainterPath::Element e = weg.elementAt(i);
+        if (e.isMoveTo()) {
+            f.moveTo(e);
+        } else if (e.isLineTo() || i + 2 >= weg.elementCount()) {
+            f.lineTo(e);
+        } else {
+            const QPointF a = f.currentPosition(), b = weg.elementAt(i), c = weg.elementAt(i + 1), d = weg.elementAt(i + 2);
+            const int n = Zeichenaufwand::kurvensegmente(Zeichenaufwand::zweiteDifferenz(inPixel(a), inPixel(b), inPixel(c), inPixel(d)));
+            for (int k = 1; k < n; ++k) {
+                const double t = double(k) / n, s = 1 - t;
+                f.lineTo(s * s * s * a + 3 * s * s * t * b + 3 * s * t * t * c + t * t * t * d);
+            }
+            f.lineTo(d);
+            i += 2;
+        }
+    }
+    return f;
+}
+
+// A paint device that keeps the outline of everything filled on it, its curves split into chords
+// for pixels at RasterDpi of these many for each of its units.
 class Umrissmaler : public QPaintEngine {
 public:
-    Umrissmaler() : QPaintEngine(QPaintEngine::AllFeatures) {}
+    explicit Umrissmaler(const QSizeF& proEinheit) : QPaintEngine(QPaintEngine::AllFeatures), m_proEinheit(proEinheit) {}
     bool begin(QPaintDevice*) override { return true; }
     bool end() override { return true; }
     void updateState(const QPaintEngineState& s) override
@@ -1150,7 +1192,7 @@ public:
         if (s.state() & QPaintEngine::DirtyTransform)
             m_matrix = s.transform();
     }
-    void drawPath(const QPainterPath& weg) override { m_formen.append(m_matrix.map(weg)); }
+    void drawPath(const QPainterPath& weg) override { m_formen.append(flach(m_matrix.map(weg), m_proEinheit)); }
     void drawPolygon(const QPointF* punkte, int anzahl, PolygonDrawMode modus) override
     {
         QPainterPath weg;
@@ -1166,19 +1208,118 @@ public:
 
 private:
     QTransform m_matrix;
+    QSizeF m_proEinheit;
 };
 
+// An edge of a shape as the union takes it, with its extent across and the points where other
+// edges meet it.
+struct Kante {
+    QPointF von, nach;
+    double links, rechts;
+    double treffer = 0;
+};
+
+// The edges of the shape's polygons, each closed as it is filled.
+void kantenDazu(const QPainterPath& weg, std::vector<Kante>& kanten)
+{
+    const auto dazu = [&](const QPointF& a, const QPointF& b) {
+        kanten.push_back({a, b, std::min(a.x(), b.x()), std::max(a.x(), b.x())});
+    };
+    QPointF start, letzter;
+    for (int i = 0; i < weg.elementCount(); ++i) {
+        const QPointF p = weg.elementAt(i);
+        const bool neu = weg.elementAt(i).isMoveTo();
+        if (!neu || i > 0)
+            dazu(letzter, neu ? start : p);
+        start = neu ? p : start;
+        letzter = p;
+    }
+    if (weg.elementCount() > 0)
+        dazu(letzter, start);
+}
+
+// Whether two edges meet (cross, touch or overlap), their extents across already overlapping;
+// where they cross between their ends, the height of the crossing joins hoehen.
+bool treffen(const Kante& a, const Kante& b, std::vector<double>& hoehen)
+{
+    if (std::max(a.von.y(), a.nach.y()) < std::min(b.von.y(), b.nach.y())
+        || std::max(b.von.y(), b.nach.y()) < std::min(a.von.y(), a.nach.y()))
+        return false;
+    const auto seite = [](const QPointF& o, const QPointF& p, const QPointF& q) {
+        return (p.x() - o.x()) * (q.y() - o.y()) - (p.y() - o.y()) * (q.x() - o.x());
+    };
+    const double b1 = seite(a.von, a.nach, b.von), b2 = seite(a.von, a.nach, b.nach);
+    const double a1 = seite(b.von, b.nach, a.von), a2 = seite(b.von, b.nach, a.nach);
+    const auto vz = [](double k) { return (k > 0) - (k < 0); };
+    if (vz(b1) * vz(b2) > 0 || vz(a1) * vz(a2) > 0)
+        return false;
+    if (a1 != 0 && a2 != 0 && b1 != 0 && b2 != 0)
+        hoehen.push_back(a.von.y() + a1 / (a1 - a2) * (a.nach.y() - a.von.y()));
+    return true;
+}
+
+// QPathClipper splits the edges of both shapes where they meet (each meeting point adds an edge to
+// both; an edge met k times takes time with k squared), then takes scan lines between the heights
+// of their points, each walking all edges, at most one for each height. Measured on pairs of
+// crossing zigzags, random polygons, crossing bars, stacked bars and grids of rectangles: at most
+// 1.8e-9 s for each height times each edge, 1.9e-8 s for the square of each edge's meeting points
+// and 1.2e-6 s for each edge; with a margin, at the budget's rate (HoechstensArbeit in about
+// 1.5 s, 2.7e8 a second):
+constexpr double arbeitJeHoeheUndKante = 0.59;
+constexpr double arbeitJeTrefferquadrat = 5.9;
+constexpr double arbeitJeKante = 534;
+
+// The work of uniting a and b (each pair of edges compared while counting a unit), counted only
+// as far as it stays within rest (a larger result: beyond it). Shapes of boxes apart are put side
+// by side.
+double vereinigungsArbeit(const QPainterPath& a, const QPainterPath& b, double rest)
+{
+    if (!a.boundingRect().intersects(b.boundingRect()))
+        return 0;
+    std::vector<Kante> kanten;
+    kantenDazu(a, kanten);
+    kantenDazu(b, kanten);
+    std::sort(kanten.begin(), kanten.end(), [](const Kante& x, const Kante& y) { return x.links < y.links; });
+    std::vector<double> hoehen;
+    for (const Kante& k : kanten)
+        hoehen.push_back(k.von.y());
+    double kantenZahl = double(a.elementCount() + b.elementCount()), quadrate = 0, vergleiche = 0;
+    const auto arbeit = [&] { return arbeitJeKante * kantenZahl + arbeitJeTrefferquadrat * quadrate + vergleiche; };
+    std::vector<Kante*> offen;
+    for (Kante& k : kanten) {
+        offen.erase(std::remove_if(offen.begin(), offen.end(), [&](const Kante* o) { return o->rechts < k.links; }), offen.end());
+        for (Kante* o : offen)
+            if (treffen(*o, k, hoehen)) {
+                quadrate += 2 * o->treffer + 1 + 2 * k.treffer + 1;
+                ++o->treffer, ++k.treffer;
+                kantenZahl += 2;
+            }
+        vergleiche += double(offen.size()) + 1;
+        if (arbeit() > rest)
+            return arbeit();
+        offen.push_back(&k);
+    }
+    std::sort(hoehen.begin(), hoehen.end());
+    const double verschieden = double(std::unique(hoehen.begin(), hoehen.end()) - hoehen.begin());
+    return arbeit() + arbeitJeHoeheUndKante * verschieden * kantenZahl + double(hoehen.size());
+}
+
 // The union of the shapes, each taken with its own fill rule: united in pairs, level by level,
-// so that no outline grows by one shape at a time (which costs the square of their number).
-QPainterPath vereinigt(QList<QPainterPath> formen)
+// so that no outline grows by one shape at a time (which costs the square of their number); none
+// where the work of the unions goes beyond what is left of rest (which keeps what is left).
+std::optional<QPainterPath> vereinigt(QList<QPainterPath> formen, double& rest)
 {
     if (formen.size() == 1)
         return QPainterPath().united(formen.first());
     while (formen.size() > 1) {
         QList<QPainterPath> paare;
         paare.reserve(formen.size() / 2 + 1);
-        for (qsizetype i = 0; i + 1 < formen.size(); i += 2)
+        for (qsizetype i = 0; i + 1 < formen.size(); i += 2) {
+            rest -= vereinigungsArbeit(formen[i], formen[i + 1], rest);
+            if (rest < 0)
+                return std::nullopt;
             paare.append(formen[i].united(formen[i + 1]));
+        }
         if (formen.size() % 2)
             paare.append(formen.last());
         formen = std::move(paare);
@@ -1188,6 +1329,7 @@ QPainterPath vereinigt(QList<QPainterPath> formen)
 
 class Umrissflaeche : public QPaintDevice {
 public:
+    explicit Umrissflaeche(const QSizeF& proEinheit) : m_maler(proEinheit) {}
     QPaintEngine* paintEngine() const override { return &m_maler; }
     int metric(PaintDeviceMetric m) const override
     {
@@ -1202,20 +1344,22 @@ public:
         default: return 0;
         }
     }
-    QPainterPath umriss() const { return vereinigt(m_maler.m_formen); }
+    std::optional<QPainterPath> umriss(double& rest) const { return vereinigt(m_maler.m_formen, rest); }
 
 private:
     mutable Umrissmaler m_maler;
 };
 
-QPainterPath umriss(QSvgRenderer& clip, const QRectF& ziel)
+// The clip in the square of umrissMass units over the picture; none where uniting its shapes
+// would take more than the work left.
+std::optional<QPainterPath> umriss(QSvgRenderer& clip, Clipvereinigung& v)
 {
-    Umrissflaeche flaeche;
+    Umrissflaeche flaeche(v.pixel / umrissMass);
     {
         QPainter p(&flaeche);
-        clip.render(&p, ziel);
+        clip.render(&p, QRectF(0, 0, umrissMass, umrissMass));
     }
-    return flaeche.umriss();
+    return flaeche.umriss(v.rest);
 }
 
 // The parts of the document; the text is released once it is checked.
@@ -1240,9 +1384,10 @@ QList<Vektorbild::Teil> svgTeile(QString text, const QRectF& box, const QSizeF& 
     const QList<Blatt> blaetter = sammeln(wurzel);
     if (blaetter.isEmpty())
         return {};
+    Clipvereinigung v{mm / 25.4 * Vektorbild::RasterDpi, Vektorbild::HoechstensArbeit - (g->aufwand.arbeit - g->aufwand.vereinigen)};
     if (!einLauf)
-        return teile(wurzel, blaetter);
-    const Vektorbild::Teil teil = geclipptesTeil(renderer(g->svg), wurzel, nachId(wurzel), blaetter.first().traeger);
+        return teile(wurzel, blaetter, v);
+    const Vektorbild::Teil teil = geclipptesTeil(renderer(g->svg), wurzel, nachId(wurzel), blaetter.first().traeger, v);
     return teil.inhalt ? QList<Vektorbild::Teil>{teil} : QList<Vektorbild::Teil>{};
 }
 

@@ -64,11 +64,14 @@ public:
         qint64 punkte = 0;
         double arbeit = 0;
         int schriftpaare = 0;
+        // The part of arbeit that the count takes for uniting the shapes of clip paths.
+        double vereinigen = 0;
         Aufwand& operator+=(const Aufwand& a)
         {
             punkte += a.punkte;
             arbeit += a.arbeit;
             schriftpaare += a.schriftpaare;
+            vereinigen += a.vereinigen;
             return *this;
         }
     };

@@ -179,11 +179,9 @@ QTransform transformAus(const QString& wert)
     return t;
 }
 
-// The points the union of clip shapes takes a curve as: it splits each cubic into as many points
-// as its box is wide or high in the union's space, at most 64, and that space is a square of
-// 65536 units over the picture (umrissMass), whatever size it is drawn at, so that any curve wider
-// than a thousandth of the picture takes 64.
-constexpr int segmenteJeKurve = 64;
+// The largest second difference of the cubic QtSvg draws a quarter turn (or less) of a circle of
+// radius 1 with.
+constexpr double viertelkreisDifferenz = 0.461;
 
 // The segments the raster engine draws a quarter turn of radius r pixels with: it flattens a
 // cubic to within a quarter of a pixel, about 3 sqrt(r) segments, and splits it at most 9 times.
@@ -192,9 +190,15 @@ qint64 gezeichneteSegmente(double r)
     return std::isfinite(r) ? qint64(std::clamp(std::ceil(3 * std::sqrt(r)), 1.0, 512.0)) : 512;
 }
 
-// The cubics QtSvg draws an arc from von to nach with: one for each quarter turn it starts (SVG's
-// arc from its ends, the radii made large enough to reach), 1 to 4.
-int bogenViertel(const QPointF& von, const QPointF& nach, double rx, double ry, double drehung, bool gross, bool positiv)
+// An arc as QtSvg draws it: one cubic for each quarter turn it starts (1 to 4) on an ellipse of
+// this largest radius.
+struct Bogen {
+    int viertel;
+    double radius;
+};
+
+// The arc from von to nach (SVG's arc from its ends, the radii made large enough to reach).
+Bogen bogenAus(const QPointF& von, const QPointF& nach, double rx, double ry, double drehung, bool gross, bool positiv)
 {
     const double phi = qDegreesToRadians(drehung), c = std::cos(phi), s = std::sin(phi);
     const double dx = (von.x() - nach.x()) / 2, dy = (von.y() - nach.y()) / 2;
@@ -212,9 +216,11 @@ int bogenViertel(const QPointF& von, const QPointF& nach, double rx, double ry, 
         winkel += 2 * M_PI;
     else if (!positiv && winkel > 0)
         winkel -= 2 * M_PI;
+    // Zero radii: QtSvg's arithmetic makes no cubic of it, only its end.
+    const double radius = std::isfinite(std::max(rx, ry)) ? std::max(rx, ry) : 0;
     if (!std::isfinite(winkel))
-        return 4;
-    return std::clamp(int(std::ceil(std::abs(winkel) / (M_PI / 2 + 0.001))), 1, 4);
+        return {4, radius};
+    return {std::clamp(int(std::ceil(std::abs(winkel) / (M_PI / 2 + 0.001))), 1, 4), radius};
 }
 
 // One shape's outline as the pass reads it: its points mapped to pixels at the print's size,
@@ -223,12 +229,46 @@ class Umrisslaenge {
 public:
     explicit Umrisslaenge(const QTransform& m) : m_matrix(m), m_streckung(streckung(m)) {}
 
-    void neu(const QPointF& p)
+    // A point the outline starts at or goes to in a straight line; ecke: one the union of clip
+    // shapes takes as a corner (not a point of a polygon the outline is counted by).
+    void neu(const QPointF& p, bool ecke = true)
     {
         m_letzter = m_start = m_matrix.map(p);
         dazu(m_letzter);
+        m_vereinigung += ecke;
     }
-    void nach(const QPointF& p)
+    void nach(const QPointF& p, bool ecke = true)
+    {
+        strecke(p);
+        m_vereinigung += ecke;
+    }
+    // A cubic to p: its control points count as points of the outline, its chords for the union.
+    void kubisch(const QPointF& c1, const QPointF& c2, const QPointF& p)
+    {
+        const QPointF von = m_letzter;
+        for (const QPointF& q : {c1, c2, p})
+            strecke(q);
+        kurve(von, m_matrix.map(c1), m_matrix.map(c2), m_letzter);
+    }
+    // A quadratic curve to p, drawn as the cubic of the same shape.
+    void quadratisch(const QPointF& c, const QPointF& p)
+    {
+        const QPointF von = m_letzter;
+        for (const QPointF& q : {c, p})
+            strecke(q);
+        const QPointF k = m_matrix.map(c);
+        kurve(von, von + 2 * (k - von) / 3, m_letzter + 2 * (k - m_letzter) / 3, m_letzter);
+    }
+    // Rounded corners of at most this radius (a rounded rectangle's, an ellipse's): each a
+    // quarter turn the union takes as the chords of its cubic; no longer an upright rectangle.
+    void rundungen(int anzahl, double radius)
+    {
+        m_schraeg = true;
+        m_vereinigung += qint64(anzahl) * kurvensegmente(viertelkreisDifferenz * radius * m_streckung * (1 + 1e-6));
+    }
+
+private:
+    void strecke(const QPointF& p)
     {
         const QPointF q = m_matrix.map(p);
         m_schraeg = m_schraeg || (q.x() != m_letzter.x() && q.y() != m_letzter.y());
@@ -236,28 +276,33 @@ public:
         m_letzter = q;
         dazu(q);
     }
+    // The chords the union of clip shapes splits a cubic into, counted a millionth larger so that
+    // the count is never below the chords the union's own arithmetic makes.
+    void kurve(const QPointF& a, const QPointF& b, const QPointF& c, const QPointF& d)
+    {
+        m_vereinigung += kurvensegmente(zweiteDifferenz(a, b, c, d) * (1 + 1e-6));
+    }
+
+public:
     void schliessen()
     {
         m_laenge += std::hypot(m_start.x() - m_letzter.x(), m_start.y() - m_letzter.y());
         m_letzter = m_start;
     }
     // An arc to p on an ellipse of these radii: at most the whole ellipse, within its radius,
-    // drawn as viertel curves (one for each quarter turn it starts), each of the segments the
-    // raster engine flattens it into.
-    void bogen(const QPointF& p, double rx, double ry, int viertel)
+    // drawn as its curves (one for each quarter turn it starts), each of the segments the raster
+    // engine flattens it into and of the chords the union of clip shapes takes it as.
+    void bogen(const QPointF& p, const Bogen& b)
     {
-        const double r = std::max(std::abs(rx), std::abs(ry)) * m_streckung;
+        const double r = b.radius * m_streckung;
         const QPointF von = m_letzter;
-        nach(p);
+        strecke(p);
         m_laenge += 2 * M_PI * r;
         for (const QPointF& ecke : {von, m_letzter})
             umfassen(ecke, r);
-        kurve(viertel);
-        m_punkte += viertel * gezeichneteSegmente(r);
+        m_vereinigung += qint64(b.viertel) * kurvensegmente(viertelkreisDifferenz * r * (1 + 1e-6));
+        m_punkte += b.viertel * gezeichneteSegmente(r);
     }
-    // Cubics (as QtSvg stores each quarter turn of an arc) in the outline: the union of clip
-    // shapes takes each as segmenteJeKurve points.
-    void kurve(int anzahl) { m_vereinigung += qint64(anzahl) * segmenteJeKurve; }
     // The points of this outline as the union of clip shapes takes them.
     qint64 vereinigungsPunkte() const { return m_vereinigung; }
     // An upright rectangle: at most five points, each side upright or level.
@@ -307,7 +352,7 @@ private:
         const double striche = m_strichAbstand > 0 ? m_laenge / m_strichAbstand + 1 : 0;
         return gehrung + striche * (4 * strich + 2);
     }
-    void dazu(const QPointF& p) { ++m_punkte, ++m_vereinigung, umfassen(p, 0); }
+    void dazu(const QPointF& p) { ++m_punkte, umfassen(p, 0); }
     void umfassen(const QPointF& p, double r)
     {
         m_links = std::min(m_links, p.x() - r), m_rechts = std::max(m_rechts, p.x() + r);
@@ -329,7 +374,8 @@ private:
 void wegLesen(const QString& d, Umrisslaenge& u)
 {
     Zahlenleser l(zahlentext(d));
-    // The control point of the last quadratic curve, which a smooth one reflects (as QtSvg does).
+    // The last control point of the last curve, which a smooth one of its kind reflects (as QtSvg
+    // does).
     QPointF aktuell, start, kontrolle;
     char befehl = 0, vorher = 0;
     while (!l.amEnde()) {
@@ -343,7 +389,7 @@ void wegLesen(const QString& d, Umrisslaenge& u)
         double z[5] = {};
         const char art = char(std::toupper(static_cast<unsigned char>(befehl)));
         const char davor = std::exchange(vorher, art);
-        const bool glatt = davor == 'Q' || davor == 'T';
+        const bool glatt = art == 'T' ? davor == 'Q' || davor == 'T' : davor == 'C' || davor == 'S';
         switch (art) {
         case 'Z':
             u.schliessen();
@@ -361,8 +407,9 @@ void wegLesen(const QString& d, Umrisslaenge& u)
             if (!l.punkt(p))
                 return;
             kontrolle = glatt ? 2 * aktuell - kontrolle : aktuell;
-            u.nach(kontrolle);
-            break;
+            u.quadratisch(kontrolle, basis + p);
+            aktuell = basis + p;
+            continue;
         case 'L':
             if (!l.punkt(p))
                 return;
@@ -377,21 +424,26 @@ void wegLesen(const QString& d, Umrisslaenge& u)
                 return;
             p = QPointF(rel ? 0 : aktuell.x(), z[0]);
             break;
-        case 'C':
-            if (!l.punkt(c))
+        case 'C': case 'S': {
+            const QPointF erste = glatt ? 2 * aktuell - kontrolle : aktuell;
+            if ((art == 'C' && !l.punkt(c)) || !l.punkt(kontrolle) || !l.punkt(p))
                 return;
-            u.nach(basis + c);
-            [[fallthrough]];
-        case 'S': case 'Q':
+            kontrolle += basis;
+            u.kubisch(art == 'C' ? basis + c : erste, kontrolle, basis + p);
+            aktuell = basis + p;
+            continue;
+        }
+        case 'Q':
             if (!l.punkt(c) || !l.punkt(p))
                 return;
             kontrolle = basis + c;
-            u.nach(kontrolle);
-            break;
+            u.quadratisch(kontrolle, basis + p);
+            aktuell = basis + p;
+            continue;
         case 'A':
             if (!l.zahl(z[0]) || !l.zahl(z[1]) || !l.zahl(z[2]) || !l.flagge(z[3]) || !l.flagge(z[4]) || !l.punkt(p))
                 return;
-            u.bogen(basis + p, z[0], z[1], bogenViertel(aktuell, basis + p, z[0], z[1], z[2], z[3] != 0, z[4] != 0));
+            u.bogen(basis + p, bogenAus(aktuell, basis + p, z[0], z[1], z[2], z[3] != 0, z[4] != 0));
             aktuell = basis + p;
             continue;
         default:
@@ -437,6 +489,10 @@ bool formLesen(const QString& lokal, const Attribute& a, Umrisslaenge& u)
         for (const QPointF& p : {r.topRight(), r.bottomRight(), r.bottomLeft()})
             u.nach(p);
         u.schliessen();
+        // Rounded corners, each no rounder than half the rectangle.
+        const double rund = std::max(std::abs(zahlAttribut(a, "rx")), std::abs(zahlAttribut(a, "ry")));
+        if (lokal == QLatin1String("rect") && rund > 0)
+            u.rundungen(4, std::min(rund, std::max(std::abs(r.width()), std::abs(r.height())) / 2));
     } else if (lokal == QLatin1String("circle") || lokal == QLatin1String("ellipse")) {
         // The polygon of 16 corners around it: its outline is longer than the ellipse's.
         const bool kreis = lokal == QLatin1String("circle");
@@ -445,9 +501,10 @@ bool formLesen(const QString& lokal, const Attribute& a, Umrisslaenge& u)
         const QPointF m(zahlAttribut(a, "cx"), zahlAttribut(a, "cy"));
         for (int k = 0; k < 16; ++k) {
             const QPointF p = m + QPointF(rx * std::cos(k * M_PI / 8), ry * std::sin(k * M_PI / 8));
-            k == 0 ? u.neu(p) : u.nach(p);
+            k == 0 ? u.neu(p, false) : u.nach(p, false);
         }
         u.schliessen();
+        u.rundungen(4, std::max(rx, ry) / aussen);
     } else {
         return false;
     }
@@ -575,6 +632,20 @@ std::optional<bool> geraetestift(const QString& wert)
     return std::nullopt;
 }
 
+int kurvensegmente(double zweiteDifferenz)
+{
+    constexpr double toleranz = 0.25;
+    constexpr double hoechstens = 64;
+    const double n = std::ceil(std::sqrt(6 * zweiteDifferenz / (8 * toleranz)));
+    return std::isnan(n) ? int(hoechstens) : int(std::clamp(n, 1.0, hoechstens));
+}
+
+double zweiteDifferenz(const QPointF& a, const QPointF& b, const QPointF& c, const QPointF& d)
+{
+    const QPointF vorn = a - 2 * b + c, hinten = b - 2 * c + d;
+    return std::max(std::hypot(vorn.x(), vorn.y()), std::hypot(hinten.x(), hinten.y()));
+}
+
 // Counts an element opened at depth t: its own shape and the elements it draws again.
 void kostenAnfang(Kosten& k, int t, const Attribute& attribute, const QString& lokal, bool gezeichnet, const QStringList& ids)
 {
@@ -644,8 +715,8 @@ void kostenEnde(Kosten& k, int t)
     if (k.imClip[t] && !k.imClip[t - 1]) {
         if (k.clipFormen > 1) {
             const double vereinigen = vereinigenJePaar * double(k.clipPunkte) * double(k.clipPunkte);
-            k.summe[t] += {0, vereinigen};
-            k.ueberall[t] += {0, vereinigen};
+            k.summe[t] += {0, vereinigen, 0, vereinigen};
+            k.ueberall[t] += {0, vereinigen, 0, vereinigen};
         }
         k.clipFormen = 0;
         k.clipPunkte = 0;
@@ -685,6 +756,7 @@ std::optional<Vektorbild::Aufwand> gesamtKosten(const Kosten& k)
         const double f = groessteStreckung(vonOrt * dort);
         a.punkte += it->aufwand.punkte;
         a.arbeit += it->aufwand.arbeit * std::max(1.0, f * f);
+        a.vereinigen += it->aufwand.vereinigen;
     }
     return a;
 }

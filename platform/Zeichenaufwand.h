@@ -3,6 +3,7 @@
 
 #include <QHash>
 #include <QList>
+#include <QPointF>
 #include <QRectF>
 #include <QSizeF>
 #include <QString>
@@ -68,6 +69,16 @@ std::optional<double> schriftgroesse(const QString& wert);
 // A vector-effect value as QtSvg reads it: true for a pen in device pixels (non-scaling-stroke),
 // false for one in user units (none); nullopt where the pen stays as the parent's.
 std::optional<bool> geraetestift(const QString& wert);
+
+// The shapes of a clip path are united as polygons (Vektorbild.cpp's flach): each cubic is first
+// split into as many chords as keep it within a quarter pixel at RasterDpi (half a pixel of a
+// 600-dpi print, 0.02 mm), at most 64, as many as the union itself would split it into at most.
+// Chords at a parameter step h stay within h^2 max|B''| / 8 of the cubic, and |B''| is largest at
+// an end: 6 times the larger second difference of its control points (zweiteDifferenz), given
+// here in pixels at RasterDpi.
+int kurvensegmente(double zweiteDifferenz);
+// The larger second difference of a cubic's control points.
+double zweiteDifferenz(const QPointF& a, const QPointF& b, const QPointF& c, const QPointF& d);
 
 // ---- the count ----------------------------------------------------------------------------------
 

@@ -720,6 +720,21 @@ QString bogenClip(int boegen, double seite)
     return svg + QStringLiteral("</clipPath><rect width=\"40\" height=\"20\" fill=\"#ff0000\" clip-path=\"url(#c)\"/></svg>");
 }
 
+QString kurvenClip(char befehl, int kurven, double seite)
+{
+    const int punkte = befehl == 'C' ? 3 : befehl == 'T' ? 1 : 2;
+    QString svg = QStringLiteral("<svg xmlns=\"http://www.w3.org/2000/svg\"><clipPath id=\"c\">");
+    for (quint32 saat : {1u, 7u}) {
+        svg += QStringLiteral("<path d=\"M10 5 %1").arg(QLatin1Char(befehl));
+        for (int i = 0; i < kurven * punkte; ++i) {
+            saat = saat * 1103515245u + 12345u;
+            svg += QStringLiteral(" %1 %2").arg(10 + (saat >> 8) % 1000 / 1000.0 * seite).arg(5 + (saat >> 18) % 1000 / 1000.0 * seite);
+        }
+        svg += QStringLiteral(" Z\"/>");
+    }
+    return svg + QStringLiteral("</clipPath><rect width=\"40\" height=\"20\" fill=\"#ff0000\" clip-path=\"url(#c)\"/></svg>");
+}
+
 QByteArray gehrungsZickzack(int punkte)
 {
     // Tips at x = -260 and x = -280, 6 pixels apart in height, up and down the frame's height: a

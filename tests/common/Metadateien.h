@@ -162,6 +162,9 @@ QString dreiSchriften();
 // three times as wide as the square, so that the arcs of the two paths cross each other many
 // times; the clip cuts a red rectangle over the whole picture.
 QString bogenClip(int boegen, double seite);
+// The same with curves: two paths of about this many curves of one command (C, S, Q or T),
+// their points in the square, so that the curves cross each other many times.
+QString kurvenClip(char befehl, int kurven, double seite);
 // one EMF polyline of this many points zigzagging just left of the frame, each turn a join of
 // about 33 degrees, in a geometric pen 360 pixels wide with mitred joins: the pen's own width
 // stays outside the frame, the joins' miters reach into it;

@@ -1195,6 +1195,117 @@ private slots:
         QVERIFY(Testbilder::nahe(flaeche(v.bild(bildGroesse), Qt::red), QRect(0, 0, 400, 200), 12));
     }
 
+    // Clip paths of curves: the union takes each curve as the chords it is split into at the size
+    // it is drawn, so that crossing curves are refused (or, as tiny quadratics, united as the few
+    // chords they are counted as), and ordinary clips of a few
+    // rounded shapes or many small curves are drawn, their ink as the shapes' own at 600 dpi.
+    void kurvenClip_data()
+    {
+        QTest::addColumn<QString>("formen");
+        QTest::addColumn<bool>("laedt");
+        for (const auto& [befehl, kurven, seite] : {std::tuple{'C', 85, 2.0}, {'C', 85, 0.2}, {'S', 128, 2.0}, {'Q', 128, 0.2}, {'T', 128, 0.2}}) {
+            const QString svg = Metadateien::kurvenClip(befehl, kurven, seite);
+            const qsizetype anfang = svg.indexOf(QLatin1String("<path")), ende = svg.indexOf(QLatin1String("</clipPath>"));
+            QTest::addRow("2 x %d crossing %c curves in a %g mm square", kurven, befehl, seite) << svg.mid(anfang, ende - anfang) << (befehl == 'Q');
+        }
+        const QString rahmen = QStringLiteral("<path d=\"M%1 1 H%2 %3 V%4 %5 H%6 %7 V3 %8 Z\"/>");
+        const QString boegen = rahmen.arg(3).arg(37).arg(QStringLiteral("A2 2 0 0 1 39 3")).arg(17).arg(QStringLiteral("A2 2 0 0 1 37 19"))
+                                   .arg(3).arg(QStringLiteral("A2 2 0 0 1 1 17")).arg(QStringLiteral("A2 2 0 0 1 3 1"));
+        const QString kubisch = rahmen.arg(3).arg(37).arg(QStringLiteral("C38.1 1 39 1.9 39 3")).arg(17).arg(QStringLiteral("C39 18.1 38.1 19 37 19"))
+                                    .arg(3).arg(QStringLiteral("C1.9 19 1 18.1 1 17")).arg(QStringLiteral("C1 1.9 1.9 1 3 1"));
+        QTest::newRow("two rounded frames of arcs") << boegen + QStringLiteral("<path d=\"M5 4 H35 A3 3 0 0 1 35 10 H5 A3 3 0 0 1 5 4 Z\"/>") << true;
+        QTest::newRow("two rounded frames of cubics") << kubisch + QStringLiteral("<rect x=\"4\" y=\"4\" width=\"32\" height=\"8\" rx=\"3\"/>") << true;
+        QTest::newRow("a circle and an ellipse") << QStringLiteral("<circle cx=\"12\" cy=\"10\" r=\"9\"/><ellipse cx=\"28\" cy=\"10\" rx=\"11\" ry=\"6\"/>") << true;
+        // Ten letters of eight small curves each, 4 mm high, and a bar under them.
+        QString zeile = QStringLiteral("<path d=\"");
+        for (int i = 0; i < 10; ++i)
+            zeile += QStringLiteral("M%1 8 C%2 8 %3 9 %3 10 S%2 12 %1 12 C%4 12 %5 11 %5 10 S%4 8 %1 8 Z "
+                                    "M%1 9 Q%6 9 %6 10 T%1 11 Q%7 11 %7 10 T%1 9 Z ")
+                         .arg(3 + 3 * i).arg(4 + 3 * i).arg(4.5 + 3 * i).arg(2 + 3 * i).arg(1.5 + 3 * i).arg(3.8 + 3 * i).arg(2.2 + 3 * i);
+        QTest::newRow("a line of letters and a bar") << zeile + QStringLiteral("\" fill-rule=\"evenodd\" clip-rule=\"evenodd\"/><rect x=\"1\" y=\"13\" width=\"38\" height=\"1\"/>") << true;
+    }
+
+    void kurvenClip()
+    {
+        QFETCH(QString, formen);
+        QFETCH(bool, laedt);
+        const QString kopf = QStringLiteral("<svg xmlns=\"http://www.w3.org/2000/svg\" viewBox=\"0 0 40 20\">");
+        const Vektorbild v = Vektorbild::ausText(kopf + QStringLiteral("<clipPath id=\"c\">") + formen
+                                                     + QStringLiteral("</clipPath><rect width=\"40\" height=\"20\" fill=\"#ff0000\" clip-path=\"url(#c)\"/></svg>"),
+                                                 QRectF(0, 0, 40, 20), QSizeF(40, 20));
+        QCOMPARE(!v.isNull(), laedt);
+        if (!laedt)
+            return;
+        QVERIFY(v.aufwand().arbeit <= Vektorbild::HoechstensArbeit);
+        // At 600 dpi each pixel of the clipped rectangle covers as much as the shapes filled
+        // themselves, within half a pixel along their edges (and antialiasing's own rounding).
+        const QSize druck(945, 472);
+        QImage geclippt(druck, QImage::Format_ARGB32_Premultiplied), gefuellt = geclippt;
+        geclippt.fill(Qt::transparent);
+        gefuellt.fill(Qt::transparent);
+        {
+            QPainter p(&geclippt);
+            p.setRenderHint(QPainter::Antialiasing);
+            v.male(p, QRectF(QPointF(), QSizeF(druck)));
+        }
+        QSvgRenderer formenAllein((kopf + QStringLiteral("<g fill=\"#ff0000\">") + formen + QStringLiteral("</g></svg>")).toUtf8());
+        {
+            QPainter p(&gefuellt);
+            p.setRenderHint(QPainter::Antialiasing);
+            formenAllein.render(&p, QRectF(QPointF(), QSizeF(druck)));
+        }
+        int abweichung = 0, tinte = 0;
+        for (int y = 0; y < druck.height(); ++y)
+            for (int x = 0; x < druck.width(); ++x) {
+                tinte += qAlpha(gefuellt.pixel(x, y)) > 128;
+                abweichung = std::max(abweichung, std::abs(qAlpha(geclippt.pixel(x, y)) - qAlpha(gefuellt.pixel(x, y))));
+            }
+        QVERIFY(tinte > 0);
+        QVERIFY2(abweichung <= 160, qPrintable(QString::number(abweichung)));
+    }
+
+    // Uniting a clip's shapes takes time with the points where their edges meet and the heights
+    // of all points: crossing grids are refused however few their points or however plain their
+    // shapes (upright bars), a clip region of many rectangles side by side is drawn.
+    void clipKreuzungen_data()
+    {
+        QTest::addColumn<QString>("formen");
+        QTest::addColumn<bool>("laedt");
+        const auto zickzack = [](int punkte, bool quer) {
+            QStringList p;
+            for (int i = 0; i < punkte; ++i) {
+                const double a = i % 2 ? 39 : 1, b = 1 + 18.0 * i / punkte;
+                p << (quer ? QStringLiteral("%1,%2").arg(a).arg(b) : QStringLiteral("%1,%2").arg(b * 2).arg(a / 2));
+            }
+            return QStringLiteral("<polygon points=\"%1\"/>").arg(p.join(u' '));
+        };
+        QTest::newRow("two crossing zigzags of 160 points") << zickzack(160, true) + zickzack(160, false) << false;
+        QTest::newRow("two crossing zigzags of 20 points") << zickzack(20, true) + zickzack(20, false) << true;
+        QString balken;
+        for (int i = 0; i < 2000; ++i)
+            balken += QStringLiteral("<rect x=\"0\" y=\"%1\" width=\"40\" height=\"0.005\"/><rect x=\"%2\" y=\"0\" width=\"0.01\" height=\"20\"/>")
+                          .arg(i * 0.01).arg(i * 0.02);
+        QTest::newRow("2000 level and 2000 upright bars") << balken << false;
+        // A region as a metafile's clip gives it: bands of rectangles, each band's touching the next.
+        QString region;
+        for (int band = 0; band < 30; ++band)
+            for (int i = 0; i < 10; ++i)
+                region += QStringLiteral("<rect x=\"%1\" y=\"%2\" width=\"%3\" height=\"0.5\"/>").arg(4 * i + band % 3 * 0.5).arg(2 + band * 0.5).arg(2 + band % 4 * 0.25);
+        QTest::newRow("a region of 300 rectangles") << region << true;
+    }
+
+    void clipKreuzungen()
+    {
+        QFETCH(QString, formen);
+        QFETCH(bool, laedt);
+        const Vektorbild v = Vektorbild::ausText(QStringLiteral("<svg xmlns=\"http://www.w3.org/2000/svg\" viewBox=\"0 0 40 20\"><clipPath id=\"c\">") + formen
+                                                     + QStringLiteral("</clipPath><rect width=\"40\" height=\"20\" fill=\"#ff0000\" clip-path=\"url(#c)\"/></svg>"),
+                                                 QRectF(0, 0, 40, 20), QSizeF(40, 20));
+        QCOMPARE(!v.isNull(), laedt);
+        if (laedt)
+            QVERIFY(!flaeche(v.bild(bildGroesse), Qt::red).isNull());
+    }
+
     // The record walk and the text rules on their own, without the helper.
     void metadatei()
     {

@@ -1137,9 +1137,14 @@ std::optional<QVariantList> GespeicherteAuswahl(const QStringList& auswahl, cons
         return std::nullopt;
     if (zeilen->isEmpty())
         return QVariantList();
+    // Rows whose keys are alike (NULL, or a key another program dropped): the one read before.
+    const auto zeile = std::find_if(zeilen->cbegin(), zeilen->cend(), [&kennung](const GeleseneZeile& z) {
+        return kennung.rowid && z.kennung.rowid == kennung.rowid;
+    });
+    const GeleseneZeile& gefunden = zeile != zeilen->cend() ? *zeile : zeilen->first();
     if (gelesen)
-        *gelesen = zeilen->first().kennung;
-    return zeilen->first().werte;
+        *gelesen = gefunden.kennung;
+    return gefunden.werte;
 }
 
 std::optional<QVariantList> GespeicherteWerte(const Zeilenkennung& kennung, QString* fehler, Zeilenkennung* gelesen)

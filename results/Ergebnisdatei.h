@@ -138,7 +138,8 @@ struct GeleseneZeile {
 std::optional<QList<GeleseneZeile>> ZeilenLesen(const QStringList& auswahl, const QString& bedingung,
                                                 const QVariantList& gebunden, QSqlError* fehler = nullptr);
 // The values of the expressions auswahl (over the columns of Ergebnisse) in the row of kennung in
-// the open file, found by its stored key. An empty list when no row has that key; nullopt, with
+// the open file, found by its stored key (of rows whose keys are alike, the one with its rowid).
+// An empty list when no row has that key; nullopt, with
 // the database's error in fehler, when the file could not be read. gelesen, when given, takes the
 // identity of the row read.
 std::optional<QVariantList> GespeicherteAuswahl(const QStringList& auswahl, const Zeilenkennung& kennung,

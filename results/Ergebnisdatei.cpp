@@ -1085,9 +1085,8 @@ bool HatZeilennummern() { return mitZeilennummern; }
 
 QString KennungsAuswahl() { return kennungsAuswahl(HatZeilennummern()); }
 
-Zeilenkennung KennungAus(const QVariant& gelesen, const QVariantList& werte)
+Zeilenkennung KennungAus(const QVariant& gelesen, const QVariant& rest, const QVariant& rowid)
 {
-    const QVariant& rest = werte.value(0);
     Zeilenkennung kennung{gelesen, std::nullopt};
     if (rest.metaType() == QMetaType::fromType<QByteArray>()) {
         const QByteArray bytes = rest.toByteArray();
@@ -1096,8 +1095,8 @@ Zeilenkennung KennungAus(const QVariant& gelesen, const QVariantList& werte)
     } else if (!rest.isNull()) {
         kennung.nummer = rest;
     }
-    if (werte.size() > 1 && !werte[1].isNull())
-        kennung.rowid = werte[1].toLongLong();
+    if (!rowid.isNull())
+        kennung.rowid = rowid.toLongLong();
     return kennung;
 }
 
@@ -1116,7 +1115,7 @@ std::optional<QList<GeleseneZeile>> ZeilenLesen(const QStringList& auswahl, cons
             GeleseneZeile z;
             for (int i = 0; i < n; ++i)
                 z.werte << q.value(i);
-            z.kennung = KennungAus(q.value(n), {q.value(n + 1), HatZeilennummern() ? q.value(n + 2) : QVariant()});
+            z.kennung = KennungAus(q.value(n), q.value(n + 1), HatZeilennummern() ? q.value(n + 2) : QVariant());
             zeilen << z;
         }
     }

@@ -257,8 +257,8 @@ bool Ergebnismodell::zeilenUebernehmen(QSqlQuery& q)
     while (q.next() && spalten > 0) {
         for (int s = 0; s < spalten; ++s)
             werte << q.value(s);
-        kennungen << KennungAus(werte.at(werte.size() - spalten),
-                                {q.value(spalten), zeilennummern ? q.value(spalten + 1) : QVariant()});
+        kennungen << KennungAus(werte.at(werte.size() - spalten), q.value(spalten),
+                                zeilennummern ? q.value(spalten + 1) : QVariant());
     }
     if (q.lastError().isValid())
         return false;

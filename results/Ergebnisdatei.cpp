@@ -1085,9 +1085,8 @@ bool HatZeilennummern() { return mitZeilennummern; }
 
 QString KennungsAuswahl() { return kennungsAuswahl(HatZeilennummern()); }
 
-Zeilenkennung KennungAus(const QVariant& gelesen, const QVariantList& werte)
+Zeilenkennung KennungAus(const QVariant& gelesen, const QVariant& rest, const QVariant& rowid)
 {
-    const QVariant& rest = werte.value(0);
     Zeilenkennung kennung{gelesen, std::nullopt};
     if (rest.metaType() == QMetaType::fromType<QByteArray>()) {
         const QByteArray bytes = rest.toByteArray();
@@ -1096,8 +1095,8 @@ Zeilenkennung KennungAus(const QVariant& gelesen, const QVariantList& werte)
     } else if (!rest.isNull()) {
         kennung.nummer = rest;
     }
-    if (werte.size() > 1 && !werte[1].isNull())
-        kennung.rowid = werte[1].toLongLong();
+    if (!rowid.isNull())
+        kennung.rowid = rowid.toLongLong();
     return kennung;
 }
 
@@ -1116,7 +1115,7 @@ std::optional<QList<GeleseneZeile>> ZeilenLesen(const QStringList& auswahl, cons
             GeleseneZeile z;
             for (int i = 0; i < n; ++i)
                 z.werte << q.value(i);
-            z.kennung = KennungAus(q.value(n), {q.value(n + 1), HatZeilennummern() ? q.value(n + 2) : QVariant()});
+            z.kennung = KennungAus(q.value(n), q.value(n + 1), HatZeilennummern() ? q.value(n + 2) : QVariant());
             zeilen << z;
         }
     }
@@ -1137,9 +1136,14 @@ std::optional<QVariantList> GespeicherteAuswahl(const QStringList& auswahl, cons
         return std::nullopt;
     if (zeilen->isEmpty())
         return QVariantList();
+    // Rows whose keys are alike (NULL, or a key another program dropped): the one read before.
+    const auto zeile = std::find_if(zeilen->cbegin(), zeilen->cend(), [&kennung](const GeleseneZeile& z) {
+        return kennung.rowid && z.kennung.rowid == kennung.rowid;
+    });
+    const GeleseneZeile& gefunden = zeile != zeilen->cend() ? *zeile : zeilen->first();
     if (gelesen)
-        *gelesen = zeilen->first().kennung;
-    return zeilen->first().werte;
+        *gelesen = gefunden.kennung;
+    return gefunden.werte;
 }
 
 std::optional<QVariantList> GespeicherteWerte(const Zeilenkennung& kennung, QString* fehler, Zeilenkennung* gelesen)

@@ -120,10 +120,11 @@ bool GleicheZeile(const std::optional<Zeilenkennung>& a, const std::optional<Zei
 QString KennungsBedingung(const Zeilenkennung& kennung);
 QVariant KennungsWert(const Zeilenkennung& kennung);
 // The expressions that read a row's identity besides what its number reads as (Textspalte of
-// U_NR), and the identity made of that reading and their values (in the same order): a number
+// U_NR): what the key holds besides that text, and the rowid where the table has one. The
+// identity made of that reading and their values (rowid NULL where there is none): a number
 // stored as UTF-8 text is the text read, any other is read in full.
 QString KennungsAuswahl();
-Zeilenkennung KennungAus(const QVariant& gelesen, const QVariantList& werte);
+Zeilenkennung KennungAus(const QVariant& gelesen, const QVariant& rest, const QVariant& rowid);
 // Whether the table of the open file has rowids (a table WITHOUT ROWID has none).
 bool HatZeilennummern();
 
@@ -138,7 +139,8 @@ struct GeleseneZeile {
 std::optional<QList<GeleseneZeile>> ZeilenLesen(const QStringList& auswahl, const QString& bedingung,
                                                 const QVariantList& gebunden, QSqlError* fehler = nullptr);
 // The values of the expressions auswahl (over the columns of Ergebnisse) in the row of kennung in
-// the open file, found by its stored key. An empty list when no row has that key; nullopt, with
+// the open file, found by its stored key (of rows whose keys are alike, the one with its rowid).
+// An empty list when no row has that key; nullopt, with
 // the database's error in fehler, when the file could not be read. gelesen, when given, takes the
 // identity of the row read.
 std::optional<QVariantList> GespeicherteAuswahl(const QStringList& auswahl, const Zeilenkennung& kennung,

@@ -2113,6 +2113,33 @@ private slots:
         QVERIFY(Geaendert);
     }
 
+
+    // Rows whose keys are alike, as another tool may leave them (U_NR NULL in two rows): each line
+    // of the grid loads its own row.
+    void gleicheSchluesselLaden_data()
+    {
+        QTest::addColumn<QString>("besitzer");
+        QTest::newRow("first row") << "Zwei";
+        QTest::newRow("second row") << "Drei";
+    }
+
+    void gleicheSchluesselLaden()
+    {
+        QFETCH(QString, besitzer);
+        QVariantMap zwei = volleZeile("002");
+        zwei.insert("B_NAME", "Zwei");
+        QVariantMap drei = volleZeile("003");
+        drei.insert("B_NAME", "Drei");
+        HG& hg = start({volleZeile("001"), zwei, drei});
+        QVERIFY(Testumgebung::tabelleUmbauen(datei(), "U_NR TEXT(10) NOT NULL COLLATE NOCASE=>U_NR TEXT(10) COLLATE NOCASE"));
+        QVERIFY(Testumgebung::sqlAusfuehren(datei(), {"UPDATE Ergebnisse SET U_NR = NULL WHERE U_NR IN ('002', '003')"}));
+        AnsichtEinstellen(QStringLiteral("Tabelle"));
+        antworten({});
+        laden(zeileMitBesitzer(besitzer));
+        QCOMPARE(hg.cbo_Besitzer->currentText(), besitzer);
+        QCOMPARE(titelDerMeldungen(), QStringList());
+    }
+
     void nummerAus_data()
     {
         QTest::addColumn<int>("zustand");

@@ -315,13 +315,16 @@ int main(int argc, char** argv)
             messenSvg(qPrintable(QStringLiteral("SVG %1 pen %2/1000 %3 pts over %4").arg(effekt.isEmpty() ? QStringLiteral("scaled") : QStringLiteral("device"))
                                      .arg(breite).arg(punkte).arg(weite)),
                       Metadateien::duennGezeichnetSvg(punkte, weite, breite, effekt));
-    for (const char* kappe : {"butt", "round"}) {
-        QString senkrecht = QStringLiteral("<svg xmlns=\"http://www.w3.org/2000/svg\">");
-        for (int i = 0; i < 300; ++i)
-            senkrecht += QStringLiteral("<line x1=\"%1\" y1=\"0\" x2=\"%1\" y2=\"200\" stroke=\"#000000\" stroke-width=\"3\" "
-                                        "stroke-dasharray=\"0.5\" stroke-linecap=\"%2\"/>").arg(1 + i * 1.3).arg(QLatin1String(kappe));
-        messenSvg(qPrintable(QStringLiteral("SVG 300 upright lines dashed 0.5, %1 caps").arg(QLatin1String(kappe))), senkrecht + QStringLiteral("</svg>"));
-    }
+    // Dashes with round caps, and what ordinary files draw with round caps and joins.
+    for (const char* muster : {"0.5", "0.1"})
+        for (const char* kappe : {"butt", "square", "round"})
+            messenSvg(qPrintable(QStringLiteral("SVG 300 upright lines dashed %1, %2 caps").arg(QLatin1String(muster), QLatin1String(kappe))),
+                      Metadateien::senkrechteStricheSvg(300, 3, QLatin1String(muster), QLatin1String(kappe)));
+    messenSvg("SVG dashed rule line, round caps", Metadateien::gestrichelteLinienSvg(1, 3, QStringLiteral("30 20"), QStringLiteral("round")));
+    messenSvg("SVG dotted border 0 4, round caps", Metadateien::gepunkteterRahmenSvg(QStringLiteral("0 4")));
+    messenSvg("SVG dotted border 0.5 4, round caps", Metadateien::gepunkteterRahmenSvg(QStringLiteral("0.5 4")));
+    messenSvg("SVG thick polyline, round joins", Metadateien::runderLinienzugSvg(40, 20));
+    messenSvg("SVG polyline 3000 short segments, round joins", Metadateien::runderLinienzugSvg(3000, 3));
     for (const char* groesse : {"xx-large", "20.7", "200%", "2em", "larger"})
         messenSvg(qPrintable(QStringLiteral("SVG 40 letters font-size %1 x100").arg(QLatin1String(groesse))),
                   Metadateien::schriftgroesseSvg(40, QLatin1String(groesse), 100));

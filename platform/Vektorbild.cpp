@@ -391,6 +391,17 @@ void vektoreffektPruefen(Attribute& a)
         entfernen(a, name);
 }
 
+// A line join or cap QtSvg would not read goes: the pen keeps the parent's, for QtSvg and the count.
+void fugeUndKappePruefen(Attribute& a)
+{
+    for (const auto& [name, gilt] : {std::pair{QStringLiteral("stroke-linejoin"), &Zeichenaufwand::fugenWert},
+                                     std::pair{QStringLiteral("stroke-linecap"), &Zeichenaufwand::kappenWert}}) {
+        const QString w = wert(a, name);
+        if (!w.isNull() && !gilt(w))
+            entfernen(a, name);
+    }
+}
+
 // An element as it is written: its attributes in their order, or dropped with its content.
 struct Element {
     QString name;
@@ -450,6 +461,7 @@ Element element(const QXmlStreamReader& r, int tiefe, const QRectF& box, qint64&
     gehrungBegrenzen(e.attribute);
     schriftgroesseAufloesen(e.attribute);
     vektoreffektPruefen(e.attribute);
+    fugeUndKappePruefen(e.attribute);
     if (tiefe == 1 && wert(e.attribute, QStringLiteral("font-size")).isNull())
         setze(e.attribute, QStringLiteral("font-size"), zahl(Zeichenaufwand::vorgabeSchrift));
     return e;
@@ -777,6 +789,7 @@ void kontextFestschreiben(const Kosten& k, int t, Attribute& a, const QString& l
     setze(a, QStringLiteral("stroke-linejoin"), k.fuge[t]);
     setze(a, QStringLiteral("stroke-miterlimit"), zahl(k.gehrungsgrenze[t]));
     setze(a, QStringLiteral("stroke-dasharray"), k.muster[t]);
+    setze(a, QStringLiteral("stroke-linecap"), k.kappe[t]);
 }
 
 bool anfang(const QXmlStreamReader& r, Durchgang& d, QXmlStreamWriter& w, QXmlStreamWriter& s, Geprueft& g, const QRectF& box)

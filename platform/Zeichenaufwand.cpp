@@ -223,6 +223,15 @@ Bogen bogenAus(const QPointF& von, const QPointF& nach, double rx, double ry, do
     return {std::clamp(int(std::ceil(std::abs(winkel) / (M_PI / 2 + 0.001))), 1, 4), radius};
 }
 
+// The work of a round cap or join beyond its outline: an arc the raster engine flattens into
+// curves and fills. Measured at 300 dpi on dashed lines with round caps (pens of 1 to 200 pixels,
+// dashes of a hundredth of the pen to twice it, one to 20,000 dashes an outline) and on
+// polylines of many short segments with round joins: 3 to 12 us a dash for pens up to 15
+// pixels, growing with the pen (55 us at 60 pixels, 250 us at 200); with a margin, at the
+// budget's rate (2.67e8 a second), 1,000 and 500 for each pixel of the pen.
+constexpr double arbeitJeRundung = 1000;
+constexpr double arbeitJeRundungUndPixel = 500;
+
 // One shape's outline as the pass reads it: its points mapped to pixels at the print's size,
 // the length between them and the box they span.
 class Umrisslaenge {
@@ -233,6 +242,7 @@ public:
     // shapes takes as a corner (not a point of a polygon the outline is counted by).
     void neu(const QPointF& p, bool ecke = true)
     {
+        ++m_teile;
         m_letzter = m_start = m_matrix.map(p);
         dazu(m_letzter);
         m_vereinigung += ecke;
@@ -307,12 +317,15 @@ public:
     qint64 vereinigungsPunkte() const { return m_vereinigung; }
     // An upright rectangle: at most five points, each side upright or level.
     bool rechteck() const { return !m_schraeg && m_punkte <= 5; }
-    // The pen's joins and dashes: a miter limit (0 for round or bevelled joins) and the pixels of
-    // the outline for each dash (0: a solid pen).
-    void stiftform(double gehrung, double strichAbstand)
+    // The pen's joins, dashes and caps: a miter limit (0 for round or bevelled joins), the pixels
+    // of the outline for each dash (0: a solid pen), whether the joins are round and whether the
+    // dashes (or the open ends of a solid pen) end in round caps.
+    void stiftform(double gehrung, double strichAbstand, bool rundeFugen, bool rundeKappen)
     {
         m_gehrung = gehrung;
         m_strichAbstand = strichAbstand;
+        m_rundeFugen = rundeFugen;
+        m_rundeKappen = rundeKappen;
     }
     // The points and the work of this outline drawn in a pen of strich pixels into the picture.
     // An upright rectangle near the picture (within its own size around it) is filled span by span
@@ -326,9 +339,11 @@ public:
         const double umriss = 2 * m_laenge + double(m_punkte) * M_PI * strich + stiftZugabe(strich);
         const bool nahe = bild.adjusted(-bild.width(), -bild.height(), bild.width(), bild.height())
                               .contains(QRectF(QPointF(m_links, m_oben), QPointF(m_rechts, m_unten)));
-        if (rechteck() && nahe && breite > 0 && hoehe > 0)
-            return {m_punkte, umriss * (strich + 4) + breite * hoehe / 2};
-        return {m_punkte, umriss * ((breite > 0 && hoehe > 0 ? breite : 0) + 2)};
+        if (!(breite > 0 && hoehe > 0))
+            return {m_punkte, umriss * 2};
+        if (rechteck() && nahe)
+            return {m_punkte, umriss * (strich + 4) + breite * hoehe / 2 + rundungen(strich)};
+        return {m_punkte, umriss * (breite + 2) + rundungen(strich)};
     }
     // The same wherever the outline is drawn (a shape drawn again elsewhere): as if its box, no
     // larger than the picture, lay within the picture.
@@ -349,8 +364,18 @@ private:
     double stiftZugabe(double strich) const
     {
         const double gehrung = double(m_punkte) * std::max(0.0, m_gehrung - M_PI) * strich;
-        const double striche = m_strichAbstand > 0 ? m_laenge / m_strichAbstand + 1 : 0;
-        return gehrung + striche * (4 * strich + 2);
+        return gehrung + striche() * (4 * strich + 2);
+    }
+    // The dashes of the outline (none for a solid pen).
+    double striche() const { return m_strichAbstand > 0 ? m_laenge / m_strichAbstand + 1 : 0; }
+    // The work of the round caps and joins in a pen of strich pixels, beyond their outline: the
+    // caps of each dash (of each part of a solid outline), each point's join. An outline whose
+    // ink lies beside the picture is not filled.
+    double rundungen(double strich) const
+    {
+        const double kappen = m_rundeKappen ? (m_strichAbstand > 0 ? striche() : double(m_teile)) : 0;
+        const double fugen = m_rundeFugen ? double(m_punkte) : 0;
+        return (kappen + fugen) * (arbeitJeRundung + arbeitJeRundungUndPixel * strich);
     }
     void dazu(const QPointF& p) { ++m_punkte, umfassen(p, 0); }
     void umfassen(const QPointF& p, double r)
@@ -367,6 +392,9 @@ private:
     bool m_schraeg = false;
     double m_gehrung = 0;
     double m_strichAbstand = 0;
+    bool m_rundeFugen = false;
+    bool m_rundeKappen = false;
+    qint64 m_teile = 0;
     double m_links = INFINITY, m_rechts = -INFINITY, m_oben = INFINITY, m_unten = -INFINITY;
 };
 
@@ -552,17 +580,20 @@ double strichDichte(const QString& muster)
     return dichte;
 }
 
-// The joins and dashes of the pen at depth t, each inherited where the element sets none.
+// The joins, caps and dashes of the pen at depth t, each inherited where the element sets none
+// (or a value QtSvg does not read, which the checked document leaves out).
 void stiftLesen(Kosten& k, int t, const Attribute& a)
 {
-    const QString fuge = eigenschaft(a, QStringLiteral("stroke-linejoin"));
+    const QString fuge = wert(a, QStringLiteral("stroke-linejoin"));
     const QString grenze = eigenschaft(a, QStringLiteral("stroke-miterlimit"));
     const QString muster = eigenschaft(a, QStringLiteral("stroke-dasharray"));
     const auto erbt = [](const QString& w) { return w.isEmpty() || w == QLatin1String("inherit"); };
-    k.fuge[t] = erbt(fuge) ? k.fuge[t - 1] : fuge;
+    k.fuge[t] = fugenWert(fuge) ? fuge : k.fuge[t - 1];
     k.gehrt[t] = k.fuge[t] != QLatin1String("round") && k.fuge[t] != QLatin1String("bevel");
     k.gehrungsgrenze[t] = erbt(grenze) ? k.gehrungsgrenze[t - 1] : gehrungsWert(grenze).toDouble();
     k.muster[t] = erbt(muster) ? k.muster[t - 1] : muster;
+    const QString kappe = wert(a, QStringLiteral("stroke-linecap"));
+    k.kappe[t] = kappenWert(kappe) ? kappe : k.kappe[t - 1];
     k.strichDichte[t] = erbt(muster) ? k.strichDichte[t - 1] : muster == QLatin1String("none") ? 0 : strichDichte(muster);
 }
 
@@ -581,7 +612,8 @@ void stiftformSetzen(Umrisslaenge& u, const Kosten& k, int t)
     const double streckung = k.geraetestift[t] ? 1 : kleinsteStreckung(k.matrix[t]);
     const double mass = k.strich[t] == 0 ? std::min(1.0, streckung) : streckung;
     const double dichte = k.strichDichte[t] > 0 ? k.strichDichte[t] / mass : 0;
-    u.stiftform(k.gehrt[t] ? k.gehrungsgrenze[t] : 0, dichte > 0 ? 1 / dichte : 0);
+    u.stiftform(k.gehrt[t] ? k.gehrungsgrenze[t] : 0, dichte > 0 ? 1 / dichte : 0, k.fuge[t] == QLatin1String("round"),
+                k.kappe[t] == QLatin1String("round"));
 }
 
 }  // namespace
@@ -621,6 +653,16 @@ std::optional<double> schriftgroesse(const QString& wert)
     if (text.startsWith(u',') || !Zahlenleser(zahlentext(text)).zahl(z) || !(z * faktor > 0))
         return std::nullopt;
     return std::min(z * faktor, 65535.0);
+}
+
+bool fugenWert(const QString& wert)
+{
+    return wert == QLatin1String("miter") || wert == QLatin1String("round") || wert == QLatin1String("bevel");
+}
+
+bool kappenWert(const QString& wert)
+{
+    return wert == QLatin1String("butt") || wert == QLatin1String("round") || wert == QLatin1String("square");
 }
 
 std::optional<bool> geraetestift(const QString& wert)
@@ -773,6 +815,7 @@ void druckgroesse(Kosten& k, const QRectF& box, const QSizeF& mm)
     k.fuge[0] = QStringLiteral("miter");
     k.gehrungsgrenze[0] = 4;
     k.muster[0] = QStringLiteral("none");
+    k.kappe[0] = QStringLiteral("butt");   // flat caps
     k.bild = QRectF(0, 0, b, h);
 }
 

@@ -19,7 +19,8 @@
 // picture's own size at Vektorbild::RasterDpi (a print takes the vectors). The model counts
 //  - the points of each shape's outline (an arc as the segments the raster engine flattens it
 //    into) and the work of filling and stroking it: the outline's length in pixels, with the pen's
-//    joins (miters up to their limit) and dashes, times the width in pixels it spans;
+//    joins (miters up to their limit) and dashes, times the width in pixels it spans, and its
+//    round caps and joins, each an arc filled;
 //  - the characters of the texts, each laid out and filled as a glyph of its size in pixels;
 //  - the work of uniting the shapes of a clip path, for each element it clips;
 //  - the pixels of the pictures the document shows, decoded each time a document is parsed;
@@ -66,6 +67,11 @@ constexpr double vorgabeSchrift = 16;
 // (larger, 2em, -5), for which it takes the application's font; the checked document leaves those
 // out, so that the element takes its parent's size there too.
 std::optional<double> schriftgroesse(const QString& wert);
+// A stroke-linejoin value QtSvg applies (miter, round, bevel, written exactly so), and a
+// stroke-linecap value (butt, round, square): with another value the pen keeps the parent's
+// joins or caps, and the checked document leaves it out.
+bool fugenWert(const QString& wert);
+bool kappenWert(const QString& wert);
 // A vector-effect value as QtSvg reads it: true for a pen in device pixels (non-scaling-stroke),
 // false for one in user units (none); nullopt where the pen stays as the parent's.
 std::optional<bool> geraetestift(const QString& wert);
@@ -108,6 +114,8 @@ struct Kosten {
     // The joins and dashes as the element or its parents set them.
     std::array<QString, N> fuge;
     std::array<QString, N> muster;
+    // The caps of the pen's dashes (butt, round, square), as the element or its parents set them.
+    std::array<QString, N> kappe;
     // The element may be drawn elsewhere: it or a parent has an id, or it is not drawn in place.
     std::array<bool, N> verweisbar{};
     struct Benannt {

@@ -775,14 +775,42 @@ QString gehrungSvg(int punkte)
                          "stroke-miterlimit=\"1000000\"/></svg>");
 }
 
-QString gestrichelteLinienSvg(int anzahl, double breite, const QString& muster)
+namespace {
+QString gestricheltSvg(int anzahl, const QString& linie, double breite, const QString& muster, const QString& kappe, double (*ort)(int, int))
 {
     QString svg = QStringLiteral("<svg xmlns=\"http://www.w3.org/2000/svg\">");
     for (int i = 0; i < anzahl; ++i)
-        svg += QStringLiteral("<line x1=\"0\" y1=\"%1\" x2=\"400\" y2=\"%1\" stroke=\"#000000\" stroke-width=\"%2\" "
-                              "stroke-dasharray=\"%3\"/>")
-                   .arg(5 + 190.0 * i / std::max(1, anzahl - 1)).arg(breite).arg(muster);
+        svg += linie.arg(ort(i, anzahl))
+               + QStringLiteral(" stroke=\"#000000\" stroke-width=\"%1\" stroke-dasharray=\"%2\" stroke-linecap=\"%3\"/>").arg(breite).arg(muster, kappe);
     return svg + QStringLiteral("</svg>");
+}
+}  // namespace
+
+QString gestrichelteLinienSvg(int anzahl, double breite, const QString& muster, const QString& kappe)
+{
+    return gestricheltSvg(anzahl, QStringLiteral("<line x1=\"0\" y1=\"%1\" x2=\"400\" y2=\"%1\""), breite, muster, kappe,
+                          [](int i, int n) { return 5 + 190.0 * i / std::max(1, n - 1); });
+}
+
+QString senkrechteStricheSvg(int anzahl, double breite, const QString& muster, const QString& kappe)
+{
+    return gestricheltSvg(anzahl, QStringLiteral("<line x1=\"%1\" y1=\"0\" x2=\"%1\" y2=\"200\""), breite, muster, kappe,
+                          [](int i, int) { return 1 + i * 1.3; });
+}
+
+QString gepunkteterRahmenSvg(const QString& muster)
+{
+    return QStringLiteral("<svg xmlns=\"http://www.w3.org/2000/svg\"><rect x=\"10\" y=\"10\" width=\"380\" height=\"180\" fill=\"none\" "
+                          "stroke=\"#000000\" stroke-width=\"3\" stroke-dasharray=\"%1\" stroke-linecap=\"round\"/></svg>").arg(muster);
+}
+
+QString runderLinienzugSvg(int punkte, double breite)
+{
+    QStringList p;
+    for (int i = 0; i < punkte; ++i)
+        p << QStringLiteral("%1 %2").arg(10 + 380.0 * i / std::max(1, punkte - 1)).arg(i % 2 ? 140 : 60);
+    return QStringLiteral("<svg xmlns=\"http://www.w3.org/2000/svg\"><polyline points=\"") + p.join(u' ')
+        + QStringLiteral("\" fill=\"none\" stroke=\"#000000\" stroke-width=\"%1\" stroke-linejoin=\"round\" stroke-linecap=\"round\"/></svg>").arg(breite);
 }
 
 QString duennGezeichnetSvg(int punkte, double weite, double breite, const QString& attribute)

@@ -177,8 +177,17 @@ QByteArray pngBitmaps(int anzahl, const QSize& pixel);
 // a polyline of this many points zigzagging just left of the picture in a pen 10 wide, its joins
 // so sharp that only a miter limit of 1,000,000 lets them reach across the picture;
 QString gehrungSvg(int punkte);
-// anzahl lines across the picture in a pen of this width, dashed by this stroke-dasharray.
-QString gestrichelteLinienSvg(int anzahl, double breite, const QString& muster);
+// anzahl lines across the picture in a pen of this width, dashed by this stroke-dasharray, with
+// these caps.
+QString gestrichelteLinienSvg(int anzahl, double breite, const QString& muster, const QString& kappe = QStringLiteral("butt"));
+// anzahl upright lines side by side, 1.3 units apart, in a pen of this width, dashed by this
+// stroke-dasharray, with these caps.
+QString senkrechteStricheSvg(int anzahl, double breite, const QString& muster, const QString& kappe);
+// A frame around the picture in a pen of 3 with round caps, dashed by this stroke-dasharray
+// (dots, with dashes of no length or short ones).
+QString gepunkteterRahmenSvg(const QString& muster);
+// A zigzag of punkte points across the picture in a pen of this width with round joins and caps.
+QString runderLinienzugSvg(int punkte, double breite);
 // A polyline of this many points zigzagging across a square of this size (in the box's units) at
 // the picture's top left, drawn a thousandth of its size (scale(0.001)) in a pen of this width
 // with these attributes (e.g. vector-effect).

@@ -1341,16 +1341,28 @@ private slots:
         QTest::addColumn<QString>("svg");
         QTest::addColumn<bool>("darfLaden");
         QTest::addColumn<QRect>("tinteIn");
+        QTest::addColumn<bool>("mussLaden");   // an ordinary file that must be drawn
         const QRect ueberall(0, 0, 400, 200);
-        QTest::newRow("emf miter zigzag") << Metadateien::gehrungsZickzack(100000) << QString() << false << QRect();
-        QTest::newRow("svg miter limit 1000000") << QByteArray() << Metadateien::gehrungSvg(50000) << false << QRect();
+        QTest::newRow("emf miter zigzag") << Metadateien::gehrungsZickzack(100000) << QString() << false << QRect() << false;
+        QTest::newRow("svg miter limit 1000000") << QByteArray() << Metadateien::gehrungSvg(50000) << false << QRect() << false;
         QTest::newRow("svg 40 lines dashed far shorter than the pen")
-            << QByteArray() << Metadateien::gestrichelteLinienSvg(40, 20, QStringLiteral("0.2")) << false << QRect();
+            << QByteArray() << Metadateien::gestrichelteLinienSvg(40, 20, QStringLiteral("0.2")) << false << QRect() << false;
         QTest::newRow("svg dashed rule line") << QByteArray() << Metadateien::gestrichelteLinienSvg(1, 3, QStringLiteral("30 20")) << true
-                                              << QRect(0, 0, 30, 20);
-        QTest::newRow("emf two pictures of half a page at 600 dpi") << Metadateien::pngBitmaps(2, QSize(4961, 3508)) << QString() << true << ueberall;
-        QTest::newRow("emf picture of half a page at 600 dpi") << Metadateien::pngBitmaps(1, QSize(4961, 3508)) << QString() << true << ueberall;
-        QTest::newRow("emf logo photo") << Metadateien::pngBitmaps(1, QSize(1200, 600)) << QString() << true << ueberall;
+                                              << QRect(0, 0, 30, 20) << true;
+        // Round caps are arcs filled for each dash: 300,000 of them cost about 2 s.
+        QTest::newRow("svg 300 upright lines dashed 0.1, round caps")
+            << QByteArray() << Metadateien::senkrechteStricheSvg(300, 3, QStringLiteral("0.1"), QStringLiteral("round")) << false << QRect() << false;
+        QTest::newRow("svg dashed rule line, round caps")
+            << QByteArray() << Metadateien::gestrichelteLinienSvg(1, 3, QStringLiteral("30 20"), QStringLiteral("round")) << true << QRect(0, 0, 30, 20) << true;
+        QTest::newRow("svg dotted border of short dashes, round caps")
+            << QByteArray() << Metadateien::gepunkteterRahmenSvg(QStringLiteral("0.5 4")) << true << QRect(0, 0, 40, 20) << true;
+        // Dashes of no length: QtSvg draws no dots for them.
+        QTest::newRow("svg dotted border of dashes of no length, round caps")
+            << QByteArray() << Metadateien::gepunkteterRahmenSvg(QStringLiteral("0 4")) << true << QRect() << true;
+        QTest::newRow("svg thick polyline, round joins") << QByteArray() << Metadateien::runderLinienzugSvg(40, 20) << true << QRect(0, 40, 40, 40) << true;
+        QTest::newRow("emf two pictures of half a page at 600 dpi") << Metadateien::pngBitmaps(2, QSize(4961, 3508)) << QString() << true << ueberall << false;
+        QTest::newRow("emf picture of half a page at 600 dpi") << Metadateien::pngBitmaps(1, QSize(4961, 3508)) << QString() << true << ueberall << false;
+        QTest::newRow("emf logo photo") << Metadateien::pngBitmaps(1, QSize(1200, 600)) << QString() << true << ueberall << true;
     }
 
     void stiftUndBilder()
@@ -1359,11 +1371,15 @@ private slots:
         QFETCH(QString, svg);
         QFETCH(bool, darfLaden);
         QFETCH(QRect, tinteIn);
+        QFETCH(bool, mussLaden);
         const Vektorbild v = daten.isEmpty() ? Vektorbild::ausText(svg, QRectF(0, 0, 400, 200), QSizeF(40, 20)) : Vektorbild::ausBytes(daten);
+        QVERIFY(!(v.isNull() && mussLaden));
         if (v.isNull())
             return;
         QVERIFY(darfLaden);
         QVERIFY2(v.aufwand().arbeit <= Vektorbild::HoechstensArbeit, qPrintable(QString::number(v.aufwand().arbeit)));
+        if (tinteIn.isEmpty())
+            return;
         const QImage bild = v.bild(bildGroesse).copy(tinteIn);
         bool tinte = false;
         for (int y = 0; y < bild.height() && !tinte; ++y)
@@ -1372,8 +1388,9 @@ private slots:
         QVERIFY(tinte);
     }
 
-    // What the count reads of the pen: a dashed stroke costs more than the same solid, a mitred
-    // zigzag whose miters reach into the picture more than the same rounded outside it.
+    // What the count reads of the pen: a dashed stroke costs more than the same solid, one with
+    // round caps more than with flat ones, a mitred zigzag whose miters reach into the picture
+    // more than the same rounded outside it.
     void stiftZaehlt()
     {
         const auto arbeit = [](const QString& svg) {
@@ -1382,6 +1399,10 @@ private slots:
         const QString linie = Metadateien::gestrichelteLinienSvg(1, 3, QStringLiteral("%1"));
         QVERIFY(arbeit(linie.arg(QStringLiteral("2 2"))) > arbeit(linie.arg(QStringLiteral("none"))));
         QVERIFY(arbeit(linie.arg(QStringLiteral("1,,100"))) >= arbeit(linie.arg(QStringLiteral("1"))));
+        // Round caps cost more than flat ones; a cap QtSvg does not read keeps the parent's (flat).
+        const auto kappe = [&](const QString& k) { return arbeit(Metadateien::senkrechteStricheSvg(3, 3, QStringLiteral("2"), k)); };
+        QVERIFY(kappe(QStringLiteral("round")) > 2 * kappe(QStringLiteral("butt")));
+        QCOMPARE(kappe(QStringLiteral(" round")), kappe(QStringLiteral("butt")));
         const QString zacken = QStringLiteral("<svg xmlns=\"http://www.w3.org/2000/svg\"><polyline points=\"-80 0 -60 6 -80 12 -60 18\" "
                                               "fill=\"none\" stroke=\"#000000\" stroke-width=\"30\" stroke-linejoin=\"%1\"/></svg>");
         QVERIFY(arbeit(zacken.arg(QStringLiteral("miter"))) > 10 * arbeit(zacken.arg(QStringLiteral("round"))));

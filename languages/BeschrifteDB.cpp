@@ -60,14 +60,27 @@ bool umwandeln(const Umwandlung& u)
     return q.numRowsAffected() == ausgewaehlt;
 }
 
+// A conversion that did not happen: a lock held by another program is named in the lock's box
+// (fehler: the database's error, invalid when the file did something else than was meant).
+void nichtUmgewandeltMelden(const QSqlError& fehler)
+{
+    if (IstGesperrt(fehler))
+        GesperrteDateiMelden(Haupt::Datenbank, Schreibfehlertext(fehler));
+    else
+        Meldung::zeige(sMsgNichtUebernommen, Meldung::Symbol::Ausruf, Meldung::Knoepfe::OK, QStringLiteral("Alarix"));
+}
+
 // The four statements in one write transaction; before the commit the table must hold as many
 // rows as before and each statement must have changed the rows its condition selected. Otherwise
-// nothing is changed, and one message says that the results file did not take the conversion.
+// nothing is changed, and one message says that the results file did not take the conversion,
+// or that another program keeps it locked.
 void woerterUmwandeln(int sprache)
 {
     Schreibtransaktion transaktion;
     if (!transaktion.offen()) {
         qWarning("DBSpracheEinstellen: %s", qPrintable(Schreibfehlertext(transaktion.fehler())));
+        if (IstGesperrt(transaktion.fehler()))
+            nichtUmgewandeltMelden(transaktion.fehler());
         return;
     }
     Zeilenzaehlung zaehlung;
@@ -76,8 +89,9 @@ void woerterUmwandeln(int sprache)
         gemeint = gemeint && umwandeln(u);
     if (gemeint && zaehlung.stimmt(0).value_or(false) && transaktion.festschreiben())
         return;
+    const QSqlError fehler = transaktion.fehler();
     transaktion.zuruecknehmen();
-    Meldung::zeige(sMsgNichtUebernommen, Meldung::Symbol::Ausruf, Meldung::Knoepfe::OK, QStringLiteral("Alarix"));
+    nichtUmgewandeltMelden(fehler);
 }
 
 void texteSetzen(DB& db)
@@ -151,7 +165,15 @@ void DBSpracheEinstellen()
     DB& db = DB::Form();
     texteSetzen(db);
     const int sprache = angekreuzteSprache();
-    if (sprache < 0 || !IstErgebnisdatei(Haupt::Datenbank) || !DB::verbindungSicherstellen())
+    if (sprache < 0)
+        return;
+    // The check, the conversion and the rows read again each ask the file: a lock held by another
+    // program is waited for once and named once; the program's own language is switched all the same.
+    const Sperrbefund sperrbefund(sSprache);
+    const Dateipruefung pruefung = ErgebnisdateiPruefen(Haupt::Datenbank);
+    if (pruefung.zustand == Dateizustand::Gesperrt)
+        GesperrteDateiMelden(Haupt::Datenbank, pruefung.fehler);
+    if (pruefung.zustand != Dateizustand::Ergebnisdatei || !DB::verbindungSicherstellen())
         return;
     Zeilenstand::EigenesSchreiben([sprache] {
         woerterUmwandeln(sprache);

@@ -1177,7 +1177,9 @@ bool NummerFinden(const QString& nr, Nummernfund& fund, QString* fehler)
     if (OffeneErgebnisdatei().isEmpty())
         return gescheitert(QStringLiteral("no results file is open"));
     // The key's own collation compares: no collation is named here. Only a number no key holds
-    // is looked for among the keys stored in another code page or as a BLOB (Dekodiert).
+    // is looked for among the keys that read as it in the grid: stored in another code page or as
+    // a BLOB (Dekodiert), or as a number another tool stored (its text: 5, 5.5), whose rows of the
+    // same value are read and then compared by the text they read as.
     QSqlError lesefehler;
     const std::optional<QList<GeleseneZeile>> gleich =
         ZeilenLesen({}, QStringLiteral("U_NR = ?"), {nr}, &lesefehler);
@@ -1187,13 +1189,18 @@ bool NummerFinden(const QString& nr, Nummernfund& fund, QString* fehler)
         fund = {Nummernfund::Art::Zeile, gleich->first().kennung};
         return true;
     }
-    const std::optional<QList<GeleseneZeile>> gelesen =
-        ZeilenLesen({}, QStringLiteral("Dekodiert(U_NR) = ?"), {nr}, &lesefehler);
+    const std::optional<QList<GeleseneZeile>> gelesen = ZeilenLesen(
+        {}, QStringLiteral("Dekodiert(U_NR) = ? OR (typeof(U_NR) IN ('integer', 'real') AND U_NR = CAST(? AS NUMERIC))"),
+        {nr, nr}, &lesefehler);
     if (!gelesen)
         return gescheitert(lesefehler.text());
-    if (gelesen->size() == 1)
-        fund = {Nummernfund::Art::Zeile, gelesen->first().kennung};
-    else if (gelesen->size() > 1)
+    QList<Zeilenkennung> wieGelesen;
+    for (const GeleseneZeile& z : *gelesen)
+        if (GespeicherterText(z.kennung.nummer) == nr)
+            wieGelesen << z.kennung;
+    if (wieGelesen.size() == 1)
+        fund = {Nummernfund::Art::Zeile, wieGelesen.first()};
+    else if (wieGelesen.size() > 1)
         fund.art = Nummernfund::Art::Mehrdeutig;
     return true;
 }

@@ -153,9 +153,9 @@ std::optional<QVariantList> GespeicherteWerte(const Zeilenkennung& kennung, QStr
 
 // The stored row that a number the user typed names: the row whose key equals nr as the key
 // compares (in a file made by this program "012mkw2009" finds "012MKW2009"; in a file whose key
-// compares in BINARY it does not), else the one row whose key reads as nr (another tool stored
-// it in another code page, or as a BLOB). Mehrdeutig: no key equals nr and more than one reads
-// as it, so that no row may be taken for it.
+// compares in BINARY it does not), else the one row whose key reads as nr as the grid shows it
+// (another tool stored it in another code page, as a BLOB, or as a number: "5", "5.5").
+// Mehrdeutig: no key equals nr and more than one reads as it, so that no row may be taken for it.
 struct Nummernfund {
     enum class Art { Keine, Zeile, Mehrdeutig };
     Art art = Art::Keine;

@@ -14,6 +14,7 @@
 #include "platform/Naht.h"
 #include "platform/Steuer.h"
 #include "results/DB.h"
+#include "results/Ergebnisdatei.h"
 #include "settings/Optionen.h"
 
 #include <QAction>
@@ -479,6 +480,47 @@ private slots:
         for (const Meldung::Eintrag& e : Meldung::Test::protokoll())
             texte << e.text;
         QCOMPARE(texte, QStringList{Texte::sMsgNichtUebernommen});
+    }
+
+    // A lock held by another program over the switch: the program's own language is switched, the
+    // stored words stay as they are, the file is waited for once, and one box names the lock.
+    void gespeicherteWoerterGesperrt_data()
+    {
+        QTest::addColumn<QString>("sperre");
+        QTest::newRow("IMMEDIATE") << "IMMEDIATE";
+        QTest::newRow("EXCLUSIVE") << "EXCLUSIVE";
+    }
+
+    void gespeicherteWoerterGesperrt()
+    {
+        QFETCH(QString, sperre);
+        HG& hg = Testumgebung::hauptfenster();
+        waehleSprache(0);
+        Haupt::Datenbank = Testumgebung::heim() + QStringLiteral("/Wabenhof/Woerter.wdb");
+        QVERIFY(Testumgebung::ergebnisdatei(Haupt::Datenbank, {{"1", "2024-05-01 10:00:00"},
+                                                               {"2", "2024-05-02 10:00:00"}}));
+        QVERIFY(Testumgebung::sqlAusfuehren(Haupt::Datenbank,
+                                            {"UPDATE Ergebnisse SET A_D = 'Arbeiter', ERGEBNIS = 'Ja'"}));
+        const QByteArray summe = Testumgebung::pruefsumme(Haupt::Datenbank);
+        // The waits for the lock are counted, their time is not spent.
+        Naht::ersetze(QStringLiteral("Sperrwarten"), [](const QVariantList&) { return QVariant(); });
+        Testumgebung::AnderesProgramm andere(Haupt::Datenbank);
+        QVERIFY(andere.ausfuehren(QStringLiteral("BEGIN ") + sperre));
+        Meldung::Test::ein();
+        const int wartungen = Sperrwartungen();
+        waehleSprache(1);
+        QCOMPARE(Sperrwartungen() - wartungen, 1);
+        QCOMPARE(angekreuzt(), 1);
+        QCOMPARE(hg.men_Datei_->title(), Texte::TextIn(1, QStringLiteral("sDatei")));
+        const QList<Meldung::Eintrag> p = Meldung::Test::protokoll();
+        QCOMPARE(p.size(), 1);
+        QCOMPARE(p[0].symbol, Meldung::Symbol::Kritisch);
+        QCOMPARE(p[0].titel, Texte::TextIn(1, QStringLiteral("sSprache")));
+        QVERIFY2(p[0].text.startsWith(Haupt::Datenbank + QStringLiteral("\r\n")) && p[0].text.contains(QStringLiteral("locked")),
+                 qPrintable(p[0].text));
+        QVERIFY(andere.freigeben());
+        QCOMPARE(Testumgebung::pruefsumme(Haupt::Datenbank), summe);
+        QCOMPARE(Testumgebung::rohwert(Haupt::Datenbank, "1", "A_D").bytes, QByteArray("Arbeiter"));
     }
 };
 

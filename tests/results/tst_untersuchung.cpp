@@ -1953,6 +1953,66 @@ private slots:
         QCOMPARE(zeilenRoh(), erwartet);
     }
 
+    // Another tool stored numbers as numbers (its key declared without a type). A new examination
+    // typed as the grid shows such a number is that row: the question, then the row replaced. A
+    // text that only its value equals is another number; two rows that read as it, none equal, are
+    // replaced by neither, and a message says so.
+    void zahlAlsNummer_data()
+    {
+        QTest::addColumn<QStringList>("gespeichert");  // the stored numbers, as SQL literals
+        QTest::addColumn<QString>("getippt");
+        QTest::addColumn<QString>("ausgang");  // "ersetzt", "neu", "mehrdeutig"
+        QTest::newRow("integer 5") << QStringList{"5"} << "5" << "ersetzt";
+        QTest::newRow("real 5.5") << QStringList{"5.5"} << "5.5" << "ersetzt";
+        QTest::newRow("real 5.0, shown as 5") << QStringList{"5.0"} << "5" << "ersetzt";
+        QTest::newRow("integer 5, typed 5.0") << QStringList{"5"} << "5.0" << "neu";
+        QTest::newRow("integer 5 and a BLOB 5") << QStringList{"5", "X'35'"} << "5" << "mehrdeutig";
+    }
+
+    void zahlAlsNummer()
+    {
+        QFETCH(QStringList, gespeichert);
+        QFETCH(QString, getippt);
+        QFETCH(QString, ausgang);
+        QList<QVariantMap> zeilen = {volleZeile("002")};
+        for (int i = 0; i < gespeichert.size(); ++i)
+            zeilen << volleZeile(QStringLiteral("Z%1").arg(i));
+        start(zeilen);
+        QVERIFY(Testumgebung::tabelleUmbauen(datei(), "U_NR TEXT(10) NOT NULL=>U_NR NOT NULL"));
+        for (int i = 0; i < gespeichert.size(); ++i)
+            QVERIFY(Testumgebung::sqlAusfuehren(
+                datei(), {QStringLiteral("UPDATE Ergebnisse SET U_NR = %1 WHERE U_NR = 'Z%2'").arg(gespeichert[i]).arg(i)}));
+        const QMap<QString, QStringList> vorher = zeilenRoh();
+        DB& db = DB::Form();
+        int gezeigt = 0;
+        for (int r = 0; r < db.Data1->rowCount(); ++r)
+            gezeigt += db.Data1->wert(r, 0) == getippt ? 1 : 0;
+        QCOMPARE(gezeigt, ausgang == "neu" ? 0 : int(gespeichert.size()));
+        HG& hg = HG::Form();
+        QVERIFY(NeueUntersuchung(false));
+        hg.txt_UNr->setText(getippt);
+        hg.cbo_Name->setEditText("Maier");
+        hg.txt_KNr->setText("7");
+        hg.txt_Jahr->setText("2009");
+        antworten({Antwort::Ja, Antwort::Ja});
+        QCOMPARE(UntersuchungSpeichern(false), ausgang != "mehrdeutig");
+        QStringList meldungen = {"' " + getippt + Texte::sMsgGeaendertWollenAenderungSpeichern};
+        QMap<QString, QStringList> erwartet = vorher;
+        if (ausgang == "mehrdeutig") {
+            meldungen << Texte::sMsgSpeichernNichtMoeglich + "\r\n' " + getippt + Texte::sMsgNummerMehrdeutig;
+            QVERIFY(Geaendert);
+        } else {
+            if (ausgang == "ersetzt") {
+                meldungen << "' " + getippt + Texte::sMsgAndereUntersuchungErsetzen;
+                erwartet.remove(QString::fromLatin1(gespeichert[0].contains('.') ? "real:" : "integer:")
+                                + QString::fromLatin1(gespeichert[0].toLatin1().toHex().toUpper()));
+            }
+            erwartet.insert("text:" + QString::fromLatin1(getippt.toLatin1().toHex().toUpper()), {});
+        }
+        QCOMPARE(titelDerMeldungen(), meldungen);
+        QCOMPARE(zeilenRoh().keys(), erwartet.keys());
+    }
+
     // Two rows whose numbers read alike, in both orders of insertion, and an ASCII number stored
     // as a BLOB: each row of the grid loads, edits, deletes and saves its own stored row, and
     // every other row keeps its bytes.

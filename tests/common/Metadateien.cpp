@@ -107,22 +107,28 @@ Emf& Emf::bitmap(int links, int oben, int rechts, int unten, const QImage& bild)
 {
     QByteArray bits;
     const QByteArray kopf = dib(bild, bits);
+    stretchDibits(links, oben, rechts, unten, bild.size(), kopf, bits, int(bits.size()));
+    return *this;
+}
+
+void Emf::stretchDibits(int links, int oben, int rechts, int unten, const QSize& pixel, const QByteArray& kopf,
+                        const QByteArray& bits, int bitsLaenge)
+{
     QByteArray d;
     rechteck32(d, links, oben, rechts - 1, unten - 1);   // rclBounds
-    for (int v : {links, oben, 0, 0, bild.width(), bild.height()})
+    for (int v : {links, oben, 0, 0, pixel.width(), pixel.height()})
         u32(d, quint32(v));
     const int vorne = 8 + 72;   // record head and the fixed part
     u32(d, quint32(vorne));                     // offBmiSrc
     u32(d, quint32(kopf.size()));               // cbBmiSrc
     u32(d, quint32(vorne + kopf.size()));       // offBitsSrc
-    u32(d, quint32(bits.size()));               // cbBitsSrc
+    u32(d, quint32(bitsLaenge));                // cbBitsSrc
     u32(d, 0);                                  // DIB_RGB_COLORS
     u32(d, 0x00CC0020);                         // SRCCOPY
     u32(d, quint32(rechts - links));
     u32(d, quint32(unten - oben));
     record(81, d + kopf + bits);   // EMR_STRETCHDIBITS
     drawn(links, oben, rechts, unten);
-    return *this;
 }
 
 Emf& Emf::grenzen(int links, int oben, int rechts, int unten)
@@ -303,21 +309,7 @@ Emf& Emf::pngBitmap(int links, int oben, int rechts, int unten, const QByteArray
     QByteArray bits = png;
     while (bits.size() % 4)
         bits.append('\0');
-    QByteArray d;
-    rechteck32(d, links, oben, rechts - 1, unten - 1);   // rclBounds
-    for (int v : {links, oben, 0, 0, groesse.width(), groesse.height()})
-        u32(d, quint32(v));
-    const int vorne = 8 + 72;
-    u32(d, quint32(vorne));
-    u32(d, quint32(kopf.size()));
-    u32(d, quint32(vorne + kopf.size()));
-    u32(d, quint32(png.size()));
-    u32(d, 0);            // DIB_RGB_COLORS
-    u32(d, 0x00CC0020);   // SRCCOPY
-    u32(d, quint32(rechts - links));
-    u32(d, quint32(unten - oben));
-    record(81, d + kopf + bits);   // EMR_STRETCHDIBITS
-    drawn(links, oben, rechts, unten);
+    stretchDibits(links, oben, rechts, unten, groesse, kopf, bits, int(png.size()));
     return *this;
 }
 

@@ -54,6 +54,10 @@ public:
 private:
     void record(quint32 typ, const QByteArray& daten);
     void drawn(int links, int oben, int rechts, int unten);
+    // EMR_STRETCHDIBITS of a picture of this size in pixels into the rectangle: its header, its
+    // bits (padded to whole words) and how many of them the record names.
+    void stretchDibits(int links, int oben, int rechts, int unten, const QSize& pixel, const QByteArray& kopf,
+                       const QByteArray& bits, int bitsLaenge);
     QRect m_rahmen;
     int m_pixelJeMm;
     QByteArray m_records;

@@ -1205,7 +1205,11 @@ public:
         if (s.state() & QPaintEngine::DirtyTransform)
             m_matrix = s.transform();
     }
-    void drawPath(const QPainterPath& weg) override { m_formen.append(flach(m_matrix.map(weg), m_proEinheit)); }
+    void drawPath(const QPainterPath& weg) override
+    {
+        m_wege.append(m_matrix.map(weg));
+        m_formen.append(flach(m_wege.last(), m_proEinheit));
+    }
     void drawPolygon(const QPointF* punkte, int anzahl, PolygonDrawMode modus) override
     {
         QPainterPath weg;
@@ -1216,7 +1220,8 @@ public:
     }
     void drawPixmap(const QRectF&, const QPixmap&, const QRectF&) override {}
     Type type() const override { return QPaintEngine::User; }
-    // The shapes filled so far, each with its own fill rule.
+    // The shapes filled so far, each with its own fill rule: as filled, and split into chords.
+    QList<QPainterPath> m_wege;
     QList<QPainterPath> m_formen;
 
 private:
@@ -1357,7 +1362,14 @@ public:
         default: return 0;
         }
     }
-    std::optional<QPainterPath> umriss(double& rest) const { return vereinigt(m_maler.m_formen, rest); }
+    // One shape needs no union: it clips with its curves, which a print draws as finely as it
+    // draws the shapes themselves.
+    std::optional<QPainterPath> umriss(double& rest) const
+    {
+        if (m_maler.m_wege.size() == 1)
+            return m_maler.m_wege.first();
+        return vereinigt(m_maler.m_formen, rest);
+    }
 
 private:
     mutable Umrissmaler m_maler;

@@ -1198,37 +1198,43 @@ private slots:
     // Clip paths of curves: the union takes each curve as the chords it is split into at the size
     // it is drawn, so that crossing curves are refused (or, as tiny quadratics, united as the few
     // chords they are counted as), and ordinary clips of a few
-    // rounded shapes or many small curves are drawn, their ink as the shapes' own at 600 dpi.
+    // rounded shapes or many small curves are drawn, their ink as the shapes' own at 600 dpi. A
+    // clip of one shape needs no union and keeps its curves, as a print at 1200 dpi shows.
     void kurvenClip_data()
     {
         QTest::addColumn<QString>("formen");
         QTest::addColumn<bool>("laedt");
+        QTest::addColumn<int>("dpi");
         for (const auto& [befehl, kurven, seite] : {std::tuple{'C', 85, 2.0}, {'C', 85, 0.2}, {'S', 128, 2.0}, {'Q', 128, 0.2}, {'T', 128, 0.2}}) {
             const QString svg = Metadateien::kurvenClip(befehl, kurven, seite);
             const qsizetype anfang = svg.indexOf(QLatin1String("<path")), ende = svg.indexOf(QLatin1String("</clipPath>"));
-            QTest::addRow("2 x %d crossing %c curves in a %g mm square", kurven, befehl, seite) << svg.mid(anfang, ende - anfang) << (befehl == 'Q');
+            QTest::addRow("2 x %d crossing %c curves in a %g mm square", kurven, befehl, seite) << svg.mid(anfang, ende - anfang) << (befehl == 'Q') << 600;
         }
         const QString rahmen = QStringLiteral("<path d=\"M%1 1 H%2 %3 V%4 %5 H%6 %7 V3 %8 Z\"/>");
         const QString boegen = rahmen.arg(3).arg(37).arg(QStringLiteral("A2 2 0 0 1 39 3")).arg(17).arg(QStringLiteral("A2 2 0 0 1 37 19"))
                                    .arg(3).arg(QStringLiteral("A2 2 0 0 1 1 17")).arg(QStringLiteral("A2 2 0 0 1 3 1"));
         const QString kubisch = rahmen.arg(3).arg(37).arg(QStringLiteral("C38.1 1 39 1.9 39 3")).arg(17).arg(QStringLiteral("C39 18.1 38.1 19 37 19"))
                                     .arg(3).arg(QStringLiteral("C1.9 19 1 18.1 1 17")).arg(QStringLiteral("C1 1.9 1.9 1 3 1"));
-        QTest::newRow("two rounded frames of arcs") << boegen + QStringLiteral("<path d=\"M5 4 H35 A3 3 0 0 1 35 10 H5 A3 3 0 0 1 5 4 Z\"/>") << true;
-        QTest::newRow("two rounded frames of cubics") << kubisch + QStringLiteral("<rect x=\"4\" y=\"4\" width=\"32\" height=\"8\" rx=\"3\"/>") << true;
-        QTest::newRow("a circle and an ellipse") << QStringLiteral("<circle cx=\"12\" cy=\"10\" r=\"9\"/><ellipse cx=\"28\" cy=\"10\" rx=\"11\" ry=\"6\"/>") << true;
+        QTest::newRow("two rounded frames of arcs") << boegen + QStringLiteral("<path d=\"M5 4 H35 A3 3 0 0 1 35 10 H5 A3 3 0 0 1 5 4 Z\"/>") << true << 600;
+        QTest::newRow("two rounded frames of cubics") << kubisch + QStringLiteral("<rect x=\"4\" y=\"4\" width=\"32\" height=\"8\" rx=\"3\"/>") << true << 600;
+        QTest::newRow("a circle and an ellipse") << QStringLiteral("<circle cx=\"12\" cy=\"10\" r=\"9\"/><ellipse cx=\"28\" cy=\"10\" rx=\"11\" ry=\"6\"/>") << true << 600;
         // Ten letters of eight small curves each, 4 mm high, and a bar under them.
         QString zeile = QStringLiteral("<path d=\"");
         for (int i = 0; i < 10; ++i)
             zeile += QStringLiteral("M%1 8 C%2 8 %3 9 %3 10 S%2 12 %1 12 C%4 12 %5 11 %5 10 S%4 8 %1 8 Z "
                                     "M%1 9 Q%6 9 %6 10 T%1 11 Q%7 11 %7 10 T%1 9 Z ")
                          .arg(3 + 3 * i).arg(4 + 3 * i).arg(4.5 + 3 * i).arg(2 + 3 * i).arg(1.5 + 3 * i).arg(3.8 + 3 * i).arg(2.2 + 3 * i);
-        QTest::newRow("a line of letters and a bar") << zeile + QStringLiteral("\" fill-rule=\"evenodd\" clip-rule=\"evenodd\"/><rect x=\"1\" y=\"13\" width=\"38\" height=\"1\"/>") << true;
+        QTest::newRow("a line of letters and a bar") << zeile + QStringLiteral("\" fill-rule=\"evenodd\" clip-rule=\"evenodd\"/><rect x=\"1\" y=\"13\" width=\"38\" height=\"1\"/>") << true << 600;
+        QTest::newRow("one ellipse at 1200 dpi") << QStringLiteral("<ellipse cx=\"20\" cy=\"10\" rx=\"18\" ry=\"8\"/>") << true << 1200;
+        QTest::newRow("one circle at 1200 dpi") << QStringLiteral("<circle cx=\"20\" cy=\"10\" r=\"9\"/>") << true << 1200;
+        QTest::newRow("one rounded frame of cubics at 1200 dpi") << kubisch << true << 1200;
     }
 
     void kurvenClip()
     {
         QFETCH(QString, formen);
         QFETCH(bool, laedt);
+        QFETCH(int, dpi);
         const QString kopf = QStringLiteral("<svg xmlns=\"http://www.w3.org/2000/svg\" viewBox=\"0 0 40 20\">");
         const Vektorbild v = Vektorbild::ausText(kopf + QStringLiteral("<clipPath id=\"c\">") + formen
                                                      + QStringLiteral("</clipPath><rect width=\"40\" height=\"20\" fill=\"#ff0000\" clip-path=\"url(#c)\"/></svg>"),
@@ -1237,9 +1243,9 @@ private slots:
         if (!laedt)
             return;
         QVERIFY(v.aufwand().arbeit <= Vektorbild::HoechstensArbeit);
-        // At 600 dpi each pixel of the clipped rectangle covers as much as the shapes filled
-        // themselves, within half a pixel along their edges (and antialiasing's own rounding).
-        const QSize druck(945, 472);
+        // At the print's dpi each pixel of the clipped rectangle covers as much as the shapes
+        // filled themselves, within half a pixel along their edges (and antialiasing's own rounding).
+        const QSize druck(qRound(40 / 25.4 * dpi), qRound(20 / 25.4 * dpi));
         QImage geclippt(druck, QImage::Format_ARGB32_Premultiplied), gefuellt = geclippt;
         geclippt.fill(Qt::transparent);
         gefuellt.fill(Qt::transparent);

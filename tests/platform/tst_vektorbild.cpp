@@ -32,6 +32,15 @@ QRect flaeche(const QImage& bild, const QColor& farbe)
     return Testbilder::farbflaeche(bild, farbe);
 }
 
+// A 40 x 20 mm picture of SVG through this box: loaded as laedt says, and when loaded with red ink.
+void svgLaedtMitTinte(const QString& svg, bool laedt, const QRectF& box)
+{
+    const Vektorbild v = Vektorbild::ausText(svg, box, QSizeF(40, 20));
+    QCOMPARE(!v.isNull(), laedt);
+    if (laedt)
+        QVERIFY(!flaeche(v.bild(bildGroesse), Qt::red).isNull());
+}
+
 // The box of the dark pixels (drawn text) in the picture rendered at 10 pixels per millimetre.
 QRect tinte(const Vektorbild& v)
 {
@@ -724,10 +733,7 @@ private slots:
     {
         QFETCH(QString, svg);
         QFETCH(bool, laedt);
-        const Vektorbild v = Vektorbild::ausText(svg, QRectF(0, 0, 400, 200), QSizeF(40, 20));
-        QCOMPARE(!v.isNull(), laedt);
-        if (laedt)
-            QVERIFY(!flaeche(v.bild(bildGroesse), Qt::red).isNull());
+        svgLaedtMitTinte(svg, laedt, QRectF(0, 0, 400, 200));
     }
 
     // A font-size as QtSvg applies it: a keyword of its table, the number before any unit but pt,
@@ -912,10 +918,7 @@ private slots:
     {
         QFETCH(QString, svg);
         QFETCH(bool, laedt);
-        const Vektorbild v = Vektorbild::ausText(svg, QRectF(0, 0, 40, 20), QSizeF(40, 20));
-        QCOMPARE(!v.isNull(), laedt);
-        if (laedt)
-            QVERIFY(!flaeche(v.bild(bildGroesse), Qt::red).isNull());
+        svgLaedtMitTinte(svg, laedt, QRectF(0, 0, 40, 20));
     }
 
     // A letterhead as wide as the page with bands that wave across all of it, filled and framed,

@@ -32,6 +32,18 @@ QRect flaeche(const QImage& bild, const QColor& farbe)
     return Testbilder::farbflaeche(bild, farbe);
 }
 
+// Whether the picture rendered at 10 pixels per millimetre has ink (a pixel more opaque than
+// not) within the rectangle.
+bool hatTinte(const Vektorbild& v, const QRect& rechteck)
+{
+    const QImage bild = v.bild(bildGroesse).copy(rechteck);
+    for (int y = 0; y < bild.height(); ++y)
+        for (int x = 0; x < bild.width(); ++x)
+            if (qAlpha(bild.pixel(x, y)) > 128)
+                return true;
+    return false;
+}
+
 // A 40 x 20 mm picture of SVG through this box: loaded as laedt says, and when loaded with red ink.
 void svgLaedtMitTinte(const QString& svg, bool laedt, const QRectF& box)
 {
@@ -389,12 +401,7 @@ private slots:
         qInfo("%lld points, work %.4g", v.aufwand().punkte, v.aufwand().arbeit);
         QCOMPARE(v.aufwand().punkte, punkte);
         QVERIFY(v.aufwand().arbeit > 0 && v.aufwand().arbeit <= Vektorbild::HoechstensArbeit);
-        const QImage bild = v.bild(bildGroesse).copy(tinteIn);
-        bool tinte = false;
-        for (int y = 0; y < bild.height() && !tinte; ++y)
-            for (int x = 0; x < bild.width() && !tinte; ++x)
-                tinte = qAlpha(bild.pixel(x, y)) > 128;
-        QVERIFY(tinte);
+        QVERIFY(hatTinte(v, tinteIn));
     }
 
     // A file whose records surely carry more points than the budget allows is refused before the
@@ -1389,12 +1396,7 @@ private slots:
         QVERIFY2(v.aufwand().arbeit <= Vektorbild::HoechstensArbeit, qPrintable(QString::number(v.aufwand().arbeit)));
         if (tinteIn.isEmpty())
             return;
-        const QImage bild = v.bild(bildGroesse).copy(tinteIn);
-        bool tinte = false;
-        for (int y = 0; y < bild.height() && !tinte; ++y)
-            for (int x = 0; x < bild.width() && !tinte; ++x)
-                tinte = qAlpha(bild.pixel(x, y)) > 128;
-        QVERIFY(tinte);
+        QVERIFY(hatTinte(v, tinteIn));
     }
 
     // What the count reads of the pen: a dashed stroke costs more than the same solid, one with

@@ -321,6 +321,22 @@ void txt_KNr_LostFocus()
     setzeWennAnders(f, MitNullen(f->text(), 3));
 }
 
+void KopfnummernVervollstaendigen()
+{
+    HG& hg = HG::Form();
+    // isModified: typed, pasted or cut by the user since the last setText.
+    const struct {
+        QLineEdit* feld;
+        void (*vervollstaendigen)();
+    } felder[] = {{hg.txt_LV, txt_LV_LostFocus},
+                  {hg.txt_ZNr, txt_ZNr_LostFocus},
+                  {hg.txt_KNr, txt_KNr_LostFocus},
+                  {hg.txt_Jahr, txt_Jahr_LostFocus}};
+    for (const auto& f : felder)
+        if (f.feld->isModified())
+            f.vervollstaendigen();
+}
+
 void cbo_Name_Click()
 {
     if (Naht::ersetzt("cbo_Name_Click"))

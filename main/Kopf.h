@@ -23,6 +23,10 @@ void txt_Jahr_LostFocus();
 void txt_LV_LostFocus();
 void txt_ZNr_LostFocus();
 void txt_KNr_LostFocus();
+// Completes each of association, breeder number, queen number and year that the user changed
+// since the program last wrote it (a load, a new examination, a completion), as leaving the field
+// would: a save started from the menu, a shortcut or a question moves no focus out of the field.
+void KopfnummernVervollstaendigen();
 
 // ---- Plain rules -------------------------------------------------------------------------------
 

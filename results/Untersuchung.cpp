@@ -287,10 +287,11 @@ bool speichernGescheitert(const QString& fehler)
     return false;
 }
 
-// The 18 values of the row, in the order they are composed; sets GrafikFeld, MerkmalText,
-// txt_Volk and DatumAenderung on the way.
+// The 18 values of the row, in the order they are composed; completes the breeding-book fields
+// the user changed and sets GrafikFeld, MerkmalText, txt_Volk and DatumAenderung on the way.
 Ergebniszeile zusammenstellen(HG& hg, const QString& nr, const std::optional<Zeilenkennung>& ziel)
 {
+    KopfnummernVervollstaendigen();
     const QString ad = hg.cbo_A_D->currentIndex() == 0 ? sArbeiter : sDrohnen;
     const QStringList kopf = {hg.txt_LV->text(), hg.txt_ZNr->text(), hg.txt_KNr->text(), hg.txt_Jahr->text()};
     const QVariant zbnr = GeladeneZeile::Zuchtbuchnummer(ziel, kopf, ZuchtbuchnummerZusammensetzen(kopf[0], kopf[1], kopf[2], kopf[3]));

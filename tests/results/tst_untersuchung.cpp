@@ -871,6 +871,108 @@ private slots:
         QCOMPARE((QStringList{hg.txt_LV->text(), hg.txt_ZNr->text(), hg.txt_KNr->text(), hg.txt_Jahr->text()}), teile);
     }
 
+    // Association, breeder number, queen number and year typed, the cursor left in one of them,
+    // and saved by a command that moves no focus: the File menu's "Öffnen" and the save question
+    // of "Neu". Each field is stored completed as leaving it would complete it.
+    void kopfnummernBeimSpeichern_data()
+    {
+        QTest::addColumn<int>("fokus");       // the field the cursor stays in: 0 LV, 1 ZNr, 2 KNr, 3 year
+        QTest::addColumn<int>("menuepunkt");  // of the File menu: 1 Öffnen, 0 Neu
+        const char* namen[] = {"association", "breeder number", "queen number", "year"};
+        for (int f = 0; f < 4; ++f)
+            for (int m : {1, 0})
+                QTest::addRow("cursor in %s, %s", namen[f], m == 1 ? "Open" : "New") << f << m;
+    }
+
+    void kopfnummernBeimSpeichern()
+    {
+        QFETCH(int, fokus);
+        QFETCH(int, menuepunkt);
+        HG& hg = start({volleZeile("001")});
+        hg.show();
+        QVERIFY(QTest::qWaitForWindowActive(&hg));
+        QVERIFY(NeueUntersuchung(false));
+        hg.txt_UNr->setText("002");
+        hg.cbo_Name->setEditText("Maier");
+        QLineEdit* const felder[] = {hg.txt_LV, hg.txt_ZNr, hg.txt_KNr, hg.txt_Jahr};
+        const QStringList getippt = {"5", "77", "1", "24"};
+        const QStringList gespeichert = {"05", "077", "001", "2024"};
+        QList<int> reihenfolge = {0, 1, 2, 3};
+        reihenfolge.removeOne(fokus);
+        reihenfolge << fokus;  // typed last: the cursor stays there
+        for (int i : reihenfolge) {
+            QTest::mouseClick(felder[i], Qt::LeftButton);
+            QVERIFY(felder[i]->hasFocus());
+            QTest::keyClicks(felder[i], getippt[i]);
+        }
+        QCOMPARE(felder[fokus]->text(), getippt[fokus]);
+        antworten({Antwort::Ja});
+        hg.men_Datei(menuepunkt)->trigger();
+        QCOMPARE(titelDerMeldungen(), QStringList{QStringLiteral("' 002") + Texte::sMsgGeaendertWollenAenderungSpeichern});
+        QCOMPARE(Testumgebung::gespeicherteZeile(datei(), "002").value("ZB_NR").toString(), gespeichert.join('-'));
+        if (menuepunkt == 1) {
+            // The fields show what was stored, and nothing is left that the user was not asked about.
+            for (int i = 0; i < 4; ++i)
+                QCOMPARE(felder[i]->text(), gespeichert[i]);
+            QVERIFY(Geaendert);
+            QVERIFY(!Untersuchung::UngefragteAenderung());
+        } else {
+            for (QLineEdit* f : felder)
+                QCOMPARE(f->text(), QString());  // the new examination
+            AnsichtEinstellen(QStringLiteral("Tabelle"));
+        }
+        laden(zeileMitNummer("002"));
+        QCOMPARE(titelDerMeldungen().size(), 1);
+        QCOMPARE(hg.txt_UNr->text(), QStringLiteral("002"));
+        for (int i = 0; i < 4; ++i)
+            QCOMPARE(felder[i]->text(), gespeichert[i]);
+    }
+
+    // A loaded row whose breeding-book fields the user did not touch keeps its ZB_NR as stored,
+    // padded or not; a field the user typed into is completed, the others are not.
+    void kopfnummernUnberuehrt_data()
+    {
+        QTest::addColumn<QString>("zbnr");
+        QTest::addColumn<int>("feld");  // typed over: 0 LV, 1 ZNr, 2 KNr, 3 year; -1 none
+        QTest::addColumn<QString>("getippt");
+        QTest::addColumn<QString>("erwartet");
+        QTest::newRow("unpadded") << "5-77-1-2024" << -1 << "" << "5-77-1-2024";
+        QTest::newRow("padded") << "05-077-001-2024" << -1 << "" << "05-077-001-2024";
+        QTest::newRow("short queen number, two-digit year") << "12-345-7-09" << -1 << "" << "12-345-7-09";
+        QTest::newRow("year typed") << "12-345-7-09" << 3 << "24" << "12-345-7-2024";
+        QTest::newRow("queen number typed") << "12-345-7-09" << 2 << "8" << "12-345-008-09";
+    }
+
+    void kopfnummernUnberuehrt()
+    {
+        QFETCH(QString, zbnr);
+        QFETCH(int, feld);
+        QFETCH(QString, getippt);
+        HG& hg = start({zeile("001", {{"ZB_NR", zbnr}, {"Z_NAME", "Maier"}, {"VOLK", "Volk 1"}})});
+        hg.show();
+        QVERIFY(QTest::qWaitForWindowActive(&hg));
+        laden(0);
+        const Testumgebung::Rohwert vorher = Testumgebung::rohwert(datei(), "001", "ZB_NR");
+        QLineEdit* const felder[] = {hg.txt_LV, hg.txt_ZNr, hg.txt_KNr, hg.txt_Jahr};
+        QTest::mouseClick(hg.txt_Volk, Qt::LeftButton);
+        QTest::keyClick(hg.txt_Volk, Qt::Key_End);
+        QTest::keyClicks(hg.txt_Volk, "0");
+        if (feld >= 0) {
+            QTest::mouseClick(felder[feld], Qt::LeftButton);
+            felder[feld]->selectAll();
+            QTest::keyClicks(felder[feld], getippt);
+        }
+        antworten({Antwort::Ja});
+        hg.men_Datei(1)->trigger();
+        QCOMPARE(titelDerMeldungen(), QStringList{QStringLiteral("' 001") + Texte::sMsgGeaendertWollenAenderungSpeichern});
+        const QVariantMap neu = Testumgebung::gespeicherteZeile(datei(), "001");
+        QCOMPARE(neu.value("VOLK").toString(), QStringLiteral("Volk 10"));
+        QTEST(neu.value("ZB_NR").toString(), "erwartet");
+        if (feld < 0)
+            QVERIFY(Testumgebung::rohwert(datei(), "001", "ZB_NR") == vorher);
+        QVERIFY(!Untersuchung::UngefragteAenderung());
+    }
+
     void andereZeileUndNamen()
     {
         QList<QVariantMap> zeilen;

@@ -988,7 +988,8 @@ Schreibausgang wieGemeint(const Zeilenzaehlung& zaehlung, qint64 dazu, const Erg
 }  // namespace
 
 Schreibausgang ZeileErsetzen(const Ergebniszeile& zeile, const std::optional<Zeilenkennung>& ersetzt,
-                             Zeilenkennung* neu, QString* fehler)
+                             Zeilenkennung* neu, QString* fehler,
+                             const std::function<Schreibausgang(QString&)>& vorher)
 {
     QString text;
     const Schreibausgang ausgang = [&] {
@@ -1000,6 +1001,11 @@ Schreibausgang ZeileErsetzen(const Ergebniszeile& zeile, const std::optional<Zei
         if (!transaktion.offen()) {
             text = Sperren::fehlerText(transaktion.fehler());
             return Schreibausgang::Fehler;
+        }
+        if (vorher) {
+            const Schreibausgang befund = vorher(text);
+            if (befund != Schreibausgang::Geschrieben)
+                return befund;
         }
         QSqlError lesefehler;
         Zeilenzaehlung zaehlung;

@@ -7,6 +7,7 @@
 #include <QVariant>
 #include <QPair>
 #include <QList>
+#include <functional>
 #include <optional>
 
 // The results file: an SQLite file (extension ".wdb") holding the one table Ergebnisse,
@@ -166,8 +167,10 @@ bool NummerFinden(const QString& nr, Nummernfund& fund, QString* fehler = nullpt
 
 // What became of a write: written; refused by the database (a lock, a constraint; its error);
 // or not taken: the file did something else than was meant (a trigger, a conflict clause, a key
-// that no longer holds), so that it was rolled back and nothing changed.
-enum class Schreibausgang { Geschrieben, Fehler, NichtUebernommen };
+// that no longer holds), so that it was rolled back and nothing changed; or not begun: once the
+// write held the lock, the file was found otherwise than the write was meant for (another
+// program committed meanwhile), and nothing was written.
+enum class Schreibausgang { Geschrieben, Fehler, NichtUebernommen, Anders };
 
 // One write on the shared connection in a transaction that takes the write lock at once (BEGIN
 // IMMEDIATE): what is read in it stays as read until the write is committed. Rolled back unless
@@ -223,9 +226,12 @@ QString LoeschenSatz(const QString& bedingung);
 // back with every value written. A Fremdtext is written as a text of its bytes, any other value
 // as it is. Geschrieben, with the new row's identity in neu; Fehler with the database's error
 // text in fehler (also when no file is open); NichtUebernommen when the file did something else,
-// which is rolled back.
+// which is rolled back. vorher, when given, runs in the transaction once it holds the lock, before
+// anything is written: any result of it but Geschrieben rolls back and is the write's (with its
+// error text in the text it is given).
 Schreibausgang ZeileErsetzen(const Ergebniszeile& zeile, const std::optional<Zeilenkennung>& ersetzt,
-                             Zeilenkennung* neu = nullptr, QString* fehler = nullptr);
+                             Zeilenkennung* neu = nullptr, QString* fehler = nullptr,
+                             const std::function<Schreibausgang(QString&)>& vorher = {});
 // SQLite's PRAGMA data_version of the shared connection: it changes when another program commits
 // to the open file (or copies another file over it in place), not for this program's own writes.
 // nullopt, with the error in fehler, when no file is open or the file cannot be read.

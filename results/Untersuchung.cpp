@@ -229,33 +229,45 @@ std::optional<bool> rueckfragen(HG& hg, const QString& nr, bool OhneRueckfrage)
     }
 }
 
+// The stored row that a save under a number replaces, and what it holds (empty: none).
+struct Speicherziel {
+    Nummernfund fund;
+    QVariantList werte;
+};
+
 // The stored row that a save under the number nr replaces: the loaded row while nr reads as its
 // number, else the row the number names (NummerFinden; Keine: a new row is stored). nullopt,
-// with the database's error in fehler, when the file could not be asked.
-std::optional<Nummernfund> speicherziel(const QString& nr, QString* fehler)
+// with the database's error in fehler, when the file could not be asked. Decided once before the
+// save's write, so that its question is asked without holding the lock, and again in the write.
+std::optional<Speicherziel> speicherziel(const QString& nr, QString* fehler)
 {
-    const bool geladen = Untersuchung::GeladeneKennung().has_value();
     if (!Zeilenstand::Pruefen(fehler))
         return std::nullopt;
-    // Another program changed the loaded row: the results window shows the rows as they now are.
-    if (geladen && !Untersuchung::GeladeneKennung() && DB::Geladen())
-        DB::Form().abfrageAusfuehren(DB::Zeile::Letzte);
+    Speicherziel ziel;
+    std::optional<QVariantList> werte = QVariantList();
     const std::optional<Zeilenkennung> kennung = Untersuchung::GeladeneKennung();
     if (kennung && GespeicherterText(kennung->nummer) == nr) {
-        QSqlError lesefehler;
-        const std::optional<QVariantList> da = GespeicherteAuswahl({QStringLiteral("1")}, *kennung, &lesefehler);
-        if (!da) {
-            if (fehler)
-                *fehler = lesefehler.text();
-            return std::nullopt;
-        }
-        if (!da->isEmpty())
-            return Nummernfund{Nummernfund::Art::Zeile, *kennung};
+        ziel.fund = {Nummernfund::Art::Zeile, *kennung};
+        werte = GespeicherteWerte(*kennung, fehler);
     }
-    Nummernfund fund;
-    if (!NummerFinden(nr, fund, fehler))
+    if (werte && werte->isEmpty()) {
+        if (!NummerFinden(nr, ziel.fund, fehler))
+            return std::nullopt;
+        if (ziel.fund.art == Nummernfund::Art::Zeile)
+            werte = GespeicherteWerte(ziel.fund.kennung, fehler);
+    }
+    if (!werte)
         return std::nullopt;
-    return fund;
+    ziel.werte = *werte;
+    return ziel;
+}
+
+// Whether the save finds in its write the row it meant to replace, holding what it held.
+bool gleichesZiel(const Speicherziel& a, const Speicherziel& b)
+{
+    return a.fund.art == b.fund.art
+           && (a.fund.art != Nummernfund::Art::Zeile || GleicheZeile(a.fund.kennung, b.fund.kennung))
+           && a.werte == b.werte;
 }
 
 // Whether the row a save replaces is another stored examination than the one loaded or last
@@ -273,6 +285,19 @@ bool nichtUebernommen(const QString& text)
     Meldung::zeige(sMsgSpeichernNichtMoeglich + QStringLiteral("\r\n") + text, Meldung::Symbol::Ausruf,
                    Meldung::Knoepfe::OK, sSpeichern);
     return false;
+}
+
+// What a save into the row ziel asks before it writes: nullopt: go on; else the save's result.
+std::optional<bool> zielRueckfragen(const QString& nr, const Nummernfund& ziel)
+{
+    if (ziel.art == Nummernfund::Art::Mehrdeutig)
+        return nichtUebernommen(QStringLiteral("' ") + nr + sMsgNummerMehrdeutig);
+    if (andereUntersuchung(ziel)
+        && Meldung::zeige(QStringLiteral("' ") + nr + sMsgAndereUntersuchungErsetzen, Meldung::Symbol::Frage,
+                          Meldung::Knoepfe::JaNein, sSpeichern, 1)
+               != Meldung::Antwort::Ja)
+        return false;
+    return std::nullopt;
 }
 
 // The failed save's box; a lock held by another program that a step of the save met is named
@@ -627,21 +652,38 @@ bool UntersuchungSpeichern(bool OhneRueckfrage)
     const bool dateiOffen = pruefung.zustand == Dateizustand::Ergebnisdatei && DB::verbindungSicherstellen();
     QString fehler = pruefung.fehler;
     // A check that fails is a failed save: a number the file was not asked about may be held.
-    const std::optional<Nummernfund> ziel = dateiOffen ? speicherziel(nr, &fehler) : Nummernfund();
-    if (!ziel)
-        return speichernGescheitert(fehler);
-    if (ziel->art == Nummernfund::Art::Mehrdeutig)
-        return nichtUebernommen(QStringLiteral("' ") + nr + sMsgNummerMehrdeutig);
-    if (andereUntersuchung(*ziel)
-        && Meldung::zeige(QStringLiteral("' ") + nr + sMsgAndereUntersuchungErsetzen, Meldung::Symbol::Frage,
-                          Meldung::Knoepfe::JaNein, sSpeichern, 1)
-               != Meldung::Antwort::Ja)
-        return false;
-    const std::optional<Zeilenkennung> ersetzt =
-        ziel->art == Nummernfund::Art::Zeile ? std::optional<Zeilenkennung>(ziel->kennung) : std::nullopt;
-    const Ergebniszeile zeile = zusammenstellen(hg, nr, ersetzt);
+    // The row replaced is decided before the write, so that the question is asked without holding
+    // the lock, and again in the write once it holds the lock: what another program committed
+    // meanwhile rolls the write back to the question or the message it calls for, as if it had
+    // been committed before the save began. Nothing is written before the user answered.
+    bool geladen = Untersuchung::GeladeneKennung().has_value();
+    std::optional<Speicherziel> ziel = dateiOffen ? speicherziel(nr, &fehler) : Speicherziel();
+    std::optional<Zeilenkennung> ersetzt;
+    Ergebniszeile zeile;
     Zeilenkennung neu;
-    const Schreibausgang ausgang = dateiOffen ? ZeileErsetzen(zeile, ersetzt, &neu, &fehler) : Schreibausgang::Fehler;
+    Schreibausgang ausgang = Schreibausgang::Anders;
+    while (ausgang == Schreibausgang::Anders) {
+        if (!ziel)
+            return speichernGescheitert(fehler);
+        // Another program changed the loaded row: the results window shows the rows as they now are.
+        if (geladen && !Untersuchung::GeladeneKennung() && DB::Geladen())
+            db.abfrageAusfuehren(DB::Zeile::Letzte);
+        if (const std::optional<bool> ergebnis = zielRueckfragen(nr, ziel->fund))
+            return *ergebnis;
+        ersetzt = ziel->fund.art == Nummernfund::Art::Zeile ? std::optional<Zeilenkennung>(ziel->fund.kennung)
+                                                            : std::nullopt;
+        zeile = zusammenstellen(hg, nr, ersetzt);
+        geladen = Untersuchung::GeladeneKennung().has_value();
+        std::optional<Speicherziel> jetzt;
+        const auto wieEntschieden = [&](QString& text) {
+            jetzt = speicherziel(nr, &text);
+            if (!jetzt)
+                return Schreibausgang::Fehler;
+            return gleichesZiel(*jetzt, *ziel) ? Schreibausgang::Geschrieben : Schreibausgang::Anders;
+        };
+        ausgang = dateiOffen ? ZeileErsetzen(zeile, ersetzt, &neu, &fehler, wieEntschieden) : Schreibausgang::Fehler;
+        ziel = jetzt;
+    }
     if (ausgang == Schreibausgang::NichtUebernommen)
         return nichtUebernommen(sMsgNichtUebernommen);
     if (ausgang != Schreibausgang::Geschrieben)

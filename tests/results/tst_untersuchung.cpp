@@ -1538,6 +1538,153 @@ private slots:
         QCOMPARE(Testumgebung::gespeicherteZeile(datei(), "002").value("VOLK").toString(), QStringLiteral("Volk 9"));
     }
 
+    // Another program holds the write lock with a change of its own and commits it while the save
+    // waits for that lock: the save looks at the loaded row and the row its number names once it
+    // holds the lock, and asks before it replaces a row of the other program's (No: nothing of it
+    // is overwritten or deleted; asked again, Yes: only the row named by the number is replaced).
+    // The results window is loaded, so that the save's write is the first to wait (loading the
+    // window converts the stored words in a write of its own).
+    void fremdeAenderungWaehrendDesWartens_data()
+    {
+        QTest::addColumn<QStringList>("saetze");  // the other program's change
+        QTest::addColumn<bool>("neu");            // the main window holds a new examination 003
+        QTest::newRow("loaded row's colony changed")
+            << QStringList{QStringLiteral("UPDATE Ergebnisse SET VOLK = 'Fremd' WHERE U_NR = '001'")} << false;
+        QTest::newRow("loaded row renumbered, a new 001")
+            << QStringList{QStringLiteral("UPDATE Ergebnisse SET U_NR = '009' WHERE U_NR = '001'"),
+                           QStringLiteral("INSERT INTO Ergebnisse (U_NR, VOLK) VALUES ('001', 'Neu')")}
+            << false;
+        QTest::newRow("new examination's number stored")
+            << QStringList{QStringLiteral("INSERT INTO Ergebnisse (U_NR, VOLK) VALUES ('003', 'Neu')")} << true;
+    }
+
+    void fremdeAenderungWaehrendDesWartens()
+    {
+        QFETCH(QStringList, saetze);
+        QFETCH(bool, neu);
+        HG& hg = start(zweiZeilen());
+        const QString nr = neu ? QStringLiteral("003") : QStringLiteral("001");
+        if (neu) {
+            QVERIFY(NeueUntersuchung(false));
+            hg.txt_UNr->setText(nr);
+            hg.cbo_Name->setEditText("Maier");
+            hg.txt_KNr->setText("7");
+            hg.txt_Jahr->setText("2009");
+        } else {
+            laden(0);
+            QCOMPARE(hg.txt_UNr->text(), nr);
+        }
+        DB::Form();
+        hg.txt_Volk->setText("Volk 9");
+        Testumgebung::AnderesProgramm andere(datei());
+        QVERIFY(andere.ausfuehren(QStringLiteral("BEGIN IMMEDIATE")));
+        for (const QString& satz : saetze)
+            QVERIFY2(andere.ausfuehren(satz), qPrintable(satz));
+        // The other program commits at the save's first wait for the lock, which is not spent.
+        int wartungen = 0;
+        bool festgeschrieben = false;
+        QByteArray summe;
+        Naht::ersetze(QStringLiteral("Sperrwarten"), [&](const QVariantList&) {
+            if (wartungen++ == 0) {
+                festgeschrieben = andere.ausfuehren(QStringLiteral("COMMIT"));
+                summe = Testumgebung::pruefsumme(datei());
+            }
+            return QVariant();
+        });
+        const QMap<QString, QStringList> vorher = zeilenRoh();
+        antworten({Antwort::Ja, Antwort::Nein});
+        QVERIFY(!UntersuchungSpeichern(false));
+        QVERIFY(festgeschrieben);
+        const QString frage = QStringLiteral("' ") + nr + Texte::sMsgAndereUntersuchungErsetzen;
+        QCOMPARE(titelDerMeldungen().count(frage), 1);
+        QCOMPARE(Testumgebung::pruefsumme(datei()), summe);
+        QVERIFY(zeilenRoh() != vorher);
+        QCOMPARE(hg.txt_Volk->text(), QStringLiteral("Volk 9"));
+        QVERIFY(Geaendert);
+        const QMap<QString, QStringList> fremd = zeilenRoh();
+        antworten({Antwort::Ja, Antwort::Ja});
+        QVERIFY(UntersuchungSpeichern(false));
+        QCOMPARE(titelDerMeldungen().count(frage), 1);
+        QMap<QString, QStringList> erwartet = fremd;
+        const QString besitzer = hg.cbo_Besitzer->currentText();
+        erwartet.insert(QStringLiteral("text:") + QString::fromLatin1(nr.toLatin1().toHex().toUpper()),
+                        {besitzer.isEmpty() ? QStringLiteral("?") : besitzer, QStringLiteral("Volk 9")});
+        QCOMPARE(zeilenRoh(), erwartet);
+    }
+
+    // A change committed by another program while the question whether to replace its row is
+    // open, at once or (held under the write lock) while the write after the answer waits for the
+    // lock: the write looks at the row again once it holds the lock and asks again (No: the change
+    // stays); a row deleted meanwhile leaves nothing to replace, and the save stores its own.
+    void aenderungWaehrendDerFrage_data()
+    {
+        QTest::addColumn<QStringList>("saetze");  // the change made while the question is open
+        QTest::addColumn<bool>("gesperrt");       // committed while the write waits for the lock
+        QTest::addColumn<bool>("nochmals");       // the question is asked again
+        const QStringList volk = {QStringLiteral("UPDATE Ergebnisse SET VOLK = 'Dritte' WHERE U_NR = '001'")};
+        const QStringList umnummeriert = {QStringLiteral("UPDATE Ergebnisse SET U_NR = '009' WHERE U_NR = '001'"),
+                                          QStringLiteral("INSERT INTO Ergebnisse (U_NR, VOLK) VALUES ('001', 'Neu')")};
+        const QStringList geloescht = {QStringLiteral("DELETE FROM Ergebnisse WHERE U_NR = '001'")};
+        for (const bool gesperrt : {false, true}) {
+            const char* wann = gesperrt ? "during the write's wait" : "at once";
+            QTest::addRow("colony changed again, %s", wann) << volk << gesperrt << true;
+            QTest::addRow("renumbered, a new 001, %s", wann) << umnummeriert << gesperrt << true;
+            QTest::addRow("deleted, %s", wann) << geloescht << gesperrt << false;
+        }
+    }
+
+    void aenderungWaehrendDerFrage()
+    {
+        QFETCH(QStringList, saetze);
+        QFETCH(bool, gesperrt);
+        QFETCH(bool, nochmals);
+        HG& hg = start(zweiZeilen());
+        laden(0);
+        QVERIFY(Testumgebung::sqlAusfuehren(datei(), {QStringLiteral("UPDATE Ergebnisse SET VOLK = 'Fremd' WHERE U_NR = '001'")}));
+        hg.txt_Volk->setText("Volk 9");
+        const QString frage = QStringLiteral("' 001") + Texte::sMsgAndereUntersuchungErsetzen;
+        Testumgebung::AnderesProgramm andere(datei());
+        int fehlschlaege = 0;
+        bool geaendert = false;
+        QMap<QString, QStringList> fremd;
+        const auto festschreiben = [&] {
+            fehlschlaege += andere.ausfuehren(QStringLiteral("COMMIT")) ? 0 : 1;
+            fremd = zeilenRoh();
+        };
+        // The waits for the lock are not spent; the first one lets the other program commit.
+        Naht::ersetze(QStringLiteral("Sperrwarten"), [&](const QVariantList&) {
+            if (gesperrt && geaendert && fremd.isEmpty())
+                festschreiben();
+            return QVariant();
+        });
+        Meldung::Test::ein();
+        Meldung::Test::beiMeldung([&](const Meldung::Eintrag& e) {
+            if (e.text != frage || geaendert)
+                return;
+            geaendert = true;
+            fehlschlaege += andere.ausfuehren(QStringLiteral("BEGIN IMMEDIATE")) ? 0 : 1;
+            for (const QString& satz : saetze)
+                fehlschlaege += andere.ausfuehren(satz) ? 0 : 1;
+            if (!gesperrt)
+                festschreiben();
+        });
+        for (const Antwort a : {Antwort::Ja, Antwort::Ja, Antwort::Nein})
+            Meldung::Test::antworte(a);
+        QCOMPARE(UntersuchungSpeichern(false), !nochmals);
+        QVERIFY(geaendert);
+        QCOMPARE(fehlschlaege, 0);
+        QVERIFY(!fremd.isEmpty());
+        QCOMPARE(titelDerMeldungen().count(frage), nochmals ? 2 : 1);
+        if (nochmals) {
+            QCOMPARE(zeilenRoh(), fremd);
+            QVERIFY(Geaendert);
+        } else {
+            QMap<QString, QStringList> erwartet = fremd;
+            erwartet.insert(QStringLiteral("text:303031"), {volleZeile("001").value("B_NAME").toString(), "Volk 9"});
+            QCOMPARE(zeilenRoh(), erwartet);
+        }
+    }
+
     // The loaded examination's row renumbered or deleted in the results window: a row that takes
     // its old number later is another examination, and its own new number is its own.
     void gitterNummerDerGeladenen_data()

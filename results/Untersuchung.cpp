@@ -642,7 +642,7 @@ bool UntersuchungSpeichern(bool OhneRueckfrage)
     Zeilenkennung neu;
     const Schreibausgang ausgang = dateiOffen ? ZeileErsetzen(zeile, ersetzt, &neu, &fehler) : Schreibausgang::Fehler;
     if (ausgang == Schreibausgang::NichtUebernommen)
-        return nichtUebernommen(sMsgNichtUebernommen);
+        return nichtUebernommen(fehler.isEmpty() ? sMsgNichtUebernommen : fehler);
     if (ausgang != Schreibausgang::Geschrieben)
         return speichernGescheitert(fehler);
     GeladeneZeile::Gespeichert(zeile, ersetzt, neu);

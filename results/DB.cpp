@@ -96,6 +96,13 @@ void schreibfehlerMelden(const QSqlError& fehler)
                    Meldung::Knoepfe::OK, kAlarix);
 }
 
+// What the grid's write sets a blank cell of the column spalte to: NULL where the stored value
+// holds nothing but blanks, else the stored value (another program has written one since).
+QString leerzelle(const QString& spalte)
+{
+    return QStringLiteral("CASE WHEN TRIM(%1, char(32, 9, 10, 11, 12, 13)) = '' THEN NULL ELSE %1 END").arg(spalte);
+}
+
 // The nine grid columns as the grid shows them: what each stored value says (Textspalte).
 QStringList gitterauswahl()
 {
@@ -757,11 +764,19 @@ Schreibergebnis DB::zelleSchreiben(int zeile, int spalte, const QVariant& wert)
     }
     const QVariant neu = text.trimmed().isEmpty() ? QVariant() : QVariant(text);
     const Zeilenkennung kennung = Data1->kennung(zeile);
-    const QString satz = Zellensatz(spalte, [&](int s) { return Data1->wert(zeile, s).trimmed().isEmpty(); },
-                                    KennungsBedingung(kennung));
+    QStringList geleert;
+    const QString satz = Zellensatz(
+        spalte,
+        [&](int s) {
+            const bool leer = Data1->wert(zeile, s).trimmed().isEmpty();
+            if (leer)
+                geleert << Gitterspalten()[s];
+            return leer;
+        },
+        KennungsBedingung(kennung));
     const Schreibversuch versuch =
         gezeigteZeileAendern(zeile, {satz, {neu, KennungsWert(kennung)}, {{Gitterspalten()[spalte], neu}},
-                                     spalte == 0 ? std::optional<QString>(text) : std::nullopt});
+                                     spalte == 0 ? std::optional<QString>(text) : std::nullopt, geleert});
     switch (versuch.ausgang) {
     case Schreibversuch::Ausgang::Fehler:
         schreibfehlerMelden(versuch.fehler);
@@ -782,7 +797,8 @@ Schreibergebnis DB::zelleSchreiben(int zeile, int spalte, const QVariant& wert)
                            + QStringLiteral("\r\n") + sMsgNichtGespeichert + QLatin1Char(' ') + wert.toString());
         return Schreibergebnis::Verworfen;
     case Schreibversuch::Ausgang::NichtUebernommen:
-        nichtUebernommen(zeile, sMsgSpeichernNichtMoeglich + QStringLiteral("\r\n") + sMsgNichtUebernommen
+        nichtUebernommen(zeile, sMsgSpeichernNichtMoeglich + QStringLiteral("\r\n")
+                                    + (versuch.grund.isEmpty() ? sMsgNichtUebernommen : versuch.grund)
                                     + QStringLiteral("\r\n") + sMsgNichtGespeichert + QLatin1Char(' ') + wert.toString());
         return Schreibergebnis::Verworfen;
     case Schreibversuch::Ausgang::Geschrieben: break;
@@ -806,11 +822,11 @@ QString DB::Zellensatz(int spalte, const std::function<bool(int)>& leer, const Q
     // is not blank in the file and stays.
     for (int s = 1; s < kSpalteDatum; ++s)
         if (s != spalte && leer(s))
-            setzen << QStringLiteral("%1 = CASE WHEN TRIM(%1, char(32, 9, 10, 11, 12, 13)) = '' THEN NULL ELSE %1 END")
-                          .arg(Gitterspalten()[s]);
+            setzen << Gitterspalten()[s] + QStringLiteral(" = ") + leerzelle(Gitterspalten()[s]);
     return QStringLiteral("UPDATE Ergebnisse SET ") + setzen.join(QStringLiteral(", ")) + QStringLiteral(" WHERE ")
            + bedingung;
 }
+
 
 bool DB::nummerVergeben(const QString& neu, const Zeilenkennung& eigene)
 {
@@ -894,11 +910,23 @@ DB::Schreibversuch DB::aenderungAusfuehren(QSqlQuery& q, const Zeilenkennung& ke
                                            const Zeilenzaehlung& zaehlung)
 {
     using Ausgang = Schreibversuch::Ausgang;
+    QSqlError fehler;
+    const bool loeschen = aenderung.geschrieben.isEmpty();
+    // The row as the UPDATE is to leave it: as stored now (not as the grid shows it), with the
+    // blank cells it clears.
+    std::optional<QVariantList> erwartet;
+    if (!loeschen) {
+        QStringList ausdruecke;
+        for (const QString& spalte : ErgebnisSpalten())
+            ausdruecke << (aenderung.geleert.contains(spalte) ? leerzelle(spalte) : spalte);
+        erwartet = GespeicherteAuswahl(RohAuswahl(ausdruecke), kennung, &fehler);
+        if (!erwartet)
+            return {Ausgang::Fehler, fehler, {}, {}};
+    }
     if (!q.exec())
         return {Ausgang::Fehler, q.lastError(), {}, {}};
     const int geaendert = q.numRowsAffected();
     q.finish();
-    QSqlError fehler;
     if (geaendert == 0) {
         // Another program deleted the row or gave it another number since it was read; or the
         // file's own rules let the statement change nothing.
@@ -907,7 +935,6 @@ DB::Schreibversuch DB::aenderungAusfuehren(QSqlQuery& q, const Zeilenkennung& ke
             return {Ausgang::Fehler, fehler, {}, {}};
         return {da->isEmpty() ? Ausgang::Weg : Ausgang::NichtUebernommen, {}, {}, {}};
     }
-    const bool loeschen = aenderung.geschrieben.isEmpty();
     const std::optional<bool> anzahl = zaehlung.stimmt(loeschen ? -1 : 0, &fehler);
     if (!anzahl)
         return {Ausgang::Fehler, fehler, {}, {}};
@@ -915,20 +942,43 @@ DB::Schreibversuch DB::aenderungAusfuehren(QSqlQuery& q, const Zeilenkennung& ke
         return {Ausgang::NichtUebernommen, {}, {}, {}};
     if (loeschen)
         return {Ausgang::Geschrieben, {}, {}, {}};
-    // The row written reads back under its identity (its new number, when it got one) with what
-    // was written.
+    // The row written reads back under its identity (its new number, when it got one) as it was
+    // meant to be.
     QVariantList werte;
-    QString bedingung = WerteBedingung(aenderung.geschrieben, werte);
-    if (!aenderung.neueNummer) {
-        bedingung = KennungsBedingung(kennung) + QStringLiteral(" AND ") + bedingung;
-        werte.prepend(KennungsWert(kennung));
+    QString bedingung;
+    if (aenderung.neueNummer) {
+        const Ergebniszeile nummer = {aenderung.geschrieben.first()};
+        bedingung = WerteBedingung(nummer, werte);
+    } else {
+        bedingung = KennungsBedingung(kennung);
+        werte << KennungsWert(kennung);
     }
-    const std::optional<QList<GeleseneZeile>> zeilen = ZeilenLesen(gitterauswahl(), bedingung, werte, &fehler);
+    const QStringList gitter = gitterauswahl();
+    const int spalten = int(ErgebnisSpalten().size());
+    const std::optional<QList<GeleseneZeile>> zeilen =
+        ZeilenLesen(gitter + RohAuswahl(ErgebnisSpalten()), bedingung, werte, &fehler);
     if (!zeilen)
         return {Ausgang::Fehler, fehler, {}, {}};
     if (zeilen->size() != 1)
         return {Ausgang::NichtUebernommen, {}, {}, {}};
-    return {Ausgang::Geschrieben, {}, zeilen->first().werte, zeilen->first().kennung};
+    const QVariantList gespeichert = RohWerte(zeilen->first().werte, int(gitter.size()), spalten);
+    const QVariantList vorher = RohWerte(*erwartet, 0, spalten);
+    for (int i = 0; i < spalten; ++i) {
+        const QString& spalte = ErgebnisSpalten()[i];
+        const auto zelle = std::find_if(aenderung.geschrieben.cbegin(), aenderung.geschrieben.cend(),
+                                        [&spalte](const auto& eintrag) { return eintrag.first == spalte; });
+        if (zelle == aenderung.geschrieben.cend()) {
+            if (!GleicherWert(gespeichert[i], vorher[i]))
+                return {Ausgang::NichtUebernommen, {}, {}, {}};
+        } else if (zelle->second.isNull()) {
+            if (!gespeichert[i].isNull())
+                return {Ausgang::NichtUebernommen, {}, {}, {}};
+        } else if (!LiestSichAls(gespeichert[i], zelle->second.toString())) {
+            return {Ausgang::NichtUebernommen, {}, {}, {},
+                    TextabweichungMeldung({spalte, zelle->second.toString(), gespeichert[i]})};
+        }
+    }
+    return {Ausgang::Geschrieben, {}, zeilen->first().werte.mid(0, gitter.size()), zeilen->first().kennung};
 }
 
 void DB::fremdGeaendert(int zeile, const QVariantList& gespeichert, const Zeilenkennung& kennung,

@@ -235,30 +235,35 @@ private:
     Zeilenbefund gezeigteZeilePruefen(int zeile, QVariantList& gespeichert, Zeilenkennung& gelesen, QSqlError& fehler);
     // An UPDATE or DELETE of the row shown in row zeile: the statement with its values (its
     // condition the row's identity, KennungsBedingung, bound last); for an UPDATE the columns it
-    // sets with their values, read back afterwards, and the number it gives the row, which must
-    // then be free.
+    // sets with their values, read back afterwards, the number it gives the row, which must then
+    // be free, and the columns it stores NULL where they hold nothing but blanks.
     struct Aenderung {
         QString satz;
         QVariantList werte;
         Ergebniszeile geschrieben;  // empty: a deletion
         std::optional<QString> neueNummer;
+        QStringList geleert{};
     };
     // What became of it: written (zeile holds the row as now stored, with its identity, when
     // read back); refused by the database (fehler); the row gone; the new number another row's;
     // the number holding another stored row than the one shown (zeile holds it); or not taken:
-    // the file did something else than was meant, which was rolled back.
+    // the file did something else than was meant, which was rolled back (grund: the message of a
+    // text written that the file did not keep as that text, TextabweichungMeldung; else empty).
     struct Schreibversuch {
         enum class Ausgang { Geschrieben, Fehler, Weg, NummerVergeben, Anders, NichtUebernommen };
         Ausgang ausgang = Ausgang::Fehler;
         QSqlError fehler;
         QVariantList zeile;
         Zeilenkennung kennung;
+        QString grund{};
     };
     // Runs the change in one write transaction (BEGIN IMMEDIATE) after gezeigteZeilePruefen has
     // found the row as shown, and makes sure before the commit that the file did what was meant:
     // the statement changed exactly the one row, the table holds as many rows as before (one
-    // fewer after a deletion), and an updated row reads back under its identity with what was
-    // written. Says nothing to the user, so that no box waits while the lock is held.
+    // fewer after a deletion), and an updated row reads back under its identity as it was stored
+    // before the statement, in every column of the program's own (ErgebnisSpalten), but for the
+    // cells written, each holding exactly the text written (LiestSichAls) or NULL, and the blank
+    // cells stored NULL. Says nothing to the user, so that no box waits while the lock is held.
     Schreibversuch gezeigteZeileAendern(int zeile, const Aenderung& aenderung);
     // Inside that transaction: runs q (the change of the stored row kennung) and checks its effect,
     // the rows counted before it by zaehlung.

@@ -603,6 +603,26 @@ QString einfuegenSatz(const Ergebniszeile& zeile)
     return EinfuegenSatz(namen, stellen);
 }
 
+// The columns of a row written whose values are texts: each must read back as exactly that text.
+// Any other value (NULL, text in another code page, a BLOB, a number) is a stored value written
+// back as it was, compared as stored.
+Ergebniszeile geschriebeneTexte(const Ergebniszeile& zeile)
+{
+    Ergebniszeile texte;
+    for (const auto& eintrag : zeile)
+        if (!eintrag.second.isNull() && eintrag.second.metaType() == QMetaType::fromType<QString>())
+            texte << eintrag;
+    return texte;
+}
+
+QStringList namenVon(const Ergebniszeile& zeile)
+{
+    QStringList namen;
+    for (const auto& eintrag : zeile)
+        namen << eintrag.first;
+    return namen;
+}
+
 // Whether the table Ergebnisse on db has rowids: a table WITHOUT ROWID has no column rowid (none
 // of the table's own columns is named so).
 bool zeilennummernIn(QSqlDatabase& db) { return QSqlQuery(db).prepare(QStringLiteral("SELECT rowid FROM Ergebnisse")); }
@@ -685,7 +705,8 @@ QStringList aenderungsSaetze(bool zeilennummern)
             zeile.append({spalte, wert});
         QVariantList werte;
         saetze << LoeschenSatz(bedingung) << einfuegenSatz(zeile)
-               << zeilenSatz({}, WerteBedingung(zeile, werte), zeilennummern);
+               << zeilenSatz(RohAuswahl(namenVon(geschriebeneTexte(zeile))), WerteBedingung(zeile, werte),
+                             zeilennummern);
         for (int spalte = 0; spalte < DB::Gitterspalten().size(); ++spalte)
             saetze << DB::Zellensatz(spalte, [](int) { return true; }, bedingung);
     }
@@ -963,17 +984,19 @@ Schreibausgang eineZeileAendern(QSqlQuery& q, QString& fehler)
 }
 
 // Inside a write, after it: whether the table holds as many rows as before plus dazu, and the row
-// zeile then reads back with every value written, as exactly one row, whose identity neu takes.
+// zeile then reads back with every value written, as exactly one row, whose identity neu takes,
+// and with every text written as exactly that text; else fehler names a text it did not keep.
 Schreibausgang wieGemeint(const Zeilenzaehlung& zaehlung, qint64 dazu, const Ergebniszeile& zeile, Zeilenkennung* neu,
                           QString& fehler)
 {
     QSqlError lesefehler;
     const std::optional<bool> anzahl = zaehlung.stimmt(dazu, &lesefehler);
+    const Ergebniszeile texte = geschriebeneTexte(zeile);
     std::optional<QList<GeleseneZeile>> gelesen = QList<GeleseneZeile>();
     if (anzahl && *anzahl) {
         QVariantList werte;
         const QString bedingung = WerteBedingung(zeile, werte);
-        gelesen = ZeilenLesen({}, bedingung, werte, &lesefehler);
+        gelesen = ZeilenLesen(RohAuswahl(namenVon(texte)), bedingung, werte, &lesefehler);
     }
     if (!anzahl || !gelesen) {
         fehler = lesefehler.text();
@@ -981,6 +1004,14 @@ Schreibausgang wieGemeint(const Zeilenzaehlung& zaehlung, qint64 dazu, const Erg
     }
     if (!*anzahl || gelesen->size() != 1)
         return Schreibausgang::NichtUebernommen;
+    const QVariantList gespeichert = RohWerte(gelesen->first().werte, 0, int(texte.size()));
+    for (int i = 0; i < texte.size(); ++i) {
+        const QString text = texte[i].second.toString();
+        if (!LiestSichAls(gespeichert[i], text)) {
+            fehler = TextabweichungMeldung({texte[i].first, text, gespeichert[i]});
+            return Schreibausgang::NichtUebernommen;
+        }
+    }
     if (neu)
         *neu = gelesen->first().kennung;
     return Schreibausgang::Geschrieben;
@@ -1154,22 +1185,90 @@ std::optional<QVariantList> GespeicherteAuswahl(const QStringList& auswahl, cons
 
 std::optional<QVariantList> GespeicherteWerte(const Zeilenkennung& kennung, QString* fehler, Zeilenkennung* gelesen)
 {
-    QStringList auswahl;
-    for (const QString& spalte : ErgebnisSpalten())
-        auswahl << spalte << QStringLiteral("FremdeBytes(%1)").arg(spalte);
     QSqlError lesefehler;
-    const std::optional<QVariantList> roh = GespeicherteAuswahl(auswahl, kennung, &lesefehler, gelesen);
+    const std::optional<QVariantList> roh =
+        GespeicherteAuswahl(RohAuswahl(ErgebnisSpalten()), kennung, &lesefehler, gelesen);
     if (!roh) {
         if (fehler)
             *fehler = lesefehler.text();
         return std::nullopt;
     }
+    return roh->isEmpty() ? QVariantList() : RohWerte(*roh, 0, int(ErgebnisSpalten().size()));
+}
+
+QStringList RohAuswahl(const QStringList& ausdruecke)
+{
+    QStringList auswahl;
+    for (const QString& a : ausdruecke)
+        auswahl << a << QStringLiteral("FremdeBytes(%1)").arg(a);
+    return auswahl;
+}
+
+QVariantList RohWerte(const QVariantList& gelesen, int ab, int anzahl)
+{
     QVariantList werte;
-    for (int i = 0; 2 * i + 1 < roh->size(); ++i) {
-        const QVariant& fremd = roh->at(2 * i + 1);
-        werte << (fremd.isNull() ? roh->at(2 * i) : QVariant::fromValue(Fremdtext{fremd.toByteArray()}));
+    for (int i = 0; i < anzahl; ++i) {
+        const QVariant& fremd = gelesen.value(ab + 2 * i + 1);
+        werte << (fremd.isNull() ? gelesen.value(ab + 2 * i) : QVariant::fromValue(Fremdtext{fremd.toByteArray()}));
     }
     return werte;
+}
+
+bool GleicherWert(const QVariant& a, const QVariant& b)
+{
+    return a.isNull() ? b.isNull() : !b.isNull() && GleicherSchluessel(a, b);
+}
+
+namespace {
+bool istZahl(const QVariant& wert)
+{
+    const int typ = wert.metaType().id();
+    return !wert.isNull()
+           && (typ == QMetaType::LongLong || typ == QMetaType::Int || typ == QMetaType::Double);
+}
+
+// The field of a column, as the main window and the grid name it.
+QString feldname(const QString& spalte)
+{
+    using namespace Texte;
+    static const QList<QPair<QString, QString*>> felder = {
+        {QStringLiteral("U_NR"), &sNummerDerUntersuchung}, {QStringLiteral("ZB_NR"), &sNummerDerKoenigin},
+        {QStringLiteral("Z_NAME"), &sZuechter},            {QStringLiteral("A_D"), &sGeschlecht},
+        {QStringLiteral("RASSE"), &sRasse},                {QStringLiteral("B_NAME"), &sBesitzer},
+        {QStringLiteral("ERGEBNIS"), &sErgebnis},          {QStringLiteral("DATUM"), &sDatum},
+        {QStringLiteral("VATER"), &sBegattung},            {QStringLiteral("VOLK"), &sVolk},
+        {QStringLiteral("CI"), &sCubitalindex},            {QStringLiteral("HI_DV"), &sHantelindex},
+        {QStringLiteral("PROZENT"), &sKoerperMerkmale},    {QStringLiteral("MERKMAL"), &sKoerperMerkmale}};
+    for (const auto& [name, text] : felder)
+        if (name == spalte)
+            return text->trimmed();
+    return spalte.startsWith(QStringLiteral("Grafik")) ? Texte::sBild.trimmed() : spalte;
+}
+
+// A text quoted in a message: its beginning, when it is long.
+QString zitiert(const QString& text)
+{
+    constexpr int kAnfang = 60;
+    return text.size() <= kAnfang ? text : text.left(kAnfang) + QChar(0x2026);
+}
+}  // namespace
+
+bool LiestSichAls(const QVariant& gelesen, const QString& text)
+{
+    if (istZahl(gelesen))
+        return GespeicherterText(gelesen) == text;
+    return !gelesen.isNull() && gelesen.metaType() == QMetaType::fromType<QString>() && gelesen.toString() == text;
+}
+
+QString TextabweichungMeldung(const Textabweichung& abweichung)
+{
+    const bool zahl = istZahl(abweichung.gelesen);
+    QString meldung = (zahl ? Texte::sMsgAlsZahlGespeichert : Texte::sMsgAndersGespeichert)
+                          .arg(feldname(abweichung.spalte), zitiert(abweichung.text),
+                               zitiert(GespeicherterText(abweichung.gelesen)));
+    if (zahl && abweichung.spalte == QStringLiteral("U_NR"))
+        meldung += QStringLiteral("\r\n") + Texte::sMsgNummernAlsZahlen;
+    return meldung;
 }
 
 bool NummerFinden(const QString& nr, Nummernfund& fund, QString* fehler)

@@ -213,6 +213,30 @@ QString WerteBedingung(const Ergebniszeile& werte, QVariantList& gebunden);
 // The text of a database error; a lock held by another program is kept as found for the open file.
 QString Schreibfehlertext(const QSqlError& fehler);
 
+// The expressions that read the values of the expressions ausdruecke as stored: each expression and
+// the bytes of a text of it that is no UTF-8 (two for each). Wieder takes such a reading, from the
+// place ab in gelesen on, back to one value for each of anzahl expressions, as GespeicherteWerte
+// reads them (a Fremdtext where the bytes are no UTF-8).
+QStringList RohAuswahl(const QStringList& ausdruecke);
+QVariantList RohWerte(const QVariantList& gelesen, int ab, int anzahl);
+// The same stored value: both NULL, or the same type and the same bytes.
+bool GleicherWert(const QVariant& a, const QVariant& b);
+// Whether a value written as the text text reads back as exactly that text: a TEXT of its UTF-8
+// bytes, or a number whose text as the program reads it (GespeicherterText) is the text. "12" in a
+// column declared INTEGER reads back "12"; "12.10", "007" and "1e3", which a column declared
+// NUMERIC stores as 12.1, 7 and 1000, do not.
+bool LiestSichAls(const QVariant& gelesen, const QString& text);
+// A text written into the column spalte that the file did not keep as that text, and the value it
+// reads back as instead.
+struct Textabweichung {
+    QString spalte;
+    QString text;
+    QVariant gelesen;
+};
+// The message that names the field and what the file made of the text; for an examination number
+// made a number it adds that this meets every new examination whose number is digits alone.
+QString TextabweichungMeldung(const Textabweichung& abweichung);
+
 // The statements with which the program adds and deletes rows: the INSERT of the values of the
 // columns namen at the places stellen ("?" or an expression of one), and the DELETE of the rows
 // that bedingung finds.
@@ -223,12 +247,14 @@ QString LoeschenSatz(const QString& bedingung);
 // on the shared connection: the old row is deleted and the new one inserted. Before the commit
 // the file must have done exactly that: the deletion removed the one row, the insert added one,
 // the table holds as many rows as before (one more for a new examination), and the row reads
-// back with every value written. A Fremdtext is written as a text of its bytes, any other value
-// as it is. Geschrieben, with the new row's identity in neu; Fehler with the database's error
-// text in fehler (also when no file is open); NichtUebernommen when the file did something else,
-// which is rolled back. vorher, when given, runs in the transaction once it holds the lock, before
-// anything is written: any result of it but Geschrieben rolls back and is the write's (with its
-// error text in the text it is given).
+// back with every value written, each text written as exactly that text (LiestSichAls). A
+// Fremdtext is written as a text of its bytes, any other value as it is. Geschrieben, with the new
+// row's identity in neu; Fehler with the database's error text in fehler (also when no file is
+// open); NichtUebernommen when the file did something else, which is rolled back: fehler then
+// holds the message of a text the file did not keep as written (TextabweichungMeldung), or is
+// empty. vorher, when given, runs in the transaction once it holds the lock, before anything is
+// written: any result of it but Geschrieben rolls back and is the write's (with its error text in
+// the text it is given).
 Schreibausgang ZeileErsetzen(const Ergebniszeile& zeile, const std::optional<Zeilenkennung>& ersetzt,
                              Zeilenkennung* neu = nullptr, QString* fehler = nullptr,
                              const std::function<Schreibausgang(QString&)>& vorher = {});

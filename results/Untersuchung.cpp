@@ -685,7 +685,7 @@ bool UntersuchungSpeichern(bool OhneRueckfrage)
         ziel = jetzt;
     }
     if (ausgang == Schreibausgang::NichtUebernommen)
-        return nichtUebernommen(sMsgNichtUebernommen);
+        return nichtUebernommen(fehler.isEmpty() ? sMsgNichtUebernommen : fehler);
     if (ausgang != Schreibausgang::Geschrieben)
         return speichernGescheitert(fehler);
     GeladeneZeile::Gespeichert(zeile, ersetzt, neu);

@@ -1267,6 +1267,13 @@ private slots:
         QTest::newRow("breeder declared INTEGER, digits")
             << "Z_NAME TEXT(30) COLLATE NOCASE=>Z_NAME INTEGER" << keine << keine << "002" << 2 << "12"
             << "geschrieben";
+        // A rule that empties columns the grid does not show.
+        const QStringList messungenWeg = {
+            "UPDATE Ergebnisse SET CI = '#001;2.45;17.0; ', HI_DV = '#001;0.845;12.0;+1.2; '",
+            "CREATE TRIGGER t AFTER UPDATE OF Z_NAME ON Ergebnisse BEGIN"
+            " UPDATE Ergebnisse SET CI = NULL, HI_DV = NULL WHERE rowid = NEW.rowid; END"};
+        QTest::newRow("AFTER UPDATE OF Z_NAME clears the wing lists")
+            << "" << messungenWeg << keine << "002" << 2 << "Huber" << "nicht";
     }
 
     void fremdeRegeln()
@@ -1323,6 +1330,74 @@ private slots:
         // The row shows what is stored under its number.
         for (int s = 0; s < DB::Gitterspalten().size(); ++s)
             QCOMPARE(db.Data1->wert(zeile, s), davor.value(nr).value(DB::Gitterspalten()[s]).toString());
+    }
+
+    // A column another program declared as a number keeps a typed text only when it reads back as
+    // exactly that text: "12" does, "12.10", "007" and "1e3" do not, nor 23 digits in a column
+    // declared REAL, nor a new number "0010" where U_NR is declared NUMERIC. A refused edit leaves
+    // the file's bytes as they were, one message names the field and what the file made of the
+    // text, and the row shows what is stored. The Windows-1252 bytes of a field the edit does not
+    // touch stay.
+    void alsTextGelesen_data()
+    {
+        QTest::addColumn<QString>("schema");  // the CREATE TABLE changed: "alt=>neu"
+        QTest::addColumn<int>("spalte");
+        QTest::addColumn<QString>("feld");    // the slot that names the field
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("wird");    // what the file makes of the text; "" when it keeps it
+        const QString numerisch = "Z_NAME TEXT(30) COLLATE NOCASE=>Z_NAME NUMERIC";
+        QTest::newRow("NUMERIC, 12") << numerisch << 2 << "sZuechter" << "12" << "";
+        QTest::newRow("NUMERIC, 12.10") << numerisch << 2 << "sZuechter" << "12.10" << "12.1";
+        QTest::newRow("NUMERIC, 007") << numerisch << 2 << "sZuechter" << "007" << "7";
+        QTest::newRow("NUMERIC, 1e3") << numerisch << 2 << "sZuechter" << "1e3" << "1000";
+        QTest::newRow("INTEGER, 12") << "Z_NAME TEXT(30) COLLATE NOCASE=>Z_NAME INTEGER" << 2 << "sZuechter" << "12"
+                                     << "";
+        QTest::newRow("REAL, 23 digits") << "Z_NAME TEXT(30) COLLATE NOCASE=>Z_NAME REAL" << 2 << "sZuechter"
+                                         << "12345678901234567890123" << "1.2345678901234568e+22";
+        QTest::newRow("U_NR NUMERIC, 0010")
+            << "U_NR TEXT(10) NOT NULL COLLATE NOCASE=>U_NR NUMERIC NOT NULL COLLATE NOCASE" << 0
+            << "sNummerDerUntersuchung" << "0010" << "10";
+    }
+
+    void alsTextGelesen()
+    {
+        QFETCH(QString, schema);
+        QFETCH(int, spalte);
+        QFETCH(QString, feld);
+        QFETCH(QString, text);
+        QFETCH(QString, wird);
+        QVERIFY(Testumgebung::ergebnisdatei(datei(), dreiUntersuchungen()));
+        QVERIFY(Testumgebung::tabelleUmbauen(datei(), schema));
+        const QString nr = Testumgebung::gespeicherteNummern(datei()).value(1);
+        QVERIFY(Testumgebung::textBytesSetzen(datei(), nr, "VATER", QByteArray("M\xFC" "ller")));
+        DB& db = fenster({});
+        aktivieren(db);
+        const int zeile = 1;  // the second examination by date
+        QCOMPARE(db.Data1->wert(zeile, 0), nr);
+        const QMap<QString, QVariantMap> davor = alleZeilen();
+        const QByteArray summe = Testumgebung::pruefsumme(datei());
+        QLineEdit* editor = eintippen(db, zeile, spalte, text);
+        QVERIFY(editor);
+        antworten({});
+        QTest::keyClick(editor, Qt::Key_Tab);
+        const QStringList texte = boxtexte(std::nullopt);
+        if (wird.isEmpty()) {
+            QCOMPARE(texte, QStringList());
+            QCOMPARE(db.Data1->wert(zeile, spalte), text);
+            QCOMPARE(GespeicherterText(Testumgebung::gespeicherteZeile(datei(), nr).value("Z_NAME")), text);
+            QCOMPARE(Testumgebung::rohwert(datei(), nr, "VATER").bytes, QByteArray("M\xFC" "ller"));
+            return;
+        }
+        QCOMPARE(Testumgebung::pruefsumme(datei()), summe);
+        QCOMPARE(alleZeilen(), davor);
+        QVERIFY(!offenerEditor(db));
+        QString grund = Texte::sMsgAlsZahlGespeichert.arg(Texte::TextIn(0, feld), text, wird);
+        if (spalte == 0)
+            grund += "\n" + Texte::sMsgNummernAlsZahlen;
+        QCOMPARE(texte, QStringList{Texte::sMsgSpeichernNichtMoeglich + "\n" + grund + "\n"
+                                    + Texte::sMsgNichtGespeichert + " " + text});
+        QCOMPARE(db.Data1->wert(zeile, 0), nr);
+        QCOMPARE(db.Data1->wert(zeile, spalte), davor.value(nr).value(DB::Gitterspalten()[spalte]).toString());
     }
 
     // A write or a deletion the database refuses says so in the user's language with the

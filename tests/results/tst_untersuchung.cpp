@@ -2423,6 +2423,77 @@ private slots:
     }
 
 
+    // A column another program declared as a number keeps a typed text only when it reads back as
+    // exactly that text: "12" does, "12.10", "007" and "1e3" do not, nor 23 digits in a column
+    // declared REAL, nor a new number "0010" where U_NR is declared NUMERIC. A refused save leaves
+    // the file's bytes as they were and one message names the field and what the file made of the
+    // text. Fields the user did not change (a mating in Windows-1252, a date another tool stored as
+    // a number) keep their stored values and never refuse a save.
+    void alsTextGelesen_data()
+    {
+        QTest::addColumn<QString>("schema");  // the CREATE TABLE changed: "alt=>neu"
+        QTest::addColumn<QString>("feld");    // the slot that names the field changed
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("wird");    // what the file makes of the text; "" when it keeps it
+        const QString numerisch = "VOLK TEXT(30) COLLATE NOCASE=>VOLK NUMERIC";
+        QTest::newRow("NUMERIC, 12") << numerisch << "sVolk" << "12" << "";
+        QTest::newRow("NUMERIC, 12.10") << numerisch << "sVolk" << "12.10" << "12.1";
+        QTest::newRow("NUMERIC, 007") << numerisch << "sVolk" << "007" << "7";
+        QTest::newRow("NUMERIC, 1e3") << numerisch << "sVolk" << "1e3" << "1000";
+        QTest::newRow("INTEGER, 12") << "VOLK TEXT(30) COLLATE NOCASE=>VOLK INTEGER" << "sVolk" << "12" << "";
+        QTest::newRow("REAL, 23 digits") << "Z_NAME TEXT(30) COLLATE NOCASE=>Z_NAME REAL" << "sZuechter"
+                                         << "12345678901234567890123" << "1.2345678901234568e+22";
+        QTest::newRow("U_NR NUMERIC, 0010")
+            << "U_NR TEXT(10) NOT NULL COLLATE NOCASE=>U_NR NUMERIC NOT NULL COLLATE NOCASE"
+            << "sNummerDerUntersuchung" << "0010" << "10";
+        QTest::newRow("date stored as a number, colony changed") << "DATUM DATETIME=>DATUM REAL" << "sVolk"
+                                                                 << "Volk 9" << "";
+    }
+
+    void alsTextGelesen()
+    {
+        QFETCH(QString, schema);
+        QFETCH(QString, feld);
+        QFETCH(QString, text);
+        QFETCH(QString, wird);
+        HG& hg = start({volleZeile("001")});
+        QVERIFY(Testumgebung::tabelleUmbauen(datei(), schema));
+        const QString nr = Testumgebung::gespeicherteNummern(datei()).value(0);
+        const QByteArray muller("M\xFC" "ller");
+        QVERIFY(Testumgebung::textBytesSetzen(datei(), nr, "VATER", muller));
+        QVERIFY(Testumgebung::sqlAusfuehren(datei(), {"UPDATE Ergebnisse SET DATUM = 2454903.1 WHERE 'REAL' ="
+                                                      " (SELECT type FROM pragma_table_info('Ergebnisse')"
+                                                      " WHERE name = 'DATUM')"}));
+        if (schema.startsWith("DATUM"))
+            QCOMPARE(Testumgebung::rohwert(datei(), nr, "DATUM").typ, QStringLiteral("real"));
+        laden(0);
+        QCOMPARE(hg.cbo_Begattung->currentText(), QString::fromUtf8("Müller"));
+        const QMap<QString, QLineEdit*> felder = {{"sVolk", hg.txt_Volk}, {"sNummerDerUntersuchung", hg.txt_UNr}};
+        if (feld == "sZuechter")
+            hg.cbo_Name->setEditText(text);
+        else
+            felder.value(feld)->setText(text);
+        const QString nachher = feld == "sNummerDerUntersuchung" ? text : nr;
+        const QByteArray summe = Testumgebung::pruefsumme(datei());
+        antworten({Antwort::Ja});
+        QCOMPARE(UntersuchungSpeichern(false), wird.isEmpty());
+        QStringList meldungen = {"' " + nachher + Texte::sMsgGeaendertWollenAenderungSpeichern};
+        if (wird.isEmpty()) {
+            QCOMPARE(titelDerMeldungen(), meldungen);
+            const QString spalte = feld == "sVolk" ? "VOLK" : "Z_NAME";
+            QCOMPARE(GespeicherterText(Testumgebung::gespeicherteZeile(datei(), nachher).value(spalte)), text);
+            QCOMPARE(Testumgebung::rohwert(datei(), nachher, "VATER").bytes, muller);
+            return;
+        }
+        QString grund = Texte::sMsgAlsZahlGespeichert.arg(Texte::TextIn(0, feld), text, wird);
+        if (feld == "sNummerDerUntersuchung")
+            grund += "\r\n" + Texte::sMsgNummernAlsZahlen;
+        meldungen << Texte::sMsgSpeichernNichtMoeglich + "\r\n" + grund;
+        QCOMPARE(titelDerMeldungen(), meldungen);
+        QCOMPARE(Testumgebung::pruefsumme(datei()), summe);
+        QVERIFY(Geaendert);
+    }
+
     // Rows whose keys are alike, as another tool may leave them (U_NR NULL in two rows): each line
     // of the grid loads its own row.
     void gleicheSchluesselLaden_data()

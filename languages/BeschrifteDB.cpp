@@ -162,14 +162,21 @@ void DBSpracheEinstellen()
 {
     if (Naht::ersetzt("DBSpracheEinstellen"))
         return;
+    // The check, the conversion and the rows read again each ask the file: a lock held by another
+    // program is waited for once and named once, in a box titled as the switch (also when the
+    // window's loading meets it); the program's own language is switched all the same.
+    const Sperrbefund sperrbefund(sSprache);
+    // The window's loading sets its texts and converts the stored words itself: a switch that
+    // loads the window leaves both to it, so that the file is converted once.
+    if (!DB::Geladen()) {
+        DB::Form();
+        return;
+    }
     DB& db = DB::Form();
     texteSetzen(db);
     const int sprache = angekreuzteSprache();
     if (sprache < 0)
         return;
-    // The check, the conversion and the rows read again each ask the file: a lock held by another
-    // program is waited for once and named once; the program's own language is switched all the same.
-    const Sperrbefund sperrbefund(sSprache);
     const Dateipruefung pruefung = ErgebnisdateiPruefen(Haupt::Datenbank);
     if (pruefung.zustand == Dateizustand::Gesperrt)
         GesperrteDateiMelden(Haupt::Datenbank, pruefung.fehler);

@@ -29,7 +29,8 @@ QList<Umwandlung> umwandlung(int sprache)
     const GespeicherteWoerter& a = WoerterDerSprache(andere[sprache][0]);
     const GespeicherteWoerter& b = WoerterDerSprache(andere[sprache][1]);
     auto satz = [](const QString& feld, const QString& leer, const QString& ziel, const QString& x, const QString& y) {
-        const QString bedingung = QStringLiteral("%3%1 LIKE '%4' OR %1 LIKE '%5'").arg(feld, leer, x, y);
+        // X LIKE 'w' with the case of every letter folded, as the filters compare.
+        const QString bedingung = QStringLiteral("%3WortWie(%1, '%4') OR WortWie(%1, '%5')").arg(feld, leer, x, y);
         return Umwandlung{QStringLiteral("UPDATE Ergebnisse SET %1 = '%2' WHERE ").arg(feld, ziel) + bedingung,
                           bedingung};
     };

@@ -454,6 +454,33 @@ private slots:
         }
     }
 
+    // Caste words in capitals are converted whatever their letters and their code page (UTF-8,
+    // Windows-1252): the conversion folds the case of every letter, SQLite's LIKE only A-Z.
+    void gespeicherteWoerterGefaltet_data()
+    {
+        QTest::addColumn<QByteArray>("gespeichert");
+        QTest::addColumn<QByteArray>("umgewandelt");
+        QTest::newRow("MÂLES, UTF-8") << QByteArray("M\xC3\x82LES") << QByteArray("Drones");
+        QTest::newRow("MÂLES, Windows-1252") << QByteArray("M\xC2LES") << QByteArray("Drones");
+        QTest::newRow("OUVRIÈRES, UTF-8") << QByteArray("OUVRI\xC3\x88RES") << QByteArray("Workers");
+        QTest::newRow("DROHNEN") << QByteArray("DROHNEN") << QByteArray("Drones");
+    }
+
+    void gespeicherteWoerterGefaltet()
+    {
+        QFETCH(QByteArray, gespeichert);
+        QFETCH(QByteArray, umgewandelt);
+        Testumgebung::hauptfenster();
+        waehleSprache(2);
+        Haupt::Datenbank = Testumgebung::heim() + QStringLiteral("/Wabenhof/Woerter.wdb");
+        QVERIFY(Testumgebung::ergebnisdatei(Haupt::Datenbank, {{"1", "2024-05-01 10:00:00"}}));
+        QVERIFY(Testumgebung::textBytesSetzen(Haupt::Datenbank, QStringLiteral("1"), "A_D", gespeichert));
+        waehleSprache(1);
+        const Testumgebung::Rohwert nachher = Testumgebung::rohwert(Haupt::Datenbank, QStringLiteral("1"), "A_D");
+        QCOMPARE(nachher.typ, QStringLiteral("text"));
+        QCOMPARE(nachher.bytes, umgewandelt);
+    }
+
     // The conversion of the stored words over a file whose own rules would lose rows (a trigger
     // that deletes an updated row, a conflict clause that replaces another row): nothing changes,
     // no row is lost, and one message says that the results file did not take the change.

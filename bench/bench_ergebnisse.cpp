@@ -201,8 +201,8 @@ int main(int argc, char** argv)
         {"by breeder", {"SELECT * FROM Ergebnisse ORDER BY Z_NAME", {}}},
         {"by owner", {"SELECT * FROM Ergebnisse ORDER BY B_NAME", {}}},
         {"all filters, by date", {filter + "ORDER BY DATUM", {"Carpatica"}}},
-        {"drones only", {"SELECT * FROM Ergebnisse WHERE A_D LIKE 'Drohnen' OR A_D LIKE 'Drones' OR A_D LIKE 'Mâles' ORDER BY DATUM", {}}},
-        {"matches only", {"SELECT * FROM Ergebnisse WHERE ERGEBNIS LIKE 'Ja' OR ERGEBNIS LIKE 'Yes' OR ERGEBNIS LIKE 'Oui' ORDER BY DATUM", {}}},
+        {"drones only", {"SELECT * FROM Ergebnisse WHERE WortWie(A_D, 'Drohnen') OR WortWie(A_D, 'Drones') OR WortWie(A_D, 'Mâles') ORDER BY DATUM", {}}},
+        {"matches only", {"SELECT * FROM Ergebnisse WHERE WortWie(ERGEBNIS, 'Ja') OR WortWie(ERGEBNIS, 'Yes') OR WortWie(ERGEBNIS, 'Oui') ORDER BY DATUM", {}}},
         {"fourth race", {"SELECT * FROM Ergebnisse WHERE GleichesWort(RASSE, ?) ORDER BY DATUM", {"Carpatica"}}},
     };
     std::printf("record source,grid model ms,rows,sqlite3 shell ms,ratio\n");
@@ -211,9 +211,10 @@ int main(int argc, char** argv)
             DB::Form().RecordSource = quelle;
             DB::Form().Auf_Tabellenende();
         });
-        // The shell has neither the program's LIKE nor GleichesWort: its built-in comparisons,
-        // which fold A-Z only, stand in for them; it reads the stored values as they are.
+        // The shell has neither WortWie nor GleichesWort: its built-in comparisons, which fold A-Z
+        // only, stand in for them; it reads the stored values as they are.
         QString fuerShell = Gitterabfrage(quelle.text);
+        fuerShell.replace(QRegularExpression(QStringLiteral("WortWie\\((\\w+), ('[^']*')\\)")), QStringLiteral("\\1 LIKE \\2"));
         fuerShell.replace(QRegularExpression(QStringLiteral("coalesce\\(Dekodiert\\((\\w+)\\), \\w+\\)")), QStringLiteral("\\1"));
         fuerShell.replace(QStringLiteral("GleichesWort(RASSE, ?)"), QStringLiteral("RASSE = ? COLLATE NOCASE"));
         fuerShell.replace(QStringLiteral("Kennungsrest(U_NR)"), QStringLiteral("NULL"));

@@ -29,7 +29,8 @@ QList<Umwandlung> umwandlung(int sprache)
     const GespeicherteWoerter& a = WoerterDerSprache(andere[sprache][0]);
     const GespeicherteWoerter& b = WoerterDerSprache(andere[sprache][1]);
     auto satz = [](const QString& feld, const QString& leer, const QString& ziel, const QString& x, const QString& y) {
-        const QString bedingung = QStringLiteral("%3%1 LIKE '%4' OR %1 LIKE '%5'").arg(feld, leer, x, y);
+        // X LIKE 'w' with the case of every letter folded, as the filters compare.
+        const QString bedingung = QStringLiteral("%3WortWie(%1, '%4') OR WortWie(%1, '%5')").arg(feld, leer, x, y);
         return Umwandlung{QStringLiteral("UPDATE Ergebnisse SET %1 = '%2' WHERE ").arg(feld, ziel) + bedingung,
                           bedingung};
     };
@@ -162,14 +163,21 @@ void DBSpracheEinstellen()
 {
     if (Naht::ersetzt("DBSpracheEinstellen"))
         return;
+    // The check, the conversion and the rows read again each ask the file: a lock held by another
+    // program is waited for once and named once, in a box titled as the switch (also when the
+    // window's loading meets it); the program's own language is switched all the same.
+    const Sperrbefund sperrbefund(sSprache);
+    // The window's loading sets its texts and converts the stored words itself: a switch that
+    // loads the window leaves both to it, so that the file is converted once.
+    if (!DB::Geladen()) {
+        DB::Form();
+        return;
+    }
     DB& db = DB::Form();
     texteSetzen(db);
     const int sprache = angekreuzteSprache();
     if (sprache < 0)
         return;
-    // The check, the conversion and the rows read again each ask the file: a lock held by another
-    // program is waited for once and named once; the program's own language is switched all the same.
-    const Sperrbefund sperrbefund(sSprache);
     const Dateipruefung pruefung = ErgebnisdateiPruefen(Haupt::Datenbank);
     if (pruefung.zustand == Dateizustand::Gesperrt)
         GesperrteDateiMelden(Haupt::Datenbank, pruefung.fehler);

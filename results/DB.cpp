@@ -862,8 +862,9 @@ DB::Zeilenbefund DB::gezeigteZeilePruefen(int zeile, QVariantList& gespeichert, 
         nurNummer = nurNummer && (s == 0 || gezeigt.last().trimmed().isEmpty());
     }
     // A row that shows no field but its number has nothing else to compare: the rowid tells
-    // whether its key still holds the row read (another program's VACUUM may move it).
-    if (ZeileWieGezeigt(gezeigt, *jetzt) && (!nurNummer || gelesen.rowid == kennung.rowid))
+    // whether its key still holds the row read (another program's VACUUM may move it). In a
+    // table without rowids nothing tells it, and such a row is taken as changed.
+    if (ZeileWieGezeigt(gezeigt, *jetzt) && (!nurNummer || (kennung.rowid && gelesen.rowid == kennung.rowid)))
         return Zeilenbefund::Gleich;
     gespeichert = *jetzt;
     return Zeilenbefund::Anders;

@@ -230,7 +230,8 @@ private:
     // still holds the examination the row shows. While no other program has committed to the
     // file since the rows were read (m_gelesenBei), nothing is read; else the stored row is read
     // by its key and compared with the row shown (ZeileWieGezeigt; a row that shows no field but
-    // its number is compared by its rowid too). Anders leaves the stored row in gespeichert.
+    // its number is compared by its rowid too, and is Anders in a table without rowids). Anders
+    // leaves the stored row in gespeichert.
     enum class Zeilenbefund { Gleich, Anders, Weg, Fehler };
     Zeilenbefund gezeigteZeilePruefen(int zeile, QVariantList& gespeichert, Zeilenkennung& gelesen, QSqlError& fehler);
     // An UPDATE or DELETE of the row shown in row zeile: the statement with its values (its

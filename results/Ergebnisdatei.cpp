@@ -362,9 +362,10 @@ bool gleichesWort(const QString& wort, QString GespeicherteWoerter::*feld)
 }
 
 // ---- stored words in SQL ----------------------------------------------------------------------
-// The connection's LIKE and GleichesWort() compare stored words with the case of every letter
-// folded, as the load does: "MÂLES" is "Mâles". A stored word is read as the load reads it, so
-// "Mâles" stored in Windows-1252 is "Mâles" too.
+// WortWie() and GleichesWort() compare stored words with the case of every letter folded, as the
+// load does: "MÂLES" is "Mâles". A stored word is read as the load reads it, so "Mâles" stored in
+// Windows-1252 is "Mâles" too. They have names of their own: SQLite's LIKE stays its own, since
+// the file's indexes, CHECK constraints and triggers were written and are checked with it.
 
 bool nurAscii(const char* text, int laenge)
 {
@@ -428,8 +429,8 @@ QByteArray gefaltet(sqlite3_context* kontext, sqlite3_value* wert)
     return static_cast<Faltungen*>(sqlite3_user_data(kontext))->falte(text, laenge);
 }
 
-// The escape character of LIKE's three-argument form, folded as the pattern is; nullopt when it
-// is not a single character.
+// The escape character of WortWie's three-argument form, folded as the pattern is; nullopt when
+// it is not a single character.
 std::optional<unsigned int> escapeZeichen(sqlite3_value* wert)
 {
     const QList<uint> zeichen = QString::fromUtf8(textVon(wert)).toCaseFolded().toUcs4();
@@ -438,8 +439,9 @@ std::optional<unsigned int> escapeZeichen(sqlite3_value* wert)
     return zeichen.front();
 }
 
-// like(Y, X [, E]): X LIKE Y [ESCAPE E], the pattern first, "%" and "_" as usual.
-void wortLike(sqlite3_context* kontext, int argc, sqlite3_value** argv)
+// WortWie(X, Y [, E]): X LIKE Y [ESCAPE E] with the case of every letter folded, "%" and "_" as
+// usual.
+void wortWie(sqlite3_context* kontext, int argc, sqlite3_value** argv)
 {
     if (einNull(argc, argv)) {
         sqlite3_result_null(kontext);
@@ -455,8 +457,8 @@ void wortLike(sqlite3_context* kontext, int argc, sqlite3_value** argv)
         escape = *e;
     }
     // Both are NUL-terminated: raw data points into SQLite's text, a folded copy ends in NUL too.
-    const QByteArray muster = gefaltet(kontext, argv[0]);
-    const QByteArray text = gefaltet(kontext, argv[1]);
+    const QByteArray text = gefaltet(kontext, argv[0]);
+    const QByteArray muster = gefaltet(kontext, argv[1]);
     sqlite3_result_int(kontext, sqlite3_strlike(muster.constData(), text.constData(), escape) == 0);
 }
 
@@ -573,7 +575,7 @@ bool sqlFunktionenEinrichten(const QSqlDatabase& db)
         return sqlite3_create_function_v2(handle, name, 1, art, nullptr, funktion, nullptr, nullptr, nullptr)
                == SQLITE_OK;
     };
-    return einrichten("like", 2, wortLike, false) && einrichten("like", 3, wortLike, false)
+    return einrichten("WortWie", 2, wortWie, false) && einrichten("WortWie", 3, wortWie, false)
            && einrichten("GleichesWort", 2, wortGleich, true) && einrichten("Gefaltet", 1, textGefaltet, false)
            && lesen("Dekodiert", dekodiert) && lesen("FremdeBytes", fremdeBytes)
            && lesen("Kennungsrest", kennungsrest);

@@ -66,9 +66,9 @@ std::optional<QString> GefundeneSperre(const QString& pfad);
 int Sperrwartungen();
 
 // Opens pfad on the shared connection after closing whatever was open there before. Only a
-// file that passes IstErgebnisdatei is opened; false leaves no file open. Every statement on the
-// connection compares stored words as GleichesWort does (its LIKE and GleichesWort(X, Y)), each
-// stored value read as GespeicherterText reads it.
+// file that passes IstErgebnisdatei is opened; false leaves no file open. The connection has the
+// program's comparisons of stored words, WortWie(X, Y) and GleichesWort(X, Y) (see GleichesWort),
+// each stored value read as GespeicherterText reads it; its LIKE is SQLite's own.
 bool ErgebnisdateiOeffnen(const QString& pfad);
 // The shared connection; not open while no results file is open.
 QSqlDatabase ErgebnisVerbindung();
@@ -309,8 +309,10 @@ const GespeicherteWoerter& WoerterDerSprache(int sprache);
 // Two stored words compared as the results window's filters compare them: without leading and
 // trailing blanks, the case of every letter folded (QString::toCaseFolded), so "MÂLES" is "Mâles"
 // (in SQL, a stored word in Windows-1252 too).
-// The shared connection compares the same way: its LIKE folds both sides so, and the SQL
-// function GleichesWort(X, Y) is this function. Its SQL function Gefaltet(X) is what X says with
+// The shared connection compares the same way: its SQL function WortWie(X, Y [, E]) is
+// X LIKE Y [ESCAPE E] with both sides folded so (the statements that rely on it call it by that
+// name: SQLite's LIKE, with which the file's own indexes and rules are written, stays SQLite's),
+// and its GleichesWort(X, Y) is this function. Its SQL function Gefaltet(X) is what X says with
 // the case folded so, its blanks kept.
 bool GleichesWort(const QString& a, const QString& b);
 // Whether a stored word is the workers, drones or yes word of any of the three languages

@@ -8,21 +8,28 @@ namespace {
 // The name set in the options compares as the load compares race words (GleichesWort).
 const QString VierteRasse = QStringLiteral("GleichesWort(RASSE, ?)");
 
-// "FELD LIKE 'w1' OR FELD LIKE 'w2' OR FELD LIKE 'w3'" over the three languages' words.
+// FELD LIKE 'wort', the case of every letter folded.
+QString wortWie(const QString& feld, const QString& wort)
+{
+    return QStringLiteral("WortWie(") + feld + QStringLiteral(", '") + wort + QStringLiteral("')");
+}
+
+// "WortWie(FELD, 'w1') OR WortWie(FELD, 'w2') OR WortWie(FELD, 'w3')" over the three languages'
+// words: FELD LIKE 'w' as the results connection compares stored words (WortWie).
 QString inAllenSprachen(const QString& feld, QString GespeicherteWoerter::*wort)
 {
     QString s;
     for (int sprache = 0; sprache < GespeicherteSprachen; ++sprache) {
         if (sprache > 0)
             s += QStringLiteral(" OR ");
-        s += feld + QStringLiteral(" LIKE '") + WoerterDerSprache(sprache).*wort + u'\'';
+        s += wortWie(feld, WoerterDerSprache(sprache).*wort);
     }
     return s;
 }
 
 QString rasse(const QString& name)
 {
-    return QStringLiteral("RASSE  LIKE '") + name + u'\'';
+    return wortWie(QStringLiteral("RASSE"), name);
 }
 
 QString alleRassen()

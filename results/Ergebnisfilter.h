@@ -5,9 +5,10 @@
 // The filters and sort orders of the results window, apart from the window: which menu items
 // are ticked, the three conditions and the ORDER BY clause, and the statement they give.
 //
-// The conditions are built from constant words only; the one outside value, the name of the
-// fourth race set in the options, is a bound parameter ("GleichesWort(RASSE, ?)", the results
-// connection's word comparison), so that a "%", "_" or quote in it stays a plain character.
+// The conditions are built from constant words only, each "FELD LIKE 'wort'" written as the
+// results connection's folding comparison "WortWie(FELD, 'wort')"; the one outside value, the
+// name of the fourth race set in the options, is a bound parameter ("GleichesWort(RASSE, ?)", the
+// results connection's word comparison), so that a "%", "_" or quote in it stays a plain character.
 namespace Ergebnisfilter {
 
 enum class Menue { Filter, Ergebnis, Geschlecht, Rasse, Sort };

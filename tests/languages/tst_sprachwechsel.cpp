@@ -75,6 +75,18 @@ const QStringList kCI = {"001  CI=2,45  Klasse 17,0", "002  CI=10,25  Klasse 30,
 const QStringList kHIDV = {"001  HI=0,845  Klasse 12,0   DV=+1,2", "002  HI=0,912  Klasse 20,0   DV=-10,5",
                            "003  HI=0,880  Klasse 15,0"};
 
+// The file Haupt::Datenbank registered as the current one (the results window's loading reads it
+// there) and the results window loaded or not, as after Öffnen or New.
+bool fensterVorDemWechsel(bool geladen)
+{
+    Testumgebung::registrieren(Haupt::Datenbank);
+    if (geladen)
+        DB::Form();
+    else
+        DB::Entladen();
+    return DB::Geladen() == geladen;
+}
+
 const char* const kJa[] = {"Ja", "Yes", "Oui"};
 const char* const kNein[] = {"Nein", "No", "Non"};
 const char* const kAbbrechen[] = {"Abbrechen", "Cancel", "Annuler"};
@@ -442,6 +454,33 @@ private slots:
         }
     }
 
+    // Caste words in capitals are converted whatever their letters and their code page (UTF-8,
+    // Windows-1252): the conversion folds the case of every letter, SQLite's LIKE only A-Z.
+    void gespeicherteWoerterGefaltet_data()
+    {
+        QTest::addColumn<QByteArray>("gespeichert");
+        QTest::addColumn<QByteArray>("umgewandelt");
+        QTest::newRow("MÂLES, UTF-8") << QByteArray("M\xC3\x82LES") << QByteArray("Drones");
+        QTest::newRow("MÂLES, Windows-1252") << QByteArray("M\xC2LES") << QByteArray("Drones");
+        QTest::newRow("OUVRIÈRES, UTF-8") << QByteArray("OUVRI\xC3\x88RES") << QByteArray("Workers");
+        QTest::newRow("DROHNEN") << QByteArray("DROHNEN") << QByteArray("Drones");
+    }
+
+    void gespeicherteWoerterGefaltet()
+    {
+        QFETCH(QByteArray, gespeichert);
+        QFETCH(QByteArray, umgewandelt);
+        Testumgebung::hauptfenster();
+        waehleSprache(2);
+        Haupt::Datenbank = Testumgebung::heim() + QStringLiteral("/Wabenhof/Woerter.wdb");
+        QVERIFY(Testumgebung::ergebnisdatei(Haupt::Datenbank, {{"1", "2024-05-01 10:00:00"}}));
+        QVERIFY(Testumgebung::textBytesSetzen(Haupt::Datenbank, QStringLiteral("1"), "A_D", gespeichert));
+        waehleSprache(1);
+        const Testumgebung::Rohwert nachher = Testumgebung::rohwert(Haupt::Datenbank, QStringLiteral("1"), "A_D");
+        QCOMPARE(nachher.typ, QStringLiteral("text"));
+        QCOMPARE(nachher.bytes, umgewandelt);
+    }
+
     // The conversion of the stored words over a file whose own rules would lose rows (a trigger
     // that deletes an updated row, a conflict clause that replaces another row): nothing changes,
     // no row is lost, and one message says that the results file did not take the change.
@@ -449,22 +488,29 @@ private slots:
     {
         QTest::addColumn<QString>("schema");  // "+clause" appended to the CREATE TABLE, or ""
         QTest::addColumn<QStringList>("saetze");
-        QTest::newRow("AFTER UPDATE deletes the row")
-            << "" << QStringList{"CREATE TRIGGER t AFTER UPDATE ON Ergebnisse BEGIN"
-                                 " DELETE FROM Ergebnisse WHERE U_NR = NEW.U_NR; END"};
-        QTest::newRow("UNIQUE(ZB_NR, A_D) ON CONFLICT REPLACE")
-            << "+, UNIQUE(ZB_NR, A_D) ON CONFLICT REPLACE" << QStringList();
+        QTest::addColumn<bool>("geladen");  // the results window loaded at the switch
+        for (bool geladen : {true, false}) {
+            const char* fenster = geladen ? ", window loaded" : ", window not loaded";
+            QTest::newRow(qPrintable(QStringLiteral("AFTER UPDATE deletes the row") + fenster))
+                << "" << QStringList{"CREATE TRIGGER t AFTER UPDATE ON Ergebnisse BEGIN"
+                                     " DELETE FROM Ergebnisse WHERE U_NR = NEW.U_NR; END"}
+                << geladen;
+            QTest::newRow(qPrintable(QStringLiteral("UNIQUE(ZB_NR, A_D) ON CONFLICT REPLACE") + fenster))
+                << "+, UNIQUE(ZB_NR, A_D) ON CONFLICT REPLACE" << QStringList() << geladen;
+        }
     }
 
     void gespeicherteWoerterNichtUebernommen()
     {
         QFETCH(QString, schema);
         QFETCH(QStringList, saetze);
+        QFETCH(bool, geladen);
         Testumgebung::hauptfenster();
         waehleSprache(0);
         Haupt::Datenbank = Testumgebung::heim() + QStringLiteral("/Wabenhof/Woerter.wdb");
         QVERIFY(Testumgebung::ergebnisdatei(Haupt::Datenbank, {{"1", "2024-05-01 10:00:00"},
                                                                {"2", "2024-05-02 10:00:00"}}));
+        QVERIFY(fensterVorDemWechsel(geladen));
         QVERIFY(Testumgebung::sqlAusfuehren(Haupt::Datenbank,
                                             {"UPDATE Ergebnisse SET ZB_NR = 'Q', A_D = 'Arbeiter' WHERE U_NR = '1'",
                                              "UPDATE Ergebnisse SET ZB_NR = 'Q', A_D = 'Workers' WHERE U_NR = '2'"}));
@@ -487,13 +533,18 @@ private slots:
     void gespeicherteWoerterGesperrt_data()
     {
         QTest::addColumn<QString>("sperre");
-        QTest::newRow("IMMEDIATE") << "IMMEDIATE";
-        QTest::newRow("EXCLUSIVE") << "EXCLUSIVE";
+        QTest::addColumn<bool>("geladen");  // the results window loaded at the switch
+        for (bool geladen : {true, false}) {
+            const char* fenster = geladen ? ", window loaded" : ", window not loaded";
+            QTest::newRow(qPrintable(QStringLiteral("IMMEDIATE") + fenster)) << "IMMEDIATE" << geladen;
+            QTest::newRow(qPrintable(QStringLiteral("EXCLUSIVE") + fenster)) << "EXCLUSIVE" << geladen;
+        }
     }
 
     void gespeicherteWoerterGesperrt()
     {
         QFETCH(QString, sperre);
+        QFETCH(bool, geladen);
         HG& hg = Testumgebung::hauptfenster();
         waehleSprache(0);
         Haupt::Datenbank = Testumgebung::heim() + QStringLiteral("/Wabenhof/Woerter.wdb");
@@ -501,6 +552,7 @@ private slots:
                                                                {"2", "2024-05-02 10:00:00"}}));
         QVERIFY(Testumgebung::sqlAusfuehren(Haupt::Datenbank,
                                             {"UPDATE Ergebnisse SET A_D = 'Arbeiter', ERGEBNIS = 'Ja'"}));
+        QVERIFY(fensterVorDemWechsel(geladen));
         const QByteArray summe = Testumgebung::pruefsumme(Haupt::Datenbank);
         // The waits for the lock are counted, their time is not spent.
         Naht::ersetze(QStringLiteral("Sperrwarten"), [](const QVariantList&) { return QVariant(); });

@@ -1250,6 +1250,11 @@ private slots:
             << "" << blank << umnummeriert << "004" << 2 << "Huber" << "geaendert";
         QTest::newRow("a row blank but its number, another put in its place, Delete")
             << "" << blank << umnummeriert << "004" << -1 << "" << "geaendert";
+        // Without rowids nothing tells the row read from another put under its number.
+        QTest::newRow("a row blank but its number, another put in its place, edit, WITHOUT ROWID")
+            << "++ WITHOUT ROWID" << blank << umnummeriert << "004" << 2 << "Huber" << "geaendert";
+        QTest::newRow("a row blank but its number, another put in its place, Delete, WITHOUT ROWID")
+            << "++ WITHOUT ROWID" << blank << umnummeriert << "004" << -1 << "" << "geaendert";
         const QStringList archiv = {"CREATE TABLE Archiv(nr, name)",
                                     "CREATE TRIGGER a AFTER UPDATE ON Ergebnisse BEGIN"
                                     " INSERT INTO Archiv VALUES (OLD.U_NR, OLD.Z_NAME); END",

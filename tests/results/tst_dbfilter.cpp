@@ -164,7 +164,7 @@ void TestDBFilter::hakenUndMitglieder()
     QVERIFY(!db.men_Filter(0)->isChecked());
     QVERIFY(db.men_Geschlecht(4)->isChecked());
     QVERIFY(!db.men_Geschlecht(0)->isChecked());
-    QCOMPARE(db.FilterGeschlecht, QString::fromUtf8("A_D LIKE 'Drohnen' OR A_D LIKE 'Drones' OR A_D LIKE 'Mâles'"));
+    QCOMPARE(db.FilterGeschlecht, QString::fromUtf8("WortWie(A_D, 'Drohnen') OR WortWie(A_D, 'Drones') OR WortWie(A_D, 'Mâles')"));
     db.men_Sort(3)->trigger();
     QVERIFY(db.men_Sort(3)->isChecked());
     QVERIFY(!db.men_Sort(0)->isChecked());

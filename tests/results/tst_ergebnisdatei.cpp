@@ -750,51 +750,59 @@ private slots:
         QCOMPARE(IstJaWort(wort), art == QStringLiteral("J"));
     }
 
-    // LIKE on the shared connection folds the case of every letter; "%", "_" and ESCAPE keep their
-    // meaning, and NULL gives NULL.
-    void likeFaltet_data()
+    // WortWie on the shared connection is LIKE with the case of every letter folded; "%", "_" and
+    // ESCAPE keep their meaning, and NULL gives NULL. LIKE itself stays SQLite's, which folds A-Z
+    // only (sqlite: what it gives).
+    void wortWieFaltet_data()
     {
         QTest::addColumn<QVariant>("text");
         QTest::addColumn<QVariant>("muster");
         QTest::addColumn<QString>("escape");  // empty: the two-argument form
         QTest::addColumn<QVariant>("erwartet");
+        QTest::addColumn<QVariant>("sqlite");
         const QVariant ja(1), nein(0);
         QTest::newRow("capitals") << QVariant(QString::fromUtf8("MÂLES")) << QVariant(QString::fromUtf8("Mâles"))
-                                  << "" << ja;
+                                  << "" << ja << nein;
         QTest::newRow("capital pattern") << QVariant(QString::fromUtf8("ouvrières"))
-                                         << QVariant(QString::fromUtf8("OUVRIÈRES")) << "" << ja;
-        QTest::newRow("ASCII") << QVariant("DROHNEN") << QVariant("Drohnen") << "" << ja;
+                                         << QVariant(QString::fromUtf8("OUVRIÈRES")) << "" << ja << nein;
+        QTest::newRow("ASCII") << QVariant("DROHNEN") << QVariant("Drohnen") << "" << ja << ja;
         QTest::newRow("other word") << QVariant(QString::fromUtf8("Mâle")) << QVariant(QString::fromUtf8("Mâles"))
-                                    << "" << nein;
-        QTest::newRow("accent differs") << QVariant("MALES") << QVariant(QString::fromUtf8("Mâles")) << "" << nein;
+                                    << "" << nein << nein;
+        QTest::newRow("accent differs") << QVariant("MALES") << QVariant(QString::fromUtf8("Mâles")) << "" << nein
+                                        << nein;
         QTest::newRow("percent") << QVariant(QString::fromUtf8("ÖLBIENE")) << QVariant(QString::fromUtf8("öl%"))
-                                 << "" << ja;
-        QTest::newRow("underscore") << QVariant(QString::fromUtf8("MÂLES")) << QVariant("m_les") << "" << ja;
-        QTest::newRow("NULL text") << QVariant() << QVariant("a") << "" << QVariant();
-        QTest::newRow("NULL pattern") << QVariant("a") << QVariant() << "" << QVariant();
+                                 << "" << ja << nein;
+        QTest::newRow("underscore") << QVariant(QString::fromUtf8("MÂLES")) << QVariant("m_les") << "" << ja << ja;
+        QTest::newRow("NULL text") << QVariant() << QVariant("a") << "" << QVariant() << QVariant();
+        QTest::newRow("NULL pattern") << QVariant("a") << QVariant() << "" << QVariant() << QVariant();
         QTest::newRow("escaped percent") << QVariant(QString::fromUtf8("Ä%B")) << QVariant(QString::fromUtf8("ä\\%b"))
-                                         << "\\" << ja;
+                                         << "\\" << ja << nein;
         QTest::newRow("escaped percent, other text") << QVariant(QString::fromUtf8("ÄxB"))
-                                                     << QVariant(QString::fromUtf8("ä\\%b")) << "\\" << nein;
+                                                     << QVariant(QString::fromUtf8("ä\\%b")) << "\\" << nein << nein;
     }
 
-    void likeFaltet()
+    void wortWieFaltet()
     {
         QFETCH(QVariant, text);
         QFETCH(QVariant, muster);
         QFETCH(QString, escape);
         QFETCH(QVariant, erwartet);
+        QFETCH(QVariant, sqlite);
         const QString pfad = imOrdner(QStringLiteral("Bienen.wdb"));
         QVERIFY(TabelleAnlegen(pfad));
+        const QVariantList werte = escape.isEmpty() ? QVariantList{text, muster} : QVariantList{text, muster, escape};
         for (int mal = 0; mal < 2; ++mal) {  // also after the file is opened again
             QVERIFY(ErgebnisdateiOeffnen(pfad));
-            const Zeilen z = abfrage(escape.isEmpty() ? QStringLiteral("SELECT ? LIKE ?")
-                                                      : QStringLiteral("SELECT ? LIKE ? ESCAPE ?"),
-                                     escape.isEmpty() ? QVariantList{text, muster} : QVariantList{text, muster, escape});
+            const Zeilen z = abfrage(escape.isEmpty() ? QStringLiteral("SELECT WortWie(?, ?), ? LIKE ?")
+                                                      : QStringLiteral("SELECT WortWie(?, ?, ?), ? LIKE ? ESCAPE ?"),
+                                     werte + werte);
             QCOMPARE(z.size(), 1);
             QCOMPARE(z[0][0].isNull(), erwartet.isNull());
             if (!erwartet.isNull())
                 QCOMPARE(z[0][0].toInt(), erwartet.toInt());
+            QCOMPARE(z[0][1].isNull(), sqlite.isNull());
+            if (!sqlite.isNull())
+                QCOMPARE(z[0][1].toInt(), sqlite.toInt());
         }
     }
 

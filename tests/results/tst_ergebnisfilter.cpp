@@ -13,12 +13,12 @@ struct Klick {
 };
 
 const QString alleRassen = QStringLiteral(
-    "RASSE  LIKE 'Carnica' OR  RASSE  LIKE 'Mellifera' OR  RASSE  LIKE 'Ligustica' OR  GleichesWort(RASSE, ?)");
-const QString ja = QStringLiteral("ERGEBNIS LIKE 'Ja' OR ERGEBNIS LIKE 'Yes' OR ERGEBNIS LIKE 'Oui'");
-const QString alleErgebnisse = ja + QStringLiteral(" OR ERGEBNIS LIKE 'Nein' OR ERGEBNIS LIKE 'No' OR ERGEBNIS LIKE 'Non'");
-const QString alleKasten = QString::fromUtf8("A_D LIKE 'Arbeiter' OR A_D LIKE 'Workers' OR A_D LIKE 'Ouvrières' OR "
-                                             "A_D LIKE 'Drohnen' OR A_D LIKE 'Drones' OR A_D LIKE 'Mâles'");
-const QString drohnen = QString::fromUtf8("A_D LIKE 'Drohnen' OR A_D LIKE 'Drones' OR A_D LIKE 'Mâles'");
+    "WortWie(RASSE, 'Carnica') OR  WortWie(RASSE, 'Mellifera') OR  WortWie(RASSE, 'Ligustica') OR  GleichesWort(RASSE, ?)");
+const QString ja = QStringLiteral("WortWie(ERGEBNIS, 'Ja') OR WortWie(ERGEBNIS, 'Yes') OR WortWie(ERGEBNIS, 'Oui')");
+const QString alleErgebnisse = ja + QStringLiteral(" OR WortWie(ERGEBNIS, 'Nein') OR WortWie(ERGEBNIS, 'No') OR WortWie(ERGEBNIS, 'Non')");
+const QString alleKasten = QString::fromUtf8("WortWie(A_D, 'Arbeiter') OR WortWie(A_D, 'Workers') OR WortWie(A_D, 'Ouvrières') OR "
+                                             "WortWie(A_D, 'Drohnen') OR WortWie(A_D, 'Drones') OR WortWie(A_D, 'Mâles')");
+const QString drohnen = QString::fromUtf8("WortWie(A_D, 'Drohnen') OR WortWie(A_D, 'Drones') OR WortWie(A_D, 'Mâles')");
 }
 Q_DECLARE_METATYPE(QList<Klick>)
 
@@ -49,7 +49,7 @@ void TestErgebnisfilter::anweisungen_data()
                                 << 1 << false << QList<int>{3, 0, 0, 0};
     QTest::newRow("Ergebnis 4, Ergebnis 4 wieder")
         << QList<Klick>{{Menue::Ergebnis, 4}, {Menue::Ergebnis, 4}}
-        << woRassen + QStringLiteral(") AND (ERGEBNIS LIKE 'Nein' OR ERGEBNIS LIKE 'No' OR ERGEBNIS LIKE 'Non') AND ( ")
+        << woRassen + QStringLiteral(") AND (WortWie(ERGEBNIS, 'Nein') OR WortWie(ERGEBNIS, 'No') OR WortWie(ERGEBNIS, 'Non')) AND ( ")
                + alleKasten + QStringLiteral(") ORDER BY DATUM")
         << 1 << false << QList<int>{4, 0, 0, 0};
     QTest::newRow("Geschlecht 4, Geschlecht 0")
@@ -59,14 +59,14 @@ void TestErgebnisfilter::anweisungen_data()
         << 1 << true << QList<int>{0, 0, 0, 0};
     QTest::newRow("Geschlecht 4, Rasse 3, Geschlecht 0: bleibt gefiltert")
         << QList<Klick>{{Menue::Geschlecht, 4}, {Menue::Rasse, 3}, {Menue::Geschlecht, 0}}
-        << QStringLiteral("SELECT * FROM Ergebnisse WHERE (RASSE  LIKE 'Carnica') AND ( ") + alleErgebnisse
+        << QStringLiteral("SELECT * FROM Ergebnisse WHERE (WortWie(RASSE, 'Carnica')) AND ( ") + alleErgebnisse
                + QStringLiteral(") AND (") + alleKasten + QStringLiteral(") ORDER BY DATUM")
         << 0 << false << QList<int>{0, 0, 3, 0};
     QTest::newRow("Sort 3") << QList<Klick>{{Menue::Sort, 3}} << QStringLiteral("SELECT * FROM Ergebnisse ORDER BY Z_NAME")
                             << 0 << true << QList<int>{0, 0, 0, 3};
     QTest::newRow("Sort 3, Rasse 4")
         << QList<Klick>{{Menue::Sort, 3}, {Menue::Rasse, 4}}
-        << QStringLiteral("SELECT * FROM Ergebnisse WHERE (RASSE  LIKE 'Mellifera') AND ( ") + alleErgebnisse
+        << QStringLiteral("SELECT * FROM Ergebnisse WHERE (WortWie(RASSE, 'Mellifera')) AND ( ") + alleErgebnisse
                + QStringLiteral(") AND ( ") + alleKasten + QStringLiteral(") ORDER BY Z_NAME")
         << 0 << false << QList<int>{0, 0, 4, 3};
     QTest::newRow("Sort 3, Rasse 4, alle")

@@ -2035,7 +2035,7 @@ private slots:
     {
         QFETCH(QString, feld);
         QFETCH(bool, tippen);
-        const QString lang = QString(39996, QChar(u'\u00e4')) + QStringLiteral("Ende");
+        const QString lang = QString(39996, QChar(u'ä')) + QStringLiteral("Ende");
         const QString wert = feld == "ZB_NR" ? QStringLiteral("12-345-") + lang + QStringLiteral("-2009") : lang;
         const QString nr = feld == "U_NR" ? wert : QStringLiteral("001");
         QVariantMap z = volleZeile(nr);
@@ -2547,6 +2547,81 @@ private slots:
         Datenbank = datei() + ".fehlt";
         QVERIFY(NeueUntersuchung(false));
         QCOMPARE(hg.txt_UNr->text(), "001MKW" + QString::number(QDate::currentDate().year()));
+    }
+
+    // The file's own indexes and CHECK constraints that compare with LIKE are written, and checked
+    // by any other program, with SQLite's LIKE, which folds A-Z only: a save and a grid edit of
+    // the breeder "Ärger" keep them as SQLite reads them. Afterwards PRAGMA integrity_check on a
+    // plain connection finds the file sound and no two rows the unique index holds share a queen
+    // number; a refused change writes nothing.
+    void eigeneRegelnMitLike_data()
+    {
+        QTest::addColumn<QString>("schema");     // the CREATE TABLE changed as tabelleUmbauen takes it, or ""
+        QTest::addColumn<QString>("satz");       // run on the file before the load
+        QTest::addColumn<bool>("imGitter");      // edited in the grid, else saved from the main window
+        QTest::addColumn<bool>("gespeichert");
+        for (bool imGitter : {false, true}) {
+            const QString weg = imGitter ? QStringLiteral(", grid") : QStringLiteral(", save");
+            QTest::newRow(qPrintable("partial index" + weg))
+                << "" << "CREATE INDEX pi ON Ergebnisse(Z_NAME) WHERE Z_NAME LIKE 'ä%'" << imGitter << true;
+            QTest::newRow(qPrintable("unique partial index" + weg))
+                << "" << "CREATE UNIQUE INDEX pu ON Ergebnisse(ZB_NR) WHERE Z_NAME NOT LIKE 'ä%'" << imGitter
+                << false;
+            QTest::newRow(qPrintable("CHECK with LIKE" + weg))
+                << "+, CHECK (Z_NAME NOT LIKE '%rger' OR Z_NAME LIKE 'ä%')" << "" << imGitter << false;
+        }
+    }
+
+    void eigeneRegelnMitLike()
+    {
+        QFETCH(QString, schema);
+        QFETCH(QString, satz);
+        QFETCH(bool, imGitter);
+        QFETCH(bool, gespeichert);
+        // 002 shares the queen number of 001; its breeder, in small letters, keeps it out of the
+        // unique index.
+        QVariantMap zweite = volleZeile("002");
+        zweite.insert("Z_NAME", QString::fromUtf8("ärger"));
+        HG& hg = start({volleZeile("001"), zweite});
+        if (!schema.isEmpty())
+            QVERIFY(Testumgebung::tabelleUmbauen(datei(), schema));
+        if (!satz.isEmpty())
+            QVERIFY(Testumgebung::sqlAusfuehren(datei(), {satz}));
+        const QByteArray summe = Testumgebung::pruefsumme(datei());
+        const QString aerger = QString::fromUtf8("Ärger");
+        if (imGitter) {
+            DB::Form();
+            imGitterBearbeiten(QStringLiteral("002"), 2, aerger);
+        } else {
+            laden(zeileMitNummer("002"));
+            QCOMPARE(hg.txt_UNr->text(), QStringLiteral("002"));
+            hg.cbo_Name->setEditText(aerger);
+            antworten({Antwort::Ja});
+            UntersuchungSpeichern(false);
+        }
+        QString befund;
+        qint64 doppelt = -1;
+        {
+            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("eigeneRegeln"));
+            db.setDatabaseName(datei());
+            QVERIFY(db.open());
+            QSqlQuery q(db);
+            QVERIFY(q.exec(QStringLiteral("PRAGMA integrity_check")) && q.next());
+            befund = q.value(0).toString();
+            QVERIFY(q.exec(QString::fromUtf8("SELECT COUNT(*) FROM (SELECT ZB_NR FROM Ergebnisse WHERE Z_NAME NOT LIKE "
+                                             "'ä%' GROUP BY ZB_NR HAVING COUNT(*) > 1)"))
+                    && q.next());
+            doppelt = q.value(0).toLongLong();
+            db.close();
+        }
+        QSqlDatabase::removeDatabase(QStringLiteral("eigeneRegeln"));
+        QCOMPARE(befund, QStringLiteral("ok"));
+        if (satz.contains(QStringLiteral("UNIQUE")))
+            QCOMPARE(doppelt, 0);
+        if (gespeichert)
+            QCOMPARE(Testumgebung::gespeicherteZeile(datei(), "002").value("Z_NAME").toString(), aerger);
+        else
+            QCOMPARE(Testumgebung::pruefsumme(datei()), summe);
     }
 
     void zustandNachNeu()

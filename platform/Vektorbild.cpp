@@ -1757,7 +1757,9 @@ void Vektorbild::maleUngespiegelt(QPainter& p, const QRectF& ziel) const
 
 QSize Vektorbild::rastergrenze() const
 {
-    const auto pixel = [](double mm) { return qMax(1, int(std::floor(mm / 25.4 * RasterDpi + 1e-6))); };
+    // Rounded as the surfaces round their pixels, so that a surface at RasterDpi gets the raster
+    // at its own size, not one pixel short and stretched.
+    const auto pixel = [](double mm) { return qMax(1, qRound(mm / 25.4 * RasterDpi)); };
     return QSize(pixel(m_mm.width()), pixel(m_mm.height()));
 }
 

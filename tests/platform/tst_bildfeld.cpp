@@ -102,6 +102,7 @@ private slots:
     void paintPictureGrossesBildIstSchnell();
     void vektorbildFeinerAlsBudgetSkaliert_data();
     void vektorbildFeinerAlsBudgetSkaliert();
+    void vektorbildBeimBudgetUngestreckt();
 
     void mausInSkaleneinheiten_data();
     void mausInSkaleneinheiten();
@@ -712,6 +713,25 @@ void TestBildfeld::vektorbildFeinerAlsBudgetSkaliert()
     QCOMPARE(Vektorbild::Test::rasterLaeufe() - laeufe, 1);
     QCOMPARE(Vektorbild::Test::rastergroessen().last(), QSize(472, 236));
     QVERIFY(Testbilder::nahe(Testbilder::farbflaeche(f.image(), rot), QRect(gespiegelt ? 500 : 250, 125, 250, 125), 3));
+}
+
+// An A4 metafile drawn at its own size at the budget's 300 dpi (2480.3 x 3507.9 pixels, which the
+// box rounds to 2480 x 3508) is rendered at the very size the box draws, not one pixel short
+// and stretched over it.
+void TestBildfeld::vektorbildBeimBudgetUngestreckt()
+{
+    const Vektorbild v = Vektorbild::ausBytes(Metadateien::a4Seite(0x0000FF));
+    QVERIFY(!v.isNull());
+    const QSizeF eigene = v.groesseMm() / 25.4 * Vektorbild::RasterDpi;
+    Bildfeld f;
+    f.resize(2480, 3508);
+    f.setScaleMode(3);
+    f.setAutoRedraw(true);
+    const int laeufe = Vektorbild::Test::rasterLaeufe();
+    f.PaintPicture(v, 0, 0, eigene.width(), eigene.height());
+    QCOMPARE(Vektorbild::Test::rasterLaeufe() - laeufe, 1);
+    QCOMPARE(Vektorbild::Test::rastergroessen().last(), QSize(2480, 3508));
+    QCOMPARE(v.rastergrenze(), QSize(2480, 3508));
 }
 
 // The scans of a JPEG counted from its markers as libjpeg reads them, whatever the bytes hold,

@@ -1,5 +1,7 @@
 #include "main/Jpeg.h"
 
+#include "platform/Jpegscans.h"
+
 #include <algorithm>
 #include <csetjmp>
 #include <cstdio>
@@ -64,11 +66,18 @@ struct Dekodierung {
 };
 
 // Nothing with a destructor may live in this frame: a damaged file jumps out of it.
-void dekodiere(Dekodierung& d, std::FILE* datei, qint64 grenzeBytes, const Anleger& anlegen,
+void dekodiere(Dekodierung& d, const QString& pfad, std::FILE* datei, qint64 grenzeBytes, const Anleger& anlegen,
                Zeilenempfaenger* empfaenger)
 {
     jpeg_stdio_src(&d.info, datei);
     jpeg_read_header(&d.info, TRUE);
+    // Each scan of a progressive JPEG walks the whole picture, however little data it holds: one
+    // of more scans than any scanner or editor writes is refused before its first scan is read.
+    // (A sequential file's scans each take bytes for every block, so their work grows with the file.)
+    if (d.info.progressive_mode && Jpegscans::zuVieleInDatei(pfad)) {
+        d.ergebnis.ergebnis = Ergebnis::Beschaedigt;
+        return;
+    }
     const J_COLOR_SPACE farben = d.info.jpeg_color_space;
     if (farben == JCS_CMYK || farben == JCS_YCCK) {
         d.ergebnis.ergebnis = Ergebnis::AndereFarben;
@@ -114,6 +123,16 @@ bool istJpeg(std::FILE* f)
     return ja;
 }
 
+// True when the file starts with the start-of-image marker alone: no JPEG for this decoder, but
+// Qt's reader decodes it, passing over the bytes before the next marker (read position back at 0).
+bool beginntAlsJpeg(std::FILE* f)
+{
+    unsigned char k[2] = {};
+    const bool ja = std::fread(k, 1, 2, f) == 2 && k[0] == 0xFF && k[1] == 0xD8;
+    std::rewind(f);
+    return ja;
+}
+
 } // namespace
 
 Gelesen Lesen(const QString& pfad, qint64 grenzeBytes, Anleger anlegen, Zeilenempfaenger* empfaenger)
@@ -123,8 +142,11 @@ Gelesen Lesen(const QString& pfad, qint64 grenzeBytes, Anleger anlegen, Zeilenem
     if (!datei.f)
         return Gelesen{Ergebnis::Beschaedigt, QImage()};
     std::setvbuf(datei.f, datei.puffer.data(), _IOFBF, datei.puffer.size());
-    if (!istJpeg(datei.f))
+    if (!istJpeg(datei.f)) {
+        if (beginntAlsJpeg(datei.f) && Jpegscans::zuVieleInDatei(pfad))
+            return Gelesen{Ergebnis::Beschaedigt, QImage()};
         return Gelesen{};
+    }
     // On the heap: what the decode changes must not be a local of the function calling setjmp.
     const auto d = std::make_unique<Dekodierung>();
     d->info.err = jpeg_std_error(&d->wache.basis);
@@ -133,7 +155,7 @@ Gelesen Lesen(const QString& pfad, qint64 grenzeBytes, Anleger anlegen, Zeilenem
     d->wache.basis.output_message = nichtsAusgeben;
     jpeg_create_decompress(&d->info);
     if (setjmp(d->wache.sprung) == 0) {
-        dekodiere(*d, datei.f, grenzeBytes, anlegen, empfaenger);
+        dekodiere(*d, pfad, datei.f, grenzeBytes, anlegen, empfaenger);
         if (empfaenger)
             empfaenger->ende();
     } else {

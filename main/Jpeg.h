@@ -6,7 +6,8 @@
 
 // Decoding a JPEG scan with libjpeg-turbo straight into the picture that is kept: colour as
 // 3 bytes a pixel (RGB888), grey as 1 byte (Grayscale8), no conversion of the whole picture
-// afterwards. Any damage libjpeg reports (a premature end, corrupt data) refuses the picture.
+// afterwards. Any damage libjpeg reports (a premature end, corrupt data) refuses the picture, and
+// so does a progressive JPEG of more scans than Jpegscans::Hoechstens, before it is decoded.
 namespace Jpeg {
 
 enum class Ergebnis {
@@ -14,7 +15,7 @@ enum class Ergebnis {
     KeinJpeg,     // the data does not start as a JPEG file
     AndereFarben, // a JPEG in colours decoded elsewhere (CMYK, YCCK)
     ZuGross,      // the decoded picture would take more than the limit
-    Beschaedigt,  // libjpeg reported damage or could not read the data
+    Beschaedigt,  // libjpeg reported damage or could not read the data, or too many scans
 };
 
 struct Gelesen {

@@ -1,5 +1,7 @@
 #include "Bildfeld.h"
 
+#include "platform/Jpegscans.h"
+
 #include <QFontMetricsF>
 #include <QImageReader>
 #include <QKeyEvent>
@@ -153,6 +155,9 @@ QImage Bildfeld::LoadPicture(const QString& pfad)
     leser.setAutoTransform(false);
     // QtSvg's image plugin would read SVG, which may name other files to load.
     if (leser.format().startsWith("svg"))
+        return QImage();
+    // A JPEG of more scans than any camera or editor writes would hold Qt's decoder for seconds.
+    if (Jpegscans::zuVieleInDatei(pfad))
         return QImage();
     QImage bild;
     if (!leser.read(&bild))

@@ -1,5 +1,6 @@
 #include "platform/Vektorbild.h"
 
+#include "platform/Jpegscans.h"
 #include "platform/Metadatei.h"
 #include "platform/Textkodierung.h"
 #include "platform/Zeichenaufwand.h"
@@ -27,6 +28,7 @@
 #include <array>
 #include <bitset>
 #include <cmath>
+#include <limits>
 #include <list>
 #include <map>
 #include <optional>
@@ -150,6 +152,11 @@ Datenbild sicheresBild(const QString& uri, qint64& restPixel)
     QByteArray bytes = kopf.endsWith(QLatin1String(";base64"), Qt::CaseInsensitive)
         ? QByteArray::fromBase64(nutzlast) : QByteArray::fromPercentEncoding(nutzlast);
     const auto [format, groesse] = bildKopf(bytes);
+    // A JPEG of more scans than any camera or editor writes would hold QtSvg's decoder for
+    // seconds. No ordinary file carries one: its bytes go nowhere, and a work beyond every budget
+    // makes the pass refuse the whole document.
+    if (format && qstrcmp(format, "JPEG") == 0 && Jpegscans::zuViele(bytes))
+        return {QStringLiteral("data:,"), 0, std::numeric_limits<double>::infinity()};
     const qint64 pixel = qint64(groesse.width()) * groesse.height();
     const bool tief = format && qstrcmp(format, "PNG") == 0 && bytes.size() > 24 && quint8(bytes[24]) == 16;
     const qint64 anteil = tief ? 2 * pixel : pixel;
@@ -1750,7 +1757,9 @@ void Vektorbild::maleUngespiegelt(QPainter& p, const QRectF& ziel) const
 
 QSize Vektorbild::rastergrenze() const
 {
-    const auto pixel = [](double mm) { return qMax(1, int(std::floor(mm / 25.4 * RasterDpi + 1e-6))); };
+    // Rounded as the surfaces round their pixels, so that a surface at RasterDpi gets the raster
+    // at its own size, not one pixel short and stretched.
+    const auto pixel = [](double mm) { return qMax(1, qRound(mm / 25.4 * RasterDpi)); };
     return QSize(pixel(m_mm.width()), pixel(m_mm.height()));
 }
 

@@ -296,21 +296,33 @@ Emf& Emf::linienzugImStift(const QList<QPoint>& punkte)
 
 Emf& Emf::pngBitmap(int links, int oben, int rechts, int unten, const QByteArray& png, const QSize& groesse)
 {
+    komprimiertesBitmap(links, oben, rechts, unten, png, groesse, 5);   // BI_PNG
+    return *this;
+}
+
+Emf& Emf::jpegBitmap(int links, int oben, int rechts, int unten, const QByteArray& jpeg, const QSize& groesse)
+{
+    komprimiertesBitmap(links, oben, rechts, unten, jpeg, groesse, 4);   // BI_JPEG
+    return *this;
+}
+
+void Emf::komprimiertesBitmap(int links, int oben, int rechts, int unten, const QByteArray& datei, const QSize& groesse,
+                              quint32 kompression)
+{
     QByteArray kopf;
     u32(kopf, 40);
     u32(kopf, quint32(groesse.width()));
-    u32(kopf, quint32(-groesse.height()));   // top-down, as a PNG is
+    u32(kopf, quint32(-groesse.height()));   // top-down, as the file is
     u16(kopf, 1);
     u16(kopf, 0);
-    u32(kopf, 5);   // BI_PNG
-    u32(kopf, quint32(png.size()));
+    u32(kopf, kompression);
+    u32(kopf, quint32(datei.size()));
     for (int i = 0; i < 4; ++i)
         u32(kopf, 0);
-    QByteArray bits = png;
+    QByteArray bits = datei;
     while (bits.size() % 4)
         bits.append('\0');
-    stretchDibits(links, oben, rechts, unten, groesse, kopf, bits, int(png.size()));
-    return *this;
+    stretchDibits(links, oben, rechts, unten, groesse, kopf, bits, int(datei.size()));
 }
 
 Emf& Emf::polydraw(const QList<QPoint>& punkte)
@@ -754,6 +766,11 @@ QByteArray pngBitmaps(int anzahl, const QSize& pixel)
     for (int i = 0; i < anzahl; ++i)
         e.pngBitmap(400 * i / anzahl, 0, 400 * (i + 1) / anzahl, 200, png, pixel);
     return e.bytes();
+}
+
+QByteArray jpegBitmap(const QByteArray& jpeg, const QSize& pixel)
+{
+    return rahmen40x20().jpegBitmap(0, 0, 400, 200, jpeg, pixel).bytes();
 }
 
 QString gehrungSvg(int punkte)

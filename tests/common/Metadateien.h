@@ -45,6 +45,8 @@ public:
     Emf& linienzugImStift(const QList<QPoint>& punkte);
     // EMR_STRETCHDIBITS of a picture given as PNG bytes (BI_PNG) of this size into the rectangle.
     Emf& pngBitmap(int links, int oben, int rechts, int unten, const QByteArray& png, const QSize& groesse);
+    // The same for JPEG bytes (BI_JPEG).
+    Emf& jpegBitmap(int links, int oben, int rechts, int unten, const QByteArray& jpeg, const QSize& groesse);
     // EMR_POLYDRAW16 through these points: a move to the first, lines to the others.
     Emf& polydraw(const QList<QPoint>& punkte);
     // A record of this type with these bytes after its type and size.
@@ -58,6 +60,10 @@ private:
     // bits (padded to whole words) and how many of them the record names.
     void stretchDibits(int links, int oben, int rechts, int unten, const QSize& pixel, const QByteArray& kopf,
                        const QByteArray& bits, int bitsLaenge);
+    // EMR_STRETCHDIBITS of a picture given as the bytes of a file of this compression (BI_JPEG,
+    // BI_PNG).
+    void komprimiertesBitmap(int links, int oben, int rechts, int unten, const QByteArray& datei, const QSize& groesse,
+                             quint32 kompression);
     QRect m_rahmen;
     int m_pixelJeMm;
     QByteArray m_records;
@@ -176,6 +182,8 @@ QByteArray gehrungsZickzack(int punkte);
 // anzahl EMF pictures of this many pixels, given as PNG (BI_PNG), side by side across the frame:
 // green on the left of each, blue on the right.
 QByteArray pngBitmaps(int anzahl, const QSize& pixel);
+// One EMF picture given as these JPEG bytes (BI_JPEG) of this many pixels over the whole frame.
+QByteArray jpegBitmap(const QByteArray& jpeg, const QSize& pixel);
 
 // SVG as a faulty helper could hand it back, for a 40 x 20 mm picture of the box 0 0 400 200:
 // a polyline of this many points zigzagging just left of the picture in a pen 10 wide, its joins

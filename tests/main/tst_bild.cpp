@@ -7,6 +7,7 @@
 #include "main/Bild.h"
 #include "main/Bildreduktion.h"
 #include "main/HG.h"
+#include "main/Jpeg.h"
 #include "main/Messen.h"
 #include "main/Programm.h"
 #include "main/Variablen.h"
@@ -15,6 +16,7 @@
 #include "platform/Bildfeld.h"
 #include "platform/Dateidialog.h"
 #include "platform/Ini.h"
+#include "platform/Jpegscans.h"
 #include "platform/Meldung.h"
 #include "platform/Naht.h"
 #include "platform/Pfade.h"
@@ -595,6 +597,7 @@ private slots:
         QTest::newRow("BMP height INT_MIN") << "intmin" << int(Ladefehler::Unlesbar);
         QTest::newRow("BMP negative width") << "negativ" << int(Ladefehler::Unlesbar);
         QTest::newRow("BMP pixel data past the end") << "versatz" << int(Ladefehler::Unlesbar);
+        QTest::newRow("progressive JPEG of 20,000 empty scans") << "scans" << int(Ladefehler::Unlesbar);
     }
 
     void bildLesenFehler()
@@ -623,12 +626,61 @@ private slots:
             pfad = schreibeBmpMitFeldern(QStringLiteral("negativ.bmp"), {{18, 0xFFFFFFFE}});
         else if (art == "versatz")
             pfad = schreibeBmpMitFeldern(QStringLiteral("versatz.bmp"), {{10, 0xFFFFFFF0}});
+        else if (art == "scans") {
+            pfad = QDir(bildOrdner()).filePath(QStringLiteral("scans.jpg"));
+            Testumgebung::schreibeDatei(pfad, Testbilder::vieleScans(QSize(4961, 3508), 20000));
+        }
         QElapsedTimer uhr;
         uhr.start();
         Ladefehler f = Ladefehler::Keiner;
         QVERIFY(BildLesen(pfad, &f).isNull());
         QCOMPARE(int(f), fehler);
         QVERIFY2(uhr.elapsed() < 1000, "a refused picture is refused at once");
+    }
+
+    // A JPEG of more scans than any scanner or editor writes is refused before a picture is made
+    // for it (each scan would walk the whole picture); an ordinary progressive one is read as
+    // Qt reads it. Without libjpeg-turbo's own decoder (a start of image followed by stray bytes,
+    // which only Qt's reader passes over) it is refused all the same.
+    void vieleScans_data()
+    {
+        QTest::addColumn<QByteArray>("datei");
+        QTest::addColumn<bool>("gelesen");
+        const QByteArray zwanzigtausend = Testbilder::vieleScans(QSize(4961, 3508), 20000);
+        QTest::newRow("20,000 empty scans") << zwanzigtausend << false;
+        QTest::newRow("20,000 empty scans after a stray byte") << QByteArray("\xFF\xD8\x00", 3) + zwanzigtausend.mid(2) << false;
+        QTest::newRow("one scan over the limit") << Testbilder::vieleScans(QSize(64, 48), Jpegscans::Hoechstens + 1) << false;
+        QTest::newRow("at the limit") << Testbilder::vieleScans(QSize(64, 48), Jpegscans::Hoechstens) << true;
+        QImage bild(64, 48, QImage::Format_RGB32);
+        for (int y = 0; y < 48; ++y)
+            for (int x = 0; x < 64; ++x)
+                bild.setPixel(x, y, qRgb(4 * x, 5 * y, 200));
+        QTest::newRow("ordinary progressive, colour") << Testbilder::progressivesJpeg(bild) << true;
+        QTest::newRow("ordinary progressive, grey") << Testbilder::progressivesJpeg(bild.convertToFormat(QImage::Format_Grayscale8)) << true;
+    }
+
+    void vieleScans()
+    {
+        QFETCH(QByteArray, datei);
+        QFETCH(bool, gelesen);
+        QDir().mkpath(bildOrdner());
+        const QString pfad = QDir(bildOrdner()).filePath(QStringLiteral("scans.jpg"));
+        Testumgebung::schreibeDatei(pfad, datei);
+        int angelegt = 0;
+        const Jpeg::Anleger anlegen = [&angelegt](const QSize& g, QImage::Format format) {
+            ++angelegt;
+            return QImage(g, format);
+        };
+        const int abgelehnt = Jpegscans::Test::abgelehnte();
+        const Jpeg::Gelesen j = Jpeg::Lesen(pfad, qint64(1) << 30, anlegen);
+        QCOMPARE(int(j.ergebnis), int(gelesen ? Jpeg::Ergebnis::Gelesen : Jpeg::Ergebnis::Beschaedigt));
+        QCOMPARE(angelegt, gelesen ? 1 : 0);
+        QCOMPARE(Jpegscans::Test::abgelehnte() - abgelehnt, gelesen ? 0 : 1);
+        Ladefehler f = Ladefehler::Keiner;
+        const QImage bild = BildLesen(pfad, &f);
+        QCOMPARE(int(f), int(gelesen ? Ladefehler::Keiner : Ladefehler::Unlesbar));
+        if (gelesen)
+            QCOMPARE(bild.convertToFormat(QImage::Format_RGB32), QImage::fromData(datei).convertToFormat(QImage::Format_RGB32));
     }
 
     void bildLesenOhneExifDrehung()
@@ -1034,6 +1086,7 @@ private slots:
         QTest::newRow("a JPEG overwritten in the middle") << "ueberschrieben" << 1;
         QTest::newRow("a truncated BMP") << "bmp-abgeschnitten" << 1;
         QTest::newRow("a truncated GIF") << "gif-abgeschnitten" << 1;
+        QTest::newRow("a JPEG of 20,000 empty scans") << "scans" << 1;
     }
 
     void dialogAbbrechenUndUnlesbar()
@@ -1057,6 +1110,10 @@ private slots:
         } else if (antwort == "abgeschnitten" || antwort == "ueberschrieben") {
             const QString pfad = QDir(bildOrdner()).filePath(QStringLiteral("fluegel.jpg"));
             Testumgebung::schreibeDatei(pfad, beschaedigt(rauschJpeg(400, 300, false), antwort));
+            Dateidialog::Test::antworteDatei(pfad);
+        } else if (antwort == "scans") {
+            const QString pfad = QDir(bildOrdner()).filePath(QStringLiteral("fluegel.jpg"));
+            Testumgebung::schreibeDatei(pfad, Testbilder::vieleScans(QSize(4961, 3508), 20000));
             Dateidialog::Test::antworteDatei(pfad);
         } else if (antwort.endsWith(QLatin1String("-abgeschnitten"))) {
             const QString pfad = QDir(bildOrdner()).filePath(QStringLiteral("fluegel.") + antwort.left(3));

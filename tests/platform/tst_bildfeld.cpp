@@ -5,8 +5,10 @@
 #include "tests/common/Testumgebung.h"
 
 #include "platform/Bildfeld.h"
+#include "platform/Jpegscans.h"
 #include "platform/Vektorbild.h"
 
+#include <QBuffer>
 #include <QElapsedTimer>
 #include <QSignalSpy>
 
@@ -57,6 +59,21 @@ const QColor gruen(0, 255, 0);
 const QColor blau(0, 0, 255);
 const QColor dunkelblau(0, 0, 192);
 
+// A picture of noise, so that its JPEG scans carry data.
+QImage rauschen(int b, int h)
+{
+    QImage bild(b, h, QImage::Format_RGB32);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < b; ++x)
+            bild.setPixel(x, y, qRgb((x * 37 + y * 11) % 256, (x * 5 + y * 71) % 256, (x * y) % 256));
+    return bild;
+}
+
+// The start of a JPEG and the head of an AC scan of one component.
+const QByteArray soi("\xFF\xD8", 2);
+const QByteArray eoi("\xFF\xD9", 2);
+const QByteArray scan = Testbilder::jpegSegment(0xDA, QByteArray("\x01\x01\x00\x01\x01\x00", 6));
+
 } // namespace
 
 class TestBildfeld : public QObject {
@@ -85,6 +102,7 @@ private slots:
     void paintPictureGrossesBildIstSchnell();
     void vektorbildFeinerAlsBudgetSkaliert_data();
     void vektorbildFeinerAlsBudgetSkaliert();
+    void vektorbildBeimBudgetUngestreckt();
 
     void mausInSkaleneinheiten_data();
     void mausInSkaleneinheiten();
@@ -96,6 +114,12 @@ private slots:
     void mauszeiger();
     void paintSignalNurOhneAutoRedraw();
     void ladePicture();
+    void jpegscansZaehlen_data();
+    void jpegscansZaehlen();
+    void ladePictureVieleScans_data();
+    void ladePictureVieleScans();
+    void vektorbildMitVielenScans_data();
+    void vektorbildMitVielenScans();
 };
 
 // ---- layers ----------------------------------------------------------------------------------
@@ -689,6 +713,141 @@ void TestBildfeld::vektorbildFeinerAlsBudgetSkaliert()
     QCOMPARE(Vektorbild::Test::rasterLaeufe() - laeufe, 1);
     QCOMPARE(Vektorbild::Test::rastergroessen().last(), QSize(472, 236));
     QVERIFY(Testbilder::nahe(Testbilder::farbflaeche(f.image(), rot), QRect(gespiegelt ? 500 : 250, 125, 250, 125), 3));
+}
+
+// An A4 metafile drawn at its own size at the budget's 300 dpi (2480.3 x 3507.9 pixels, which the
+// box rounds to 2480 x 3508) is rendered at the very size the box draws, not one pixel short
+// and stretched over it.
+void TestBildfeld::vektorbildBeimBudgetUngestreckt()
+{
+    const Vektorbild v = Vektorbild::ausBytes(Metadateien::a4Seite(0x0000FF));
+    QVERIFY(!v.isNull());
+    const QSizeF eigene = v.groesseMm() / 25.4 * Vektorbild::RasterDpi;
+    Bildfeld f;
+    f.resize(2480, 3508);
+    f.setScaleMode(3);
+    f.setAutoRedraw(true);
+    const int laeufe = Vektorbild::Test::rasterLaeufe();
+    f.PaintPicture(v, 0, 0, eigene.width(), eigene.height());
+    QCOMPARE(Vektorbild::Test::rasterLaeufe() - laeufe, 1);
+    QCOMPARE(Vektorbild::Test::rastergroessen().last(), QSize(2480, 3508));
+    QCOMPARE(v.rastergrenze(), QSize(2480, 3508));
+}
+
+// The scans of a JPEG counted from its markers as libjpeg reads them, whatever the bytes hold,
+// and no further than one beyond the limit.
+void TestBildfeld::jpegscansZaehlen_data()
+{
+    QTest::addColumn<QByteArray>("daten");
+    QTest::addColumn<int>("grenze");
+    QTest::addColumn<int>("scans");
+    const int h = Jpegscans::Hoechstens;
+    QTest::newRow("not a JPEG") << QByteArray("GIF89a\xFF\xDA\x00\x02") << h << 0;
+    QTest::newRow("no bytes") << QByteArray() << h << 0;
+    QTest::newRow("SOI alone") << soi << h << 0;
+    QImage bild = rauschen(64, 48);
+    QTest::newRow("Qt's progressive colour JPEG") << Testbilder::progressivesJpeg(bild) << h << 10;
+    QTest::newRow("Qt's progressive grey JPEG") << Testbilder::progressivesJpeg(bild.convertToFormat(QImage::Format_Grayscale8)) << h << 6;
+    QByteArray sequentiell;
+    QBuffer puffer(&sequentiell);
+    puffer.open(QIODevice::WriteOnly);
+    bild.save(&puffer, "JPG");
+    QTest::newRow("Qt's sequential JPEG") << sequentiell << h << 1;
+    QTest::newRow("12 scans") << Testbilder::vieleScans(QSize(64, 48), 12) << h << 12;
+    QTest::newRow("at the limit") << Testbilder::vieleScans(QSize(64, 48), h) << h << h;
+    QTest::newRow("one over the limit") << Testbilder::vieleScans(QSize(64, 48), h + 1) << h << h + 1;
+    QTest::newRow("20,000 scans: counted to one beyond the limit")
+        << Testbilder::vieleScans(QSize(4961, 3508), 20000) << h << h + 1;
+    QTest::newRow("a lower limit") << Testbilder::vieleScans(QSize(64, 48), 12) << 3 << 4;
+    QTest::newRow("cut in the coded data") << soi + scan + "\x12\x34" + scan + "\x56" << h << 2;
+    QTest::newRow("cut in a segment's length") << soi + scan + "\x12\xFF\xDA\x00" << h << 2;
+    QTest::newRow("cut in a segment") << soi + QByteArray("\xFF\xE1\x00\x64\xFF\xDA\x00\x08", 8) << h << 0;
+    // A stuffed zero or a restart marker leaves the coded data going on: a 0xDA after it is data.
+    QTest::newRow("stuffed 0xFF00 in coded data")
+        << soi + scan + QByteArray("\x12\xFF\x00\xDA\x00\x08\xFF\x00\xFF\x00", 10) + eoi << h << 1;
+    QTest::newRow("RST markers in coded data")
+        << soi + scan + QByteArray("\x12\xFF\xD0\x34\xFF\xD7\xDA\x00\x08", 9) + scan + "\x56" + eoi << h << 2;
+    QTest::newRow("fill bytes before a marker") << soi + "\xFF\xFF" + scan + "\x12" + eoi << h << 1;
+    QTest::newRow("marker bytes inside a segment")
+        << soi + Testbilder::jpegSegment(0xE1, QByteArray("\xFF\xDA\x00\x08\xFF\xDA", 6)) + scan + eoi << h << 1;
+    // libjpeg passes over stray bytes before the next marker (with a warning Qt's reader ignores).
+    QTest::newRow("stray bytes between segments") << soi + QByteArray("\x00\x12", 2) + scan + "\x12" + eoi << h << 1;
+    QTest::newRow("scans after the end of the picture") << soi + scan + "\x12" + eoi + scan + scan << h << 1;
+    QTest::newRow("a length below its own two bytes") << soi + QByteArray("\xFF\xE1\x00\x00", 4) + scan + eoi << h << 1;
+    QTest::newRow("a length beyond the bytes") << soi + "\xFF\xE1\xFF\xFF" + scan << h << 0;
+}
+
+void TestBildfeld::jpegscansZaehlen()
+{
+    QFETCH(QByteArray, daten);
+    QFETCH(int, grenze);
+    QFETCH(int, scans);
+    QCOMPARE(Jpegscans::zaehlen(daten, grenze), scans);
+    // Read from a device in blocks, the same; past the limit the walk reads no further (of the
+    // 20,000 scans little more than the first 501).
+    QBuffer puffer(&daten);
+    puffer.open(QIODevice::ReadOnly);
+    QCOMPARE(Jpegscans::zaehlen(puffer, grenze), scans);
+    if (scans > grenze && daten.size() > (1 << 19))
+        QVERIFY2(puffer.pos() < daten.size() / 4, qPrintable(QStringLiteral("%1 of %2").arg(puffer.pos()).arg(daten.size())));
+    if (grenze == Jpegscans::Hoechstens)
+        QCOMPARE(Jpegscans::zuViele(daten), scans > grenze);
+}
+
+// A letterhead JPEG of more scans than any camera or editor writes is refused before Qt's reader
+// decodes it; an ordinary progressive one loads as any other.
+void TestBildfeld::ladePictureVieleScans_data()
+{
+    QTest::addColumn<QByteArray>("jpeg");
+    QTest::addColumn<QSize>("groesse");   // 0 x 0: refused
+    QTest::addColumn<QColor>("mitte");
+    QTest::newRow("20,000 empty scans") << Testbilder::vieleScans(QSize(4961, 3508), 20000) << QSize(0, 0) << QColor();
+    QTest::newRow("one scan over the limit") << Testbilder::vieleScans(QSize(64, 48), Jpegscans::Hoechstens + 1) << QSize(0, 0) << QColor();
+    QTest::newRow("at the limit") << Testbilder::vieleScans(QSize(64, 48), Jpegscans::Hoechstens) << QSize(64, 48) << QColor(128, 128, 128);
+    QTest::newRow("ordinary progressive") << Testbilder::progressivesJpeg(einfarbig(64, 48, gruen)) << QSize(64, 48) << gruen;
+}
+
+void TestBildfeld::ladePictureVieleScans()
+{
+    QFETCH(QByteArray, jpeg);
+    QFETCH(QSize, groesse);
+    QFETCH(QColor, mitte);
+    Testumgebung::frisch();
+    const QString pfad = Testumgebung::heim() + QStringLiteral("/kopf.jpg");
+    Testumgebung::schreibeDatei(pfad, jpeg);
+    const int abgelehnt = Jpegscans::Test::abgelehnte();
+    const QImage bild = Bildfeld::LoadPicture(pfad);
+    QCOMPARE(Jpegscans::Test::abgelehnte() - abgelehnt, groesse.isEmpty() ? 1 : 0);
+    QCOMPARE(bild.size(), groesse);
+    if (!bild.isNull())
+        QVERIFY(Testbilder::aehnlich(bild.pixel(32, 24), mitte));
+}
+
+// A metafile whose picture is a JPEG of more scans than any camera or editor writes is refused
+// as a whole, without decoding the picture; one with an ordinary progressive JPEG draws it.
+void TestBildfeld::vektorbildMitVielenScans_data()
+{
+    QTest::addColumn<QByteArray>("jpeg");
+    QTest::addColumn<QSize>("pixel");
+    QTest::addColumn<QColor>("farbe");   // invalid: refused
+    const QColor grau(128, 128, 128);
+    QTest::newRow("20,000 empty scans") << Testbilder::vieleScans(QSize(4961, 3508), 20000) << QSize(4961, 3508) << QColor();
+    QTest::newRow("one scan over the limit") << Testbilder::vieleScans(QSize(64, 48), Jpegscans::Hoechstens + 1) << QSize(64, 48) << QColor();
+    QTest::newRow("at the limit") << Testbilder::vieleScans(QSize(64, 48), Jpegscans::Hoechstens) << QSize(64, 48) << grau;
+    QTest::newRow("ordinary progressive") << Testbilder::progressivesJpeg(einfarbig(200, 100, rot)) << QSize(200, 100) << rot;
+}
+
+void TestBildfeld::vektorbildMitVielenScans()
+{
+    QFETCH(QByteArray, jpeg);
+    QFETCH(QSize, pixel);
+    QFETCH(QColor, farbe);
+    const int abgelehnt = Jpegscans::Test::abgelehnte();
+    const Vektorbild v = Vektorbild::ausBytes(Metadateien::jpegBitmap(jpeg, pixel));
+    QCOMPARE(Jpegscans::Test::abgelehnte() - abgelehnt, farbe.isValid() ? 0 : 1);
+    QCOMPARE(!v.isNull(), farbe.isValid());
+    if (farbe.isValid())
+        QVERIFY(Testbilder::nahe(Testbilder::farbflaeche(v.bild(QSize(400, 200)), farbe), QRect(0, 0, 400, 200), 2));
 }
 
 ALARIX_TEST_MAIN(TestBildfeld)

@@ -267,7 +267,7 @@ void TestVorschau::briefkopfRasterBegrenzt()
             AnsichtEinstellen(QStringLiteral("Vorschau 1"));
             QCOMPARE(Diagramme::Massstab * 96 > Vektorbild::RasterDpi, ueberBudget);
             const QSize grenze = Vektorbild::laden(pfad).rastergrenze();
-            QCOMPARE(grenze, QSize(2480, 3507));
+            QCOMPARE(grenze, QSize(2480, 3508));
             const QList<QSize> neu = Vektorbild::Test::rastergroessen().mid(anfang);
             for (const QSize& raster : neu)
                 QVERIFY2(raster.width() <= grenze.width() && raster.height() <= grenze.height(),

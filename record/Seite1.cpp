@@ -29,6 +29,16 @@ bool nurLeer(const QString& t)
     return QString(t).remove(QLatin1Char(' ')).isEmpty();
 }
 
+// A heading with its colon; a text that ends in one already (the French ones put a blank before
+// it: "Indications sur la reine :") gets none added.
+QString ueberschrift(const QString& text)
+{
+    QString ohneEnde = text;
+    while (!ohneEnde.isEmpty() && ohneEnde.back().isSpace())
+        ohneEnde.chop(1);
+    return ohneEnde.endsWith(QLatin1Char(':')) ? ohneEnde : text + QLatin1Char(':');
+}
+
 bool angekreuzt(const QCheckBox* k)
 {
     return k && k->checkState() == Qt::Checked;
@@ -68,7 +78,7 @@ void koerperMerkmaleKopf(Zeichenziel& Ziel)
     Protokollschrift(Ziel, 10);
     Ziel.CurrentY = RandUnten - 17 * Ziel.TextHeight(QStringLiteral("A"));
     Ziel.FontBold = true;
-    druckeBei(Ziel, SpalteRechts, Protokolltexte::pKoerperMerkmale + QLatin1Char(':'));
+    druckeBei(Ziel, SpalteRechts, ueberschrift(Protokolltexte::pKoerperMerkmale));
     Ziel.CurrentX = SpalteRechts;
     Ziel.FontBold = false;
 }
@@ -145,7 +155,7 @@ void Seite1Drucken(Zeichenziel& Ziel)
     ListeCIDrucken(Ziel);
     KoeniginDrucken(Ziel);
     Ziel.FontBold = true;
-    druckeBei(Ziel, SpalteRechts, Protokolltexte::pCubitalindex + QLatin1Char(':'));
+    druckeBei(Ziel, SpalteRechts, ueberschrift(Protokolltexte::pCubitalindex));
     BienenZahlDrucken(Ziel, int(listenzeilen().size()));
     CIKlassenPruefen(Ziel);
     kurveZeichnen(Ziel);
@@ -168,7 +178,7 @@ void ListeCIDrucken(Zeichenziel& Ziel)
     const float f = Diagramme::Massstab;
     Protokollschrift(Ziel, 10);
     Ziel.Print(QString());
-    druckeBei(Ziel, RandLinks, Protokolltexte::pCubitalindex + QLatin1Char(':'));
+    druckeBei(Ziel, RandLinks, ueberschrift(Protokolltexte::pCubitalindex));
     Ziel.CurrentY += 1;
     Ziel.FontBold = false;
     const QStringList zeilen = listenzeilen();
@@ -192,7 +202,7 @@ void KoeniginDrucken(Zeichenziel& Ziel)
     Ziel.CurrentY = YNachTitel;
     Ziel.Print(QString());
     Ziel.FontBold = true;
-    druckeBei(Ziel, SpalteRechts, pAngabenZurKoenigin + QLatin1Char(':'));
+    druckeBei(Ziel, SpalteRechts, ueberschrift(pAngabenZurKoenigin));
     Ziel.FontBold = false;
     const HG* hg = HG::Zeiger();
     if (!hg)

@@ -26,6 +26,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QRadioButton>
+#include <QRegularExpression>
 
 using Eintrag = Aufnahmeziel::Eintrag;
 using namespace Protokoll;
@@ -89,6 +90,8 @@ private slots:
     void metafile_data();
     void metafile();
     void spracheWechselt();
+    void ueberschriften_data();
+    void ueberschriften();
 };
 
 void TestSeite1::zuchtbuchNummer_data()
@@ -563,6 +566,37 @@ void TestSeite1::spracheWechselt()
     Seite1Drucken(z);
     QVERIFY(z.findeText(QStringLiteral("Number of Test 017QQ2009")));
     Texte::SprachtabelleFuellen(0);
+}
+
+// Each heading of the page ends in one colon, also where the language's text brings its own.
+void TestSeite1::ueberschriften_data()
+{
+    QTest::addColumn<int>("sprache");
+    QTest::addColumn<QStringList>("ueberschriften");
+    QTest::newRow("German") << 0 << QStringList{QString::fromUtf8("Angaben zur Königin:"), "Cubitalindex:",
+                                                QString::fromUtf8("Körper-Merkmale:")};
+    QTest::newRow("English") << 1 << QStringList{"About the Queen:", "Cubitalindex:", "Body marks:"};
+    QTest::newRow("French") << 2 << QStringList{"Indications sur la reine :", "Indice Cubital:",
+                                                QString::fromUtf8("Autres caractéristiques:")};
+}
+
+void TestSeite1::ueberschriften()
+{
+    QFETCH(int, sprache);
+    QFETCH(QStringList, ueberschriften);
+    fenster();
+    Texte::SprachtabelleFuellen(sprache);
+    Aufnahmeziel z = Protokollhilfe::a4Seite();
+    Seite1Drucken(z);
+    Texte::SprachtabelleFuellen(0);
+    for (const QString& u : ueberschriften) {
+        const Eintrag* t = z.findeText(u);
+        QVERIFY2(t, qPrintable(u));
+        QVERIFY(t->fett);
+    }
+    QCOMPARE(z.texte().count(ueberschriften[1]), 2);  // the list's and the curve's
+    for (const QString& t : z.texte())
+        QVERIFY2(!t.contains(QRegularExpression(QStringLiteral(":\\s*:"))), qPrintable(t));
 }
 
 ALARIX_TEST_MAIN(TestSeite1)

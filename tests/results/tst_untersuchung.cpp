@@ -1615,28 +1615,30 @@ private slots:
     // A change committed by another program while the question whether to replace its row is
     // open, at once or (held under the write lock) while the write after the answer waits for the
     // lock: the write looks at the row again once it holds the lock and asks again (No: the change
-    // stays); a row deleted meanwhile leaves nothing to replace, and the save stores its own.
+    // stays); a row deleted meanwhile leaves nothing to replace, and the save stores its own. A
+    // lock kept past the wait: the save waits once, names the lock once and writes nothing.
     void aenderungWaehrendDerFrage_data()
     {
         QTest::addColumn<QStringList>("saetze");  // the change made while the question is open
-        QTest::addColumn<bool>("gesperrt");       // committed while the write waits for the lock
+        QTest::addColumn<QString>("wann");        // committed "sofort", "beimWarten" or never ("gehalten")
         QTest::addColumn<bool>("nochmals");       // the question is asked again
         const QStringList volk = {QStringLiteral("UPDATE Ergebnisse SET VOLK = 'Dritte' WHERE U_NR = '001'")};
         const QStringList umnummeriert = {QStringLiteral("UPDATE Ergebnisse SET U_NR = '009' WHERE U_NR = '001'"),
                                           QStringLiteral("INSERT INTO Ergebnisse (U_NR, VOLK) VALUES ('001', 'Neu')")};
         const QStringList geloescht = {QStringLiteral("DELETE FROM Ergebnisse WHERE U_NR = '001'")};
-        for (const bool gesperrt : {false, true}) {
-            const char* wann = gesperrt ? "during the write's wait" : "at once";
-            QTest::addRow("colony changed again, %s", wann) << volk << gesperrt << true;
-            QTest::addRow("renumbered, a new 001, %s", wann) << umnummeriert << gesperrt << true;
-            QTest::addRow("deleted, %s", wann) << geloescht << gesperrt << false;
+        for (const char* wann : {"sofort", "beimWarten"}) {
+            const char* text = qstrcmp(wann, "sofort") == 0 ? "at once" : "during the write's wait";
+            QTest::addRow("colony changed again, %s", text) << volk << wann << true;
+            QTest::addRow("renumbered, a new 001, %s", text) << umnummeriert << wann << true;
+            QTest::addRow("deleted, %s", text) << geloescht << wann << false;
         }
+        QTest::newRow("colony changed again, the lock kept") << volk << "gehalten" << false;
     }
 
     void aenderungWaehrendDerFrage()
     {
         QFETCH(QStringList, saetze);
-        QFETCH(bool, gesperrt);
+        QFETCH(QString, wann);
         QFETCH(bool, nochmals);
         HG& hg = start(zweiZeilen());
         laden(0);
@@ -1651,9 +1653,9 @@ private slots:
             fehlschlaege += andere.ausfuehren(QStringLiteral("COMMIT")) ? 0 : 1;
             fremd = zeilenRoh();
         };
-        // The waits for the lock are not spent; the first one lets the other program commit.
+        // The waits for the lock are not spent; the first one may let the other program commit.
         Naht::ersetze(QStringLiteral("Sperrwarten"), [&](const QVariantList&) {
-            if (gesperrt && geaendert && fremd.isEmpty())
+            if (wann == "beimWarten" && geaendert && fremd.isEmpty())
                 festschreiben();
             return QVariant();
         });
@@ -1665,17 +1667,28 @@ private slots:
             fehlschlaege += andere.ausfuehren(QStringLiteral("BEGIN IMMEDIATE")) ? 0 : 1;
             for (const QString& satz : saetze)
                 fehlschlaege += andere.ausfuehren(satz) ? 0 : 1;
-            if (!gesperrt)
+            if (wann == "sofort")
                 festschreiben();
         });
         for (const Antwort a : {Antwort::Ja, Antwort::Ja, Antwort::Nein})
             Meldung::Test::antworte(a);
-        QCOMPARE(UntersuchungSpeichern(false), !nochmals);
+        const QMap<QString, QStringList> vorher = zeilenRoh();
+        const int wartungen = Sperrwartungen();
+        QCOMPARE(UntersuchungSpeichern(false), !nochmals && wann != "gehalten");
         QVERIFY(geaendert);
         QCOMPARE(fehlschlaege, 0);
-        QVERIFY(!fremd.isEmpty());
         QCOMPARE(titelDerMeldungen().count(frage), nochmals ? 2 : 1);
-        if (nochmals) {
+        if (wann == "gehalten") {
+            QCOMPARE(Sperrwartungen() - wartungen, 1);
+            const QList<Meldung::Eintrag> p = Meldung::Test::protokoll();
+            QCOMPARE(p.size(), 4);  // the two questions, the lock, the failed save
+            QVERIFY2(p[2].text.startsWith(datei() + QStringLiteral("\r\n")) && p[2].text.contains(QStringLiteral("locked")),
+                     qPrintable(p[2].text));
+            QCOMPARE(p[3].text, Texte::sMsgSpeichernNichtMoeglich + QStringLiteral("\r\n") + Datenbank);
+            QVERIFY(andere.freigeben());
+            QCOMPARE(zeilenRoh(), vorher);
+            QVERIFY(Geaendert);
+        } else if (nochmals) {
             QCOMPARE(zeilenRoh(), fremd);
             QVERIFY(Geaendert);
         } else {

@@ -564,8 +564,19 @@ void DB::nummernspalteEinpassen()
     }
     // The cell's text margins on both sides and the grid line.
     const int rand = 2 * (Grid->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, Grid) + 1) + 1;
+    m_nummernbreite = text + rand;
+    nummernspalteBegrenzen();
+}
+
+void DB::nummernspalteBegrenzen()
+{
+    if (Data1->columnCount() < 1)
+        return;
     QHeaderView* kopf = Grid->horizontalHeader();
-    kopf->resizeSection(0, std::max({Zahlen::twipsZuPixel(1050, Steuer::dpi()), kopf->sectionSizeHint(0), text + rand}));
+    const int mindestens = std::max(Zahlen::twipsZuPixel(1050, Steuer::dpi()), kopf->sectionSizeHint(0));
+    // A number wider than the grid shows cut (its editor takes it whole): the other columns stay
+    // in view beside it.
+    kopf->resizeSection(0, std::max(mindestens, std::min(m_nummernbreite, Grid->viewport()->width())));
 }
 
 int DB::Datumsspaltenbreite(const QFont& schrift)
@@ -1417,6 +1428,13 @@ void DB::resizeEvent(QResizeEvent* e)
 bool DB::eventFilter(QObject* o, QEvent* e)
 {
     const QEvent::Type t = e->type();
+    // The grid's visible width changed: a number column that shows a number cut, or is wider
+    // than the grid now shows, is fitted again.
+    if (t == QEvent::Resize && o == Grid->viewport()) {
+        const int spalte = Grid->horizontalHeader()->sectionSize(0);
+        if (spalte < m_nummernbreite || spalte > Grid->viewport()->width())
+            nummernspalteBegrenzen();
+    }
     if (t != QEvent::KeyPress && t != QEvent::MouseButtonPress)
         return QWidget::eventFilter(o, e);
     if (t == QEvent::MouseButtonPress) {

@@ -282,8 +282,11 @@ private:
     bool dateiUnveraendert();
     // A refresh could not read the results file: the rows stay, the user is told (see Befehl).
     void lesefehler(const QString& fehler);
-    // Column 0 fits the widest number shown and a number of the program's own form.
+    // Column 0 fits the widest number shown and a number of the program's own form, within the
+    // grid's visible width (nummernspalteBegrenzen).
     void nummernspalteEinpassen();
+    void nummernspalteBegrenzen();
+    int m_nummernbreite = 0;  // the width in pixels that the widest number shown needs
     void zeileLoeschen();
     void sicherungskopie();
     void neueTabelle();

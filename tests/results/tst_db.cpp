@@ -22,6 +22,7 @@
 #include <QComboBox>
 #include <QFile>
 #include <QHeaderView>
+#include <QScrollBar>
 #include <QStyle>
 #include <QLabel>
 #include <QLineEdit>
@@ -364,6 +365,38 @@ private slots:
         QCOMPARE(HG::Form().txt_UNr->text(), QStringLiteral("12"));
         QVERIFY(HG::Form().men_Ansicht(3)->isChecked());
         QVERIFY(!DB::Geladen());
+    }
+
+    // Another program's number of 40,000 characters: the number column stays within the grid's
+    // visible width, also when the window is made smaller; the number shows cut, and whole in its
+    // editor.
+    void langeNummer()
+    {
+        const QString lang(40000, QLatin1Char('7'));
+        DB& db = fenster({zeile("001", {{"Z_NAME", "Maier"}, {"DATUM", "2009-03-12 14:22:10"}}),
+                          zeile(lang, {{"Z_NAME", "Huber"}, {"DATUM", "2009-03-13 14:22:10"}})});
+        QVERIFY(QTest::qWaitForWindowExposed(&db));
+        QHeaderView* kopf = db.Grid->horizontalHeader();
+        for (int breite : {0, 400}) {
+            if (breite > 0)
+                db.resize(breite, db.height());
+            const int sichtbar = db.Grid->viewport()->width();
+            QVERIFY2(kopf->sectionSize(0) <= sichtbar,
+                     qPrintable(QStringLiteral("%1 px of %2").arg(kopf->sectionSize(0)).arg(sichtbar)));
+            QCOMPARE(db.Grid->horizontalScrollBar()->value(), 0);
+            // The long number's cell lies whole in the view, its number cut.
+            const QRect zelle = db.Grid->visualRect(db.Data1->index(db.aktuelleZeile(), 0));
+            QVERIFY(db.Grid->viewport()->rect().contains(zelle.topLeft()));
+            QVERIFY(zelle.right() < sichtbar);
+        }
+        QCOMPARE(db.aktuellerWert(0), lang);
+        const QModelIndex zelle = db.Data1->index(db.aktuelleZeile(), 0);
+        db.Grid->edit(zelle);
+        QLineEdit* editor = offenerEditor(db);
+        QVERIFY(editor);
+        QCOMPARE(editor->text(), lang);
+        QTest::keyClick(editor, Qt::Key_Escape);
+        QCOMPARE(Testumgebung::gespeicherteNummern(datei()), (QStringList{"001", lang}));
     }
 
     void bearbeiten()

@@ -838,7 +838,6 @@ QString DB::Zellensatz(int spalte, const std::function<bool(int)>& leer, const Q
            + bedingung;
 }
 
-
 bool DB::nummerVergeben(const QString& neu, const Zeilenkennung& eigene)
 {
     // The key compares in its own collation: the row's own number in other letters is its own.

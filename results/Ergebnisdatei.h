@@ -214,9 +214,9 @@ QString WerteBedingung(const Ergebniszeile& werte, QVariantList& gebunden);
 QString Schreibfehlertext(const QSqlError& fehler);
 
 // The expressions that read the values of the expressions ausdruecke as stored: each expression and
-// the bytes of a text of it that is no UTF-8 (two for each). Wieder takes such a reading, from the
-// place ab in gelesen on, back to one value for each of anzahl expressions, as GespeicherteWerte
-// reads them (a Fremdtext where the bytes are no UTF-8).
+// the bytes of a text of it that is no UTF-8 (two for each). RohWerte takes such a reading, from
+// the place ab in gelesen on, back to one value for each of anzahl expressions, as
+// GespeicherteWerte reads them (a Fremdtext where the bytes are no UTF-8).
 QStringList RohAuswahl(const QStringList& ausdruecke);
 QVariantList RohWerte(const QVariantList& gelesen, int ab, int anzahl);
 // The same stored value: both NULL, or the same type and the same bytes.

@@ -1378,7 +1378,7 @@ private slots:
     // touch stay.
     void alsTextGelesen_data()
     {
-        QTest::addColumn<QString>("schema");  // the CREATE TABLE changed: "alt=>neu"
+        QTest::addColumn<QString>("schema");  // the CREATE TABLE changed: "alt=>neu"; or a trigger made
         QTest::addColumn<int>("spalte");
         QTest::addColumn<QString>("feld");    // the slot that names the field
         QTest::addColumn<QString>("text");
@@ -1395,6 +1395,11 @@ private slots:
         QTest::newRow("U_NR NUMERIC, 0010")
             << "U_NR TEXT(10) NOT NULL COLLATE NOCASE=>U_NR NUMERIC NOT NULL COLLATE NOCASE" << 0
             << "sNummerDerUntersuchung" << "0010" << "10";
+        // A trigger that changes the text written: the file compares it without regard to case.
+        QTest::newRow("trigger in capitals")
+            << "CREATE TRIGGER t AFTER UPDATE OF Z_NAME ON Ergebnisse BEGIN"
+               " UPDATE Ergebnisse SET Z_NAME = upper(NEW.Z_NAME) WHERE rowid = NEW.rowid; END"
+            << 2 << "sZuechter" << "Huber" << "HUBER";
     }
 
     void alsTextGelesen()
@@ -1405,7 +1410,8 @@ private slots:
         QFETCH(QString, text);
         QFETCH(QString, wird);
         QVERIFY(Testumgebung::ergebnisdatei(datei(), dreiUntersuchungen()));
-        QVERIFY(Testumgebung::tabelleUmbauen(datei(), schema));
+        const bool regel = schema.startsWith("CREATE TRIGGER");
+        QVERIFY(regel ? Testumgebung::sqlAusfuehren(datei(), {schema}) : Testumgebung::tabelleUmbauen(datei(), schema));
         const QString nr = Testumgebung::gespeicherteNummern(datei()).value(1);
         QVERIFY(Testumgebung::textBytesSetzen(datei(), nr, "VATER", QByteArray("M\xFC" "ller")));
         DB& db = fenster({});
@@ -1429,7 +1435,8 @@ private slots:
         QCOMPARE(Testumgebung::pruefsumme(datei()), summe);
         QCOMPARE(alleZeilen(), davor);
         QVERIFY(!offenerEditor(db));
-        QString grund = Texte::sMsgAlsZahlGespeichert.arg(Texte::TextIn(0, feld), text, wird);
+        QString grund = (regel ? Texte::sMsgAndersGespeichert : Texte::sMsgAlsZahlGespeichert)
+                            .arg(Texte::TextIn(0, feld), text, wird);
         if (spalte == 0)
             grund += "\n" + Texte::sMsgNummernAlsZahlen;
         QCOMPARE(texte, QStringList{Texte::sMsgSpeichernNichtMoeglich + "\n" + grund + "\n"

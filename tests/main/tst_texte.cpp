@@ -101,7 +101,7 @@ void TestTexte::slotsSindEindeutigUndDieProtokolltexteVollstaendig()
         namen.insert(QLatin1String(s.name));
         variablen.insert(s.slot);
     }
-    QCOMPARE(AlleSlots().size(), 243);
+    QCOMPARE(AlleSlots().size(), 245);
     QCOMPARE(namen.size(), AlleSlots().size());
     QCOMPARE(variablen.size(), AlleSlots().size());
     QCOMPARE(slotNamens("sMeineTabelle"), &sMeineTabelle);

@@ -41,13 +41,14 @@ QList<Umwandlung> umwandlung(int sprache)
 }
 
 // Runs one statement inside the conversion's transaction: the rows its condition selects are
-// counted first, and only a statement that has rows to change runs. False when it failed or
-// changed another number of rows than selected.
-bool umwandeln(const Umwandlung& u)
+// counted first, and only a statement that has rows to change runs. False when it failed (with
+// the database's error in fehler) or changed another number of rows than selected.
+bool umwandeln(const Umwandlung& u, QSqlError& fehler)
 {
     QSqlQuery zaehlen(ErgebnisVerbindung());
     if (!zaehlen.exec(u.zaehlung()) || !zaehlen.next()) {
         qWarning("DBSpracheEinstellen: %s", qPrintable(zaehlen.lastError().text()));
+        fehler = zaehlen.lastError();
         return false;
     }
     const qint64 ausgewaehlt = zaehlen.value(0).toLongLong();
@@ -56,19 +57,24 @@ bool umwandeln(const Umwandlung& u)
     QSqlQuery q(ErgebnisVerbindung());
     if (!q.exec(u.satz)) {
         qWarning("DBSpracheEinstellen: %s: %s", qPrintable(u.satz), qPrintable(q.lastError().text()));
+        fehler = q.lastError();
         return false;
     }
     return q.numRowsAffected() == ausgewaehlt;
 }
 
 // A conversion that did not happen: a lock held by another program is named in the lock's box
-// (fehler: the database's error, invalid when the file did something else than was meant).
+// (fehler: the database's error, invalid when the file did something else than was meant); a
+// statement the file refused is named with the database's words (its own rules, where they did).
 void nichtUmgewandeltMelden(const QSqlError& fehler)
 {
-    if (IstGesperrt(fehler))
+    if (IstGesperrt(fehler)) {
         GesperrteDateiMelden(Haupt::Datenbank, Schreibfehlertext(fehler));
-    else
-        Meldung::zeige(sMsgNichtUebernommen, Meldung::Symbol::Ausruf, Meldung::Knoepfe::OK, QStringLiteral("Alarix"));
+        return;
+    }
+    const QString ursache = fehler.isValid() ? QStringLiteral("\r\n") + Schreibfehlertext(fehler) : QString();
+    Meldung::zeige(sMsgNichtUebernommen + ursache, Meldung::Symbol::Ausruf, Meldung::Knoepfe::OK,
+                   QStringLiteral("Alarix"));
 }
 
 // The four statements in one write transaction; before the commit the table must hold as many
@@ -85,12 +91,14 @@ void woerterUmwandeln(int sprache)
         return;
     }
     Zeilenzaehlung zaehlung;
-    bool gemeint = zaehlung.beginnen();
+    QSqlError fehler;
+    bool gemeint = zaehlung.beginnen(&fehler);
     for (const Umwandlung& u : SprachUmwandlung(sprache))
-        gemeint = gemeint && umwandeln(u);
-    if (gemeint && zaehlung.stimmt(0).value_or(false) && transaktion.festschreiben())
+        gemeint = gemeint && umwandeln(u, fehler);
+    if (gemeint && zaehlung.stimmt(0, &fehler).value_or(false) && transaktion.festschreiben())
         return;
-    const QSqlError fehler = transaktion.fehler();
+    if (!fehler.isValid())
+        fehler = transaktion.fehler();
     transaktion.zuruecknehmen();
     nichtUmgewandeltMelden(fehler);
 }

@@ -74,6 +74,9 @@ bool ganzeZahl(const QString& text)
     return ziffern.match(text).hasMatch();
 }
 
+// The statement prepared on the results connection with its values bound in order. One that
+// does not prepare (a rule another program added to the file names what SQLite does not have)
+// keeps the error of its prepare in lastError(), and runs nothing.
 QSqlQuery gebundeneAbfrage(const QString& text, const QVariantList& werte)
 {
     QSqlQuery q(ErgebnisVerbindung());
@@ -85,15 +88,16 @@ QSqlQuery gebundeneAbfrage(const QString& text, const QVariantList& werte)
 }
 
 // A write or a deletion the database refused: a lock another program holds gives the lock's box;
-// any other refusal says that nothing could be stored, with the database's text.
+// any other refusal says that nothing could be stored, with the database's text (and that the
+// file's own rules refused it, where they did).
 void schreibfehlerMelden(const QSqlError& fehler)
 {
     if (IstGesperrt(fehler)) {
-        GesperrteDateiMelden(Datenbank, fehler.text());
+        GesperrteDateiMelden(Datenbank, Fehlertext(fehler));
         return;
     }
-    Meldung::zeige(sMsgSpeichernNichtMoeglich + QStringLiteral("\r\n") + fehler.text(), Meldung::Symbol::Ausruf,
-                   Meldung::Knoepfe::OK, kAlarix);
+    Meldung::zeige(sMsgSpeichernNichtMoeglich + QStringLiteral("\r\n") + Schreibfehlertext(fehler),
+                   Meldung::Symbol::Ausruf, Meldung::Knoepfe::OK, kAlarix);
 }
 
 // What the grid's write sets a blank cell of the column spalte to: NULL where the stored value
@@ -685,7 +689,7 @@ bool DB::abfrageLaden()
     const bool gelesen = q.exec() && Data1->zeilenUebernehmen(q);
     Grid->setUpdatesEnabled(true);
     if (!gelesen) {
-        lesefehler(q.lastError().text());
+        lesefehler(Fehlertext(q.lastError()));
         return false;
     }
     m_gelesenBei = Datenstand{Oeffnungen(), *version};
@@ -902,6 +906,8 @@ DB::Schreibversuch DB::gezeigteZeileAendern(int zeile, const Aenderung& aenderun
     if (!zaehlung.beginnen(&fehler))
         return {Schreibversuch::Ausgang::Fehler, fehler, {}, {}};
     QSqlQuery q = gebundeneAbfrage(aenderung.satz, aenderung.werte);
+    if (q.lastError().isValid())
+        return {Schreibversuch::Ausgang::Fehler, q.lastError(), {}, {}};
     Schreibversuch versuch;
     Zeilenstand::EigenesSchreiben([&] {
         versuch = aenderungAusfuehren(q, kennung, aenderung, zaehlung);

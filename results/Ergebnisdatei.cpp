@@ -166,13 +166,21 @@ void wartenEinrichten(const QSqlDatabase& db, const QString* datei)
         sqlite3_busy_handler(handle, abwarten, const_cast<QString*>(datei));
 }
 
-// The error of a statement on the shared connection; a lock held by another program is kept as
-// found for the open file.
-QString fehlerText(const QSqlError& fehler)
+// The error of a statement on the shared connection, as Fehlertext says it; a lock held by another
+// program is kept as found for the open file. A constraint of the file (UNIQUE, CHECK, NOT NULL,
+// a trigger's RAISE), which only a write meets, is said as the file's own rule, and so is a write
+// that does not prepare on the file's schema (a trigger, CHECK or generated column another program
+// added that names what SQLite does not have).
+QString fehlerText(const QSqlError& fehler, bool schreiben = false)
 {
+    const QString worte = Fehlertext(fehler);
     if (IstGesperrt(fehler))
-        vermerken(offenerPfad, fehler.text(), false);
-    return fehler.text();
+        vermerken(offenerPfad, worte, false);
+    const int code = fehler.nativeErrorCode().toInt() & 0xff;
+    const bool vorbereitet = !(code == SQLITE_ERROR && fehler.type() == QSqlError::StatementError);
+    if (code == SQLITE_CONSTRAINT || (schreiben && !vorbereitet))
+        return Texte::sMsgEigeneRegelnDerDatei + QStringLiteral("\r\n") + worte;
+    return worte;
 }
 }  // namespace Sperren
 
@@ -342,7 +350,7 @@ bool schemaLesbar(QSqlDatabase& db, Dateipruefung& pruefung)
     if (q.exec(QStringLiteral("SELECT COUNT(*) FROM sqlite_master")))
         return true;
     if (IstGesperrt(q.lastError()))
-        pruefung = {Dateizustand::Gesperrt, q.lastError().text()};
+        pruefung = {Dateizustand::Gesperrt, Fehlertext(q.lastError())};
     return false;
 }
 
@@ -737,7 +745,7 @@ bool aenderungenVorbereitbar(QSqlDatabase& db, Dateipruefung& pruefung)
         QSqlQuery q(db);
         if (!q.prepare(satz)) {
             if (IstGesperrt(q.lastError()))
-                pruefung = {Dateizustand::Gesperrt, q.lastError().text()};
+                pruefung = {Dateizustand::Gesperrt, Fehlertext(q.lastError())};
             return false;
         }
     }
@@ -972,7 +980,17 @@ QString WerteBedingung(const Ergebniszeile& werte, QVariantList& bindungen)
     return teile.join(QStringLiteral(" AND "));
 }
 
-QString Schreibfehlertext(const QSqlError& fehler) { return Sperren::fehlerText(fehler); }
+QString Schreibfehlertext(const QSqlError& fehler) { return Sperren::fehlerText(fehler, true); }
+
+QString Fehlertext(const QSqlError& fehler)
+{
+    return fehler.databaseText().isEmpty() ? fehler.text() : fehler.databaseText();
+}
+
+bool NenntEigeneRegeln(const QString& fehlertext)
+{
+    return !Texte::sMsgEigeneRegelnDerDatei.isEmpty() && fehlertext.startsWith(Texte::sMsgEigeneRegelnDerDatei);
+}
 
 namespace {
 // Inside a write: runs q, which is to change exactly one row of Ergebnisse.
@@ -1001,7 +1019,7 @@ Schreibausgang wieGemeint(const Zeilenzaehlung& zaehlung, qint64 dazu, const Erg
         gelesen = ZeilenLesen(RohAuswahl(namenVon(texte)), bedingung, werte, &lesefehler);
     }
     if (!anzahl || !gelesen) {
-        fehler = lesefehler.text();
+        fehler = Fehlertext(lesefehler);
         return Schreibausgang::Fehler;
     }
     if (!*anzahl || gelesen->size() != 1)
@@ -1043,7 +1061,7 @@ Schreibausgang ZeileErsetzen(const Ergebniszeile& zeile, const std::optional<Zei
         QSqlError lesefehler;
         Zeilenzaehlung zaehlung;
         if (!zaehlung.beginnen(&lesefehler)) {
-            text = lesefehler.text();
+            text = Fehlertext(lesefehler);
             return Schreibausgang::Fehler;
         }
         QSqlQuery loeschen(ErgebnisVerbindung());
@@ -1192,7 +1210,7 @@ std::optional<QVariantList> GespeicherteWerte(const Zeilenkennung& kennung, QStr
         GespeicherteAuswahl(RohAuswahl(ErgebnisSpalten()), kennung, &lesefehler, gelesen);
     if (!roh) {
         if (fehler)
-            *fehler = lesefehler.text();
+            *fehler = Fehlertext(lesefehler);
         return std::nullopt;
     }
     return roh->isEmpty() ? QVariantList() : RohWerte(*roh, 0, int(ErgebnisSpalten().size()));
@@ -1291,7 +1309,7 @@ bool NummerFinden(const QString& nr, Nummernfund& fund, QString* fehler)
     const std::optional<QList<GeleseneZeile>> gleich =
         ZeilenLesen({}, QStringLiteral("U_NR = ?"), {nr}, &lesefehler);
     if (!gleich)
-        return gescheitert(lesefehler.text());
+        return gescheitert(Fehlertext(lesefehler));
     if (!gleich->isEmpty()) {
         fund = {Nummernfund::Art::Zeile, gleich->first().kennung};
         return true;
@@ -1300,7 +1318,7 @@ bool NummerFinden(const QString& nr, Nummernfund& fund, QString* fehler)
         {}, QStringLiteral("Dekodiert(U_NR) = ? OR (typeof(U_NR) IN ('integer', 'real') AND U_NR = CAST(? AS NUMERIC))"),
         {nr, nr}, &lesefehler);
     if (!gelesen)
-        return gescheitert(lesefehler.text());
+        return gescheitert(Fehlertext(lesefehler));
     QList<Zeilenkennung> wieGelesen;
     for (const GeleseneZeile& z : *gelesen)
         if (GespeicherterText(z.kennung.nummer) == nr)

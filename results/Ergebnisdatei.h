@@ -210,8 +210,15 @@ private:
 // value with a bound one (the column's affinity and collation apply: "col IS ?"), with the values
 // to bind appended to gebunden.
 QString WerteBedingung(const Ergebniszeile& werte, QVariantList& gebunden);
-// The text of a database error; a lock held by another program is kept as found for the open file.
+// The text of a write's database error for a message; a lock held by another program is kept as
+// found for the open file. A write the file's own rules refused (a constraint, a trigger's RAISE,
+// a statement that does not prepare on the file's schema) is said so, sMsgEigeneRegelnDerDatei
+// on a line before SQLite's words (NenntEigeneRegeln).
 QString Schreibfehlertext(const QSqlError& fehler);
+// SQLite's own words for a database error, without the driver's ("Unable to fetch row").
+QString Fehlertext(const QSqlError& fehler);
+// Whether an error text of this file's functions says that the file's own rules refused a write.
+bool NenntEigeneRegeln(const QString& fehlertext);
 
 // The expressions that read the values of the expressions ausdruecke as stored: each expression and
 // the bytes of a text of it that is no UTF-8 (two for each). RohWerte takes such a reading, from

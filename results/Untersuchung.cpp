@@ -301,14 +301,20 @@ std::optional<bool> zielRueckfragen(const QString& nr, const Nummernfund& ziel)
 }
 
 // The failed save's box; a lock held by another program that a step of the save met is named
-// before it (once: the results window's loading may have named it already).
-bool speichernGescheitert(const QString& fehler)
+// before it (once: the results window's loading may have named it already). A write the file's
+// own rules refused is said so, with SQLite's words; so is a file that is there but refused as a
+// results file (grund).
+bool speichernGescheitert(const QString& fehler, const QString& grund = QString())
 {
     qWarning("UntersuchungSpeichern: %s", qPrintable(fehler));
     if (const std::optional<QString> sperre = GefundeneSperre(Datenbank))
         GesperrteDateiMelden(Datenbank, fehler.isEmpty() ? *sperre : fehler);
-    Meldung::zeige(sMsgSpeichernNichtMoeglich + QStringLiteral("\r\n") + Datenbank, Meldung::Symbol::Kritisch,
-                   Meldung::Knoepfe::OK, sSpeichern);
+    QString text = sMsgSpeichernNichtMoeglich + QStringLiteral("\r\n") + Datenbank;
+    if (!grund.isEmpty())
+        text += QStringLiteral("\r\n") + grund;
+    else if (NenntEigeneRegeln(fehler))
+        text += QStringLiteral("\r\n") + fehler;
+    Meldung::zeige(text, Meldung::Symbol::Kritisch, Meldung::Knoepfe::OK, sSpeichern);
     return false;
 }
 
@@ -644,11 +650,15 @@ bool UntersuchungSpeichern(bool OhneRueckfrage)
     // Loading the results window, the checks below and the write each ask the file: a lock held by
     // another program is waited for once, and named in a box titled as the failed save's.
     const Sperrbefund sperrbefund(sSpeichern);
+    // A file that is there but is no results file, or whose own rules refuse the program's
+    // statements, fails the save before the results window's loading would offer another file.
+    const Dateipruefung pruefung = ErgebnisdateiPruefen(Datenbank);
+    if (pruefung.zustand == Dateizustand::Keine && QFileInfo(Datenbank).isFile())
+        return speichernGescheitert(QString(), sMsgKeineErgebnisdatei);
     DB& db = DB::Form();
     const Ablauf::Sanduhrwache sanduhr;
     // The results file is open before its rows are asked whether the number belongs to another
     // examination, so that the question is never skipped for want of a connection.
-    const Dateipruefung pruefung = ErgebnisdateiPruefen(Datenbank);
     const bool dateiOffen = pruefung.zustand == Dateizustand::Ergebnisdatei && DB::verbindungSicherstellen();
     QString fehler = pruefung.fehler;
     // A check that fails is a failed save: a number the file was not asked about may be held.

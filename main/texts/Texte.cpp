@@ -49,6 +49,8 @@ QString sMsgKannNichtGeladenWerden;
 QString sMsgNichtMehrInTabelle;
 QString sMsgNummerZuLang;
 QString sMsgErgebnisdateiErsetzt;
+QString sMsgEigeneRegelnDerDatei;
+QString sMsgKeineErgebnisdatei;
 QString sMsgVonAnderemProgrammGeaendert;
 QString sMsgNichtGespeichert;
 QString sMsgNichtsGeloescht;

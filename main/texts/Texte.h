@@ -49,6 +49,8 @@ extern QString sMsgKannNichtGeladenWerden;
 extern QString sMsgNichtMehrInTabelle;
 extern QString sMsgNummerZuLang;
 extern QString sMsgErgebnisdateiErsetzt;
+extern QString sMsgEigeneRegelnDerDatei;
+extern QString sMsgKeineErgebnisdatei;
 extern QString sMsgVonAnderemProgrammGeaendert;
 extern QString sMsgNichtGespeichert;
 extern QString sMsgNichtsGeloescht;

@@ -482,21 +482,25 @@ private slots:
     }
 
     // The conversion of the stored words over a file whose own rules would lose rows (a trigger
-    // that deletes an updated row, a conflict clause that replaces another row): nothing changes,
-    // no row is lost, and one message says that the results file did not take the change.
+    // that deletes an updated row, a conflict clause that replaces another row) or refuse a word
+    // (a CHECK constraint): nothing changes, no row is lost, and one message says that the results
+    // file did not take the change (and why, where SQLite said it).
     void gespeicherteWoerterNichtUebernommen_data()
     {
         QTest::addColumn<QString>("schema");  // "+clause" appended to the CREATE TABLE, or ""
         QTest::addColumn<QStringList>("saetze");
         QTest::addColumn<bool>("geladen");  // the results window loaded at the switch
+        QTest::addColumn<bool>("regel");  // the message names the file's own rule and SQLite's words
         for (bool geladen : {true, false}) {
             const char* fenster = geladen ? ", window loaded" : ", window not loaded";
             QTest::newRow(qPrintable(QStringLiteral("AFTER UPDATE deletes the row") + fenster))
                 << "" << QStringList{"CREATE TRIGGER t AFTER UPDATE ON Ergebnisse BEGIN"
                                      " DELETE FROM Ergebnisse WHERE U_NR = NEW.U_NR; END"}
-                << geladen;
+                << geladen << false;
             QTest::newRow(qPrintable(QStringLiteral("UNIQUE(ZB_NR, A_D) ON CONFLICT REPLACE") + fenster))
-                << "+, UNIQUE(ZB_NR, A_D) ON CONFLICT REPLACE" << QStringList() << geladen;
+                << "+, UNIQUE(ZB_NR, A_D) ON CONFLICT REPLACE" << QStringList() << geladen << false;
+            QTest::newRow(qPrintable(QStringLiteral("CHECK refuses a word") + fenster))
+                << "+, CHECK (A_D <> 'Workers' OR U_NR = '2')" << QStringList() << geladen << true;
         }
     }
 
@@ -505,6 +509,7 @@ private slots:
         QFETCH(QString, schema);
         QFETCH(QStringList, saetze);
         QFETCH(bool, geladen);
+        QFETCH(bool, regel);
         Testumgebung::hauptfenster();
         waehleSprache(0);
         Haupt::Datenbank = Testumgebung::heim() + QStringLiteral("/Wabenhof/Woerter.wdb");
@@ -525,7 +530,13 @@ private slots:
         QStringList texte;
         for (const Meldung::Eintrag& e : Meldung::Test::protokoll())
             texte << e.text;
-        QCOMPARE(texte, QStringList{Texte::sMsgNichtUebernommen});
+        QCOMPARE(texte.size(), 1);
+        if (regel)
+            QVERIFY2(texte[0].startsWith(Texte::sMsgNichtUebernommen + "\r\n" + Texte::sMsgEigeneRegelnDerDatei
+                                         + "\r\nCHECK constraint failed"),
+                     qPrintable(texte[0]));
+        else
+            QCOMPARE(texte[0], Texte::sMsgNichtUebernommen);
     }
 
     // A lock held by another program over the switch: the program's own language is switched, the

@@ -101,7 +101,7 @@ void TestTexte::slotsSindEindeutigUndDieProtokolltexteVollstaendig()
         namen.insert(QLatin1String(s.name));
         variablen.insert(s.slot);
     }
-    QCOMPARE(AlleSlots().size(), 246);
+    QCOMPARE(AlleSlots().size(), 248);
     QCOMPARE(namen.size(), AlleSlots().size());
     QCOMPARE(variablen.size(), AlleSlots().size());
     QCOMPARE(slotNamens("sMeineTabelle"), &sMeineTabelle);

@@ -1513,6 +1513,52 @@ private slots:
         }
     }
 
+    // A rule another program gives the file while the window is open: an edit or a Delete it
+    // refuses says that the file's own rules refused it, with SQLite's words and nothing of the
+    // driver's; nothing changes, and an edit keeps its text.
+    void eigeneRegelAbgelehnt_data()
+    {
+        QTest::addColumn<QString>("regel");
+        QTest::addColumn<bool>("loeschen");
+        QTest::addColumn<QString>("ursache");
+        const QString unbekannt = "CREATE TRIGGER t BEFORE %1 ON Ergebnisse BEGIN SELECT unbekannt(); END";
+        QTest::newRow("trigger naming an unknown function, edit")
+            << unbekannt.arg("UPDATE") << false << "no such function: unbekannt";
+        QTest::newRow("trigger naming an unknown function, Delete")
+            << unbekannt.arg("DELETE") << true << "no such function: unbekannt";
+        QTest::newRow("UNIQUE index, edit") << "CREATE UNIQUE INDEX u ON Ergebnisse(Z_NAME)" << false
+                                            << "UNIQUE constraint failed: Ergebnisse.Z_NAME";
+    }
+
+    void eigeneRegelAbgelehnt()
+    {
+        QFETCH(QString, regel);
+        QFETCH(bool, loeschen);
+        QFETCH(QString, ursache);
+        DB& db = fenster(dreiUntersuchungen());
+        aktivieren(db);
+        QVERIFY(Testumgebung::sqlAusfuehren(datei(), {regel}));
+        const QByteArray summe = Testumgebung::pruefsumme(datei());
+        QLineEdit* editor = nullptr;
+        if (loeschen)
+            zeileWaehlenUeberKopf(db, 1);
+        else
+            QVERIFY(editor = eintippen(db, 1, 2, "Z3"));
+        antworten({Antwort::Ja});
+        QTest::keyClick(loeschen ? static_cast<QWidget*>(db.Grid) : editor, loeschen ? Qt::Key_Delete : Qt::Key_Tab);
+        QStringList texte = boxtexte(std::nullopt);
+        if (loeschen)
+            texte.removeFirst();  // Delete's question
+        QCOMPARE(texte, QStringList{Texte::sMsgSpeichernNichtMoeglich + "\n" + Texte::sMsgEigeneRegelnDerDatei + "\n"
+                                    + ursache});
+        QCOMPARE(Testumgebung::pruefsumme(datei()), summe);
+        QCOMPARE(folge(db), (QStringList{"001", "002", "003"}));
+        if (!loeschen) {
+            QCOMPARE(offenerEditor(db), editor);
+            QCOMPARE(editor->text(), QStringLiteral("Z3"));
+        }
+    }
+
     // The language chosen in the main window while a cell is being edited: the typed word is
     // stored first and converted with the others.
     void sprachwechselSchreibtEditZuerst()
@@ -1828,6 +1874,7 @@ private slots:
         QTest::newRow("missing") << QByteArray();
         QTest::newRow("text file") << QByteArray("Standard Jet DB");
         QTest::newRow("SQLite without Ergebnisse") << QByteArray("sqlite");
+        QTest::newRow("a trigger naming an unknown function") << QByteArray("regel");
     }
 
     void keineErgebnisdatei()
@@ -1837,6 +1884,10 @@ private slots:
         QDir().mkpath(Pfade::wabenhofOrdner());
         if (inhalt == "sqlite")
             Testumgebung::sqlAusfuehren(pfad, {"CREATE TABLE x(a)"});
+        else if (inhalt == "regel")
+            QVERIFY(Testumgebung::ergebnisdatei(pfad, QList<QVariantMap>{})
+                    && Testumgebung::sqlAusfuehren(pfad, {"CREATE TRIGGER t BEFORE INSERT ON Ergebnisse"
+                                                          " BEGIN SELECT unbekannt(); END"}));
         else if (!inhalt.isEmpty())
             Testumgebung::schreibeDatei(pfad, inhalt);
         Testumgebung::registrieren(pfad);
@@ -1858,7 +1909,11 @@ private slots:
         HG::Form().txt_UNr->setText("001");
         antworten({Antwort::Nein, Antwort::Ja});
         QVERIFY(!UntersuchungSpeichern(false));
-        QCOMPARE(Meldung::Test::protokoll().last().text, Texte::sMsgSpeichernNichtMoeglich + "\r\n" + pfad);
+        // A file that is there says why it is refused; the save offers no other file.
+        QCOMPARE(Meldung::Test::protokoll().last().text,
+                 Texte::sMsgSpeichernNichtMoeglich + "\r\n" + pfad
+                     + (inhalt.isEmpty() ? QString() : "\r\n" + Texte::sMsgKeineErgebnisdatei));
+        QCOMPARE(Dateidialog::Test::protokoll().size(), 1);
         QCOMPARE(QFile::exists(pfad), !inhalt.isEmpty());
         QCOMPARE(Testumgebung::pruefsumme(pfad), summe);
     }

@@ -1083,6 +1083,10 @@ private slots:
         QTest::newRow("file replaced") << "ersetzt";
         // The file takes writes, but the question whether the number is held cannot be asked.
         QTest::newRow("number check fails") << "pruefung";
+        // A rule the file has: one that names a function SQLite does not have refuses the file,
+        // a UNIQUE index the colony typed breaks refuses the write.
+        QTest::newRow("trigger naming an unknown function") << "regel";
+        QTest::newRow("UNIQUE index") << "eindeutig";
     }
 
     void speichernScheitert()
@@ -1096,6 +1100,12 @@ private slots:
             QVERIFY(QFile::remove(datei()));
         } else if (fall == "pruefung") {
             sqlite3_set_authorizer(programmHandle(), keinSelect, nullptr);
+        } else if (fall == "regel") {
+            QVERIFY(Testumgebung::sqlAusfuehren(
+                datei(), {"CREATE TRIGGER t BEFORE INSERT ON Ergebnisse BEGIN SELECT unbekannt(); END"}));
+        } else if (fall == "eindeutig") {
+            QVERIFY(Testumgebung::sqlAusfuehren(datei(), {"INSERT INTO Ergebnisse (U_NR, VOLK) VALUES ('013', 'Volk 8')",
+                                                          "CREATE UNIQUE INDEX u ON Ergebnisse(VOLK)"}));
         } else {
             QVERIFY(QFile::remove(datei()));
             Testumgebung::schreibeDatei(datei(), "kein Ergebnisfile");
@@ -1104,11 +1114,23 @@ private slots:
         hg.txt_Volk->setText("Volk 8");
         Meldung::Test::antworte(Antwort::Ja);
         QVERIFY(!UntersuchungSpeichern(false));
+        // A file that is there but refused, and a write its rules refuse, say why.
+        QString grund;
+        if (fall == "ersetzt" || fall == "regel")
+            grund = QStringLiteral("\r\n") + Texte::sMsgKeineErgebnisdatei;
+        else if (fall == "eindeutig")
+            grund = QStringLiteral("\r\n") + Texte::sMsgEigeneRegelnDerDatei
+                    + QStringLiteral("\r\nUNIQUE constraint failed: Ergebnisse.VOLK");
         QCOMPARE(Meldung::Test::protokoll().last().text,
-                 Texte::sMsgSpeichernNichtMoeglich + QStringLiteral("\r\n") + Datenbank);
+                 Texte::sMsgSpeichernNichtMoeglich + QStringLiteral("\r\n") + Datenbank + grund);
+        // The question and the failed save, and no file offered in the middle of the save.
+        if (!grund.isEmpty()) {
+            QCOMPARE(Meldung::Test::protokoll().size(), 2);
+            QCOMPARE(Dateidialog::Test::protokoll(), QStringList());
+        }
         if (fall == "geloescht")
             QVERIFY(!QFile::exists(datei()));
-        if (fall == "ersetzt" || fall == "pruefung")
+        if (fall != "nurLesen" && fall != "geloescht")
             QCOMPARE(Testumgebung::pruefsumme(datei()), summe);
         QCOMPARE(hg.txt_Volk->text(), QStringLiteral("Volk 8"));
         QVERIFY(Geaendert);

@@ -1064,13 +1064,21 @@ Schreibausgang ZeileErsetzen(const Ergebniszeile& zeile, const std::optional<Zei
             text = Fehlertext(lesefehler);
             return Schreibausgang::Fehler;
         }
+        // A rule another program added since the file was checked may keep a statement from
+        // preparing; that is said as the file's own rule, not as the driver's later complaint.
         QSqlQuery loeschen(ErgebnisVerbindung());
         if (ersetzt) {
-            loeschen.prepare(LoeschenSatz(KennungsBedingung(*ersetzt)));
+            if (!loeschen.prepare(LoeschenSatz(KennungsBedingung(*ersetzt)))) {
+                text = Sperren::fehlerText(loeschen.lastError(), true);
+                return Schreibausgang::Fehler;
+            }
             loeschen.addBindValue(KennungsWert(*ersetzt));
         }
         QSqlQuery einfuegen(ErgebnisVerbindung());
-        einfuegen.prepare(einfuegenSatz(zeile));
+        if (!einfuegen.prepare(einfuegenSatz(zeile))) {
+            text = Sperren::fehlerText(einfuegen.lastError(), true);
+            return Schreibausgang::Fehler;
+        }
         for (const auto& eintrag : zeile)
             einfuegen.addBindValue(gebunden(eintrag.second));
         Schreibausgang schritt = ersetzt ? eineZeileAendern(loeschen, text) : Schreibausgang::Geschrieben;

@@ -1136,6 +1136,46 @@ private slots:
         QVERIFY(Geaendert);
     }
 
+    // A rule another program adds while the save waits for its lock, after the file was checked:
+    // a statement of the save that no longer prepares is said as the file's own rule with
+    // SQLite's cause, nothing is written and the examination stays unsaved.
+    void regelWaehrendDesWartens_data()
+    {
+        QTest::addColumn<QString>("regel");
+        QTest::newRow("insert") << "CREATE TRIGGER t BEFORE INSERT ON Ergebnisse BEGIN SELECT unbekannt(); END";
+        QTest::newRow("delete") << "CREATE TRIGGER t BEFORE DELETE ON Ergebnisse BEGIN SELECT unbekannt(); END";
+    }
+
+    void regelWaehrendDesWartens()
+    {
+        QFETCH(QString, regel);
+        HG& hg = start({volleZeile("012MKW2009")});
+        laden(0);
+        DB::Form();
+        hg.txt_Volk->setText("Volk 8");
+        Testumgebung::AnderesProgramm andere(datei());
+        QVERIFY(andere.ausfuehren(QStringLiteral("BEGIN IMMEDIATE")));
+        QVERIFY(andere.ausfuehren(regel));
+        bool festgeschrieben = false;
+        QByteArray summe;
+        Naht::ersetze(QStringLiteral("Sperrwarten"), [&](const QVariantList&) {
+            if (!festgeschrieben) {
+                festgeschrieben = andere.ausfuehren(QStringLiteral("COMMIT"));
+                summe = Testumgebung::pruefsumme(datei());
+            }
+            return QVariant();
+        });
+        antworten({Antwort::Ja});
+        QVERIFY(!UntersuchungSpeichern(false));
+        QVERIFY(festgeschrieben);
+        QCOMPARE(Meldung::Test::protokoll().last().text,
+                 Texte::sMsgSpeichernNichtMoeglich + QStringLiteral("\r\n") + Datenbank + QStringLiteral("\r\n")
+                     + Texte::sMsgEigeneRegelnDerDatei + QStringLiteral("\r\nno such function: unbekannt"));
+        QCOMPARE(Testumgebung::pruefsumme(datei()), summe);
+        QCOMPARE(hg.txt_Volk->text(), QStringLiteral("Volk 8"));
+        QVERIFY(Geaendert);
+    }
+
     // A save while another program keeps the results file locked, with the results window loaded
     // (as start-up leaves it) or not, the lock exclusive (the file cannot be read) or reserved
     // (BEGIN IMMEDIATE: only writing is refused): the lock is said once, with the file and the

@@ -1328,6 +1328,34 @@ private slots:
             QVERIFY(!flaeche(v.bild(bildGroesse), Qt::red).isNull());
     }
 
+    // A clip's union has a work limit of its own: a polyline of 20,000 points the count puts
+    // near its early limit is drawn under a clip of two crossing zigzags of 120 points, whose union
+    // takes more than the count leaves of its limit. Its ink lies within the clip: none in the
+    // corner the zigzags leave out.
+    void clipNebenTeuremZeichnen()
+    {
+        const auto zickzack = [](int punkte, bool quer) {
+            QStringList p;
+            for (int i = 0; i < punkte; ++i) {
+                const double a = i % 2 ? 39 : 1, b = 1 + 18.0 * i / punkte;
+                p << (quer ? QStringLiteral("%1,%2").arg(a).arg(b) : QStringLiteral("%1,%2").arg(b * 2).arg(a / 2));
+            }
+            return QStringLiteral("<polygon points=\"%1\"/>").arg(p.join(u' '));
+        };
+        QStringList punkte;
+        for (qint64 i = 0; i < 20000; ++i)
+            punkte << QStringLiteral("%1 %2").arg(i * 7919 % 400 / 10.0).arg(i * 104729 % 200 / 10.0);
+        const QString svg = QStringLiteral("<svg xmlns=\"http://www.w3.org/2000/svg\" viewBox=\"0 0 40 20\"><clipPath id=\"c\">")
+            + zickzack(120, true) + zickzack(120, false)
+            + QStringLiteral("</clipPath><g clip-path=\"url(#c)\"><polyline fill=\"none\" stroke=\"#ff0000\" stroke-width=\"0.1\" points=\"")
+            + punkte.join(u' ') + QStringLiteral("\"/></g></svg>");
+        const Vektorbild v = Vektorbild::ausText(svg, QRectF(0, 0, 40, 20), QSizeF(40, 20));
+        QVERIFY(!v.isNull());
+        QVERIFY2(v.aufwand().arbeit > 0.9 * Vektorbild::HoechstensArbeit, qPrintable(QString::number(v.aufwand().arbeit)));
+        QVERIFY(hatTinte(v, QRect(100, 50, 200, 100)));
+        QVERIFY(!hatTinte(v, QRect(0, 0, 8, 8)));
+    }
+
     // The record walk and the text rules on their own, without the helper.
     void metadatei()
     {

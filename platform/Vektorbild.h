@@ -56,7 +56,7 @@ public:
     // What drawing a document costs, counted at the largest size the program draws it as pixels
     // (RasterDpi, the picture's own size; a print takes its vectors): the points of its shapes (with the characters of its
     // text) and the work of filling and stroking them, the length of their outlines in pixels
-    // times the width in pixels they span within the picture, and for each character a work that
+    // times the width in pixels they span within the picture (each dash its own), and for each character a work that
     // grows with the cube of its size in pixels. Shapes drawn again (a use, a clip path for each
     // element it clips) count each time. Each distinct pair of a text's font (family, weight,
     // style) and a script of its letters is a font look-up, counted as schriftpaare; every text is

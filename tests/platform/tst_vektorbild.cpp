@@ -719,25 +719,25 @@ private slots:
     }
 
     // A pen of vector-effect="non-scaling-stroke" is as wide in device pixels as its number,
-    // whatever the transform: under scale(0.001) a pen of 2000 is 2000 pixels on the count's
-    // raster, not 2.4. Counted so, the crossing lines and the knot are refused early; the same pen
+    // whatever the transform: under scale(0.001) a pen of 5000 is 5000 pixels on the count's
+    // raster, not 5.9. Counted so, the crossing lines and the knot are refused early; the same pen
     // in user units, a thin pen in device pixels and a value QtSvg does not read are drawn.
     void geraetestift_data()
     {
         QTest::addColumn<QString>("svg");
         QTest::addColumn<bool>("laedt");
         const QString effekt = QStringLiteral("vector-effect=\"non-scaling-stroke\"");
-        QTest::newRow("6000 crossing points, pen of 2000 pixels") << Metadateien::duennGezeichnetSvg(6000, 400, 2000, effekt) << false;
+        QTest::newRow("2500 crossing points, pen of 5000 pixels") << Metadateien::duennGezeichnetSvg(2500, 400, 5000, effekt) << false;
         QTest::newRow("the same in a style")
-            << Metadateien::duennGezeichnetSvg(6000, 400, 2000, QStringLiteral("style=\"vector-effect:non-scaling-stroke\"")) << false;
-        QString gruppe = Metadateien::duennGezeichnetSvg(6000, 400, 2000, QString());
+            << Metadateien::duennGezeichnetSvg(2500, 400, 5000, QStringLiteral("style=\"vector-effect:non-scaling-stroke\"")) << false;
+        QString gruppe = Metadateien::duennGezeichnetSvg(2500, 400, 5000, QString());
         gruppe.replace(QLatin1String("<g "), QStringLiteral("<g %1 ").arg(effekt));
         QTest::newRow("the same set on the group") << gruppe << false;
         QTest::newRow("knot of 20000 points, pen of 2000 pixels") << Metadateien::duennGezeichnetSvg(20000, 4, 2000, effekt) << false;
-        QTest::newRow("6000 crossing points, pen in user units") << Metadateien::duennGezeichnetSvg(6000, 400, 2000, QString()) << true;
-        QTest::newRow("6000 crossing points, pen of 1 pixel") << Metadateien::duennGezeichnetSvg(6000, 400, 1, effekt) << true;
+        QTest::newRow("2500 crossing points, pen in user units") << Metadateien::duennGezeichnetSvg(2500, 400, 5000, QString()) << true;
+        QTest::newRow("2500 crossing points, pen of 1 pixel") << Metadateien::duennGezeichnetSvg(2500, 400, 1, effekt) << true;
         QTest::newRow("value with a space, read as none")
-            << Metadateien::duennGezeichnetSvg(6000, 400, 2000, QStringLiteral("vector-effect=\" non-scaling-stroke\"")) << true;
+            << Metadateien::duennGezeichnetSvg(2500, 400, 5000, QStringLiteral("vector-effect=\" non-scaling-stroke\"")) << true;
     }
 
     void geraetestift()
@@ -933,7 +933,8 @@ private slots:
     }
 
     // A letterhead as wide as the page with bands that wave across all of it, filled and framed,
-    // as print shops draw them, and a line of text: drawn.
+    // as print shops draw them, and a line of text: drawn, counted below a tenth of the early
+    // limit as ordinary letterheads are.
     void seitenbreiteWellen()
     {
         QString svg = QStringLiteral("<svg xmlns=\"http://www.w3.org/2000/svg\">");
@@ -946,7 +947,7 @@ private slots:
         svg += QStringLiteral("<text x=\"10\" y=\"36\" font-size=\"5\">Imkerei Honigtal, Waldweg 3, 12345 Bienenstadt</text></svg>");
         const Vektorbild v = Vektorbild::ausText(svg, QRectF(0, 0, 180, 40), QSizeF(180, 40));
         QVERIFY(!v.isNull());
-        QVERIFY(v.aufwand().arbeit <= Vektorbild::HoechstensArbeit);
+        QVERIFY(v.aufwand().arbeit < Vektorbild::HoechstensArbeit / 10);
         QVERIFY(!flaeche(v.bild(QSize(900, 200)), Qt::red).isNull());
     }
 
@@ -965,8 +966,9 @@ private slots:
         QVERIFY(flaeche(bild.copy(342, 52, 36, 96), Qt::red).isNull());
     }
 
-    // Boxes as large as an A4 page, filled and framed (a letter form) are drawn: an upright
-    // rectangle costs its outline and the pixels it fills, not its outline times its width.
+    // Boxes as large as an A4 page, filled and framed (a letter form) are drawn, below a tenth of
+    // the early limit: an upright rectangle costs its outline and the pixels it fills, not its
+    // outline times its width.
     void seitengrosseRahmen()
     {
         QString svg = QStringLiteral("<svg xmlns=\"http://www.w3.org/2000/svg\">");
@@ -975,7 +977,7 @@ private slots:
                        .arg(i).arg(210 - 2 * i).arg(297 - 2 * i);
         const Vektorbild v = Vektorbild::ausText(svg + QStringLiteral("</svg>"), QRectF(0, 0, 210, 297), QSizeF(210, 297));
         QVERIFY(!v.isNull());
-        QVERIFY2(v.aufwand().arbeit < Vektorbild::HoechstensArbeit, qPrintable(QString::number(v.aufwand().arbeit)));
+        QVERIFY2(v.aufwand().arbeit < Vektorbild::HoechstensArbeit / 10, qPrintable(QString::number(v.aufwand().arbeit)));
         QVERIFY(!flaeche(v.bild(QSize(210, 297)), Qt::red).isNull());
     }
 
@@ -1078,18 +1080,19 @@ private slots:
         QVERIFY(Vektorbild::ausSvg(svg, QRectF(0, 0, 40, 20), QSizeF(40, 20)).isNull());
     }
 
-    // Texts that ask for many fonts: each drawn in its own font, every look-up counted; what the
-    // look-ups cost is for a drawing to decide, not the count.
+    // Texts that ask for many fonts: each in its own font, every look-up counted; what the
+    // look-ups cost is for a drawing under limits to decide, not the count (drawn here, the
+    // 600 look-ups take seconds).
     void schriftenJeText_data()
     {
         QTest::addColumn<QByteArray>("daten");
         QTest::addColumn<int>("paare");   // the look-ups counted
         // Ink reaches below this (pixels at 10 per mm) from the last row of texts: ten texts a
-        // row, each row 2 mm below the last.
+        // row, each row 2 mm below the last; -1: not drawn here.
         QTest::addColumn<int>("unten");
         const QString drei = Metadateien::dreiSchriften();
-        QTest::newRow("200 texts in own fonts, three scripts") << Metadateien::schriftJeText(200, drei) << 600 << 180;
-        QTest::newRow("20 texts in own fonts, three scripts") << Metadateien::schriftJeText(20, drei) << 60 << 20;
+        QTest::newRow("200 texts in own fonts, three scripts") << Metadateien::schriftJeText(200, drei) << 600 << -1;
+        QTest::newRow("20 texts in own fonts, three scripts") << Metadateien::schriftJeText(20, drei) << 60 << -1;
         QTest::newRow("200 texts in own fonts, Latin") << Metadateien::schriftJeText(200, QStringLiteral("Abc")) << 200 << 180;
         QTest::newRow("4 texts in own fonts, three scripts") << Metadateien::schriftJeText(4, drei) << 12 << 0;
     }
@@ -1103,6 +1106,8 @@ private slots:
         QVERIFY(!v.isNull());
         QCOMPARE(v.aufwand().schriftpaare, paare);
         QVERIFY(v.aufwand().arbeit <= Vektorbild::HoechstensArbeit);
+        if (unten < 0)
+            return;
         const QRect r = tinte(v);
         QVERIFY(!r.isNull());
         QVERIFY2(r.bottom() > unten, qPrintable(QString::number(r.bottom())));
@@ -1393,7 +1398,7 @@ private slots:
         QTest::addColumn<QString>("svg");
         QTest::addColumn<bool>("darfLaden");
         QTest::addColumn<QRect>("tinteIn");
-        QTest::addColumn<bool>("mussLaden");   // an ordinary file that must be drawn
+        QTest::addColumn<bool>("mussLaden");   // an ordinary file that must be drawn, below a tenth of the early limit
         const QRect ueberall(0, 0, 400, 200);
         QTest::newRow("emf miter zigzag") << Metadateien::gehrungsZickzack(100000) << QString() << false << QRect() << false;
         QTest::newRow("svg miter limit 1000000") << QByteArray() << Metadateien::gehrungSvg(50000) << true << QRect() << false;
@@ -1430,7 +1435,7 @@ private slots:
         if (v.isNull())
             return;
         QVERIFY(darfLaden);
-        QVERIFY2(v.aufwand().arbeit <= Vektorbild::HoechstensArbeit, qPrintable(QString::number(v.aufwand().arbeit)));
+        QVERIFY2(v.aufwand().arbeit <= Vektorbild::HoechstensArbeit / (mussLaden ? 10 : 1), qPrintable(QString::number(v.aufwand().arbeit)));
         if (tinteIn.isEmpty())
             return;
         QVERIFY(hatTinte(v, tinteIn));

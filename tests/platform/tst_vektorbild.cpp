@@ -111,6 +111,18 @@ QString pngKopf(quint32 breite, quint32 hoehe)
     return QString::fromLatin1(b.toBase64());
 }
 
+// A polygon zigzagging across the 40 x 20 picture (quer) or up and down along it, as a clip's
+// shape: two of them cross each other many times.
+QString zickzackVieleck(int punkte, bool quer)
+{
+    QStringList p;
+    for (int i = 0; i < punkte; ++i) {
+        const double a = i % 2 ? 39 : 1, b = 1 + 18.0 * i / punkte;
+        p << (quer ? QStringLiteral("%1,%2").arg(a).arg(b) : QStringLiteral("%1,%2").arg(b * 2).arg(a / 2));
+    }
+    return QStringLiteral("<polygon points=\"%1\"/>").arg(p.join(u' '));
+}
+
 // Where the drawn text of a file begins and ends, in pixels.
 std::pair<double, double> spanne(const QString& beispiel)
 {
@@ -1298,16 +1310,8 @@ private slots:
     {
         QTest::addColumn<QString>("formen");
         QTest::addColumn<bool>("laedt");
-        const auto zickzack = [](int punkte, bool quer) {
-            QStringList p;
-            for (int i = 0; i < punkte; ++i) {
-                const double a = i % 2 ? 39 : 1, b = 1 + 18.0 * i / punkte;
-                p << (quer ? QStringLiteral("%1,%2").arg(a).arg(b) : QStringLiteral("%1,%2").arg(b * 2).arg(a / 2));
-            }
-            return QStringLiteral("<polygon points=\"%1\"/>").arg(p.join(u' '));
-        };
-        QTest::newRow("two crossing zigzags of 160 points") << zickzack(160, true) + zickzack(160, false) << false;
-        QTest::newRow("two crossing zigzags of 20 points") << zickzack(20, true) + zickzack(20, false) << true;
+        QTest::newRow("two crossing zigzags of 160 points") << zickzackVieleck(160, true) + zickzackVieleck(160, false) << false;
+        QTest::newRow("two crossing zigzags of 20 points") << zickzackVieleck(20, true) + zickzackVieleck(20, false) << true;
         QString balken;
         for (int i = 0; i < 2000; ++i)
             balken += QStringLiteral("<rect x=\"0\" y=\"%1\" width=\"40\" height=\"0.005\"/><rect x=\"%2\" y=\"0\" width=\"0.01\" height=\"20\"/>")
@@ -1339,19 +1343,11 @@ private slots:
     // corner the zigzags leave out.
     void clipNebenTeuremZeichnen()
     {
-        const auto zickzack = [](int punkte, bool quer) {
-            QStringList p;
-            for (int i = 0; i < punkte; ++i) {
-                const double a = i % 2 ? 39 : 1, b = 1 + 18.0 * i / punkte;
-                p << (quer ? QStringLiteral("%1,%2").arg(a).arg(b) : QStringLiteral("%1,%2").arg(b * 2).arg(a / 2));
-            }
-            return QStringLiteral("<polygon points=\"%1\"/>").arg(p.join(u' '));
-        };
         QStringList punkte;
         for (qint64 i = 0; i < 20000; ++i)
             punkte << QStringLiteral("%1 %2").arg(i * 7919 % 400 / 10.0).arg(i * 104729 % 200 / 10.0);
         const QString svg = QStringLiteral("<svg xmlns=\"http://www.w3.org/2000/svg\" viewBox=\"0 0 40 20\"><clipPath id=\"c\">")
-            + zickzack(120, true) + zickzack(120, false)
+            + zickzackVieleck(120, true) + zickzackVieleck(120, false)
             + QStringLiteral("</clipPath><g clip-path=\"url(#c)\"><polyline fill=\"none\" stroke=\"#ff0000\" stroke-width=\"0.1\" points=\"")
             + punkte.join(u' ') + QStringLiteral("\"/></g></svg>");
         const Vektorbild v = Vektorbild::ausText(svg, QRectF(0, 0, 40, 20), QSizeF(40, 20));

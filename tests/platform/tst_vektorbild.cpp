@@ -1337,19 +1337,19 @@ private slots:
             QVERIFY(!flaeche(v.bild(bildGroesse), Qt::red).isNull());
     }
 
-    // A clip's union has a work limit of its own: a polyline of 20,000 points the count puts
-    // near its early limit is drawn under a clip of two crossing zigzags of 120 points, whose union
-    // takes more than the count leaves of its limit. Its ink lies within the clip: none in the
-    // corner the zigzags leave out.
+    // A clip's union has a work limit of its own: under a clip of two crossing zigzags of 120
+    // points, whose union takes more than the count leaves of its early limit, a polyline of
+    // sharp mitred joins that the count puts near that limit (though QtSvg draws it at once, its
+    // miters lowered) and a red rectangle over the picture are drawn. The red lies within the
+    // clip: none in the corner the zigzags leave out.
     void clipNebenTeuremZeichnen()
     {
-        QStringList punkte;
-        for (qint64 i = 0; i < 20000; ++i)
-            punkte << QStringLiteral("%1 %2").arg(i * 7919 % 400 / 10.0).arg(i * 104729 % 200 / 10.0);
+        const QString gehrung = Metadateien::gehrungSvg(150000);
+        const qsizetype anfang = gehrung.indexOf(QLatin1String("<polyline")), ende = gehrung.indexOf(QLatin1String("</svg>"));
         const QString svg = QStringLiteral("<svg xmlns=\"http://www.w3.org/2000/svg\" viewBox=\"0 0 40 20\"><clipPath id=\"c\">")
             + zickzackVieleck(120, true) + zickzackVieleck(120, false)
-            + QStringLiteral("</clipPath><g clip-path=\"url(#c)\"><polyline fill=\"none\" stroke=\"#ff0000\" stroke-width=\"0.1\" points=\"")
-            + punkte.join(u' ') + QStringLiteral("\"/></g></svg>");
+            + QStringLiteral("</clipPath><g clip-path=\"url(#c)\"><g transform=\"scale(0.1)\">") + gehrung.mid(anfang, ende - anfang)
+            + QStringLiteral("</g><rect width=\"40\" height=\"20\" fill=\"#ff0000\"/></g></svg>");
         const Vektorbild v = Vektorbild::ausText(svg, QRectF(0, 0, 40, 20), QSizeF(40, 20));
         QVERIFY(!v.isNull());
         QVERIFY2(v.aufwand().arbeit > 0.9 * Vektorbild::HoechstensArbeit, qPrintable(QString::number(v.aufwand().arbeit)));

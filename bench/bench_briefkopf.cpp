@@ -3,7 +3,9 @@
 // polylines inside and far beyond the frame, a polyline of 3.9 million points, long WMF
 // polylines, texts each in a font of its own, clip paths of crossing arcs, mitred joins, fine
 // dashes, large pictures, a pen or font size a use sets around its element, repeated style
-// declarations, a 16-bit PNG) and files at the limits, and the start of the helper program.
+// declarations, a 16-bit PNG), ordinary letterheads (dotted rule lines at 96, 300 and 1200 device
+// dpi, a membership form, six faces in three styles) and files at the limits, and the start of
+// the helper program.
 //
 //   bench_briefkopf [--laeufe N] [--nur TEXT]
 //
@@ -132,9 +134,10 @@ void messenMit(const char* name, qint64 bytes, const std::function<Vektorbild()>
     }
     const double drucken = uhr.nsecsElapsed() / 1e6;
     std::printf("%-26s %8.1f KiB  %-7s load %7.1f ms  render@%ddpi %7.1f ms  program cpu %7.1f ms  print@600dpi %6.1f ms  "
-                "program +%7ld KiB  helper peak %7ld KiB  points %lld work %.3g\n",
+                "program +%7ld KiB  helper peak %7ld KiB  points %lld work %.3g (%.2f %% of the early limit)  look-ups %d\n",
                 name, bytes / 1024.0, v.isNull() || bild.isNull() ? "refused" : "drawn", ladezeit, Vektorbild::RasterDpi, rendern, prozessor, drucken,
-                spitze, spitzeKb(RUSAGE_CHILDREN), v.aufwand().punkte, v.aufwand().arbeit);
+                spitze, spitzeKb(RUSAGE_CHILDREN), v.aufwand().punkte, v.aufwand().arbeit,
+                100 * v.aufwand().arbeit / Vektorbild::HoechstensArbeit, v.aufwand().schriftpaare);
     std::fflush(stdout);
     _exit(0);
 }
@@ -232,6 +235,7 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     if (app.arguments().size() == 3 && app.arguments()[1] == QLatin1String("--vorschau"))
         return vorschauLauf(app, app.arguments()[2]);
+    LaufzeitEinrichten();
     const int laeufe = std::max(1, zahlArgument(app.arguments(), QStringLiteral("--laeufe"), 20));
     const int nur = int(app.arguments().indexOf(QStringLiteral("--nur")));
     if (nur > 0 && nur + 1 < app.arguments().size())
@@ -257,12 +261,22 @@ int main(int argc, char** argv)
         eigeneClips.clip(0, 0, 4000 - i, 2000).flaeche((i % 100) * 4, (i / 100) % 50 * 4, (i % 100) * 4 + 2, (i / 100) % 50 * 4 + 2, blau);
     messen("EMF 2000 own clips", eigeneClips.bytes());
     messen("EMF logo 2000 + text", Metadateien::emfLogo(2000, QStringLiteral("Imkerverein Honigtal & Co")));
+    // Ordinary letterheads: pages of rule lines in the stock cosmetic dotted pen, a membership
+    // form, six faces each regular, bold and italic (drawn with the program's fonts).
+    messen("EMF 16 dotted 170 mm 300 dpi", Metadateien::gepunkteteLinien(16, 170, 300));
+    messen("EMF 10 dotted 170 mm 1200 dpi", Metadateien::gepunkteteLinien(10, 170, 1200));
+    for (int dpi : {96, 300, 1200})
+        messen(qPrintable(QStringLiteral("EMF 16 dotted 210 mm %1 dpi").arg(dpi)), Metadateien::gepunkteteLinien(16, 210, dpi));
+    messen("EMF membership form", Metadateien::mitgliedsantrag());
+    messen("EMF 6 faces x 3 styles", Metadateien::schriftschnitte({QStringLiteral("Arial"), QStringLiteral("Times New Roman"),
+                                                                   QStringLiteral("Courier New"), QStringLiteral("Verdana"),
+                                                                   QStringLiteral("Georgia"), QStringLiteral("Garamond")}));
     for (int punkte : {1000, 10000}) {
         messen(qPrintable(QStringLiteral("EMF zigzag %1 outside").arg(punkte)), Metadateien::zickzack(punkte, true));
         messen(qPrintable(QStringLiteral("EMF zigzag %1 inside").arg(punkte)), Metadateien::zickzack(punkte, false));
     }
     messen("EMF zigzag 100 inside", Metadateien::zickzack(100, false));
-    // Near the drawing budget: the largest of these that is drawn shows what the budget allows.
+    // Near what a letterhead may cost: the count admits them, a drawing decides.
     for (int punkte : {1500, 2000, 3000})
         messen(qPrintable(QStringLiteral("EMF zigzag %1 inside").arg(punkte)), Metadateien::zickzack(punkte, false));
     messen("EMF traced 20000 steps", Metadateien::spirale(20000));
@@ -359,7 +373,7 @@ int main(int argc, char** argv)
     const QByteArray briefbogen = Metadateien::a4Briefbogen();
     {
         const Vektorbild v = Vektorbild::ausBytes(briefbogen);
-        std::printf("A4 letterhead: %.1f %% of the work budget, %.1f %% of the points\n",
+        std::printf("A4 letterhead: %.1f %% of the count's early limit, %.1f %% of the points\n",
                     100 * v.aufwand().arbeit / Vektorbild::HoechstensArbeit, 100.0 * v.aufwand().punkte / Vektorbild::HoechstensPunkte);
     }
     messen("EMF A4 letterhead", briefbogen);

@@ -1,5 +1,7 @@
 // Font look-ups of letterhead texts: the processor time QtSvg spends on texts in many font
-// families and scripts, from which the drawing count takes the cost of one (family, script) pair.
+// families and scripts, each text drawn in the font it names, with the fonts and substitutions
+// the program sets up at start (a letterhead's drawing pays for its look-ups; the count of them
+// refuses nothing).
 //
 //   bench_schriften
 //
@@ -8,6 +10,8 @@
 // processor time for parsing and drawing it, less that of the same document with no text, and
 // that time for each distinct (family, script) pair the document asks for.
 // Run by hand; not part of the tests.
+
+#include "main/Programm.h"
 
 #include <QApplication>
 #include <QImage>
@@ -91,6 +95,7 @@ int main(int argc, char** argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    LaufzeitEinrichten();
     const QString drei = QString(QChar(0x6F22)) + QChar(0x0915) + QChar(0x0628);   // Han, Devanagari, Arabic
     const QString latein = QStringLiteral("Abc");
     const double grund = zeichnenMs(dokument(0, unbekannt, latein));
@@ -105,6 +110,12 @@ int main(int argc, char** argv)
     const auto installierte = [&](int i) { return installiert[i % installiert.size()]; };
     zeile("6 installed families, Latin", dokument(6, installierte, latein), 6, grund);
     zeile("6 installed families, three scripts", dokument(6, installierte, drei), 18, grund);
+    // A letterhead of six faces, each regular, bold and italic.
+    const QStringList gesichter{QStringLiteral("Arial"), QStringLiteral("Times New Roman"), QStringLiteral("Courier New"),
+                                QStringLiteral("Verdana"), QStringLiteral("Georgia"), QStringLiteral("Garamond")};
+    zeile("6 faces x regular, bold, italic, Latin", dokument(18, [&](int i) { return gesichter[i / 3]; }, latein, [](int i) {
+              return QStringList{QString(), QStringLiteral(" font-weight=\"700\""), QStringLiteral(" font-style=\"italic\"")}[i % 3];
+          }), 18, grund);
     zeile("40 unknown families in 3 styles, Latin", dokument(40, unbekannt, latein, [](int i) {
               return QStringList{QString(), QStringLiteral(" font-style=\"italic\""), QStringLiteral(" font-style=\"oblique\"")}[i % 3];
           }), 40, grund);

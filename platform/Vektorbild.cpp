@@ -489,9 +489,9 @@ struct Geprueft {
 
 // A text's font as QtSvg applies it: the whole font-family value (a list, too, is one family to
 // it), the weight as a number and the style; what an element does not set, its parent's. A text
-// that sets none is drawn in the default font.
+// that names no family (none, or an empty one) is drawn in the program's own font.
 struct Schnitt {
-    QString familie = QStringLiteral("sans-serif");
+    QString familie;
     int gewicht = 400;
     QString stil = QStringLiteral("normal");
     QString schluessel() const { return familie + u'\n' + QString::number(gewicht) + u'\n' + stil; }
@@ -527,10 +527,13 @@ Schnitt schnittVon(const Attribute& a, const Schnitt& eltern)
 }
 
 // The font stated on an element, so that it holds wherever QtSvg draws the element (a use or a
-// clip path draws it under other parents).
+// clip path draws it under other parents); no family where it names none.
 void schnittSchreiben(Attribute& a, const Schnitt& s)
 {
-    setze(a, QStringLiteral("font-family"), s.familie);
+    if (s.familie.isEmpty())
+        entfernen(a, QStringLiteral("font-family"));
+    else
+        setze(a, QStringLiteral("font-family"), s.familie);
     setze(a, QStringLiteral("font-weight"), QString::number(s.gewicht));
     setze(a, QStringLiteral("font-style"), s.stil);
 }
@@ -553,58 +556,34 @@ Schriften schriftenVon(QStringView text)
     return s;
 }
 
-// The fonts the texts ask for. For each open element its font and what it is to the letters in it
-// (1: a text, whose letters can be put in a span of another font; 2: a span; 0: neither, which
-// QtSvg does not draw letters in), and the name a span in it takes; the scripts asked for in each
-// font and the look-ups that makes; whether a span of the default font is open in the document
-// and in its skeleton.
+// The fonts the texts ask for: for each open element its font and whether its letters are drawn
+// (in a text or a span); the scripts asked for in each font and the look-ups that makes.
 struct Schriftwahl {
     static constexpr int N = Vektorbild::HoechstensTiefe + 2;
     std::array<Schnitt, N> schnitt;
-    std::array<int, N> traeger{};
-    std::array<QString, N> spanName;
+    std::array<bool, N> traeger{};
     QHash<QString, Schriften> gefragt;
     int paare = 0;
-    bool spanImDokument = false;
-    bool spanImSkelett = false;
 };
 
 // An element opened at depth t: its font, stated on it when it holds letters.
 void schnittAnfang(Schriftwahl& w, int t, Element& e, const QString& lokal)
 {
     w.schnitt[t] = schnittVon(e.attribute, w.schnitt[t - 1]);
-    w.traeger[t] = lokal == QLatin1String("text") || lokal == QLatin1String("textArea") ? 1 : lokal == QLatin1String("tspan") ? 2 : 0;
+    w.traeger[t] = lokal == QLatin1String("text") || lokal == QLatin1String("textArea") || lokal == QLatin1String("tspan");
+    if (w.traeger[t])
+        schnittSchreiben(e.attribute, w.schnitt[t]);
+}
+
+// Counts the look-ups that letters at depth t add in their font.
+void schnittFuerText(Schriftwahl& w, int t, QStringView text)
+{
     if (!w.traeger[t])
         return;
-    w.spanName[t] = e.name.left(e.name.lastIndexOf(u':') + 1) + QStringLiteral("tspan");
-    schnittSchreiben(e.attribute, w.schnitt[t]);
-}
-
-// Takes the scripts in this font when the look-ups they add stay within grenze.
-bool schriftenDazu(Schriftwahl& w, const Schnitt& s, const Schriften& schriften, int grenze)
-{
-    Schriften& bekannt = w.gefragt[s.schluessel()];
-    const int neu = int((schriften & ~bekannt).count());
-    if (neu > 0 && w.paare + neu > grenze)
-        return false;
-    bekannt |= schriften;
-    w.paare += neu;
-    return true;
-}
-
-// The font of letters at depth t: false their own, true the default one; nullopt when they would
-// need more look-ups than allowed even so.
-std::optional<bool> schnittFuerText(Schriftwahl& w, int t, QStringView text)
-{
-    if (!w.traeger[t])
-        return false;
+    Schriften& bekannt = w.gefragt[w.schnitt[t].schluessel()];
     const Schriften schriften = schriftenVon(text);
-    const bool vorgabe = w.schnitt[t].schluessel() == Schnitt().schluessel();
-    if (schriftenDazu(w, w.schnitt[t], schriften, vorgabe ? Vektorbild::HoechstensSchriftpaare : Vektorbild::HoechstensEigeneSchriftpaare))
-        return false;
-    if (w.traeger[t] == 1 && schriftenDazu(w, Schnitt(), schriften, Vektorbild::HoechstensSchriftpaare))
-        return true;
-    return std::nullopt;
+    w.paare += int((schriften & ~bekannt).count());
+    bekannt |= schriften;
 }
 
 // State of the pass: the depth, elements dropped (from which depth), those inside elements that
@@ -731,45 +710,15 @@ void schreibeAnfang(QXmlStreamWriter& w, const Element& e)
         w.writeAttribute(name, wert);
 }
 
-// Opens or closes the span of the default font around the letters written next.
-void spanSetzen(QXmlStreamWriter& w, bool& offen, bool vorgabe, const QString& name)
+// Letters at the current depth, each in the font its text names.
+void textSchreiben(Durchgang& d, QXmlStreamWriter& w, QXmlStreamWriter& s, QStringView text)
 {
-    if (vorgabe == offen)
-        return;
-    offen = vorgabe;
-    if (!vorgabe) {
-        w.writeEndElement();
-        return;
-    }
-    Element span{name, {}};
-    schnittSchreiben(span.attribute, Schnitt());
-    schreibeAnfang(w, span);
-}
-
-// Closes the spans of the default font before an element begins or ends.
-void spanSchliessen(Schriftwahl& f, QXmlStreamWriter& w, QXmlStreamWriter& s)
-{
-    spanSetzen(w, f.spanImDokument, false, QString());
-    spanSetzen(s, f.spanImSkelett, false, QString());
-}
-
-// Letters at the current depth, written in their own font or, beyond the look-ups it may take, in
-// a span of the default font; false when they would need more look-ups than allowed even so.
-bool textSchreiben(Durchgang& d, QXmlStreamWriter& w, QXmlStreamWriter& s, QStringView text)
-{
-    Schriftwahl& f = d.schriften;
-    const std::optional<bool> vorgabe = schnittFuerText(f, d.tiefe, text);
-    if (!vorgabe)
-        return false;
+    schnittFuerText(d.schriften, d.tiefe, text);
     const QString zeichen = zurueck(text);
-    spanSetzen(w, f.spanImDokument, *vorgabe, f.spanName[d.tiefe]);
     w.writeCharacters(zeichen);
     Zeichenaufwand::kostenText(d.kosten, d.tiefe, text.size());
-    if (!d.skelettWegAb) {
-        spanSetzen(s, f.spanImSkelett, *vorgabe, f.spanName[d.tiefe]);
+    if (!d.skelettWegAb)
         s.writeCharacters(zeichen);
-    }
-    return true;
 }
 
 // What the count read of an element's pen and font where it stands, written on an element that
@@ -858,19 +807,16 @@ std::optional<Geprueft> pruefen(const QString& text, const QRectF& box, const QS
     while (!r.atEnd()) {
         switch (r.readNext()) {
         case QXmlStreamReader::StartElement:
-            spanSchliessen(d.schriften, w, s);
             if (!anfang(r, d, w, s, g, box))
                 return std::nullopt;
             break;
         case QXmlStreamReader::EndElement:
-            spanSchliessen(d.schriften, w, s);
             ende(d, w, s);
             break;
         case QXmlStreamReader::Characters:
             if (d.wegAb || d.tiefe == 0)
                 break;
-            if (!textSchreiben(d, w, s, r.text()))
-                return std::nullopt;
+            textSchreiben(d, w, s, r.text());
             break;
         default:   // declarations, comments, processing instructions, entity references: dropped
             break;
@@ -1120,9 +1066,13 @@ constexpr qint64 hoechstensBytes = 4 * Vektorbild::GroesseGrenze;
 // Clip outlines are kept for a square of this size and mapped onto the target when drawn.
 constexpr double umrissMass = 65536;
 
+// The work the unions of a document's clips may take together, predicted for each union from the
+// shapes it takes: about 1.5 s at the count's rate. It is the unions' own, whatever the count
+// gives the drawing, so that a document the count puts high still draws its clips.
+constexpr double hoechstensVereinigen = 4e8;
+
 // The clips of a document are united for a picture of these pixels at RasterDpi, within the work
-// left of the budget once its drawing is counted (the count's own estimate of the unions replaced
-// by the work predicted for each union from the shapes it takes).
+// left of hoechstensVereinigen.
 struct Clipvereinigung {
     QSizeF pixel;
     double rest = 0;
@@ -1288,8 +1238,7 @@ bool treffen(const Kante& a, const Kante& b, std::vector<double>& hoehen)
 // of their points, each walking all edges, at most one for each height. Measured on pairs of
 // crossing zigzags, random polygons, crossing bars, stacked bars and grids of rectangles: at most
 // 1.8e-9 s for each height times each edge, 1.9e-8 s for the square of each edge's meeting points
-// and 1.2e-6 s for each edge; with a margin, at the budget's rate (HoechstensArbeit in about
-// 1.5 s, 2.7e8 a second):
+// and 1.2e-6 s for each edge; with a margin, at the count's rate (2.7e8 a second):
 constexpr double arbeitJeHoeheUndKante = 0.59;
 constexpr double arbeitJeTrefferquadrat = 5.9;
 constexpr double arbeitJeKante = 534;
@@ -1416,7 +1365,7 @@ QList<Vektorbild::Teil> svgTeile(QString text, const QRectF& box, const QSizeF& 
     const QList<Blatt> blaetter = sammeln(wurzel);
     if (blaetter.isEmpty())
         return {};
-    Clipvereinigung v{mm / 25.4 * Vektorbild::RasterDpi, Vektorbild::HoechstensArbeit - (g->aufwand.arbeit - g->aufwand.vereinigen)};
+    Clipvereinigung v{mm / 25.4 * Vektorbild::RasterDpi, hoechstensVereinigen};
     if (!einLauf)
         return teile(wurzel, blaetter, v);
     const Vektorbild::Teil teil = geclipptesTeil(renderer(g->svg), wurzel, nachId(wurzel), blaetter.first().traeger, v);

@@ -56,10 +56,11 @@ public:
     // What drawing a document costs, counted at the largest size the program draws it as pixels
     // (RasterDpi, the picture's own size; a print takes its vectors): the points of its shapes (with the characters of its
     // text) and the work of filling and stroking them, the length of their outlines in pixels
-    // times the width in pixels they span within the picture, and for each character a work that
+    // times the width in pixels they span within the picture (each dash its own), and for each character a work that
     // grows with the cube of its size in pixels. Shapes drawn again (a use, a clip path for each
     // element it clips) count each time. Each distinct pair of a text's font (family, weight,
-    // style) and a script of its letters costs a font look-up, counted as schriftpaare.
+    // style) and a script of its letters is a font look-up, counted as schriftpaare; every text is
+    // drawn in the font it names, whatever the look-ups cost.
     struct Aufwand {
         qint64 punkte = 0;
         double arbeit = 0;
@@ -80,16 +81,12 @@ public:
     // that grows with the window's width; beyond RasterDpi it scales the rendering at RasterDpi.
     static constexpr int RasterDpi = 300;
     static constexpr qint64 HoechstensPunkte = 500000;
-    static constexpr double HoechstensArbeit = 4e8;
-    // The font look-ups a document may ask for. Each text states its font in the checked document;
-    // a text that would go beyond HoechstensEigeneSchriftpaare is drawn in one default font
-    // instead, and a document that would need more than HoechstensSchriftpaare even so is refused.
-    // A look-up of a family no installed font has, for letters no installed font has, costs up to
-    // about 30 ms (7 ms with the 20 fonts of a bare system, more with more fonts installed); the
-    // drawing work up to HoechstensArbeit takes about 1.5 s, so that the 0.5 s left of the 2 s a
-    // letterhead may cost take 16 look-ups.
-    static constexpr int HoechstensSchriftpaare = 16;
-    static constexpr int HoechstensEigeneSchriftpaare = 12;
+    // The count refuses early only what it counts far beyond what a letterhead may cost: at its
+    // rate (about 2.7e8 a second of the program's drawing, measured) this is some 15 s, ten times
+    // the 1.5 s a letterhead's drawing may take. The count errs in both directions, so that what
+    // it counts below this is for a drawing to decide; ordinary letterheads (pages of dotted rule
+    // lines at any device resolution, forms, texts in many faces) count below a tenth of it.
+    static constexpr double HoechstensArbeit = 4e9;
 
     // True when the file's first bytes announce an EMF or WMF.
     static bool istMetadatei(const QString& pfad);

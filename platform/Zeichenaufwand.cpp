@@ -228,7 +228,7 @@ Bogen bogenAus(const QPointF& von, const QPointF& nach, double rx, double ry, do
 // dashes of a hundredth of the pen to twice it, one to 20,000 dashes an outline) and on
 // polylines of many short segments with round joins: 3 to 12 us a dash for pens up to 15
 // pixels, growing with the pen (55 us at 60 pixels, 250 us at 200); with a margin, at the
-// budget's rate (2.67e8 a second), 1,000 and 500 for each pixel of the pen.
+// count's rate (2.67e8 a second), 1,000 and 500 for each pixel of the pen.
 constexpr double arbeitJeRundung = 1000;
 constexpr double arbeitJeRundungUndPixel = 500;
 
@@ -328,22 +328,24 @@ public:
         m_rundeKappen = rundeKappen;
     }
     // The points and the work of this outline drawn in a pen of strich pixels into the picture.
-    // An upright rectangle near the picture (within its own size around it) is filled span by span
-    // and its sides stroked along their length: its work is its outline's length times the pen's
-    // width and the pixels it fills.
+    // An upright rectangle near the picture (within its own size around it; a level or upright
+    // line too) is filled span by span and its sides stroked along their length: its work is its
+    // outline's length times the pen's width and the pixels it fills. Each dash is filled across
+    // its own span (strichArbeit), not across the width the whole outline spans.
     Vektorbild::Aufwand aufwand(double strich, const QRectF& bild) const
     {
         const double rand = reichweite(strich) + 1;
         const double breite = std::min(m_rechts + rand, bild.right()) - std::max(m_links - rand, bild.left());
         const double hoehe = std::min(m_unten + rand, bild.bottom()) - std::max(m_oben - rand, bild.top());
-        const double umriss = 2 * m_laenge + double(m_punkte) * M_PI * strich + stiftZugabe(strich);
-        const bool nahe = bild.adjusted(-bild.width(), -bild.height(), bild.width(), bild.height())
-                              .contains(QRectF(QPointF(m_links, m_oben), QPointF(m_rechts, m_unten)));
+        const double umriss = 2 * m_laenge + double(m_punkte) * M_PI * strich + gehrungsZugabe(strich);
+        const QRectF umgebung = bild.adjusted(-bild.width(), -bild.height(), bild.width(), bild.height());
+        const bool nahe = m_links >= umgebung.left() && m_rechts <= umgebung.right() && m_oben >= umgebung.top()
+            && m_unten <= umgebung.bottom();
         if (!(breite > 0 && hoehe > 0))
-            return {m_punkte, umriss * 2};
+            return {m_punkte, (umriss + striche() * strichUmriss(strich)) * 2};
         if (rechteck() && nahe)
-            return {m_punkte, umriss * (strich + 4) + breite * hoehe / 2 + rundungen(strich)};
-        return {m_punkte, umriss * (breite + 2) + rundungen(strich)};
+            return {m_punkte, umriss * (strich + 4) + breite * hoehe / 2 + strichArbeit(strich) + rundungen(strich)};
+        return {m_punkte, umriss * (breite + 2) + strichArbeit(strich) + rundungen(strich)};
     }
     // The same wherever the outline is drawn (a shape drawn again elsewhere): as if its box, no
     // larger than the picture, lay within the picture.
@@ -359,12 +361,17 @@ private:
     // times that (beyond the limit QtSvg bevels the join).
     double reichweite(double strich) const { return std::max(1.0, m_gehrung) * strich / 2; }
     // The outline the pen adds beyond a round join at each point: a miter's two edges, each up to
-    // its reach; each dash a short segment of its own with its caps at the pen's width (its
+    // its reach.
+    double gehrungsZugabe(double strich) const { return double(m_punkte) * std::max(0.0, m_gehrung - M_PI) * strich; }
+    // The outline each dash adds, a short segment of its own with its caps at the pen's width (its
     // length lies within the outline's).
-    double stiftZugabe(double strich) const
+    static double strichUmriss(double strich) { return 4 * strich + 2; }
+    // The work of the dashes: each dash's outline filled across its own span, its length (at most
+    // one period of the pattern) and its caps, as the raster engine fills the dashes of a line.
+    double strichArbeit(double strich) const
     {
-        const double gehrung = double(m_punkte) * std::max(0.0, m_gehrung - M_PI) * strich;
-        return gehrung + striche() * (4 * strich + 2);
+        const double spanne = std::min(m_strichAbstand, m_laenge) + strich + 2;
+        return striche() * strichUmriss(strich) * spanne;
     }
     // The dashes of the outline (none for a solid pen).
     double striche() const { return m_strichAbstand > 0 ? m_laenge / m_strichAbstand + 1 : 0; }
@@ -709,7 +716,7 @@ void kostenAnfang(Kosten& k, int t, const Attribute& attribute, const QString& l
     stiftformSetzen(u, k, t);
     if (formLesen(lokal, attribute, u)) {
         // A painter clips to an upright rectangle without filling its outline. A pen in device
-        // pixels is as wide on every raster, the budget's the largest.
+        // pixels is as wide on every raster, the count's the largest.
         const double strich = std::max(0.0, k.strich[t]) * (k.geraetestift[t] ? 1 : s);
         const bool clipRechteck = k.imClip[t] && u.rechteck();
         const Vektorbild::Aufwand a = u.aufwand(strich, k.bild), b = u.aufwandUeberall(strich, k.bild);

@@ -19,14 +19,14 @@
 // picture's own size at Vektorbild::RasterDpi (a print takes the vectors). The model counts
 //  - the points of each shape's outline (an arc as the segments the raster engine flattens it
 //    into) and the work of filling and stroking it: the outline's length in pixels, with the pen's
-//    joins (miters up to their limit) and dashes, times the width in pixels it spans, and its
-//    round caps and joins, each an arc filled;
+//    joins (miters up to their limit), times the width in pixels it spans; each dash's outline
+//    times its own span (its length and its caps); its round caps and joins, each an arc filled;
 //  - the characters of the texts, each laid out and filled as a glyph of its size in pixels;
 //  - the work of uniting the shapes of a clip path, for each element it clips;
 //  - the pixels of the pictures the document shows, decoded each time a document is parsed;
 //  - shapes drawn again (a use, a clip path) each time they are drawn.
 // The font look-ups (pairs of a text's font and a script of its letters) are counted by the pass
-// where it writes each text's font, into Vektorbild::Aufwand::schriftpaare.
+// where it writes each text's font, into Vektorbild::Aufwand::schriftpaare; they refuse nothing.
 namespace Zeichenaufwand {
 
 // An element's attributes in their order: name and value.
@@ -44,8 +44,8 @@ QString eigenschaft(const Attribute& a, const QString& name);
 
 // The work of decoding a picture's pixel, measured with QImage::fromData on pictures of
 // 2480 x 1754 pixels (noise, gradients, flat colours): PNG of 8 bits or less a channel 1 to 7 ns a
-// pixel, with alpha 26 ns, JPEG 4 to 12 ns, BMP 3 ns; PNG of 16 bits a channel 54 ns. At the budget's
-// rate (HoechstensArbeit in about 1.5 s, 2.7e8 a second) 26 ns are 7 units of work, 54 ns 14.4.
+// pixel, with alpha 26 ns, JPEG 4 to 12 ns, BMP 3 ns; PNG of 16 bits a channel 54 ns. At the count's
+// rate (2.7e8 units of work a second) 26 ns are 7 units of work, 54 ns 14.4.
 constexpr double arbeitJePixel = 7;
 constexpr double arbeitJePixel16Bit = 14.4;
 

@@ -139,12 +139,18 @@ Emf& Emf::grenzen(int links, int oben, int rechts, int unten)
 
 Emf& Emf::schrift(const QString& name, int hoehe)
 {
+    return schrift(name, hoehe, 400, false);
+}
+
+Emf& Emf::schrift(const QString& name, int hoehe, int gewicht, bool kursiv)
+{
     QByteArray d;
     u32(d, quint32(m_handles));
     u32(d, quint32(-hoehe));   // the character height
-    for (quint32 v : {0u, 0u, 0u, 400u})
+    for (quint32 v : {0u, 0u, 0u, quint32(gewicht)})
         u32(d, v);
     d.append(QByteArray("\0\0\0\1\0\0\0\0", 8));   // DEFAULT_CHARSET
+    d[d.size() - 8] = char(kursiv);
     QList<quint16> gesicht(32, 0);
     for (int i = 0; i < qMin(31, int(name.size())); ++i)
         gesicht[i] = name[i].unicode();
@@ -286,6 +292,27 @@ Emf& Emf::stift(int breite, quint32 stil)
     return *this;
 }
 
+Emf& Emf::geraeteDpi(int dpi)
+{
+    m_dpi = dpi;
+    return *this;
+}
+
+Emf& Emf::kosmetischerStift(quint32 stil, int breite)
+{
+    QByteArray d;
+    u32(d, quint32(m_handles));
+    u32(d, stil);
+    u32(d, quint32(breite));
+    u32(d, 0);
+    u32(d, 0);   // black
+    record(38, d);   // EMR_CREATEPEN
+    QByteArray wahl;
+    u32(wahl, quint32(m_handles++));
+    record(37, wahl);   // EMR_SELECTOBJECT
+    return *this;
+}
+
 Emf& Emf::linienzugImStift(const QList<QPoint>& punkte)
 {
     QRect r;
@@ -366,8 +393,9 @@ QByteArray Emf::bytes() const
     u32(k, 0);
     u32(k, 0);
     u32(k, 0);
-    u32(k, quint32(1000 * m_pixelJeMm));   // szlDevice: a 1000 x 1000 mm device
-    u32(k, quint32(1000 * m_pixelJeMm));
+    const quint32 geraet = m_dpi > 0 ? quint32(std::lround(1000 * m_dpi / 25.4)) : quint32(1000 * m_pixelJeMm);
+    u32(k, geraet);   // szlDevice: a 1000 x 1000 mm device
+    u32(k, geraet);
     u32(k, 1000);
     u32(k, 1000);
     QByteArray alles = k + m_records + eof;
@@ -705,6 +733,71 @@ QByteArray schriftJeText(int anzahl, const QString& buchstaben)
     for (int i = 0; i < anzahl; ++i)
         e.schrift(QStringLiteral("Unbekannt %1").arg(i), emfSchrift).text(i % 10 * 40, i / 10 % 10 * 20, buchstaben, emfSchrift);
     return e.bytes();
+}
+
+namespace {
+// An A4 page of a device of this resolution.
+Emf seiteA4(int dpi)
+{
+    Emf e(QRect(QPoint(0, 0), QPoint(21000, 29700)));
+    e.geraeteDpi(dpi);
+    return e;
+}
+
+int pixel(double mm, int dpi)
+{
+    return int(std::lround(mm * dpi / 25.4));
+}
+}  // namespace
+
+QByteArray gepunkteteLinien(int anzahl, double laengeMm, int dpi)
+{
+    Emf e = seiteA4(dpi);
+    e.kosmetischerStift(2);   // PS_DOT
+    const double links = (210 - laengeMm) / 2;
+    for (int i = 0; i < anzahl; ++i) {
+        const int y = pixel(20 + 12 * i, dpi);
+        e.linienzugImStift({QPoint(pixel(links, dpi), y), QPoint(pixel(links + laengeMm, dpi), y)});
+    }
+    return e.grenzen(0, 0, pixel(210, dpi) - 1, pixel(297, dpi) - 1).bytes();
+}
+
+QByteArray mitgliedsantrag()
+{
+    constexpr int dpi = 300;
+    Emf e = seiteA4(dpi);
+    e.schrift(QStringLiteral("Arial"), pixel(6, dpi), 700, false).text(pixel(20, dpi), pixel(15, dpi), QStringLiteral("Beitrittserkl\u00e4rung"), pixel(6, dpi));
+    e.schrift(QStringLiteral("Arial"), pixel(3.5, dpi));
+    const QStringList felder{QStringLiteral("Name"), QStringLiteral("Vorname"), QStringLiteral("Stra\u00dfe"), QStringLiteral("Ort"),
+                             QStringLiteral("Telefon"), QStringLiteral("Geburtstag"), QStringLiteral("V\u00f6lker")};
+    for (int i = 0; i < 25; ++i)
+        e.text(pixel(20, dpi), pixel(35 + 9 * i, dpi), felder[i % felder.size()] + QLatin1Char(':'), pixel(3.5, dpi));
+    e.kosmetischerStift(2);   // PS_DOT
+    for (int i = 0; i < 25; ++i) {
+        const int y = pixel(39 + 9 * i, dpi);
+        e.linienzugImStift({QPoint(pixel(55, dpi), y), QPoint(pixel(190, dpi), y)});
+    }
+    const int l = pixel(15, dpi), o = pixel(28, dpi), r = pixel(195, dpi), u = pixel(265, dpi);
+    e.linienzugImStift({QPoint(l, o), QPoint(r, o), QPoint(r, u), QPoint(l, u), QPoint(l, o)});
+    return e.grenzen(0, 0, pixel(210, dpi) - 1, pixel(297, dpi) - 1).bytes();
+}
+
+QByteArray schriftschnitte(const QStringList& gesichter, int nurZeile)
+{
+    Emf e(QRect(QPoint(0, 0), QPoint(18000, 15000)));
+    int zeile = 0;
+    for (const QString& gesicht : gesichter)
+        for (const auto& [gewicht, kursiv] : {std::pair{400, false}, std::pair{700, false}, std::pair{400, true}}) {
+            if (nurZeile < 0 || nurZeile == zeile)
+                e.schrift(gesicht, 50, gewicht, kursiv).text(50, 20 + 80 * zeile, QStringLiteral("Imkerverein Honigtal"), 50);
+            ++zeile;
+        }
+    return e.grenzen(0, 0, 1799, 1499).bytes();
+}
+
+QByteArray textInSchrift(const QString& gesicht)
+{
+    return rahmen40x20().schrift(gesicht, emfSchrift).text(10, 50, QStringLiteral("Imkerei Honigtal"), emfSchrift).grenzen(0, 0, 399, 199).bytes();
 }
 
 QString bogenClip(int boegen, double seite)

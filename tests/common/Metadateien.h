@@ -25,6 +25,13 @@ public:
     // EMR_EXTCREATEFONTINDIRECTW of this face and height in pixels, selected, black text on a
     // transparent background.
     Emf& schrift(const QString& name, int hoehe);
+    // The same of this weight (400 regular, 700 bold) and slant.
+    Emf& schrift(const QString& name, int hoehe, int gewicht, bool kursiv);
+    // The device's resolution in dots per inch (szlDevice of a 1000 x 1000 mm device) instead of
+    // whole pixels per millimetre.
+    Emf& geraeteDpi(int dpi);
+    // EMR_CREATEPEN of a black cosmetic pen of this style (PS_DOT 2) and width, selected.
+    Emf& kosmetischerStift(quint32 stil, int breite = 1);
     // EMR_EXTTEXTOUTW of these UTF-16 code units at (x, y), each 0.6 of the font's height wide.
     Emf& text(int x, int y, const QList<quint16>& einheiten, int hoehe);
     Emf& text(int x, int y, const QString& text, int hoehe);
@@ -66,6 +73,7 @@ private:
                              quint32 kompression);
     QRect m_rahmen;
     int m_pixelJeMm;
+    int m_dpi = 0;
     QByteArray m_records;
     int m_anzahl = 0;
     int m_handles = 1;
@@ -166,6 +174,20 @@ QByteArray a4Briefbogen();
 QByteArray schriftJeText(int anzahl, const QString& buchstaben);
 // The letters of three scripts no installed font may have: Han, Devanagari, Arabic.
 QString dreiSchriften();
+
+// Ordinary letterheads as clubs and offices make them, A4 pages in EMF:
+// anzahl horizontal rule lines of this length, 12 mm apart from the top, in the stock cosmetic
+// dotted pen (PS_DOT, width 1) at this device resolution;
+QByteArray gepunkteteLinien(int anzahl, double laengeMm, int dpi);
+// a membership form at 300 device dpi: 25 dotted lines to write on, a dotted frame around them
+// and 26 texts (a title and a label before each line);
+QByteArray mitgliedsantrag();
+// The same text in each face and each of its styles (regular, bold, italic when schnitte is 3)
+// one line below the other, 8 mm apart, 5 mm high, in a picture 180 x 150 mm at 10 pixels a
+// millimetre; with nurZeile >= 0 only that line, where it stands in the whole file.
+QByteArray schriftschnitte(const QStringList& gesichter, int nurZeile = -1);
+// One text in a font of this face name (empty: a LOGFONT of no face), 40 x 20 mm.
+QByteArray textInSchrift(const QString& gesicht);
 
 // SVG as the helper writes it, 40 x 20 user units: a clip path of two paths of about boegen arcs
 // each, their ends in a square of this side at (10, 5), each arc the long way round a circle

@@ -5,9 +5,11 @@
 #include "tests/common/Testbilder.h"
 #include "tests/common/Testumgebung.h"
 
+#include "main/Programm.h"
 #include "platform/Metadatei.h"
 #include "platform/Vektorbild.h"
 
+#include <QApplication>
 #include <QBuffer>
 #include <QDir>
 #include <QElapsedTimer>
@@ -107,6 +109,18 @@ QString pngKopf(quint32 breite, quint32 hoehe)
             b.append(char((v >> (8 * k)) & 0xFF));
     b.append(QByteArray("\x08\x02\0\0\0\0\0\0\0", 9));
     return QString::fromLatin1(b.toBase64());
+}
+
+// A polygon zigzagging across the 40 x 20 picture (quer) or up and down along it, as a clip's
+// shape: two of them cross each other many times.
+QString zickzackVieleck(int punkte, bool quer)
+{
+    QStringList p;
+    for (int i = 0; i < punkte; ++i) {
+        const double a = i % 2 ? 39 : 1, b = 1 + 18.0 * i / punkte;
+        p << (quer ? QStringLiteral("%1,%2").arg(a).arg(b) : QStringLiteral("%1,%2").arg(b * 2).arg(a / 2));
+    }
+    return QStringLiteral("<polygon points=\"%1\"/>").arg(p.join(u' '));
 }
 
 // Where the drawn text of a file begins and ends, in pixels.
@@ -362,7 +376,8 @@ private slots:
     }
 
     // Files of few records that draw much: each is drawn, with ink where its shapes are and the
-    // points it counted against the budget, or refused before anything is parsed.
+    // points it counted, or refused before anything is parsed where the count puts it several
+    // times beyond its early limit.
     void aufwand_data()
     {
         QTest::addColumn<QByteArray>("daten");
@@ -373,9 +388,10 @@ private slots:
         QTest::newRow("zigzag 1000 outside") << Metadateien::zickzack(1000, true) << false << qint64(0) << QRect();
         QTest::newRow("zigzag 10000 outside") << Metadateien::zickzack(10000, true) << false << qint64(0) << QRect();
         QTest::newRow("zigzag 1000 inside") << Metadateien::zickzack(1000, false) << true << qint64(1000) << ueberall;
-        QTest::newRow("zigzag 3000 inside") << Metadateien::zickzack(3000, false) << false << qint64(0) << QRect();
+        // Counted near what a letterhead may cost, far below the early limit: a drawing decides.
+        QTest::newRow("zigzag 3000 inside") << Metadateien::zickzack(3000, false) << true << qint64(3000) << ueberall;
         QTest::newRow("zigzag 100 inside") << Metadateien::zickzack(100, false) << true << qint64(100) << ueberall;
-        QTest::newRow("zigzag 10000 inside") << Metadateien::zickzack(10000, false) << false << qint64(0) << QRect();
+        QTest::newRow("zigzag 100000 inside") << Metadateien::zickzack(100000, false) << false << qint64(0) << QRect();
         QTest::newRow("traced outline of 20000 short steps") << Metadateien::spirale(20000) << true << qint64(20000) << ueberall;
         QTest::newRow("polyline 3.9 million points") << Metadateien::zickzack(3900000, false) << false << qint64(0) << QRect();
         QTest::newRow("wmf 130 long polylines") << Metadateien::langeLinienzuege(130, 32000) << false << qint64(0) << QRect();
@@ -715,25 +731,25 @@ private slots:
     }
 
     // A pen of vector-effect="non-scaling-stroke" is as wide in device pixels as its number,
-    // whatever the transform: under scale(0.001) a pen of 2000 is 2000 pixels on the budget's
-    // raster, not 2.4. Counted so, the crossing lines and the knot are refused; the same pen in
-    // user units, a thin pen in device pixels and a value QtSvg does not read are drawn.
+    // whatever the transform: under scale(0.001) a pen of 5000 is 5000 pixels on the count's
+    // raster, not 5.9. Counted so, the crossing lines and the knot are refused early; the same pen
+    // in user units, a thin pen in device pixels and a value QtSvg does not read are drawn.
     void geraetestift_data()
     {
         QTest::addColumn<QString>("svg");
         QTest::addColumn<bool>("laedt");
         const QString effekt = QStringLiteral("vector-effect=\"non-scaling-stroke\"");
-        QTest::newRow("2500 crossing points, pen of 2000 pixels") << Metadateien::duennGezeichnetSvg(2500, 400, 2000, effekt) << false;
+        QTest::newRow("2500 crossing points, pen of 5000 pixels") << Metadateien::duennGezeichnetSvg(2500, 400, 5000, effekt) << false;
         QTest::newRow("the same in a style")
-            << Metadateien::duennGezeichnetSvg(2500, 400, 2000, QStringLiteral("style=\"vector-effect:non-scaling-stroke\"")) << false;
-        QString gruppe = Metadateien::duennGezeichnetSvg(2500, 400, 2000, QString());
+            << Metadateien::duennGezeichnetSvg(2500, 400, 5000, QStringLiteral("style=\"vector-effect:non-scaling-stroke\"")) << false;
+        QString gruppe = Metadateien::duennGezeichnetSvg(2500, 400, 5000, QString());
         gruppe.replace(QLatin1String("<g "), QStringLiteral("<g %1 ").arg(effekt));
         QTest::newRow("the same set on the group") << gruppe << false;
         QTest::newRow("knot of 20000 points, pen of 2000 pixels") << Metadateien::duennGezeichnetSvg(20000, 4, 2000, effekt) << false;
-        QTest::newRow("2500 crossing points, pen in user units") << Metadateien::duennGezeichnetSvg(2500, 400, 2000, QString()) << true;
+        QTest::newRow("2500 crossing points, pen in user units") << Metadateien::duennGezeichnetSvg(2500, 400, 5000, QString()) << true;
         QTest::newRow("2500 crossing points, pen of 1 pixel") << Metadateien::duennGezeichnetSvg(2500, 400, 1, effekt) << true;
         QTest::newRow("value with a space, read as none")
-            << Metadateien::duennGezeichnetSvg(2500, 400, 2000, QStringLiteral("vector-effect=\" non-scaling-stroke\"")) << true;
+            << Metadateien::duennGezeichnetSvg(2500, 400, 5000, QStringLiteral("vector-effect=\" non-scaling-stroke\"")) << true;
     }
 
     void geraetestift()
@@ -746,14 +762,14 @@ private slots:
     // A font-size as QtSvg applies it: a keyword of its table, the number before any unit but pt,
     // mm, cm and in; what it reads as no positive size gives the element its parent's size (QtSvg
     // would take the application's font). The count reads the same as for the number, and the
-    // picture is the same; a text under a group of size 1 scaled 100 times in xx-large is refused
+    // picture is the same; a text under a group of size 1 scaled 1000 times in xx-large is refused
     // as in 20.7.
     void schriftgroessen_data()
     {
         QTest::addColumn<QString>("groesse");
         QTest::addColumn<QString>("wie");
         QTest::addColumn<double>("faktor");
-        QTest::newRow("xx-large, scaled 100 times") << "xx-large" << "20.7" << 100.0;
+        QTest::newRow("xx-large, scaled 1000 times") << "xx-large" << "20.7" << 1000.0;
         QTest::newRow("xx-large") << "xx-large" << "20.7" << 2.0;
         QTest::newRow("small") << "small" << "10" << 2.0;
         QTest::newRow("percent as the number") << "200%" << "200" << 0.1;
@@ -775,7 +791,7 @@ private slots:
         QCOMPARE(v.isNull(), w.isNull());
         QCOMPARE(v.aufwand().arbeit, w.aufwand().arbeit);
         QVERIFY(v.bild(bildGroesse) == w.bild(bildGroesse));
-        if (faktor == 100.0)
+        if (faktor == 1000.0)
             QVERIFY(v.isNull());
         else
             QVERIFY(!flaeche(v.bild(bildGroesse), Qt::red).isNull());
@@ -853,7 +869,7 @@ private slots:
         const QString text = QStringLiteral("<text y=\"20\" font-size=\"20\" fill=\"#ff0000\">%1</text></svg>");
         QTest::newRow("text of 100 large letters") << kopf + text.arg(QString(100, u'W')) << true;
         QTest::newRow("text of 2000 large letters") << kopf + text.arg(QString(2000, u'W')) << true;
-        QTest::newRow("text of 20000 large letters") << kopf + text.arg(QString(20000, u'W')) << false;
+        QTest::newRow("text of 400000 large letters") << kopf + text.arg(QString(400000, u'W')) << false;
         // Each level of uses could multiply what is drawn.
         QTest::newRow("use of a use") << kopf + QStringLiteral("<defs>") + rot.arg(QStringLiteral(" id=\"r\""))
                 + QStringLiteral("<g id=\"g\"><use href=\"#r\"/><use href=\"#r\"/></g></defs><use href=\"#g\"/>") + rot.arg(QString())
@@ -929,7 +945,8 @@ private slots:
     }
 
     // A letterhead as wide as the page with bands that wave across all of it, filled and framed,
-    // as print shops draw them, and a line of text: drawn.
+    // as print shops draw them, and a line of text: drawn, counted below a tenth of the early
+    // limit as ordinary letterheads are.
     void seitenbreiteWellen()
     {
         QString svg = QStringLiteral("<svg xmlns=\"http://www.w3.org/2000/svg\">");
@@ -942,7 +959,7 @@ private slots:
         svg += QStringLiteral("<text x=\"10\" y=\"36\" font-size=\"5\">Imkerei Honigtal, Waldweg 3, 12345 Bienenstadt</text></svg>");
         const Vektorbild v = Vektorbild::ausText(svg, QRectF(0, 0, 180, 40), QSizeF(180, 40));
         QVERIFY(!v.isNull());
-        QVERIFY(v.aufwand().arbeit <= Vektorbild::HoechstensArbeit);
+        QVERIFY(v.aufwand().arbeit < Vektorbild::HoechstensArbeit / 10);
         QVERIFY(!flaeche(v.bild(QSize(900, 200)), Qt::red).isNull());
     }
 
@@ -961,8 +978,9 @@ private slots:
         QVERIFY(flaeche(bild.copy(342, 52, 36, 96), Qt::red).isNull());
     }
 
-    // Boxes as large as an A4 page, filled and framed (a letter form) are drawn: an upright
-    // rectangle costs its outline and the pixels it fills, not its outline times its width.
+    // Boxes as large as an A4 page, filled and framed (a letter form) are drawn, below a tenth of
+    // the early limit: an upright rectangle costs its outline and the pixels it fills, not its
+    // outline times its width.
     void seitengrosseRahmen()
     {
         QString svg = QStringLiteral("<svg xmlns=\"http://www.w3.org/2000/svg\">");
@@ -971,7 +989,7 @@ private slots:
                        .arg(i).arg(210 - 2 * i).arg(297 - 2 * i);
         const Vektorbild v = Vektorbild::ausText(svg + QStringLiteral("</svg>"), QRectF(0, 0, 210, 297), QSizeF(210, 297));
         QVERIFY(!v.isNull());
-        QVERIFY2(v.aufwand().arbeit < Vektorbild::HoechstensArbeit, qPrintable(QString::number(v.aufwand().arbeit)));
+        QVERIFY2(v.aufwand().arbeit < Vektorbild::HoechstensArbeit / 10, qPrintable(QString::number(v.aufwand().arbeit)));
         QVERIFY(!flaeche(v.bild(QSize(210, 297)), Qt::red).isNull());
     }
 
@@ -1074,21 +1092,20 @@ private slots:
         QVERIFY(Vektorbild::ausSvg(svg, QRectF(0, 0, 40, 20), QSizeF(40, 20)).isNull());
     }
 
-    // Texts that ask for many fonts: drawn within the look-ups allowed (those beyond in the
-    // default font) with their counted work within the budget, or refused.
+    // Texts that ask for many fonts: each in its own font, every look-up counted; what the
+    // look-ups cost is for a drawing under limits to decide, not the count (drawn here, the
+    // 600 look-ups take seconds).
     void schriftenJeText_data()
     {
         QTest::addColumn<QByteArray>("daten");
         QTest::addColumn<int>("paare");   // the look-ups counted
-        // Ink reaches below this (pixels at 10 per mm) from texts only the default font draws: ten
-        // texts a row, each row 2 mm below the last.
+        // Ink reaches below this (pixels at 10 per mm) from the last row of texts: ten texts a
+        // row, each row 2 mm below the last; -1: not drawn here.
         QTest::addColumn<int>("unten");
         const QString drei = Metadateien::dreiSchriften();
-        // 4 faces of 3 scripts each reach the own fonts' share; the rest is drawn in the default
-        // font, in the same three scripts.
-        QTest::newRow("200 texts in own fonts, three scripts") << Metadateien::schriftJeText(200, drei) << 15 << 100;
-        QTest::newRow("20 texts in own fonts, three scripts") << Metadateien::schriftJeText(20, drei) << 15 << 40;
-        QTest::newRow("200 texts in own fonts, Latin") << Metadateien::schriftJeText(200, QStringLiteral("Abc")) << 13 << 100;
+        QTest::newRow("200 texts in own fonts, three scripts") << Metadateien::schriftJeText(200, drei) << 600 << -1;
+        QTest::newRow("20 texts in own fonts, three scripts") << Metadateien::schriftJeText(20, drei) << 60 << -1;
+        QTest::newRow("200 texts in own fonts, Latin") << Metadateien::schriftJeText(200, QStringLiteral("Abc")) << 200 << 180;
         QTest::newRow("4 texts in own fonts, three scripts") << Metadateien::schriftJeText(4, drei) << 12 << 0;
     }
 
@@ -1100,8 +1117,9 @@ private slots:
         const Vektorbild v = Vektorbild::ausBytes(daten);
         QVERIFY(!v.isNull());
         QCOMPARE(v.aufwand().schriftpaare, paare);
-        QVERIFY(v.aufwand().schriftpaare <= Vektorbild::HoechstensSchriftpaare);
         QVERIFY(v.aufwand().arbeit <= Vektorbild::HoechstensArbeit);
+        if (unten < 0)
+            return;
         const QRect r = tinte(v);
         QVERIFY(!r.isNull());
         QVERIFY2(r.bottom() > unten, qPrintable(QString::number(r.bottom())));
@@ -1131,11 +1149,11 @@ private slots:
                               "<text y=\"13\" font-weight=\"300\">c</text><text y=\"17\" font-style=\"italic\">d</text></g>") << 3 << true;
         QTest::newRow("one family in four scripts and spaces")
             << QStringLiteral("<text y=\"5\" font-family=\"Eins\">Imkerei \u6F22 \u0915\u0628 \u03BC 12</text>") << 5 << true;
-        // Letters in a span cannot be put in another font: refused beyond the look-ups allowed.
+        // Spans in many fonts: each in its own.
         QString spans = QStringLiteral("<text y=\"5\">");
         for (int i = 0; i < 20; ++i)
             spans += QStringLiteral("<tspan font-family=\"Unbekannt %1\">a</tspan>").arg(i);
-        QTest::newRow("20 spans in own fonts") << spans + QStringLiteral("</text>") << 0 << false;
+        QTest::newRow("20 spans in own fonts") << spans + QStringLiteral("</text>") << 20 << true;
         QTest::newRow("12 spans in own fonts") << spans.left(spans.indexOf(QLatin1String("<tspan font-family=\"Unbekannt 12\""))) + QStringLiteral("</text>")
                                               << 12 << true;
         // A text drawn again by uses under other fonts keeps the font counted for it.
@@ -1206,19 +1224,20 @@ private slots:
     }
 
     // Clip paths of curves: the union takes each curve as the chords it is split into at the size
-    // it is drawn, so that crossing curves are refused (or, as tiny quadratics, united as the few
-    // chords they are counted as), and ordinary clips of a few
+    // it is drawn, so that crossing curves are refused where their union would take more than its
+    // own limit (or, as tiny quadratics, united as the few chords they are counted as; two sets of
+    // 85 cubics are united within it, a drawing decides on them), and ordinary clips of a few
     // rounded shapes or many small curves are drawn, their ink as the shapes' own at 600 dpi. A
     // clip of one shape needs no union and keeps its curves, as a print at 1200 dpi shows.
     void kurvenClip_data()
     {
         QTest::addColumn<QString>("formen");
         QTest::addColumn<bool>("laedt");
-        QTest::addColumn<int>("dpi");
+        QTest::addColumn<int>("dpi");   // 0: its ink not compared (chords of crossing curves)
         for (const auto& [befehl, kurven, seite] : {std::tuple{'C', 85, 2.0}, {'C', 85, 0.2}, {'S', 128, 2.0}, {'Q', 128, 0.2}, {'T', 128, 0.2}}) {
             const QString svg = Metadateien::kurvenClip(befehl, kurven, seite);
             const qsizetype anfang = svg.indexOf(QLatin1String("<path")), ende = svg.indexOf(QLatin1String("</clipPath>"));
-            QTest::addRow("2 x %d crossing %c curves in a %g mm square", kurven, befehl, seite) << svg.mid(anfang, ende - anfang) << (befehl == 'Q') << 600;
+            QTest::addRow("2 x %d crossing %c curves in a %g mm square", kurven, befehl, seite) << svg.mid(anfang, ende - anfang) << (befehl == 'Q' || befehl == 'C') << (befehl == 'Q' ? 600 : 0);
         }
         const QString rahmen = QStringLiteral("<path d=\"M%1 1 H%2 %3 V%4 %5 H%6 %7 V3 %8 Z\"/>");
         const QString boegen = rahmen.arg(3).arg(37).arg(QStringLiteral("A2 2 0 0 1 39 3")).arg(17).arg(QStringLiteral("A2 2 0 0 1 37 19"))
@@ -1253,6 +1272,10 @@ private slots:
         if (!laedt)
             return;
         QVERIFY(v.aufwand().arbeit <= Vektorbild::HoechstensArbeit);
+        if (dpi == 0) {
+            QVERIFY(!flaeche(v.bild(bildGroesse), Qt::red).isNull());
+            return;
+        }
         // At the print's dpi each pixel of the clipped rectangle covers as much as the shapes
         // filled themselves, within half a pixel along their edges (and antialiasing's own rounding).
         const QSize druck(qRound(40 / 25.4 * dpi), qRound(20 / 25.4 * dpi));
@@ -1287,16 +1310,8 @@ private slots:
     {
         QTest::addColumn<QString>("formen");
         QTest::addColumn<bool>("laedt");
-        const auto zickzack = [](int punkte, bool quer) {
-            QStringList p;
-            for (int i = 0; i < punkte; ++i) {
-                const double a = i % 2 ? 39 : 1, b = 1 + 18.0 * i / punkte;
-                p << (quer ? QStringLiteral("%1,%2").arg(a).arg(b) : QStringLiteral("%1,%2").arg(b * 2).arg(a / 2));
-            }
-            return QStringLiteral("<polygon points=\"%1\"/>").arg(p.join(u' '));
-        };
-        QTest::newRow("two crossing zigzags of 160 points") << zickzack(160, true) + zickzack(160, false) << false;
-        QTest::newRow("two crossing zigzags of 20 points") << zickzack(20, true) + zickzack(20, false) << true;
+        QTest::newRow("two crossing zigzags of 160 points") << zickzackVieleck(160, true) + zickzackVieleck(160, false) << false;
+        QTest::newRow("two crossing zigzags of 20 points") << zickzackVieleck(20, true) + zickzackVieleck(20, false) << true;
         QString balken;
         for (int i = 0; i < 2000; ++i)
             balken += QStringLiteral("<rect x=\"0\" y=\"%1\" width=\"40\" height=\"0.005\"/><rect x=\"%2\" y=\"0\" width=\"0.01\" height=\"20\"/>")
@@ -1320,6 +1335,26 @@ private slots:
         QCOMPARE(!v.isNull(), laedt);
         if (laedt)
             QVERIFY(!flaeche(v.bild(bildGroesse), Qt::red).isNull());
+    }
+
+    // A clip's union has a work limit of its own: under a clip of two crossing zigzags of 120
+    // points, whose union takes more than the count leaves of its early limit, a polyline of
+    // sharp mitred joins that the count puts near that limit (though QtSvg draws it at once, its
+    // miters lowered) and a red rectangle over the picture are drawn. The red lies within the
+    // clip: none in the corner the zigzags leave out.
+    void clipNebenTeuremZeichnen()
+    {
+        const QString gehrung = Metadateien::gehrungSvg(150000);
+        const qsizetype anfang = gehrung.indexOf(QLatin1String("<polyline")), ende = gehrung.indexOf(QLatin1String("</svg>"));
+        const QString svg = QStringLiteral("<svg xmlns=\"http://www.w3.org/2000/svg\" viewBox=\"0 0 40 20\"><clipPath id=\"c\">")
+            + zickzackVieleck(120, true) + zickzackVieleck(120, false)
+            + QStringLiteral("</clipPath><g clip-path=\"url(#c)\"><g transform=\"scale(0.1)\">") + gehrung.mid(anfang, ende - anfang)
+            + QStringLiteral("</g><rect width=\"40\" height=\"20\" fill=\"#ff0000\"/></g></svg>");
+        const Vektorbild v = Vektorbild::ausText(svg, QRectF(0, 0, 40, 20), QSizeF(40, 20));
+        QVERIFY(!v.isNull());
+        QVERIFY2(v.aufwand().arbeit > 0.9 * Vektorbild::HoechstensArbeit, qPrintable(QString::number(v.aufwand().arbeit)));
+        QVERIFY(hatTinte(v, QRect(100, 50, 200, 100)));
+        QVERIFY(!hatTinte(v, QRect(0, 0, 8, 8)));
     }
 
     // The record walk and the text rules on their own, without the helper.
@@ -1350,24 +1385,27 @@ private slots:
     }
 
     // Mitred joins, fine dashes and large pictures: each refused, or drawn with its counted work
-    // within the budget and its ink where it should be.
+    // within the early limit and its ink where it should be. The miter limit lowered and dashes
+    // counted each across its own span, the sharp joins and the fine dashes count far below the
+    // early limit: a drawing decides on them.
     void stiftUndBilder_data()
     {
         QTest::addColumn<QByteArray>("daten");   // a metafile, or empty for the SVG
         QTest::addColumn<QString>("svg");
         QTest::addColumn<bool>("darfLaden");
         QTest::addColumn<QRect>("tinteIn");
-        QTest::addColumn<bool>("mussLaden");   // an ordinary file that must be drawn
+        QTest::addColumn<bool>("mussLaden");   // an ordinary file that must be drawn, below a tenth of the early limit
         const QRect ueberall(0, 0, 400, 200);
         QTest::newRow("emf miter zigzag") << Metadateien::gehrungsZickzack(100000) << QString() << false << QRect() << false;
-        QTest::newRow("svg miter limit 1000000") << QByteArray() << Metadateien::gehrungSvg(50000) << false << QRect() << false;
+        QTest::newRow("svg miter limit 1000000") << QByteArray() << Metadateien::gehrungSvg(50000) << true << QRect() << false;
         QTest::newRow("svg 40 lines dashed far shorter than the pen")
-            << QByteArray() << Metadateien::gestrichelteLinienSvg(40, 20, QStringLiteral("0.2")) << false << QRect() << false;
+            << QByteArray() << Metadateien::gestrichelteLinienSvg(40, 20, QStringLiteral("0.2")) << true << QRect() << false;
         QTest::newRow("svg dashed rule line") << QByteArray() << Metadateien::gestrichelteLinienSvg(1, 3, QStringLiteral("30 20")) << true
                                               << QRect(0, 0, 30, 20) << true;
-        // Round caps are arcs filled for each dash: 300,000 of them cost about 2 s.
+        // Round caps are arcs filled for each dash: 300,000 of them cost about 2 s, near what a
+        // letterhead may cost.
         QTest::newRow("svg 300 upright lines dashed 0.1, round caps")
-            << QByteArray() << Metadateien::senkrechteStricheSvg(300, 3, QStringLiteral("0.1"), QStringLiteral("round")) << false << QRect() << false;
+            << QByteArray() << Metadateien::senkrechteStricheSvg(300, 3, QStringLiteral("0.1"), QStringLiteral("round")) << true << QRect() << false;
         QTest::newRow("svg dashed rule line, round caps")
             << QByteArray() << Metadateien::gestrichelteLinienSvg(1, 3, QStringLiteral("30 20"), QStringLiteral("round")) << true << QRect(0, 0, 30, 20) << true;
         QTest::newRow("svg dotted border of short dashes, round caps")
@@ -1393,7 +1431,7 @@ private slots:
         if (v.isNull())
             return;
         QVERIFY(darfLaden);
-        QVERIFY2(v.aufwand().arbeit <= Vektorbild::HoechstensArbeit, qPrintable(QString::number(v.aufwand().arbeit)));
+        QVERIFY2(v.aufwand().arbeit <= Vektorbild::HoechstensArbeit / (mussLaden ? 10 : 1), qPrintable(QString::number(v.aufwand().arbeit)));
         if (tinteIn.isEmpty())
             return;
         QVERIFY(hatTinte(v, tinteIn));
@@ -1442,6 +1480,90 @@ private slots:
         QVERIFY(qAlpha(bild.pixel(100, 100)) > 128);
         for (int x = 260; x < 400; ++x)
             QVERIFY2(qAlpha(bild.pixel(x, 100)) == 0, qPrintable(QString::number(x)));
+    }
+    // Ordinary letterheads with the program's fonts as it sets them up at start: pages of rule
+    // lines in the stock cosmetic dotted pen (PS_DOT, width 1) at the resolutions devices have and a
+    // membership form of dotted lines, a dotted frame and texts. Each is drawn, with ink along
+    // the line it names (millimetres), and counts below a tenth of the count's early limit.
+    void gewoehnlicheBriefkoepfe_data()
+    {
+        QTest::addColumn<QByteArray>("daten");
+        QTest::addColumn<QRectF>("linie");
+        const QRectF erste(25, 19.5, 160, 1);
+        QTest::newRow("16 dotted lines of 170 mm at 300 dpi") << Metadateien::gepunkteteLinien(16, 170, 300) << erste;
+        QTest::newRow("10 dotted lines of 170 mm at 1200 dpi") << Metadateien::gepunkteteLinien(10, 170, 1200) << erste;
+        for (int dpi : {96, 300, 1200})
+            QTest::addRow("16 dotted lines of 210 mm at %d dpi", dpi) << Metadateien::gepunkteteLinien(16, 210, dpi) << QRectF(5, 199.5, 200, 1);
+        QTest::newRow("membership form") << Metadateien::mitgliedsantrag() << QRectF(60, 254.5, 125, 1);
+    }
+
+    void gewoehnlicheBriefkoepfe()
+    {
+        QFETCH(QByteArray, daten);
+        QFETCH(QRectF, linie);
+        LaufzeitEinrichten();
+        const Vektorbild v = Vektorbild::ausBytes(daten);
+        QVERIFY(!v.isNull());
+        QVERIFY2(v.aufwand().arbeit < Vektorbild::HoechstensArbeit / 10, qPrintable(QString::number(v.aufwand().arbeit)));
+        // At 4 pixels a millimetre.
+        const QImage bild = v.bild(QSize(840, 1188));
+        const QRect band(QPointF(linie.topLeft() * 4).toPoint(), QPointF(linie.bottomRight() * 4).toPoint());
+        int tinte = 0;
+        for (int y = band.top(); y <= band.bottom(); ++y)
+            for (int x = band.left(); x <= band.right(); ++x)
+                tinte += qAlpha(bild.pixel(x, y)) > 0;
+        QVERIFY2(tinte > band.width() / 2, qPrintable(QString::number(tinte)));
+    }
+
+    // A letterhead of six faces, each regular, bold and italic, one line below the other: each
+    // line drawn in its own face and style, as the same line alone in a file draws it; bold lines
+    // carry more ink than regular ones, italic ones differ from them, and the faces differ from
+    // one another (of Georgia and Garamond a system may have neither, drawn in one substitute).
+    void schriftschnitte()
+    {
+        LaufzeitEinrichten();
+        const QStringList gesichter{QStringLiteral("Arial"), QStringLiteral("Times New Roman"), QStringLiteral("Courier New"),
+                                    QStringLiteral("Verdana"), QStringLiteral("Georgia"), QStringLiteral("Garamond")};
+        const Vektorbild alle = Vektorbild::ausBytes(Metadateien::schriftschnitte(gesichter));
+        QVERIFY(!alle.isNull());
+        QVERIFY2(alle.aufwand().arbeit < Vektorbild::HoechstensArbeit / 10, qPrintable(QString::number(alle.aufwand().arbeit)));
+        const QSize groesse(1800, 1500);
+        const QImage bild = alle.bild(groesse);
+        QList<QImage> zeilen;
+        for (int z = 0; z < 3 * gesichter.size(); ++z) {
+            const QRect band(0, 80 * z, 1800, 80);
+            zeilen.append(bild.copy(band));
+            QVERIFY2(zeilen.last() == Vektorbild::ausBytes(Metadateien::schriftschnitte(gesichter, z)).bild(groesse).copy(band),
+                     qPrintable(QString::number(z)));
+        }
+        const auto tinte = [](const QImage& b) {
+            qint64 summe = 0;
+            for (int y = 0; y < b.height(); ++y)
+                for (int x = 0; x < b.width(); ++x)
+                    summe += qAlpha(b.pixel(x, y));
+            return summe;
+        };
+        for (int g = 0; g < gesichter.size(); ++g) {
+            QVERIFY2(tinte(zeilen[3 * g]) > 0, qPrintable(gesichter[g]));
+            QVERIFY2(tinte(zeilen[3 * g + 1]) > tinte(zeilen[3 * g]) * 11 / 10, qPrintable(gesichter[g]));
+            QVERIFY2(zeilen[3 * g + 2] != zeilen[3 * g], qPrintable(gesichter[g]));
+            for (int h = 0; h < g && g < 5; ++h)
+                QVERIFY2(zeilen[3 * g] != zeilen[3 * h], qPrintable(gesichter[g] + u'/' + gesichter[h]));
+        }
+    }
+
+    // A font of no face name is drawn in the program's own font, the one its windows use, and
+    // not in the platform's default sans-serif face.
+    void schriftOhneGesicht()
+    {
+        LaufzeitEinrichten();
+        const Vektorbild ohne = Vektorbild::ausBytes(Metadateien::textInSchrift(QString()));
+        const Vektorbild eigene = Vektorbild::ausBytes(Metadateien::textInSchrift(QApplication::font().family()));
+        const Vektorbild andere = Vektorbild::ausBytes(Metadateien::textInSchrift(QStringLiteral("DejaVu Sans")));
+        QVERIFY(!ohne.isNull() && !eigene.isNull() && !andere.isNull());
+        QVERIFY(!tinte(ohne).isNull());
+        QVERIFY(ohne.bild(bildGroesse) == eigene.bild(bildGroesse));
+        QVERIFY(ohne.bild(bildGroesse) != andere.bild(bildGroesse));
     }
 };
 

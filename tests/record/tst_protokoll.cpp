@@ -320,9 +320,10 @@ void TestProtokoll::uebernahmeOhneBriefkopfArbeit_data()
 }
 
 // The program started with a metafile letterhead converts it while the main window loads (the
-// race choice composes page 1). A wing measured and taken over with the right click then
-// converts and renders nothing of the letterhead, whatever scale a print or a preview at
-// another window size left; the previews render it at their own size.
+// race choice composes page 1) and tries it beside the program; once the verdict is in, the
+// picture box holds its screen rendering. A wing measured and taken over with the right click
+// then converts, tries and renders nothing of the letterhead, whatever scale a print or a preview
+// at another window size left; the previews render it at their own size.
 void TestProtokoll::uebernahmeOhneBriefkopfArbeit()
 {
     QFETCH(QString, datei);
@@ -333,9 +334,12 @@ void TestProtokoll::uebernahmeOhneBriefkopfArbeit()
     Testumgebung::schreibeDatei(pfad, datei == QLatin1String("emf logo") ? Metadateien::emfLogo(300, QStringLiteral("Imkerverein"))
                                                                           : Metadateien::beispiel(datei));
     const int umwandlungenVorStart = Vektorbild::Test::helferLaeufe();
+    const int probenVorStart = Vektorbild::Test::probeLaeufe();
     HG& hg = Testumgebung::hauptfenster(einstellungen() + "[Briefkopf]\nIkone=2\nDatei=" + pfad.toUtf8() + "\n");
+    Vektorbild::Test::urteileAbwarten();
     QCOMPARE(Vektorbild::Test::helferLaeufe() - umwandlungenVorStart, 1);
-    QVERIFY(!hg.pic_andere->picture().isNull());
+    QCOMPARE(Vektorbild::Test::probeLaeufe() - probenVorStart, 1);
+    QTRY_VERIFY(!hg.pic_andere->picture().isNull());
     // As start-up leaves it: all eight points measured, hints shown.
     BetriebsartSetzen(1);
     Haupt::StartFertig = true;
@@ -372,6 +376,7 @@ void TestProtokoll::uebernahmeOhneBriefkopfArbeit()
     QVERIFY(!hg.txt_Ergebnis->text().isEmpty());
     QVERIFY(Meldung::Test::protokoll().isEmpty());
     QCOMPARE(Vektorbild::Test::helferLaeufe(), umwandlungen);
+    QCOMPARE(Vektorbild::Test::probeLaeufe() - probenVorStart, 1);
     QCOMPARE(Vektorbild::Test::rasterLaeufe(), renderungen);
 }
 

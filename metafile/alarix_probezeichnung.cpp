@@ -203,6 +203,14 @@ int main(int argc, char** argv)
     }
     QString text = QString::fromUtf8(QByteArrayView(eingabe).sliced(zeilenende + 1));
     eingabe = QByteArray();
+    // What any first drawing sets up (the font database, the parsers) is not the file's cost: a
+    // small document with a shape and a text is drawn first, in both ways.
+    zeichnen("raster", QStringLiteral("<svg xmlns=\"http://www.w3.org/2000/svg\"><rect width=\"4\" height=\"2\" fill=\"#ff0000\"/>"
+                                      "<text x=\"1\" y=\"2\" font-size=\"2\">Aa</text></svg>"),
+             QRectF(0, 0, 4, 2), QSizeF(4, 2));
+    zeichnen("pdf", QStringLiteral("<svg xmlns=\"http://www.w3.org/2000/svg\"><rect width=\"4\" height=\"2\" fill=\"#ff0000\"/>"
+                                   "<text x=\"1\" y=\"2\" font-size=\"2\">Aa</text></svg>"),
+             QRectF(0, 0, 4, 2), QSizeF(4, 2));
 
     // The peak so far (start-up, the input) is set back to what is resident now.
     if (const int fd = open("/proc/self/clear_refs", O_WRONLY | O_CLOEXEC); fd >= 0) {

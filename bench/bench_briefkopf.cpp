@@ -86,6 +86,16 @@ QString& nurZeilen()
     return nur;
 }
 
+// A file of these bytes in the folder; its path.
+QString dateiIn(const QTemporaryDir& ordner, const QString& name, const QByteArray& daten)
+{
+    const QString pfad = ordner.filePath(name);
+    QFile f(pfad);
+    f.open(QIODevice::WriteOnly);
+    f.write(daten);
+    return pfad;
+}
+
 // One load by laden, of a file of this many bytes, in a child process: prints its line and ends.
 void messenMit(const char* name, qint64 bytes, const std::function<Vektorbild()>& laden);
 
@@ -95,12 +105,7 @@ void messen(const char* name, const QByteArray& daten)
 {
     messenMit(name, daten.size(), [&] {
         QTemporaryDir ordner;
-        const QString pfad = ordner.filePath(QStringLiteral("briefkopf.emf"));
-        QFile f(pfad);
-        f.open(QIODevice::WriteOnly);
-        f.write(daten);
-        f.close();
-        return Vektorbild::laden(pfad);
+        return Vektorbild::laden(dateiIn(ordner, QStringLiteral("briefkopf.emf"), daten));
     });
 }
 
@@ -231,11 +236,7 @@ int vorschauLauf(QApplication& app, const QString& datei)
 void vorschauMessen(const QByteArray& datei)
 {
     QTemporaryDir ordner;
-    const QString pfad = ordner.filePath(QStringLiteral("briefbogen.emf"));
-    QFile f(pfad);
-    f.open(QIODevice::WriteOnly);
-    f.write(datei);
-    f.close();
+    const QString pfad = dateiIn(ordner, QStringLiteral("briefbogen.emf"), datei);
     for (const QString& wahl : {pfad, QStringLiteral("verband"), QStringLiteral("-")}) {
         std::fflush(stdout);
         QProcess lauf;

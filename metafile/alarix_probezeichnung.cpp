@@ -14,6 +14,7 @@
 // and exits 0 when both stayed within the limits given, 3 when the phase went beyond one (it ends
 // as soon as it does), 1 when the document does not draw, 2 when it cannot be set up.
 // A watchdog thread ends the phase; hard limits of processor time and address space only back it.
+#include "metafile/Grenze.h"
 #include "platform/Vektorbild.h"
 
 #include <QByteArray>
@@ -42,18 +43,6 @@ namespace {
 
 // The largest input: the helper's largest output and its first line.
 constexpr qint64 hoechstensEingabe = Vektorbild::HoechstensAusgabe + 4096;
-
-// The limit set to wert, or kept where it was started with a lower one.
-bool grenze(int art, rlim_t wert)
-{
-    rlimit r{};
-    if (getrlimit(art, &r) != 0)
-        return false;
-    if (r.rlim_max != RLIM_INFINITY && r.rlim_max < wert)
-        wert = r.rlim_max;
-    r = rlimit{wert, wert};
-    return setrlimit(art, &r) == 0;
-}
 
 double prozessorMs()
 {
@@ -205,12 +194,10 @@ int main(int argc, char** argv)
     eingabe = QByteArray();
     // What any first drawing sets up (the font database, the parsers) is not the file's cost: a
     // small document with a shape and a text is drawn first, in both ways.
-    zeichnen("raster", QStringLiteral("<svg xmlns=\"http://www.w3.org/2000/svg\"><rect width=\"4\" height=\"2\" fill=\"#ff0000\"/>"
-                                      "<text x=\"1\" y=\"2\" font-size=\"2\">Aa</text></svg>"),
-             QRectF(0, 0, 4, 2), QSizeF(4, 2));
-    zeichnen("pdf", QStringLiteral("<svg xmlns=\"http://www.w3.org/2000/svg\"><rect width=\"4\" height=\"2\" fill=\"#ff0000\"/>"
-                                   "<text x=\"1\" y=\"2\" font-size=\"2\">Aa</text></svg>"),
-             QRectF(0, 0, 4, 2), QSizeF(4, 2));
+    const QString vorab = QStringLiteral("<svg xmlns=\"http://www.w3.org/2000/svg\"><rect width=\"4\" height=\"2\" fill=\"#ff0000\"/>"
+                                         "<text x=\"1\" y=\"2\" font-size=\"2\">Aa</text></svg>");
+    for (const QByteArray& art : {QByteArray("raster"), QByteArray("pdf")})
+        zeichnen(art, vorab, QRectF(0, 0, 4, 2), QSizeF(4, 2));
 
     // The peak so far (start-up, the input) is set back to what is resident now.
     if (const int fd = open("/proc/self/clear_refs", O_WRONLY | O_CLOEXEC); fd >= 0) {

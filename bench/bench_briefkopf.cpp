@@ -1,4 +1,5 @@
-// Metafile letterheads: loading generated EMF and WMF files of 1,000, 10,000 and 40,000 shapes
+// Metafile letterheads: loading generated EMF and WMF files (as the letterhead loads them, with the
+// trial drawing; SVG rows are built in the program without one) of 1,000, 10,000 and 40,000 shapes
 // (one rectangle record each, in one brush), files of few records that draw much (zigzag
 // polylines inside and far beyond the frame, a polyline of 3.9 million points, long WMF
 // polylines, texts each in a font of its own, clip paths of crossing arcs, mitred joins, fine
@@ -9,7 +10,8 @@
 //
 //   bench_briefkopf [--laeufe N] [--nur TEXT]
 //
-// For each file prints whether it loads, the time of the load (helper run, checks, parts), of one
+// For each file prints whether it loads, the time of the load (helper run, checks, trial drawing,
+// parts), each trial phase's processor time and memory, of one
 // rendering at the budget's raster size (Vektorbild::RasterDpi) and of one print into a 600-dpi PDF page, the program's peak memory growth
 // over the load and the rendering with the processor time it took (the helper's not included),
 // and the helper's peak memory; each load runs
@@ -18,8 +20,10 @@
 // only the files whose row names contain TEXT.
 // Last a full-page A4 letterhead (logo, four wave bands, a watermark rosette, a footer of 12 lines)
 // previewed as page 1 of the record in a main window at nine widths from 3,840 to 3,040 pixels,
-// each run in a program of its own (bench_briefkopf --vorschau FILE|-), with the letterhead and
-// without one: the previews' time, the program's processor time and its peak memory (VmHWM).
+// each run in a program of its own (bench_briefkopf --vorschau FILE|verband|-), with the
+// letterhead, with the club logo and without one: the time to the main window, until the
+// letterhead's verdict, the previews' time, the program's processor time and its peak memory
+// (VmHWM).
 // Run by hand; not part of the tests.
 
 #include "tests/common/Metadateien.h"
@@ -84,12 +88,27 @@ QString& nurZeilen()
     return nur;
 }
 
+// A file of these bytes in the folder; its path.
+QString dateiIn(const QTemporaryDir& ordner, const QString& name, const QByteArray& daten)
+{
+    const QString pfad = ordner.filePath(name);
+    QFile f(pfad);
+    f.open(QIODevice::WriteOnly);
+    f.write(daten);
+    return pfad;
+}
+
 // One load by laden, of a file of this many bytes, in a child process: prints its line and ends.
 void messenMit(const char* name, qint64 bytes, const std::function<Vektorbild()>& laden);
 
+// A metafile loaded as the letterhead is: from a file, converted, checked and admitted by the
+// trial drawing (laden waits for its verdict).
 void messen(const char* name, const QByteArray& daten)
 {
-    messenMit(name, daten.size(), [&] { return Vektorbild::ausBytes(daten); });
+    messenMit(name, daten.size(), [&] {
+        QTemporaryDir ordner;
+        return Vektorbild::laden(dateiIn(ordner, QStringLiteral("briefkopf.emf"), daten));
+    });
 }
 
 // SVG as the helper hands it back, by default for a 40 x 20 mm picture of the box 0 0 400 200.
@@ -138,6 +157,11 @@ void messenMit(const char* name, qint64 bytes, const std::function<Vektorbild()>
                 name, bytes / 1024.0, v.isNull() || bild.isNull() ? "refused" : "drawn", ladezeit, Vektorbild::RasterDpi, rendern, prozessor, drucken,
                 spitze, spitzeKb(RUSAGE_CHILDREN), v.aufwand().punkte, v.aufwand().arbeit,
                 100 * v.aufwand().arbeit / Vektorbild::HoechstensArbeit, v.aufwand().schriftpaare);
+    const QList<Vektorbild::Test::Phase> phasen = Vektorbild::Test::letzteProbe();
+    for (qsizetype i = 0; i < phasen.size(); ++i)
+        std::printf("%-26s   trial %-6s %7.1f ms cpu  +%7lld KiB  %s
+", "", i == 0 ? "raster" : "pdf", phasen[i].sekunden * 1000,
+                    static_cast<long long>(phasen[i].bytes / 1024), phasen[i].innerhalb ? "within" : "over");
     std::fflush(stdout);
     _exit(0);
 }
@@ -175,8 +199,9 @@ int vorschauLauf(QApplication& app, const QString& datei)
     QDir().mkpath(QFileInfo(Pfade::einstellungsDatei()).absolutePath());
     QFile ini(Pfade::einstellungsDatei());
     ini.open(QIODevice::WriteOnly);
-    ini.write("[Start]\nNeu=False\n[Protokoll]\nBeurteilung=1\n[Briefkopf]\nIkone=2\nDatei="
-              + (datei == QLatin1String("-") ? QByteArray() : datei.toUtf8()) + "\n");
+    const bool verband = datei == QLatin1String("verband");
+    ini.write("[Start]\nNeu=False\n[Protokoll]\nBeurteilung=1\n[Briefkopf]\nIkone=" + QByteArray(verband ? "0" : "2") + "\nDatei="
+              + (datei == QLatin1String("-") || verband ? QByteArray() : datei.toUtf8()) + "\n");
     ini.close();
     Haupt::IniDatei = Pfade::einstellungsDatei();
     Texte::SprachtabelleFuellen(0);
@@ -188,6 +213,10 @@ int vorschauLauf(QApplication& app, const QString& datei)
     hg.show();
     app.processEvents();
     const double start = uhr.nsecsElapsed() / 1e6;
+    const double startProzessor = prozessorMs() - prozessorVorher;
+    uhr.start();
+    Vektorbild::Test::urteileAbwarten();
+    const double urteil = uhr.nsecsElapsed() / 1e6;
     uhr.start();
     for (int breite : vorschauBreiten) {
         hg.resize(breite, 1200);
@@ -197,9 +226,10 @@ int vorschauLauf(QApplication& app, const QString& datei)
     QSize groesstes(0, 0);
     for (const QSize& raster : Vektorbild::Test::rastergroessen())
         groesstes = groesstes.expandedTo(raster);
-    std::printf("preview at 9 widths %s: main window %7.1f ms  previews %7.1f ms  program cpu %7.1f ms  page %dx%d px  "
+    std::printf("%s: main window %7.1f ms (program cpu %7.1f ms), verdict %7.1f ms later; previews at 9 widths %7.1f ms  program cpu %7.1f ms  page %dx%d px  "
                 "messages %d  VmHWM %7ld KiB  letterhead rasters %d, the largest %dx%d px, kept %.1f MiB\n",
-                datei == QLatin1String("-") ? "without a letterhead" : "with the A4 letterhead", start, vorschauen,
+                datei == QLatin1String("-") ? "without a letterhead" : verband ? "with the club logo" : "with the A4 letterhead", start,
+                startProzessor, urteil, vorschauen,
                 prozessorMs() - prozessorVorher, hg.pic_Protokoll->width(), hg.pic_Protokoll->height(),
                 int(Meldung::Test::protokoll().size()), vmHwmKb(), int(Vektorbild::Test::rastergroessen().size()),
                 groesstes.width(), groesstes.height(), Vektorbild::Test::behalteneBytes() / 1048576.0);
@@ -210,12 +240,8 @@ int vorschauLauf(QApplication& app, const QString& datei)
 void vorschauMessen(const QByteArray& datei)
 {
     QTemporaryDir ordner;
-    const QString pfad = ordner.filePath(QStringLiteral("briefbogen.emf"));
-    QFile f(pfad);
-    f.open(QIODevice::WriteOnly);
-    f.write(datei);
-    f.close();
-    for (const QString& wahl : {pfad, QStringLiteral("-")}) {
+    const QString pfad = dateiIn(ordner, QStringLiteral("briefbogen.emf"), datei);
+    for (const QString& wahl : {pfad, QStringLiteral("verband"), QStringLiteral("-")}) {
         std::fflush(stdout);
         QProcess lauf;
         lauf.setProcessChannelMode(QProcess::ForwardedChannels);
@@ -306,6 +332,11 @@ int main(int argc, char** argv)
     messenSvg("SVG 40 lines dashed 0.2", Metadateien::gestrichelteLinienSvg(40, 20, QStringLiteral("0.2")));
     messenSvg("SVG 40 lines dashed 0.2 page-wide", Metadateien::gestrichelteLinienSvg(40, 20, QStringLiteral("0.2")), QRectF(0, 0, 400, 200), QSizeF(180, 40));
     messenSvg("SVG dashed rule line", Metadateien::gestrichelteLinienSvg(1, 0.3, QStringLiteral("3 2")));
+    // Files that cost far more to draw than they count: the trial refuses them.
+    messen("EMF 2000 texts 60 px", Metadateien::textReich(2000, 12));
+    messen("EMF 21500 texts 60 px", Metadateien::textReich(21500, 12));
+    messen("EMF 600 stretched 3x3 PNG", Metadateien::gestreckteBilder(600, QSize(90, 90)));
+    messen("EMF RGBA PNG 4961x6760", Metadateien::a4Bilder({QSize(4961, 6760)}, true));
     messen("EMF 2 PNG 4961x3508", Metadateien::pngBitmaps(2, QSize(4961, 3508)));
     messen("EMF PNG 4961x3508", Metadateien::pngBitmaps(1, QSize(4961, 3508)));
     messen("EMF logo photo 1200x600", Metadateien::pngBitmaps(1, QSize(1200, 600)));

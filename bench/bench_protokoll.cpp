@@ -6,7 +6,8 @@
 //
 // Sets up a main window in a temporary user with N - 1 wings in the lists (default 200 in all),
 // counts of body characteristics, the automatic judgement on and a letterhead picture file (a
-// PNG, an EMF logo of 2,000 hexagons and a line of text, or an EMF of 40,000 rectangles), then
+// PNG, an EMF logo of 2,000 hexagons and a line of text, or an EMF of 40,000 rectangles), waits
+// for a metafile's trial drawing to give its verdict (and prints how long that took), then
 // takes over wing N and removes it again, many times, and prints the time of one take-over
 // (evaluation plus ProtokollZeichnen) in milliseconds: the first after start-up, the median, the
 // fastest and the slowest of the others, and one after a preview of page 1 at another window
@@ -23,6 +24,7 @@
 #include "platform/Meldung.h"
 #include "platform/Pfade.h"
 #include "platform/Steuer.h"
+#include "platform/Vektorbild.h"
 #include "record/Protokoll.h"
 #include "record/Vorschau.h"
 #include "tests/common/Metadateien.h"
@@ -35,6 +37,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include <algorithm>
 #include <cstdio>
@@ -116,6 +119,14 @@ int main(int argc, char** argv)
         hg.txt_Filz(i)->setText(QString::number(3 * i));
     }
     MerkmaleAuswerten();
+    // The letterhead's trial drawing runs beside the program; its verdict fills the picture box.
+    QElapsedTimer urteil;
+    urteil.start();
+    Vektorbild::Test::urteileAbwarten();
+    for (int i = 0; i < 100 && hg.pic_andere->picture().isNull() && art != QLatin1String("png"); ++i)
+        QTest::qWait(10);
+    std::printf("letterhead verdict waited for %.1f ms (trials %d, conversions %d)\n", urteil.nsecsElapsed() / 1e6,
+                Vektorbild::Test::probeLaeufe(), Vektorbild::Test::helferLaeufe());
 
     std::printf("letterhead %s; wings in the lists before a take-over: %d, letterhead picture %dx%d\n", qPrintable(art), int(hg.Liste(0)->count()),
                 hg.pic_andere->picture().width(), hg.pic_andere->picture().height());

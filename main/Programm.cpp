@@ -19,6 +19,7 @@
 #include "platform/Pfade.h"
 #include "platform/Registry.h"
 #include "platform/Steuer.h"
+#include "platform/Vektorbild.h"
 #include "record/DruckDef.h"
 #include "record/Drucken_.h"
 #include "record/Protokoll.h"
@@ -226,13 +227,8 @@ bool HG_Form_Unload()
 
 void LaufzeitEinrichten()
 {
-    QFont::insertSubstitution(QStringLiteral("Arial"), QStringLiteral("Liberation Sans"));
-    QFont::insertSubstitution(QStringLiteral("Times New Roman"), QStringLiteral("Liberation Serif"));
-    QFont::insertSubstitution(QStringLiteral("Courier New"), QStringLiteral("Liberation Mono"));
-    // The windows are laid out for the original's system font: it is the application font, drawn
-    // in Liberation Sans, whose widths come closest to it.
-    QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"));
-    QFont::insertSubstitution(QStringLiteral("Verdana"), QStringLiteral("DejaVu Sans"));
+    // The windows are laid out for the original's system font, the application font.
+    Vektorbild::schriftenEinrichten();
     QApplication::setFont(QFont(QStringLiteral("MS Sans Serif"), 8));
     Steuer::ganzeKlickflaeche();
     QLocale::setDefault(QLocale::system());

@@ -9,6 +9,7 @@
 // refused or a library fails, 2 when its limits cannot be set. It opens no file: the metafile's
 // bytes come from the pipe, and only libwmf's fixed font map is read. Its processor time,
 // address space and file size are limited before anything is read.
+#include "metafile/Grenze.h"
 #include "platform/Metadatei.h"
 
 #include <cstdio>
@@ -33,19 +34,6 @@ namespace {
 constexpr std::size_t groesseGrenze = 16 * 1024 * 1024;
 // Processor seconds: far above what any file within the record limits needs.
 constexpr rlim_t prozessorSekunden = 8;
-
-// The limit set to wert, or kept where it was started with a lower one (a hard limit cannot be
-// raised).
-bool grenze(int art, rlim_t wert)
-{
-    rlimit r{};
-    if (getrlimit(art, &r) != 0)
-        return false;
-    if (r.rlim_max != RLIM_INFINITY && r.rlim_max < wert)
-        wert = r.rlim_max;
-    r = rlimit{wert, wert};
-    return setrlimit(art, &r) == 0;
-}
 
 bool grenzenSetzen()
 {

@@ -10,6 +10,8 @@
 #include <QDeadlineTimer>
 #include <QDomDocument>
 #include <QFile>
+#include <QFont>
+#include <QGuiApplication>
 #include <QHash>
 #include <QImage>
 #include <QImageReader>
@@ -17,10 +19,12 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QProcess>
+#include <QProcessEnvironment>
 #include <QRegularExpression>
 #include <QSet>
 #include <QStringDecoder>
 #include <QSvgRenderer>
+#include <QTimer>
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
 
@@ -483,6 +487,8 @@ struct Geprueft {
     bool geclippt = false;
     bool zeichnet = false;
     int laeufe = 0;
+    // The pixels its pictures take when decoded (a 16-bit PNG's twice).
+    qint64 bildpixel = 0;
 };
 
 // ---- the fonts of the texts ------------------------------------------------------------------
@@ -830,6 +836,7 @@ std::optional<Geprueft> pruefen(const QString& text, const QRectF& box, const QS
         return std::nullopt;
     g.aufwand = *aufwand;
     g.aufwand.schriftpaare = d.schriften.paare;
+    g.bildpixel = hoechstensPixel - d.restPixel;
     return g;
 }
 
@@ -1343,11 +1350,9 @@ std::optional<QPainterPath> umriss(QSvgRenderer& clip, Clipvereinigung& v)
     return flaeche.umriss(v.rest);
 }
 
-// The parts of the document; the text is released once it is checked.
-QList<Vektorbild::Teil> svgTeile(QString text, const QRectF& box, const QSizeF& mm, Vektorbild::Aufwand& aufwand)
+// The parts of a checked document: the renderers parse it and decode its pictures.
+QList<Vektorbild::Teil> teileAus(const std::optional<Geprueft>& g, const QSizeF& mm, Vektorbild::Aufwand& aufwand)
 {
-    const std::optional<Geprueft> g = pruefen(text, box, mm);
-    text = QString();
     if (!g || !g->zeichnet)
         return {};
     aufwand = g->aufwand;
@@ -1370,6 +1375,14 @@ QList<Vektorbild::Teil> svgTeile(QString text, const QRectF& box, const QSizeF& 
         return teile(wurzel, blaetter, v);
     const Vektorbild::Teil teil = geclipptesTeil(renderer(g->svg), wurzel, nachId(wurzel), blaetter.first().traeger, v);
     return teil.inhalt ? QList<Vektorbild::Teil>{teil} : QList<Vektorbild::Teil>{};
+}
+
+// The parts of the document; the text is released once it is checked.
+QList<Vektorbild::Teil> svgTeile(QString text, const QRectF& box, const QSizeF& mm, Vektorbild::Aufwand& aufwand)
+{
+    const std::optional<Geprueft> g = pruefen(text, box, mm);
+    text = QString();
+    return teileAus(g, mm, aufwand);
 }
 
 // ---- the helper -------------------------------------------------------------------------------
@@ -1443,14 +1456,21 @@ bool passendeGroesse(const QRectF& box, const QSizeF& mm)
 // The longest first line the helper writes (nine fields, numbers of at most 17 digits).
 constexpr qsizetype hoechstensKopf = 256;
 
-// The picture from the helper's output: its first line, then the SVG. The output is released as
-// soon as it is decoded.
-Vektorbild ausHelferausgabe(QByteArray aus)
+// What the helper's conversion gives: the document as ausText takes it, its box and its size.
+struct Umwandlung {
+    QString text;
+    QRectF box;
+    QSizeF mm;
+};
+
+// The conversion from the helper's output: its first line, then the SVG. The output is released
+// as soon as it is decoded.
+std::optional<Umwandlung> ausHelferausgabe(QByteArray aus)
 {
     const qsizetype zeilenende = QByteArrayView(aus).first(qMin(aus.size(), hoechstensKopf + 1)).indexOf('\n');
     const QList<QByteArray> kopf = aus.left(qMax<qsizetype>(0, zeilenende)).split(' ');
     if (zeilenende < 0 || kopf.size() != 9 || kopf[0] != "ALARIX-SVG")
-        return Vektorbild();
+        return std::nullopt;
     double z[6] = {};
     bool ok = true;
     for (int i = 0; i < 6 && ok; ++i) {
@@ -1462,25 +1482,77 @@ Vektorbild ausHelferausgabe(QByteArray aus)
     const QRectF box(z[0], z[1], z[2], z[3]);
     const QSizeF mm(z[4], z[5]);
     if (!ok || !artOk || (art != 1 && art != 2) || !codepageOk || !Metadatei::bekannteCodepage(codepage) || !passendeGroesse(box, mm))
-        return Vektorbild();
+        return std::nullopt;
     const QByteArrayView roh = QByteArrayView(aus).sliced(zeilenende + 1);
-    QString text = art == 1 ? emfText(roh) : wmfText(roh, codepage);
+    Umwandlung u{art == 1 ? emfText(roh) : wmfText(roh, codepage), box, mm};
     aus = QByteArray();
-    return Vektorbild::ausText(std::move(text), box, mm);
+    return u;
 }
 
-// ---- conversions kept for the run -------------------------------------------------------------
+// The metafile in these bytes converted by the helper; nothing when it is refused.
+std::optional<Umwandlung> umwandeln(const QByteArray& daten)
+{
+    const auto* roh = reinterpret_cast<const unsigned char*>(daten.constData());
+    if (daten.size() > Vektorbild::GroesseGrenze || Metadatei::art(roh, std::size_t(daten.size())) == Metadatei::Art::Keine)
+        return std::nullopt;
+    // The checking pass would count at least these points: refused without converting.
+    if (Metadatei::sicherePunkte(roh, std::size_t(daten.size())) > quint64(Vektorbild::HoechstensPunkte))
+        return std::nullopt;
+    QByteArray aus = helferLauf(daten);
+    return aus.isEmpty() ? std::nullopt : ausHelferausgabe(std::move(aus));
+}
+
+}  // namespace
+
+// What the trial's verdict builds: the picture of a checked document.
+struct VektorbildZugang {
+    static Vektorbild ausGeprueft(const std::optional<Geprueft>& g, const QSizeF& mm)
+    {
+        Vektorbild v;
+        v.m_teile = teileAus(g, mm, v.m_aufwand);
+        if (!v.isNull()) {
+            v.m_mm = mm;
+            v.m_gerendert = std::make_shared<Vektorbild::Gerendert>();
+        }
+        return v;
+    }
+};
+
+namespace {
+
+// ---- conversions kept for the run and their trials -------------------------------------------
 
 // A file's identity: device, inode, size, modification and change time in nanoseconds.
 using Kennung = std::tuple<quint64, quint64, qint64, qint64, qint64>;
+using Urteil = Vektorbild::Urteil;
+using Phase = Vektorbild::Test::Phase;
 
-std::map<Kennung, Vektorbild>& bekannte()
+// A file converted in this run: its checked document until the trial's verdict, then the picture
+// when the trial admitted it. probe is what the trial's phases read (a first line with the box and
+// the size, then the conversion's document), kept until the last phase has started.
+struct Bekannt {
+    Kennung kennung;
+    QString pfad;
+    Urteil urteil = Urteil::Abgelehnt;
+    Vektorbild bild;
+    std::optional<Geprueft> geprueft;
+    QSizeF mm;
+    QByteArray probe;
+    std::unique_ptr<QProcess> lauf;
+    int phase = 0;
+    QList<Phase> phasen;
+    std::optional<Urteil> zurueckgehalten;
+    qint64 bytes = 0;
+    quint64 zuletzt = 0;
+};
+
+std::map<Kennung, Bekannt>& bekannte()
 {
-    static std::map<Kennung, Vektorbild> b;
-    return b;
+    static auto* b = new std::map<Kennung, Bekannt>;   // lives to the end of the run, as its processes do
+    return *b;
 }
 
-// A run keeps a few files' outcomes; more are forgotten together.
+// A run keeps a few files' outcomes; beyond them the least recently asked for go.
 constexpr std::size_t hoechstensBekannte = 16;
 
 // The identity of a regular file; nullopt when there is none.
@@ -1492,6 +1564,252 @@ std::optional<Kennung> kennung(const QString& pfad)
     return Kennung{quint64(s.st_dev), quint64(s.st_ino), qint64(s.st_size),
                    qint64(s.st_mtim.tv_sec) * 1000000000 + s.st_mtim.tv_nsec,
                    qint64(s.st_ctim.tv_sec) * 1000000000 + s.st_ctim.tv_nsec};
+}
+
+// The state of the trials of the run.
+struct Proben {
+    int laeufe = 0;
+    int millisekunden = 0;   // 0: Vektorbild::ProbeMillisekunden
+    qint64 bytes = 0;        // 0: Vektorbild::ProbeBytes
+    bool halten = false;
+    int warten = 0;          // laden is waiting for a verdict
+    quint64 uhr = 0;
+    QList<Phase> letzte;
+    std::vector<std::function<void(const QString&)>> zuhoerer;
+};
+
+Proben& proben()
+{
+    static Proben p;
+    return p;
+}
+
+// What a file keeps: its checked document and the trial's input until the verdict; once admitted
+// what its renderers hold, taken as four times its document and four bytes for each pixel of its
+// pictures.
+qint64 behalten(const Bekannt& b)
+{
+    qint64 n = b.probe.size();
+    if (b.geprueft)
+        n += b.geprueft->svg.size() + b.geprueft->skelett.size();
+    if (b.urteil == Urteil::Zugelassen && b.geprueft)
+        n += 3 * (b.geprueft->svg.size() + b.geprueft->skelett.size()) + 4 * b.geprueft->bildpixel;
+    return n;
+}
+
+// A trial's process ended: its signals go, it is killed and deleted later (never inside one of
+// its own signals).
+void laufBeenden(std::unique_ptr<QProcess>& lauf)
+{
+    if (!lauf)
+        return;
+    lauf->disconnect();
+    if (lauf->state() != QProcess::NotRunning)
+        lauf->kill();
+    lauf.release()->deleteLater();
+}
+
+// Of the files kept, those asked for least recently go until the others than aktuell hold at
+// most HoechstensBekannt bytes and there are at most hoechstensBekannte of them.
+void aufraeumen(const Kennung& aktuell)
+{
+    auto& alle = bekannte();
+    for (;;) {
+        qint64 andere = 0;
+        auto aeltestes = alle.end();
+        for (auto it = alle.begin(); it != alle.end(); ++it) {
+            if (it->first == aktuell)
+                continue;
+            andere += it->second.bytes;
+            if (aeltestes == alle.end() || it->second.zuletzt < aeltestes->second.zuletzt)
+                aeltestes = it;
+        }
+        if (aeltestes == alle.end() || (andere <= Vektorbild::HoechstensBekannt && alle.size() <= hoechstensBekannte))
+            return;
+        laufBeenden(aeltestes->second.lauf);
+        alle.erase(aeltestes);
+    }
+}
+
+QString probePfad()
+{
+    return QCoreApplication::applicationDirPath() + QStringLiteral("/alarix-probezeichnung");
+}
+
+// The phases of a trial, in order: the raster at the largest size a surface makes, the print.
+const char* const phasenNamen[2] = {"raster", "pdf"};
+
+void phaseFertig(const Kennung& k, QProcess* p);
+
+// Starts the trial's current phase; false when its process does not start.
+bool phaseStarten(const Kennung& k, Bekannt& b)
+{
+    auto lauf = std::make_unique<QProcess>();
+    QProcess* p = lauf.get();
+    p->setProgram(probePfad());
+    const Proben& pr = proben();
+    p->setArguments({QString::fromLatin1(phasenNamen[b.phase]),
+                     QString::number(pr.millisekunden > 0 ? pr.millisekunden : Vektorbild::ProbeMillisekunden),
+                     QString::number(pr.bytes > 0 ? pr.bytes : Vektorbild::ProbeBytes)});
+    QProcessEnvironment umgebung = QProcessEnvironment::systemEnvironment();
+    umgebung.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    p->setProcessEnvironment(umgebung);
+    p->setStandardErrorFile(QProcess::nullDevice());
+    QObject::connect(p, &QProcess::finished, p, [k, p] { phaseFertig(k, p); });
+    p->start(QIODevice::ReadWrite);
+    if (!p->waitForStarted(Vektorbild::HelferSekunden * 1000))
+        return false;
+    // A phase that stalls is ended after the helper's time.
+    QTimer::singleShot(Vektorbild::HelferSekunden * 1000, p, [p] { p->kill(); });
+    p->write(b.probe);
+    p->closeWriteChannel();
+    if (b.phase == 1)
+        b.probe = QByteArray();
+    b.lauf = std::move(lauf);
+    return true;
+}
+
+// The phase's figures from its process's line "ALARIX-PHASE <milliseconds> <bytes> <1 within|0>".
+std::optional<Phase> phaseLesen(QProcess& p)
+{
+    const QList<QByteArray> teile = p.readAllStandardOutput().trimmed().split(' ');
+    if (teile.size() != 4 || teile[0] != "ALARIX-PHASE")
+        return std::nullopt;
+    bool ok1 = false, ok2 = false;
+    Phase f{teile[1].toDouble(&ok1) / 1000, teile[2].toLongLong(&ok2), teile[3] == "1"};
+    return ok1 && ok2 ? std::optional<Phase>(f) : std::nullopt;
+}
+
+void melden(const QString& pfad)
+{
+    QTimer::singleShot(0, QCoreApplication::instance(), [pfad] {
+        const auto zuhoerer = proben().zuhoerer;
+        for (const auto& f : zuhoerer)
+            f(pfad);
+    });
+}
+
+// The verdict takes effect: an admitted document becomes the picture (its renderers built), and
+// what only the trial needed goes.
+void anwenden(Bekannt& b, Urteil u)
+{
+    if (u == Urteil::Zugelassen) {
+        b.bild = VektorbildZugang::ausGeprueft(b.geprueft, b.mm);
+        if (b.bild.isNull())
+            u = Urteil::Abgelehnt;
+    }
+    b.urteil = u;
+    b.bytes = behalten(b);
+    b.geprueft.reset();
+    if (u == Urteil::Abgelehnt)
+        b.bytes = 0;
+}
+
+void urteilFaellen(Bekannt& b, Urteil u)
+{
+    b.probe = QByteArray();
+    proben().letzte = b.phasen;
+    if (proben().halten && proben().warten == 0) {
+        b.zurueckgehalten = u;
+        return;
+    }
+    anwenden(b, u);
+    if (proben().warten == 0)
+        melden(b.pfad);
+}
+
+void phaseFertig(const Kennung& k, QProcess* p)
+{
+    const auto it = bekannte().find(k);
+    if (it == bekannte().end() || it->second.lauf.get() != p)
+        return;
+    Bekannt& b = it->second;
+    const std::optional<Phase> f = phaseLesen(*p);
+    const bool innerhalb = p->exitStatus() == QProcess::NormalExit && p->exitCode() == 0 && f && f->innerhalb;
+    if (f)
+        b.phasen.append(*f);
+    laufBeenden(b.lauf);
+    if (innerhalb && b.phase == 0) {
+        b.phase = 1;
+        if (phaseStarten(k, b))
+            return;
+    }
+    urteilFaellen(b, innerhalb && b.phase == 1 ? Urteil::Zugelassen : Urteil::Abgelehnt);
+}
+
+// The file converted and checked, its trial started; refused at once when it does not convert,
+// the checking pass refuses it or the trial's process does not start.
+Bekannt eintragen(const QString& pfad, const Kennung& k)
+{
+    Bekannt b;
+    b.kennung = k;
+    b.pfad = pfad;
+    QFile f(pfad);
+    if (!f.open(QIODevice::ReadOnly))
+        return b;
+    std::optional<Umwandlung> u = umwandeln(f.read(Vektorbild::GroesseGrenze + 1));
+    if (!u)
+        return b;
+    b.geprueft = pruefen(u->text, u->box, u->mm);
+    if (!b.geprueft || !b.geprueft->zeichnet) {
+        b.geprueft.reset();
+        return b;
+    }
+    b.mm = u->mm;
+    b.probe = "ALARIX-PROBE";
+    for (const double z : {u->box.x(), u->box.y(), u->box.width(), u->box.height(), u->mm.width(), u->mm.height()})
+        b.probe += ' ' + QByteArray::number(z, 'g', 17);
+    b.probe += '\n';
+    b.probe += u->text.toUtf8();
+    u.reset();
+    b.urteil = Urteil::Offen;
+    return b;
+}
+
+// The kept entry of the file at pfad, converted and its trial started the first time; nullptr for
+// a file that is missing or too large.
+Bekannt* eintrag(const QString& pfad)
+{
+    const std::optional<Kennung> k = kennung(pfad);
+    if (!k || std::get<2>(*k) > Vektorbild::GroesseGrenze)
+        return nullptr;
+    auto it = bekannte().find(*k);
+    if (it == bekannte().end()) {
+        it = bekannte().emplace(*k, eintragen(pfad, *k)).first;
+        Bekannt& b = it->second;
+        proben().letzte.clear();
+        if (b.urteil == Urteil::Offen) {
+            ++proben().laeufe;
+            b.phasen.clear();
+            if (!phaseStarten(*k, b))
+                urteilFaellen(b, Urteil::Abgelehnt);
+        }
+        b.bytes = behalten(b);
+    }
+    it->second.zuletzt = ++proben().uhr;
+    aufraeumen(*k);
+    return &bekannte().find(*k)->second;
+}
+
+// Waits for the trial of b to end; a verdict held back is taken too.
+void abwarten(Bekannt& b)
+{
+    ++proben().warten;
+    const QDeadlineTimer frist(qint64(Vektorbild::HelferSekunden) * 2000);
+    while (b.urteil == Urteil::Offen && !b.zurueckgehalten && b.lauf) {
+        QProcess* p = b.lauf.get();
+        if (!p->waitForFinished(int(qMax<qint64>(1, frist.remainingTime()))) && b.lauf.get() == p) {
+            p->kill();
+            p->waitForFinished(-1);
+        }
+        if (b.lauf.get() == p)   // no finished signal came: the phase ends here
+            phaseFertig(b.kennung, p);
+    }
+    if (b.zurueckgehalten) {
+        anwenden(b, *b.zurueckgehalten);
+        b.zurueckgehalten.reset();
+    }
+    --proben().warten;
 }
 }  // namespace
 
@@ -1507,32 +1825,42 @@ bool Vektorbild::istMetadatei(const QString& pfad)
 
 Vektorbild Vektorbild::laden(const QString& pfad)
 {
-    const std::optional<Kennung> k = kennung(pfad);
-    if (!k || std::get<2>(*k) > GroesseGrenze)
+    Bekannt* b = eintrag(pfad);
+    if (!b)
         return Vektorbild();
-    const auto bekannt = bekannte().find(*k);
-    if (bekannt != bekannte().end())
-        return bekannt->second;
-    QFile f(pfad);
-    if (!f.open(QIODevice::ReadOnly))
-        return Vektorbild();
-    const Vektorbild v = ausBytes(f.read(GroesseGrenze + 1));
-    if (bekannte().size() >= hoechstensBekannte)
-        bekannte().clear();
-    bekannte().emplace(*k, v);
-    return v;
+    abwarten(*b);
+    return b->urteil == Urteil::Zugelassen ? b->bild : Vektorbild();
+}
+
+Vektorbild::Urteil Vektorbild::urteil(const QString& pfad)
+{
+    const Bekannt* b = eintrag(pfad);
+    if (!b)
+        return Urteil::Abgelehnt;
+    return b->zurueckgehalten ? Urteil::Offen : b->urteil;
+}
+
+void Vektorbild::beiUrteil(std::function<void(const QString& pfad)> f)
+{
+    proben().zuhoerer.push_back(std::move(f));
+}
+
+void Vektorbild::schriftenEinrichten()
+{
+    QFont::insertSubstitution(QStringLiteral("Arial"), QStringLiteral("Liberation Sans"));
+    QFont::insertSubstitution(QStringLiteral("Times New Roman"), QStringLiteral("Liberation Serif"));
+    QFont::insertSubstitution(QStringLiteral("Courier New"), QStringLiteral("Liberation Mono"));
+    // The windows are laid out for the original's system font: it is the application font, drawn
+    // in Liberation Sans, whose widths come closest to it.
+    QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"));
+    QFont::insertSubstitution(QStringLiteral("Verdana"), QStringLiteral("DejaVu Sans"));
+    QGuiApplication::setFont(QFont(QStringLiteral("MS Sans Serif"), 8));
 }
 
 Vektorbild Vektorbild::ausBytes(const QByteArray& daten)
 {
-    const auto* roh = reinterpret_cast<const unsigned char*>(daten.constData());
-    if (daten.size() > GroesseGrenze || Metadatei::art(roh, std::size_t(daten.size())) == Metadatei::Art::Keine)
-        return Vektorbild();
-    // The checking pass would count at least these points: refused without converting.
-    if (Metadatei::sicherePunkte(roh, std::size_t(daten.size())) > quint64(HoechstensPunkte))
-        return Vektorbild();
-    QByteArray aus = helferLauf(daten);
-    return aus.isEmpty() ? Vektorbild() : ausHelferausgabe(std::move(aus));
+    std::optional<Umwandlung> u = umwandeln(daten);
+    return u ? ausText(std::move(u->text), u->box, u->mm) : Vektorbild();
 }
 
 Vektorbild Vektorbild::ausSvg(const QByteArray& svg, const QRectF& box, const QSizeF& mm)
@@ -1560,6 +1888,57 @@ void Vektorbild::Test::setzeHelfer(const QString& pfad)
 int Vektorbild::Test::helferLaeufe()
 {
     return helfer().laeufe;
+}
+
+int Vektorbild::Test::probeLaeufe()
+{
+    return proben().laeufe;
+}
+
+QList<Vektorbild::Test::Phase> Vektorbild::Test::letzteProbe()
+{
+    return proben().letzte;
+}
+
+void Vektorbild::Test::setzeProbegrenzen(int millisekunden, qint64 bytes)
+{
+    proben().millisekunden = millisekunden;
+    proben().bytes = bytes;
+}
+
+void Vektorbild::Test::urteileZurueckhalten(bool halten)
+{
+    proben().halten = halten;
+    if (halten)
+        return;
+    for (auto& [k, b] : bekannte())
+        if (b.zurueckgehalten) {
+            anwenden(b, *b.zurueckgehalten);
+            b.zurueckgehalten.reset();
+            melden(b.pfad);
+        }
+}
+
+void Vektorbild::Test::urteileAbwarten()
+{
+    for (auto& [k, b] : bekannte())
+        while (b.lauf) {
+            QProcess* p = b.lauf.get();
+            p->waitForFinished(-1);
+            if (b.lauf.get() == p)
+                phaseFertig(k, p);
+        }
+    urteileZurueckhalten(false);
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents();
+}
+
+qint64 Vektorbild::Test::bekannteBytes()
+{
+    qint64 n = 0;
+    for (const auto& [k, b] : bekannte())
+        n += b.bytes;
+    return n;
 }
 
 // ---- renderings -------------------------------------------------------------------------------
@@ -1668,6 +2047,8 @@ qint64 Vektorbild::Test::behalteneBytes()
 
 void Vektorbild::Test::vergessen()
 {
+    for (auto& [k, b] : bekannte())
+        laufBeenden(b.lauf);
     bekannte().clear();
     ::rastergroessen.clear();
 }

@@ -7,6 +7,7 @@
 #include <QSizeF>
 #include <QString>
 
+#include <functional>
 #include <memory>
 
 class QPainter;
@@ -33,7 +34,15 @@ class QSvgRenderer;
 //  - Clip paths are honoured by drawing the document in parts, each under the painter's clip
 //    (QtSvg itself ignores them), so a PDF keeps them as vector clips.
 //  - A file is converted once per run: the outcome, refusals included, is kept under the file's
-//    identity (device, inode, size, modification and change time).
+//    identity (device, inode, size, modification and change time). The conversions kept hold
+//    together, beside the one asked for last, at most HoechstensBekannt bytes.
+//  - A file (laden, urteil) is admitted only by a trial drawing: after the conversion and the
+//    checking pass its document is drawn by the helper program alarix-probezeichnung beside the
+//    executable, with this program's drawing code and fonts, in two phases of a process each: a
+//    raster at rastergrenze() (what start-up and a preview cost) and a 600-dpi PDF into nothing
+//    (what a print costs). A phase that takes more than ProbeMillisekunden of processor time or
+//    ProbeBytes of resident memory above its process's start refuses the file. The trial runs
+//    beside the program; until its verdict nothing of the document is parsed here.
 //  - Every raster the program draws the picture onto (the screen, the scratch picture, the
 //    preview) is rendered by bild() no finer than RasterDpi; a surface that draws the picture
 //    larger scales that rendering. Only a printer or a PDF takes the vectors (male()).
@@ -50,8 +59,14 @@ public:
     static constexpr int HoechstensWert = 4 * 1024 * 1024;
     // The most the helper may hand back (32 MiB; 50,000 WMF rectangles come to about 12 MB).
     static constexpr qint64 HoechstensAusgabe = 32 * 1024 * 1024;
-    // The wall-clock time the helper may take.
+    // The wall-clock time the helper may take (and each phase of a trial drawing).
     static constexpr int HelferSekunden = 20;
+    // The bound of each phase of the trial drawing: processor time and resident memory above the
+    // trial process's own start.
+    static constexpr int ProbeMillisekunden = 2000;
+    static constexpr qint64 ProbeBytes = 200 * 1024 * 1024;
+    // The bytes the conversions of other files than the one asked for last keep together (64 MiB).
+    static constexpr qint64 HoechstensBekannt = 64 * 1024 * 1024;
 
     // What drawing a document costs, counted at the largest size the program draws it as pixels
     // (RasterDpi, the picture's own size; a print takes its vectors): the points of its shapes (with the characters of its
@@ -90,11 +105,23 @@ public:
 
     // True when the file's first bytes announce an EMF or WMF.
     static bool istMetadatei(const QString& pfad);
-    // The metafile at pfad; a null picture when it is missing, unreadable, larger than
-    // GroesseGrenze, refused by its library or has nothing to draw. A file whose records surely
-    // draw more than HoechstensPunkte points (Metadatei::sicherePunkte) is refused before the
-    // helper converts it. An unchanged file gives the outcome of its first conversion.
+    // The metafile at pfad once its trial drawing has admitted it, waiting for the verdict; a
+    // null picture when it is missing, unreadable, larger than GroesseGrenze, refused by its
+    // library, by the checking pass or by the trial, or has nothing to draw. A file whose records
+    // surely draw more than HoechstensPunkte points (Metadatei::sicherePunkte) is refused before
+    // the helper converts it. An unchanged file gives the outcome of its first conversion.
     static Vektorbild laden(const QString& pfad);
+    // What the trial drawing decided for the file at pfad, without waiting: converts the file and
+    // starts its trial the first time it is asked for. A file refused before the trial is
+    // Abgelehnt at once.
+    enum class Urteil { Offen, Zugelassen, Abgelehnt };
+    static Urteil urteil(const QString& pfad);
+    // f is called with the file's path whenever a trial's verdict comes in through the event loop
+    // (not one that laden waited for).
+    static void beiUrteil(std::function<void(const QString& pfad)> f);
+    // The font substitutions and the application font the program draws with (Windows faces to
+    // their metric twins); the trial drawing's process sets up the same.
+    static void schriftenEinrichten();
     // The metafile in these bytes (same rules), converted anew.
     static Vektorbild ausBytes(const QByteArray& daten);
     // An SVG document drawn through the box (its viewBox) at the given size; null when it does
@@ -128,8 +155,28 @@ public:
         // The helper program run from now on; empty: the one beside the executable. Forgets the
         // kept conversions.
         static void setzeHelfer(const QString& pfad);
-        // How often the helper was started in this run.
+        // How often the helper was started in this run (the conversions).
         static int helferLaeufe();
+        // How often a trial drawing was started in this run (one per file, whatever its phases).
+        static int probeLaeufe();
+        // One phase of a trial: the processor time and the peak of resident memory above the
+        // process's start it took (until it was ended), and whether it stayed within the bound.
+        struct Phase {
+            double sekunden = 0;
+            qint64 bytes = 0;
+            bool innerhalb = false;
+        };
+        // The phases of the last trial whose verdict came in.
+        static QList<Phase> letzteProbe();
+        // The bound of each phase from now on; 0: ProbeMillisekunden, ProbeBytes.
+        static void setzeProbegrenzen(int millisekunden, qint64 bytes);
+        // With halten, verdicts that come in are held back (the file stays Offen) until released;
+        // laden still waits for its file's verdict.
+        static void urteileZurueckhalten(bool halten);
+        // Waits until every trial running has its verdict, then delivers the verdicts held back.
+        static void urteileAbwarten();
+        // The bytes the kept conversions hold (their documents and decoded pictures).
+        static qint64 bekannteBytes();
         // How often a picture was rendered onto a raster in this run: each bild() that keeps no
         // image of that size, each male() onto an image or a screen.
         static int rasterLaeufe();
@@ -137,7 +184,7 @@ public:
         static QList<QSize> rastergroessen();
         // The bytes of the renderings kept now, of all pictures together.
         static qint64 behalteneBytes();
-        // Forgets the kept conversions and the raster sizes.
+        // Forgets the kept conversions (ending their trials) and the raster sizes.
         static void vergessen();
     };
 
@@ -149,6 +196,7 @@ public:
     };
 
 private:
+    friend struct VektorbildZugang;
     void maleUngespiegelt(QPainter& p, const QRectF& ziel) const;
     QImage gerendertesBild(const QSize& pixel, bool vorrang) const;
 

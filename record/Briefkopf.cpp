@@ -3,6 +3,7 @@
 #include "charts/Kurven.h"
 #include "languages/Protokolltexte.h"
 #include "main/HG.h"
+#include "main/Variablen.h"
 #include "main/texts/Texte.h"
 #include "platform/Ablauf.h"
 #include "platform/Bildfeld.h"
@@ -15,10 +16,12 @@
 #include "settings/Einstellungen.h"
 #include "settings/Optionen.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QLocale>
 #include <QRadioButton>
+#include <QTimer>
 
 namespace Briefkopf {
 
@@ -135,6 +138,69 @@ EigenesBild eigenesBild(const QString& pfad, double dpiX, double dpiY)
     return b;
 }
 
+// The metafile letterhead a composition on the scratch picture left out while its trial drawing
+// had not decided; the verdict, when it comes, does what that composition would have done.
+QString s_ausgelassen;
+
+// The file the options name as the letterhead, empty for a club logo.
+QString briefkopfDatei()
+{
+    const Optionen* o = Optionen::Zeiger();
+    if (!o || gewaehlt(o->opt_Verband, 0) || gewaehlt(o->opt_Verband, 1))
+        return QString();
+    return textVon(o->txt_Arbeit, 2);
+}
+
+// A verdict is taken in only between the user's actions: not under a modal dialog, nor while
+// start-up, a save, a load or a composition runs (they show the busy cursor).
+bool urteilZustellbar()
+{
+    return !QApplication::activeModalWidget() && !Ablauf::IstSanduhr() && !Haupt::StartLaeuft;
+}
+
+void urteilZustellen(const QString& pfad)
+{
+    if (s_ausgelassen != pfad)
+        return;
+    if (!urteilZustellbar()) {
+        QTimer::singleShot(50, QCoreApplication::instance(), [pfad] { urteilZustellen(pfad); });
+        return;
+    }
+    s_ausgelassen.clear();
+    HG* hg = HG::Zeiger();
+    if (!hg || briefkopfDatei() != pfad)
+        return;
+    // The picture box gets the screen rendering; a refused file gives its message once, here.
+    const EigenesBild b = eigenesBild(pfad, hg->logicalDpiX(), hg->logicalDpiY());
+    if ((hg = HG::Zeiger()))
+        hg->pic_andere->setPicture(b.bild);
+}
+
+// A metafile letterhead: false when the composition leaves it out because its trial drawing has
+// not decided. The scratch picture does not wait and says nothing; every other surface (preview,
+// print) waits for the verdict with the busy cursor and then draws the picture or gives the
+// message itself.
+bool metafileEntschieden(const Zeichenziel& Ziel, const QString& pfad)
+{
+    static const bool verbunden = (Vektorbild::beiUrteil(urteilZustellen), true);
+    Q_UNUSED(verbunden);
+    if (Vektorbild::urteil(pfad) == Vektorbild::Urteil::Offen) {
+        if (IstTestbild(Ziel)) {
+            s_ausgelassen = pfad;
+            return false;
+        }
+        const bool sanduhr = !Ablauf::IstSanduhr();
+        if (sanduhr)
+            Ablauf::Sanduhr();
+        Vektorbild::laden(pfad);
+        if (sanduhr)
+            Ablauf::Normalzeiger();
+    }
+    if (s_ausgelassen == pfad)
+        s_ausgelassen.clear();
+    return true;
+}
+
 void logoDrucken(Zeichenziel& Ziel, const Optionen& o)
 {
     const float f = Diagramme::Massstab;
@@ -155,6 +221,8 @@ void logoDrucken(Zeichenziel& Ziel, const Optionen& o)
     if (!hg)
         return;
     const double dpiX = hg->logicalDpiX(), dpiY = hg->logicalDpiY();
+    if (!pfad.isEmpty() && Vektorbild::istMetadatei(pfad) && !metafileEntschieden(Ziel, pfad))
+        return;
     const EigenesBild b = eigenesBild(pfad, dpiX, dpiY);
     // The message box ran an event loop: the main window is looked up again.
     hg = HG::Zeiger();

@@ -1054,4 +1054,45 @@ QByteArray a4Briefbogen()
                                                   "Telefon 01234 56789-%1 \u00b7 Konto DE12 3456 7890 %1").arg(z + 1), 28);
     return e.grenzen(0, 0, 2099, 2969).bytes();
 }
+QByteArray textReich(int anzahl, int pixelJeMm)
+{
+    Emf e = Emf(QRect(QPoint(0, 0), QPoint(21000, 29700)), pixelJeMm).schrift(QStringLiteral("Arial"), 60);
+    for (int i = 0; i < anzahl; ++i)
+        e.text(20 + (i % 5) * 400, 20 + (i / 5) % (29 * pixelJeMm / 6) * 60, QStringLiteral("Honigtal%1").arg(i % 10, 2, 10, QLatin1Char('0')), 60);
+    return e.grenzen(0, 0, 210 * pixelJeMm - 1, 297 * pixelJeMm - 1).bytes();
+}
+
+QByteArray gestreckteBilder(int anzahl, const QSize& mm)
+{
+    QImage bild(3, 3, QImage::Format_RGB32);
+    bild.fill(QColor(200, 160, 40));
+    bild.setPixel(1, 1, qRgb(40, 80, 200));
+    QByteArray png;
+    QBuffer puffer(&png);
+    puffer.open(QIODevice::WriteOnly);
+    bild.save(&puffer, "PNG");
+    Emf e(QRect(QPoint(0, 0), QPoint(100 * mm.width(), 100 * mm.height())));
+    for (int i = 0; i < anzahl; ++i)
+        e.pngBitmap(0, 0, 10 * mm.width(), 10 * mm.height(), png, bild.size());
+    return e.grenzen(0, 0, 10 * mm.width() - 1, 10 * mm.height() - 1).bytes();
+}
+
+QByteArray a4Bilder(const QList<QSize>& groessen, bool alpha)
+{
+    Emf e = rahmenA4();
+    int oben = 0;
+    for (qsizetype i = 0; i < groessen.size(); ++i) {
+        QImage bild(groessen[i], alpha ? QImage::Format_ARGB32 : QImage::Format_RGB32);
+        bild.fill(alpha ? QColor(40, 120, 200, 128) : QColor(40, 120, 200));
+        QByteArray png;
+        QBuffer puffer(&png);
+        puffer.open(QIODevice::WriteOnly);
+        bild.save(&puffer, "PNG");
+        bild = QImage();
+        const int unten = int(2970 * (i + 1) / groessen.size());
+        e.pngBitmap(0, oben, 2100, unten, png, groessen[i]);
+        oben = unten;
+    }
+    return e.grenzen(0, 0, 2099, 2969).bytes();
+}
 }  // namespace Metadateien

@@ -169,6 +169,15 @@ QByteArray a4Seite(quint32 farbe);
 // a full letterhead page as a print shop draws one: a logo of hexagons at the top left, four wave
 // bands across the top, a large rosette as a watermark in the middle and a footer of 12 lines.
 QByteArray a4Briefbogen();
+// an A4 page of pixelJeMm device pixels a millimetre: anzahl EMR_EXTTEXTOUTW records of ten
+// letters each at 60 pixels in one font (Arial), in rows;
+QByteArray textReich(int anzahl, int pixelJeMm);
+// a picture of this size in millimetres: anzahl EMR_STRETCHDIBITS of one 3 x 3 PNG, each
+// stretched over the whole frame;
+QByteArray gestreckteBilder(int anzahl, const QSize& mm);
+// a picture of each of these sizes (PNG, with alpha: RGBA half transparent), one under the other
+// across the page;
+QByteArray a4Bilder(const QList<QSize>& groessen, bool alpha);
 // Texts that ask for many fonts: anzahl EMR_EXTTEXTOUTW records, each after its own
 // EMR_EXTCREATEFONTINDIRECTW of a face no installed font has, each of these letters.
 QByteArray schriftJeText(int anzahl, const QString& buchstaben);

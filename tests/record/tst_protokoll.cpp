@@ -77,7 +77,12 @@ class TestProtokoll : public QObject {
 
 private slots:
     void init() { Testumgebung::ohneRaiseWarnungen(); }
-    void cleanup() { Testumgebung::programmAufraeumen(); }
+    void cleanup()
+    {
+        Vektorbild::Test::urteileZurueckhalten(false);
+        Vektorbild::Test::setzeProbegrenzen(0, 0);
+        Testumgebung::programmAufraeumen();
+    }
 
     void aufFrischemFensterMitNullrahmen_data();
     void aufFrischemFensterMitNullrahmen();
@@ -91,6 +96,8 @@ private slots:
     void urteilFolgtDerSprache();
     void uebernahmeOhneBriefkopfArbeit_data();
     void uebernahmeOhneBriefkopfArbeit();
+    void briefkopfUrteilSpaeter_data();
+    void briefkopfUrteilSpaeter();
 };
 
 void TestProtokoll::aufFrischemFensterMitNullrahmen_data()
@@ -320,9 +327,10 @@ void TestProtokoll::uebernahmeOhneBriefkopfArbeit_data()
 }
 
 // The program started with a metafile letterhead converts it while the main window loads (the
-// race choice composes page 1). A wing measured and taken over with the right click then
-// converts and renders nothing of the letterhead, whatever scale a print or a preview at
-// another window size left; the previews render it at their own size.
+// race choice composes page 1) and tries it beside the program; once the verdict is in, the
+// picture box holds its screen rendering. A wing measured and taken over with the right click
+// then converts, tries and renders nothing of the letterhead, whatever scale a print or a preview
+// at another window size left; the previews render it at their own size.
 void TestProtokoll::uebernahmeOhneBriefkopfArbeit()
 {
     QFETCH(QString, datei);
@@ -333,9 +341,12 @@ void TestProtokoll::uebernahmeOhneBriefkopfArbeit()
     Testumgebung::schreibeDatei(pfad, datei == QLatin1String("emf logo") ? Metadateien::emfLogo(300, QStringLiteral("Imkerverein"))
                                                                           : Metadateien::beispiel(datei));
     const int umwandlungenVorStart = Vektorbild::Test::helferLaeufe();
+    const int probenVorStart = Vektorbild::Test::probeLaeufe();
     HG& hg = Testumgebung::hauptfenster(einstellungen() + "[Briefkopf]\nIkone=2\nDatei=" + pfad.toUtf8() + "\n");
+    Vektorbild::Test::urteileAbwarten();
     QCOMPARE(Vektorbild::Test::helferLaeufe() - umwandlungenVorStart, 1);
-    QVERIFY(!hg.pic_andere->picture().isNull());
+    QCOMPARE(Vektorbild::Test::probeLaeufe() - probenVorStart, 1);
+    QTRY_VERIFY(!hg.pic_andere->picture().isNull());
     // As start-up leaves it: all eight points measured, hints shown.
     BetriebsartSetzen(1);
     Haupt::StartFertig = true;
@@ -372,7 +383,90 @@ void TestProtokoll::uebernahmeOhneBriefkopfArbeit()
     QVERIFY(!hg.txt_Ergebnis->text().isEmpty());
     QVERIFY(Meldung::Test::protokoll().isEmpty());
     QCOMPARE(Vektorbild::Test::helferLaeufe(), umwandlungen);
+    QCOMPARE(Vektorbild::Test::probeLaeufe() - probenVorStart, 1);
     QCOMPARE(Vektorbild::Test::rasterLaeufe(), renderungen);
+}
+
+void TestProtokoll::briefkopfUrteilSpaeter_data()
+{
+    QTest::addColumn<bool>("zugelassen");
+    QTest::addColumn<bool>("vorschau");   // a preview before the verdict, else a take-over
+    QTest::newRow("admitted, a take-over before the verdict") << true << false;
+    QTest::newRow("refused, a take-over before the verdict") << false << false;
+    QTest::newRow("admitted, a preview before the verdict") << true << true;
+    QTest::newRow("refused, a preview before the verdict") << false << true;
+}
+
+// A letterhead whose trial drawing has not decided (its verdict held back): the main window
+// appears and a take-over runs without waiting, leaving the letterhead out and saying nothing; the
+// verdict then fills the picture box or gives the message once, and each later composition gives
+// it as before. A preview started before the verdict waits for it and draws the letterhead or
+// gives its own message, and the verdict adds none. The refused file is over a trial limit of
+// processor time set far below what parsing and drawing it takes.
+void TestProtokoll::briefkopfUrteilSpaeter()
+{
+    QFETCH(bool, zugelassen);
+    QFETCH(bool, vorschau);
+    Testumgebung::programmVorbereiten();
+    Texte::SprachtabelleFuellen(0);
+    const QString pfad = Testumgebung::heim() + QStringLiteral("/kopf.emf");
+    Testumgebung::schreibeDatei(pfad, Metadateien::emfLogo(2000, QStringLiteral("Imkerverein Honigtal")));
+    if (!zugelassen)
+        Vektorbild::Test::setzeProbegrenzen(1, 0);
+    Vektorbild::Test::urteileZurueckhalten(true);
+    const int umwandlungen = Vektorbild::Test::helferLaeufe(), proben = Vektorbild::Test::probeLaeufe();
+    const auto meldungen = [] {
+        int n = 0;
+        for (const Meldung::Eintrag& e : Meldung::Test::protokoll())
+            n += e.text.contains(Texte::sMsgDateiNichtGefunden) ? 1 : 0;
+        return n;
+    };
+    HG& hg = Testumgebung::hauptfenster(einstellungen() + "[Briefkopf]\nIkone=2\nDatei=" + pfad.toUtf8() + "\n");
+    QCOMPARE(Vektorbild::Test::helferLaeufe() - umwandlungen, 1);
+    QCOMPARE(Vektorbild::Test::probeLaeufe() - proben, 1);
+    QCOMPARE(Vektorbild::urteil(pfad), Vektorbild::Urteil::Offen);
+    QVERIFY(hg.pic_andere->picture().isNull());
+    QCOMPARE(meldungen(), 0);
+    BetriebsartSetzen(1);
+    Haupt::StartFertig = true;
+    hg.show();
+    hg.resize(1016, 700);
+    QVERIFY(QTest::qWaitForWindowExposed(&hg));
+
+    int erwartet = 0;
+    if (vorschau) {
+        const int gerendert = Vektorbild::Test::rasterLaeufe();
+        AnsichtEinstellen(QStringLiteral("Vorschau 1"));
+        QCOMPARE(Vektorbild::urteil(pfad), zugelassen ? Vektorbild::Urteil::Zugelassen : Vektorbild::Urteil::Abgelehnt);
+        QCOMPARE(Vektorbild::Test::rasterLaeufe() > gerendert, zugelassen);
+        QCOMPARE(hg.pic_andere->picture().isNull(), !zugelassen);
+        erwartet = zugelassen ? 0 : 1;
+        QCOMPARE(meldungen(), erwartet);
+        AnsichtEinstellen(QStringLiteral("Alle"));
+        erwartet = meldungen();
+    } else {
+        Naht::aufzeichnen(true);
+        Protokollhilfe::fluegelMessen(hg, QPoint(200, 150));
+        QCOMPARE(hg.Liste(0)->count(), 1);
+        QCOMPARE(Naht::protokoll().count(QStringLiteral("BriefkopfDrucken")), 1);
+        QCOMPARE(Vektorbild::urteil(pfad), Vektorbild::Urteil::Offen);
+        QVERIFY(hg.pic_andere->picture().isNull());
+        QCOMPARE(meldungen(), 0);
+    }
+    QCOMPARE(Vektorbild::Test::helferLaeufe() - umwandlungen, 1);
+    QCOMPARE(Vektorbild::Test::probeLaeufe() - proben, 1);
+
+    Vektorbild::Test::urteileAbwarten();
+    if (!vorschau && !zugelassen)
+        ++erwartet;   // the box the start-up composition would have shown
+    QTRY_COMPARE(meldungen(), erwartet);
+    QTRY_COMPARE(hg.pic_andere->picture().isNull(), !zugelassen);
+    QTest::qWait(100);
+    QCOMPARE(meldungen(), erwartet);
+    // Each composition after the verdict: the picture, or one box.
+    ProtokollZeichnen();
+    QCOMPARE(meldungen(), erwartet + (zugelassen ? 0 : 1));
+    QCOMPARE(Vektorbild::Test::probeLaeufe() - proben, 1);
 }
 
 ALARIX_TEST_MAIN(TestProtokoll)

@@ -159,8 +159,7 @@ void messenMit(const char* name, qint64 bytes, const std::function<Vektorbild()>
                 100 * v.aufwand().arbeit / Vektorbild::HoechstensArbeit, v.aufwand().schriftpaare);
     const QList<Vektorbild::Test::Phase> phasen = Vektorbild::Test::letzteProbe();
     for (qsizetype i = 0; i < phasen.size(); ++i)
-        std::printf("%-26s   trial %-6s %7.1f ms cpu  +%7lld KiB  %s
-", "", i == 0 ? "raster" : "pdf", phasen[i].sekunden * 1000,
+        std::printf("%-26s   trial %-6s %7.1f ms cpu  +%7lld KiB  %s\n", "", i == 0 ? "raster" : "pdf", phasen[i].sekunden * 1000,
                     static_cast<long long>(phasen[i].bytes / 1024), phasen[i].innerhalb ? "within" : "over");
     std::fflush(stdout);
     _exit(0);

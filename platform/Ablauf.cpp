@@ -6,9 +6,19 @@
 namespace Ablauf {
 namespace {
 bool s_sanduhr = false;
+int s_tiefe = 0;
 }
 
-void DoEvents() { QCoreApplication::processEvents(QEventLoop::AllEvents); }
+void DoEvents()
+{
+    struct Tiefe {
+        Tiefe() { ++s_tiefe; }
+        ~Tiefe() { --s_tiefe; }
+    } tiefe;
+    QCoreApplication::processEvents(QEventLoop::AllEvents);
+}
+
+bool ImBefehl() { return s_tiefe > 0; }
 
 void Sanduhr()
 {

@@ -4,6 +4,9 @@
 namespace Ablauf {
 // Lets pending window events run (DoEvents).
 void DoEvents();
+// True while a running command lets events through DoEvents: what arrives then (a timer, another
+// process's answer) must not act as if the command were over.
+bool ImBefehl();
 // The screen's mouse pointer: one global setting, never stacked.
 void Sanduhr();
 void Normalzeiger();

@@ -152,10 +152,11 @@ QString briefkopfDatei()
 }
 
 // A verdict is taken in only between the user's actions: not under a modal dialog, nor while
-// start-up, a save, a load or a composition runs (they show the busy cursor).
+// start-up, a save, a load, a take-over or a composition runs (they show the busy cursor, or let
+// events through DoEvents in the middle of their work).
 bool urteilZustellbar()
 {
-    return !QApplication::activeModalWidget() && !Ablauf::IstSanduhr() && !Haupt::StartLaeuft;
+    return !QApplication::activeModalWidget() && !Ablauf::IstSanduhr() && !Ablauf::ImBefehl() && !Haupt::StartLaeuft;
 }
 
 void urteilZustellen(const QString& pfad)

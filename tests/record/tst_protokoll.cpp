@@ -23,6 +23,7 @@
 #include "record/Druckauftrag.h"
 #include "record/Protokoll.h"
 #include "record/Seiten.h"
+#include "results/Untersuchung.h"
 #include "settings/Optionen.h"
 
 #include <QCheckBox>
@@ -32,6 +33,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QRadioButton>
+#include <QTimer>
 
 #include <cmath>
 
@@ -98,6 +100,7 @@ private slots:
     void uebernahmeOhneBriefkopfArbeit();
     void briefkopfUrteilSpaeter_data();
     void briefkopfUrteilSpaeter();
+    void urteilNichtMittenImBefehl();
 };
 
 void TestProtokoll::aufFrischemFensterMitNullrahmen_data()
@@ -467,6 +470,43 @@ void TestProtokoll::briefkopfUrteilSpaeter()
     ProtokollZeichnen();
     QCOMPARE(meldungen(), erwartet + (zugelassen ? 0 : 1));
     QCOMPARE(Vektorbild::Test::probeLaeufe() - proben, 1);
+}
+
+// A refused letterhead's verdict that comes in while a command lets events through (New empties
+// the window step by step) waits until the command is over: no box in the middle of it, and one
+// box once it is done.
+void TestProtokoll::urteilNichtMittenImBefehl()
+{
+    Testumgebung::programmVorbereiten();
+    Texte::SprachtabelleFuellen(0);
+    const QString pfad = Testumgebung::heim() + QStringLiteral("/kopf.emf");
+    Testumgebung::schreibeDatei(pfad, Metadateien::emfLogo(2000, QStringLiteral("Imkerverein Honigtal")));
+    Vektorbild::Test::setzeProbegrenzen(1, 0);
+    Vektorbild::Test::urteileZurueckhalten(true);
+    const auto meldungen = [] {   // the letterhead's, not the missing results file's
+        int n = 0;
+        for (const Meldung::Eintrag& e : Meldung::Test::protokoll())
+            n += e.text.contains(Texte::sMsgDateiNichtGefunden) && e.text.contains(QStringLiteral("kopf.emf")) ? 1 : 0;
+        return n;
+    };
+    HG& hg = Testumgebung::hauptfenster(einstellungen() + "[Briefkopf]\nIkone=2\nDatei=" + pfad.toUtf8() + "\n");
+    BetriebsartSetzen(1);
+    Haupt::StartFertig = true;
+    hg.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&hg));
+    QCOMPARE(Vektorbild::urteil(pfad), Vektorbild::Urteil::Offen);
+    // The verdict is let go by the first event New lets through.
+    int mittendrin = -1;
+    QTimer::singleShot(0, &hg, [&] {
+        Vektorbild::Test::urteileAbwarten();
+        mittendrin = meldungen();
+    });
+    QVERIFY(NeueUntersuchung(false));
+    QCOMPARE(mittendrin, 0);
+    QCOMPARE(Vektorbild::urteil(pfad), Vektorbild::Urteil::Abgelehnt);
+    QTRY_COMPARE(meldungen(), 1);
+    QTest::qWait(100);
+    QCOMPARE(meldungen(), 1);
 }
 
 ALARIX_TEST_MAIN(TestProtokoll)

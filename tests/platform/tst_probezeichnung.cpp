@@ -55,6 +55,10 @@ QByteArray fixture(const QString& name)
         return Metadateien::textReich(21500, 12);
     if (name == QLatin1String("gestreckt"))
         return Metadateien::gestreckteBilder(600, QSize(90, 90));
+    if (name == QLatin1String("zickzack"))
+        return Metadateien::zickzack(3000, false);
+    if (name.startsWith(QLatin1String("schriften")))
+        return Metadateien::schriftJeText(name.mid(9).toInt(), Metadateien::dreiSchriften());
     if (name == QLatin1String("rgba"))
         return Metadateien::a4Bilder({QSize(4961, 6760)}, true);
     return Metadateien::beispiel(name);
@@ -118,6 +122,13 @@ private slots:
         QTest::newRow("21,500 texts") << "text" << 300 << qint64(0) << false;
         // 6.7 s for a preview's raster.
         QTest::newRow("600 stretched tiny pictures") << "gestreckt" << 300 << qint64(0) << false;
+        // Drawings the early count no longer refuses, measured by the trial alone: a zigzag of
+        // 3,000 points across the picture (1.3 s for the raster), and texts each in a face of
+        // its own in three scripts no installed font has (200 of them: 600 font look-ups, 9 s; 20
+        // of them: about 1 s).
+        QTest::newRow("zigzag of 3,000 points inside") << "zickzack" << 30 << qint64(0) << false;
+        QTest::newRow("200 texts in own fonts, three scripts") << "schriften200" << 300 << qint64(0) << false;
+        QTest::newRow("20 texts in own fonts, three scripts") << "schriften20" << 30 << qint64(0) << false;
         // +257 MB at start-up: 134 MB decoded, a raster beside it.
         QTest::newRow("RGBA picture at the allowance") << "rgba" << 600000 << qint64(48) * 1024 * 1024 << true;
     }

@@ -283,6 +283,19 @@ QString trigger()
     return QStringLiteral("CREATE TRIGGER stop_insert BEFORE INSERT ON Ergebnisse BEGIN SELECT RAISE(ABORT, 'injected'); END;");
 }
 
+// The other program, holding its write transaction, commits at the save's first wait for the
+// lock, which is not spent; festgeschrieben tells that it did, summe the file's bytes then.
+void beimErstenWartenFestschreiben(Testumgebung::AnderesProgramm& andere, bool& festgeschrieben, QByteArray& summe)
+{
+    Naht::ersetze(QStringLiteral("Sperrwarten"), [&andere, &festgeschrieben, &summe](const QVariantList&) {
+        if (!festgeschrieben) {
+            festgeschrieben = andere.ausfuehren(QStringLiteral("COMMIT"));
+            summe = Testumgebung::pruefsumme(datei());
+        }
+        return QVariant();
+    });
+}
+
 }  // namespace
 
 class TestUntersuchung : public QObject {
@@ -1158,13 +1171,7 @@ private slots:
         QVERIFY(andere.ausfuehren(regel));
         bool festgeschrieben = false;
         QByteArray summe;
-        Naht::ersetze(QStringLiteral("Sperrwarten"), [&](const QVariantList&) {
-            if (!festgeschrieben) {
-                festgeschrieben = andere.ausfuehren(QStringLiteral("COMMIT"));
-                summe = Testumgebung::pruefsumme(datei());
-            }
-            return QVariant();
-        });
+        beimErstenWartenFestschreiben(andere, festgeschrieben, summe);
         antworten({Antwort::Ja});
         QVERIFY(!UntersuchungSpeichern(false));
         QVERIFY(festgeschrieben);
@@ -1642,17 +1649,9 @@ private slots:
         QVERIFY(andere.ausfuehren(QStringLiteral("BEGIN IMMEDIATE")));
         for (const QString& satz : saetze)
             QVERIFY2(andere.ausfuehren(satz), qPrintable(satz));
-        // The other program commits at the save's first wait for the lock, which is not spent.
-        int wartungen = 0;
         bool festgeschrieben = false;
         QByteArray summe;
-        Naht::ersetze(QStringLiteral("Sperrwarten"), [&](const QVariantList&) {
-            if (wartungen++ == 0) {
-                festgeschrieben = andere.ausfuehren(QStringLiteral("COMMIT"));
-                summe = Testumgebung::pruefsumme(datei());
-            }
-            return QVariant();
-        });
+        beimErstenWartenFestschreiben(andere, festgeschrieben, summe);
         const QMap<QString, QStringList> vorher = zeilenRoh();
         antworten({Antwort::Ja, Antwort::Nein});
         QVERIFY(!UntersuchungSpeichern(false));
